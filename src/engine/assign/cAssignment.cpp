@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app/IPromptHost.h"
+#include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
@@ -124,7 +125,15 @@ Int cAssignment::Obj_GetFrom_RWBf(cRWBf* stream) {
     err = stream->RWBf_Get_ULong(present);
     if (err) return err;
     if (present == 0) {
-        mContour.setPercentEffort(oldEffort);
+        // An effort the contour's own reader would refuse once saved (negative, NaN, or one
+        // that lays no table) leaves the new contour as it is, so the record saves and reopens.
+        WorkContour contour(mContour);
+        const bool usable = std::isfinite(oldEffort) && oldEffort >= 0.0;
+        if (usable) contour.setPercentEffort(oldEffort);
+        if (usable && WorkContour::isLayable(contour.getWorkContourTable()))
+            mContour = contour;
+        else
+            W_Bug("cAssignment: old percent effort not taken, bar", Long(mBar));
         return 0;
     }
     Int unused = 0;

@@ -68,24 +68,6 @@ Int AppendDay(cRWBf* s, const rWrkDay& d) {
     return err;
 }
 
-// Shifts as the walks need them: every set one within the day and not of negative length;
-// those that readers see (up to the first one not set) ascending and not overlapping. A
-// damaged day would send the walks backward inside it.
-bool ShiftsFit(const rShift (&shifts)[rWrkDay::kMaxShifts]) {
-    bool leading = true;
-    Int previousFinish = 0;
-    for (const rShift& sh : shifts) {
-        if (!sh.isSet()) {
-            leading = false;
-            continue;
-        }
-        if (sh.start < 0 || sh.start > sh.finish || sh.finish > 1440) return false;
-        if (leading && sh.start < previousFinish) return false;
-        previousFinish = sh.finish;
-    }
-    return true;
-}
-
 // A stored total of NilI makes a default day; any other is recomputed from the shifts.
 Int ReadDay(cRWBf* s, rWrkDay& d) {
     Int total = 0;

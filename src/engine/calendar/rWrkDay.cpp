@@ -72,3 +72,18 @@ bool rWrkDay::operator==(const rWrkDay& other) const {
 }
 
 rUnTypWrkDay::rUnTypWrkDay() : name(682, 2, cStr::kXMLStrings) {}
+
+bool ShiftsFit(const rShift (&shifts)[rWrkDay::kMaxShifts]) {
+    bool leading = true;
+    Int previousFinish = 0;
+    for (const rShift& sh : shifts) {
+        if (!sh.isSet()) {
+            leading = false;
+            continue;
+        }
+        if (sh.start < 0 || sh.start > sh.finish || sh.finish > 1440) return false;
+        if (leading && sh.start < previousFinish) return false;
+        previousFinish = sh.finish;
+    }
+    return true;
+}

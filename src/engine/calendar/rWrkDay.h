@@ -53,6 +53,11 @@ struct rWrkDay {
     static const rWrkDay kNonWorking;
 };
 
+// Shifts as the walks need them: every set one within the day and not of negative length;
+// those that readers see (up to the first one not set) ascending and not overlapping. A
+// damaged day would send the walks backward inside it, so the calendar's reader refuses one.
+bool ShiftsFit(const rShift (&shifts)[rWrkDay::kMaxShifts]);
+
 // An exception day of a calendar: the definition that applies on one date.
 struct rUnTypWrkDay {
     Long dayNumber = 0;

@@ -13,15 +13,25 @@ namespace {
 // Weekday codes of the work calendar (1 Sunday … 7 Saturday) of the days Monday … Sunday.
 constexpr Int kWeekDayCodeOfDay[7] = {2, 3, 4, 5, 6, 7, 1};
 
+rShift ShiftOf(const TimeRange& time) {
+    return rShift{MinNum(time.from), time.to == "00:00" ? Int(1440) : MinNum(time.to)};
+}
+
 void SetShiftsOfDay(rWrkDay& day, const std::vector<TimeRange>& times) {
-    for (size_t k = 0; k < times.size() && k < size_t(rWrkDay::kMaxShifts); ++k) {
-        const Int start = MinNum(times[k].from);
-        const Int finish = times[k].to == "00:00" ? Int(1440) : MinNum(times[k].to);
-        day.setShift(Int(k), start, finish);
-    }
+    for (size_t k = 0; k < times.size() && k < size_t(rWrkDay::kMaxShifts); ++k)
+        day.setShift(Int(k), ShiftOf(times[k]));
 }
 
 }  // namespace
+
+bool CalendarWeek::TimesFit(const std::vector<TimeRange>& times) {
+    rShift shifts[rWrkDay::kMaxShifts];
+    for (size_t k = 0; k < times.size() && k < size_t(rWrkDay::kMaxShifts); ++k) {
+        shifts[k] = ShiftOf(times[k]);
+        if (!shifts[k].isSet()) return false;
+    }
+    return ShiftsFit(shifts);
+}
 
 cWrkCal* CalendarWeek::GetWorkCalendar(cVPlnDB* doc) const {
     auto* calendar = new cWrkCal(doc);

@@ -39,6 +39,10 @@ public:
     // The document's id of the base calendar; 0 for a base calendar.
     Long baseCalendarId = 0;
 
+    // Whether the working times make shifts that the calendar's reader takes back (times of
+    // the day, ascending, not overlapping); those beyond the eighth are not looked at.
+    static bool TimesFit(const std::vector<TimeRange>& times);
+
     // A new work calendar of the document (count 1, the caller's): working times beyond the
     // eighth of a day are left out, and a period that ends at 00:00 ends at the day's end.
     cWrkCal* GetWorkCalendar(cVPlnDB* doc) const;

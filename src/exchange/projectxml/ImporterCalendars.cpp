@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
@@ -20,15 +21,43 @@ namespace {
 // Project DayType 1 (Sunday) … 7 (Saturday) to the week's record (Monday first).
 Int CalendarDayRecordOfDayType(Long dayType) { return dayType == 1 ? 6 : Int(dayType - 2); }
 
+// A Project XML time of the day: hours, minutes and seconds in digits (08:00:00), the seconds
+// perhaps with a fraction. Any other text would be read as some other time.
+bool IsTimeText(const std::string& text) {
+    size_t i = 0;
+    const auto digits = [&](size_t least, size_t most) {
+        size_t n = 0;
+        while (i < text.size() && n < most && text[i] >= '0' && text[i] <= '9') ++i, ++n;
+        return n >= least;
+    };
+    if (!digits(1, 2) || i >= text.size() || text[i++] != ':' || !digits(2, 2)) return false;
+    if (i >= text.size() || text[i++] != ':' || !digits(2, 2)) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits(1, 9)) return false;
+    }
+    return i == text.size();
+}
+
+// One line for a day whose working times are left out, naming the calendar and the day.
+void LogRefusedTimes(const Utils::CalendarWeek& week, const std::string& day) {
+    cStr name;
+    name.Str_Cpy(week.name);
+    const std::string text =
+        "Importer: working times out of order or not times, left out for " + day + " of calendar ";
+    W_Bug(text.c_str(), name);
+}
+
 void CalendarReadWorkingTimes(XML::CXMLObject* workingTimes, std::vector<Utils::TimeRange>& out) {
     out.clear();
     for (XML::CXMLObject* time : workingTimes->GetObjects()) {
         if (time->GetXMLTag() != "WorkingTime") continue;
         std::string from, to;
         if (!Text(time, "FromTime", from) || !Text(time, "ToTime", to)) continue;
+        // A text that is not a time stays empty, which no shift takes.
         Utils::TimeRange range;
-        Utils::ParseTime(from, range.from);
-        Utils::ParseTime(to, range.to);
+        if (IsTimeText(from)) Utils::ParseTime(from, range.from);
+        if (IsTimeText(to)) Utils::ParseTime(to, range.to);
         out.push_back(range);
     }
 }
@@ -101,6 +130,15 @@ void Importer::ReadCalendar(XML::CXMLObject* calendar, Utils::CalendarWeek& week
         if (!times)
             throw std::string("Importer::ReadCalendar: invalid work day format, workingIimesObject = NULL");
         CalendarReadWorkingTimes(times, day.workingTimes);
+        if (!Utils::CalendarWeek::TimesFit(day.workingTimes)) {
+            // Shifts the saved calendar could not be read back with: the day keeps its default.
+            static const char* const kDayNames[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                     "Friday", "Saturday", "Sunday"};
+            LogRefusedTimes(week, kDayNames[CalendarDayRecordOfDayType(dayType)]);
+            day.workingTimes.clear();
+            day.working = false;
+            day.followsBase = true;
+        }
     }
 }
 
@@ -127,6 +165,16 @@ void Importer::ReadCalendarExceptionDay(XML::CXMLObject* weekDay, Utils::Calenda
     // spend memory.
     if (last - first > cWrkCal::kMaxIdleDays * 10) return;
     const bool isWorking = LongOf(working) == 1;
+    if (isWorking) {
+        XML::CXMLObject* workingTimes = Child(weekDay, "WorkingTimes");
+        std::vector<Utils::TimeRange> times;
+        if (workingTimes) CalendarReadWorkingTimes(workingTimes, times);
+        if (workingTimes && !Utils::CalendarWeek::TimesFit(times)) {
+            // The period's days keep the week's hours.
+            LogRefusedTimes(week, "the exception days " + std::string(from) + " to " + std::string(to));
+            return;
+        }
+    }
     for (Long d = first; d <= last; ++d) {
         const Int weekday = cDateTime::DateTime_WeekDay_From_DayNum(d);
         if (weekday < 1 || weekday > 7)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "engine/CalendarFixture.h"
@@ -297,6 +299,32 @@ TEST_F(AssignmentTest, ReadsRecordsOfTheOlderVersion) {
                 EXPECT_TRUE(a->getLegacyAllocations().empty());
             }
             EXPECT_TRUE(a->getWorkSchedule().getWorkScheduleTable().empty());
+        }
+    }
+}
+
+// An old record's effort that the contour's reader would refuse once saved is not taken: the
+// record keeps the new contour's full effort and saves into a record that reads back.
+TEST_F(AssignmentTest, AnOldRecordsUnusableEffortIsNotTaken) {
+    const Double efforts[] = {-1.0, std::numeric_limits<Double>::quiet_NaN(),
+                              std::numeric_limits<Double>::infinity(), -0.5};
+    for (Double effort : efforts) {
+        SCOPED_TRACE(testing::Message() << "effort " << effort);
+        for (bool big : {false, true}) {
+            ImageBytes img(big);
+            img.version(big ? MachineType_Mac : MachineType_Native).header(701).i16(1).i16(3).i16(4);
+            img.f64(effort).u8(1).u8(0).u8(0).u8(0).f64(0).f64(NilD).f64(0).i16(0).f64(NilD).f64(0).i16(0);
+            img.i32(0);
+            auto s = RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
+            auto a = RetainPointer<cAssignment>::Adopt(cAssignment::createAssignment(&doc, s.get()));
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->getPercentEffort(), 1.0);
+            auto w = RetainPointer<cRWBf>::Adopt(NewMemStream());
+            ASSERT_EQ(a->Obj_ApndTo_RWBf(w.get()), 0);
+            auto again = RetainPointer<cExpRWBf>::Adopt(StreamOver(Written(w.get()), false));
+            auto back = RetainPointer<cAssignment>::Adopt(cAssignment::createAssignment(&doc, again.get()));
+            ASSERT_TRUE(back);
+            ExpectSame(*a, *back);
         }
     }
 }

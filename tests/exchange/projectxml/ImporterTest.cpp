@@ -11,6 +11,7 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
 #include "core/number/cNumLib.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
@@ -31,6 +32,7 @@
 #include "exchange/InstallExchangeHosts.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
+#include "package/cVPlnDBFilePkg.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "support/RecordingRecalcEngines.h"
@@ -791,6 +793,108 @@ TEST_F(ProjectXMLPasses, TheBarsResourcesTextFollowsTheAssignments) {
     std::string utf8;
     text.Str_Get_UTF8string(utf8);
     EXPECT_NE(utf8.find("Rita"), std::string::npos) << utf8;
+}
+
+}  // namespace
+
+namespace {
+
+// The package's own save of a document and a fresh open of the saved file.
+Int SaveThroughPackage(cVPlnDB* doc, const std::string& path) {
+    auto pkg = ZOV::RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
+    cStr p;
+    p.Str_Cpy(path);
+    auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    pkg->OFilePkg_Set_Object(doc);
+    return pkg->FilePkg_Save_To_Disk();
+}
+
+Int OpenThroughPackage(const std::string& path, cVPlnDB** out) {
+    *out = nullptr;
+    auto* pkg = NEW_VPlnDBFilePkg(false);
+    cStr p;
+    p.Str_Cpy(path);
+    auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    cDB* db = nullptr;
+    const Int err = wDBMgr->DBMgr_Open_DB(pkg, false, true, &db, true);
+    if (!err) *out = dynamic_cast<cVPlnDB*>(db);
+    return err;
+}
+
+std::string WeekDay(Int type, const std::string& times) {
+    return "<WeekDay><DayType>" + std::to_string(type) +
+           "</DayType><DayWorking>1</DayWorking><WorkingTimes>" + times + "</WorkingTimes></WeekDay>";
+}
+
+std::string Time(const char* from, const char* to) {
+    return std::string("<WorkingTime><FromTime>") + from + "</FromTime><ToTime>" + to +
+           "</ToTime></WorkingTime>";
+}
+
+// Working times the calendar's reader would refuse once saved: the day keeps its default, one
+// log line names it, and the imported document saves and reopens with the same calendar.
+TEST_F(ProjectXMLPasses, WorkingTimesThatDoNotFitAreLeftOutOfTheirDay) {
+    struct Case {
+        const char* name;
+        std::string times;
+    } cases[] = {
+        {"out of order", Time("08:00:00", "12:00:00") + Time("01:00:00", "17:00:00")},
+        {"ending before the start", Time("08:00:00", "01:00:00")},
+        {"a text that is no time", Time("1;:00:00", "12:00:00")},
+        {"an hour beyond the day", Time("08:00:00", "25:00:00")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string good = Time("08:00:00", "12:00:00") + Time("13:00:00", "17:00:00");
+        const std::string xml = Project(
+            "<Calendars><Calendar><UID>3</UID><Name>Shop</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays>" +
+            WeekDay(2, good) + WeekDay(4, c.times) +
+            "<WeekDay><DayType>0</DayType><DayWorking>1</DayWorking><TimePeriod><FromDate>2009-06-05T00:00:00"
+            "</FromDate><ToDate>2009-06-05T23:59:00</ToDate></TimePeriod><WorkingTimes>" +
+            c.times +
+            "</WorkingTimes></WeekDay></WeekDays></Calendar></Calendars><CalendarUID>3</CalendarUID>");
+        // The debug log on for the import, whatever the build, so that its line can be looked for.
+        const char* setting = std::getenv("VANTREL_DEBUG_LOG");
+        const std::string kept = setting ? setting : "";
+        const bool logWasOn = BUG_Inited();
+        setenv("VANTREL_DEBUG_LOG", "1", 1);
+        if (!logWasOn) INIT_BUG();
+        testing::internal::CaptureStderr();
+        cVPlnDB* doc = ImportText(xml);
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (!logWasOn) CLEANUP_BUG();
+        if (setting)
+            setenv("VANTREL_DEBUG_LOG", kept.c_str(), 1);
+        else
+            unsetenv("VANTREL_DEBUG_LOG");
+        ASSERT_NE(doc, nullptr);
+        const Long friday = At("2009-06-05", 0).day;
+        cStr name("Shop");
+        const Long id = doc->getWorkCalendarDB()->findCalendarId(name, 0);
+        ASSERT_NE(id, NilL);
+        cWrkCal* calendar = doc->getWorkCalendarDB()->getWorkCalendar(id);
+        EXPECT_EQ(calendar->getStandardDay(2, false).getTotalMinutes(), 480);
+        EXPECT_TRUE(calendar->getStandardDay(4, false).isDefault());
+        EXPECT_EQ(calendar->getExceptionDayFromDayNum(friday), nullptr);
+        EXPECT_NE(log.find("left out for Wednesday of calendar Shop"), std::string::npos) << log;
+        EXPECT_NE(log.find("left out for the exception days 2009-06-05"), std::string::npos) << log;
+
+        const std::string path = std::string(testing::TempDir()) + "vrl_garbled_times.vrl";
+        ASSERT_EQ(SaveThroughPackage(doc, path), 0);
+        cVPlnDB* back = nullptr;
+        ASSERT_EQ(OpenThroughPackage(path, &back), 0);
+        ASSERT_NE(back, nullptr);
+        opened.push_back(back);
+        const Long backId = back->getWorkCalendarDB()->findCalendarId(name, 0);
+        ASSERT_EQ(backId, id);
+        cWrkCal* again = back->getWorkCalendarDB()->getWorkCalendar(backId);
+        for (Int code = 1; code <= 7; ++code)
+            EXPECT_EQ(again->getStandardDay(code, false), calendar->getStandardDay(code, false))
+                << "weekday " << code;
+        EXPECT_EQ(again->getExceptionDayFromDayNum(friday), nullptr);
+    }
 }
 
 }  // namespace
