@@ -500,14 +500,10 @@ TEST_F(Servers, TrackingTablesHoldOnlyIdsUpToHighestAscending) {
         std::vector<long long> reserved, deleted;
         bool ok;
     } cases[] = {
-        {"reserved and deleted up to highest", {2, 9}, {5}, true},
-        {"reserved id 0", {0, 2}, {}, false},
-        {"reserved id above highest", {2, 10}, {}, false},
-        {"reserved id twice", {2, 2}, {}, false},
-        {"reserved ids not ascending", {6, 2}, {}, false},
-        {"deleted id 0", {}, {0}, false},
-        {"deleted id above highest", {}, {5, 10}, false},
-        {"deleted id twice", {}, {5, 5}, false},
+        {"reserved and deleted up to highest", {2, 9}, {5}, true}, {"reserved id 0", {0, 2}, {}, false},
+        {"reserved id above highest", {2, 10}, {}, false},         {"reserved id twice", {2, 2}, {}, false},
+        {"reserved ids not ascending", {6, 2}, {}, false},         {"deleted id 0", {}, {0}, false},
+        {"deleted id above highest", {}, {5, 10}, false},          {"deleted id twice", {}, {5, 5}, false},
         {"deleted ids not ascending", {}, {6, 5}, false},
     };
     for (bool big : {true, false}) {
