@@ -38,6 +38,9 @@ run() {
     db_stream | table_stream | calendar) max_len=65536 ;;
     xml | formula | file_info | appdata_storage | doc_trailer) max_len=16384 ;;
     project_xml) max_len=131072 ;;
+    # Documents of the older section versions are about 142 KB.
+    document_stream) max_len=262144 ;;
+    open_save_reopen) max_len=262144 ;;
   esac
   # The shared Microsoft Project XML files seed the importer's run, read in place.
   local extra=()

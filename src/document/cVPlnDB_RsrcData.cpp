@@ -45,7 +45,8 @@ void cVPlnDB::VPlnDB_VDate_RsrcData_Fld() {
     cFld* old = DB_Fld(kResourcesFile, kRsrcRowFld);
     if (!host) return;
     // The default row of an earlier build is bare row data too.
-    if (mDfltRsrcData && typeid(*mDfltRsrcData) == typeid(cRecData))
+    const cRecData* dflt = mDfltRsrcData.get();
+    if (dflt && typeid(*dflt) == typeid(cRecData))
         if (cRecData* row = host->newResourceRow()) {
             row->RecData_Copy_Settings(*mDfltRsrcData);
             mDfltRsrcData.adopt(row);

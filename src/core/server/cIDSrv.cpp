@@ -236,13 +236,19 @@ Int cIDSrv::IDSrv_Read_Tables(cRWBf* stream) {
         if (rsrv) del.adopt(ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err));
     }
     if (err == 0) freeT.adopt(ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err));
-    // The free table must hold distinct identifiers below highest, ascending.
-    for (Long i = 1; err == 0 && freeT && i <= freeT->mNumLines; ++i) {
-        const Long id = ValSrv_Val(freeT.get(), i);
-        if (id < 1 || id >= high || (i > 1 && id <= ValSrv_Val(freeT.get(), i - 1))) {
-            stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
-            err = RWBf_Err_BadCount;
+    // Each table must hold distinct identifiers from 1 up to its top, ascending: the free table
+    // below highest (freeing highest lowers it), the reserved and deleted ones up to highest.
+    // Otherwise the searches miss, and compacting would free an id in use or lower highest.
+    const auto fits = [this](const cVLT* t, Long top) {
+        for (Long i = 1; t && i <= t->mNumLines; ++i) {
+            const Long id = ValSrv_Val(t, i);
+            if (id < 1 || id > top || (i > 1 && id <= ValSrv_Val(t, i - 1))) return false;
         }
+        return true;
+    };
+    if (err == 0 && !(fits(rsrv.get(), high) && fits(del.get(), high) && fits(freeT.get(), high - 1))) {
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        err = RWBf_Err_BadCount;
     }
     if (err) return err;
     mRsrvTbl = std::move(rsrv);

@@ -67,7 +67,6 @@ private:
     std::vector<Segment> mSegments;
     TrackingMode mMode = kSelectOne;
     Int mClicked = -1;
-    Int mPressed = -1;
     ULong mClickCount = 1;
 };
 

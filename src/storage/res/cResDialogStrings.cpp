@@ -34,8 +34,9 @@ bool ParseEntry(const std::string& line, Long* index, std::string* text) {
     Long n = 0;
     size_t digits = 0;
     while (at < line.size() && line[at] >= '0' && line[at] <= '9') {
-        n = n * 10 + (line[at++] - '0');
+        // Nine digits fit a Long; counting first keeps a tenth from overflowing it.
         if (++digits > 9) return false;
+        n = n * 10 + (line[at++] - '0');
     }
     if (digits == 0 || at >= line.size() || !Blank(line[at])) return false;
     while (at < line.size() && Blank(line[at])) ++at;

@@ -92,6 +92,7 @@ public:
     // The click at a point of the control: selects a point or a segment, or adds a point; a
     // selected point then follows the mouse while the button stays down.
     void Click(const cPoint& p);
+    using cControl::Draw;
     void Draw(ZOV::DrawingContext& dc, const cRect& rect);
 
     const cVADIZPolygon& Shape() const { return mShape; }

@@ -61,6 +61,7 @@ public:
     bool HandleClick(const cPoint& p);
     // The arrow keys; false for others and for steps out of the month or the week.
     bool HandleArrowKey(const cKeyInfo& key);
+    using cControl::Draw;
     void Draw(ZOV::DrawingContext& dc, const cRect& rect);
     // The hours of a day's exception as shown in its cell; empty without one.
     std::wstring DataText(Long day) const;

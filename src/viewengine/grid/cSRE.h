@@ -413,6 +413,8 @@ public:
     bool SRE_Add_Item_To_SelTbl(const rSelTL& locator);
     bool SRE_Get_Sel_Cell(Int type, Long maximum, Long* line, Long* column) const;
     bool SRE_Get_Sel_SchedCell(Int type, Long maximum, Long* line, UInt* a, UInt* b) const;
+    // The selection list's walk by position stays ISRE's (the views override it).
+    using ISRE::SRE_Get_Sel_Item;
     bool SRE_Get_Sel_Item(Int type, Long maximum, Long* line, Int* kind, UInt* number) const;
     bool SRE_Get_Sel_FileID_FldID(UInt* file, UInt* field) const;
     bool hasGlowingSelection() const override;

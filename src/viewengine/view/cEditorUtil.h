@@ -25,6 +25,9 @@ public:
     void formatGridlines(bool& checked, bool& enabled, void* argument) const override;
     void setTimelineRange(bool& checked, bool& enabled, void* argument) const override;
     void defineFilters(bool& checked, bool& enabled, void* argument) const override;
+    // The tools' actions stay cUtil's; only their menu state is answered here.
+    using cUtil::selectPercentTool;
+    using cUtil::selectReviseTool;
     void selectReviseTool(bool& checked, bool& enabled, void* argument) const override;
     void selectPercentTool(bool& checked, bool& enabled, void* argument) const override;
 };

@@ -218,6 +218,7 @@ public:
     Int SchedSRpt_Activity_Level(Long line);
     // The level of the nearest line at or above line whose activity has a row id.
     Int findActivityLevel(Long line);
+    using IDocumentViewModel::findActivityLevel;
     // Whether the line's activity can be collapsed: the next line is deeper, or, with
     // collapsedCounts, it is collapsed already.
     bool SchedSRpt_Activity_Compactable(Long line, bool collapsedCounts);

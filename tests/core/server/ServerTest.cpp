@@ -492,6 +492,50 @@ TEST_F(Servers, RefuseStoredValuesOutsideTheirDomain) {
     s->release();
 }
 
+// With tracking the reserved and deleted tables are checked as the free table is, but up to
+// highest itself: compacting frees what they hold, so a stray id would free one in use.
+TEST_F(Servers, TrackingTablesHoldOnlyIdsUpToHighestAscending) {
+    struct Case {
+        const char* name;
+        std::vector<long long> reserved, deleted;
+        bool ok;
+    } cases[] = {
+        {"reserved and deleted up to highest", {2, 9}, {5}, true}, {"reserved id 0", {0, 2}, {}, false},
+        {"reserved id above highest", {2, 10}, {}, false},         {"reserved id twice", {2, 2}, {}, false},
+        {"reserved ids not ascending", {6, 2}, {}, false},         {"deleted id 0", {}, {0}, false},
+        {"deleted id above highest", {}, {5, 10}, false},          {"deleted id twice", {}, {5, 5}, false},
+        {"deleted ids not ascending", {}, {6, 5}, false},
+    };
+    for (bool big : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (big ? ", big-endian" : ", little-endian"));
+            // Kind 2 with tracking, highest 9, 4 and 7 free.
+            ImageBytes img(big);
+            img.version(big ? 0 : 1).header(509);
+            ValSrvPart(img, false, 2, 2, 100, true, 2);
+            img.i32(9);
+            TablePart(img, false, 2, c.reserved);
+            TablePart(img, false, 2, c.deleted);
+            TablePart(img, false, 2, {4, 7});
+            cExpRWBf* s = StreamOver(img.bytes());
+            auto* srv = dynamic_cast<cIDSrv*>(s->RWBf_Read_Obj());
+            if (c.ok) {
+                ASSERT_NE(srv, nullptr);
+                EXPECT_EQ(s->RWBf_Bytes_Left(), 0);
+                srv->IDSrv_Compact();
+                // Highest was reserved, so compacting lowers it by one; the rest become free.
+                EXPECT_EQ(srv->mHighID, 8);
+                EXPECT_EQ(FreeIDs(*srv), (Ids{2, 4, 5, 7}));
+                srv->release();
+            } else {
+                EXPECT_EQ(srv, nullptr);
+                EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadCount);
+            }
+            s->release();
+        }
+    }
+}
+
 namespace {
 
 // Object-and-position server image, kind 2 without tracking: highest, free ids, an object

@@ -735,6 +735,8 @@ TEST(DialogStringsFile, Parse) {
         {"unknown table", "1 \"a\"\n[pictures]\n2 \"b\"", false, 2, VADIZ::cDialogStrings::kStrings, 2, L"b"},
         {"text after the quote", "1 \"a\" b", false, 1, VADIZ::cDialogStrings::kStrings, 1, L""},
         {"bad escape", "1 \"a\\q\"", false, 1, VADIZ::cDialogStrings::kStrings, 1, L""},
+        {"nine-digit index", "999999999 \"n\"", true, 0, VADIZ::cDialogStrings::kStrings, 999999999, L"n"},
+        {"ten-digit index", "9999999999 \"a\"\n2 \"b\"", false, 1, VADIZ::cDialogStrings::kStrings, 2, L"b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

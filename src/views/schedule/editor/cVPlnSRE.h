@@ -106,7 +106,7 @@ public:
     virtual bool VPlnSRE_Has_OLE() const { return false; }
     // Whether a selection locator designates a bar; the views answer for their own items.
     virtual bool VPlnSRE_Item_Is_Bar(const rSelTL&) const { return false; }
-    virtual void VPlnSRE_ShowHide_SBars(bool) {}
+    void VPlnSRE_ShowHide_SBars(bool) override {}
     // Brings the font menu and the format bar up to date with the selection.
     virtual void VPlnSRE_VDate_FontMgr_Settings() = 0;
     // The view's drop target, attached before the view is first shown (drop/cVPlnSRE_Drop.cpp).
