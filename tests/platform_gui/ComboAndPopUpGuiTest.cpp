@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "DialogGuiFixture.h"
 #include "XServer.h"
 #include "core/app/cUApp.h"
 #include "core/text/cDialogStrings.h"
@@ -57,40 +58,8 @@ public:
     int lineSizeClicks = 0;
 };
 
-class ComboAndPopUpGui : public testing::Test {
+class ComboAndPopUpGui : public DialogGuiFixture {
 protected:
-    void SetUp() override {
-        ResetEventLoop();
-        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
-        mBackend = MakeGtkBackend();
-        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
-        SetBackend(mBackend);
-        ASSERT_TRUE(mX.IsOpen());
-        RegisterUIElements();
-        auto res = std::make_unique<cFileAppResources>();
-        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
-        mApp.UApp_Set_Resources(std::move(res));
-        DialogStringsHost_Set(&mStrings);
-        ViewObjectFactoryHost_Set(&cMacViewObjectFactory::Shared());
-    }
-    void TearDown() override {
-        mDialog.reset();
-        for (Window* w : WindowList()) DisposeWindow(w);
-        Pump(10);
-        ViewObjectFactoryHost_Set(nullptr);
-        DialogStringsHost_Set(nullptr);
-        ResetEventLoop();
-        SetBackend(nullptr);
-    }
-    void Pump(int turns) {
-        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
-    }
-    void DispatchOne() {
-        EventRef e = nullptr;
-        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
-        SendEventToEventTarget(e, GetEventDispatcherTarget());
-        ReleaseEvent(e);
-    }
     // Takes the helper.
     bool Show(cPaneHelper* helper) {
         std::unique_ptr<cPaneHelper> owned(helper);
@@ -128,12 +97,6 @@ protected:
         r.origin.y += Platform()->ContentBounds().origin.y;
         return r;
     }
-
-    IBackend* mBackend = nullptr;
-    XServer mX;
-    cUApp mApp;
-    cResDialogStrings mStrings;
-    std::unique_ptr<cDialogWindow> mDialog;
 };
 
 TEST_F(ComboAndPopUpGui, TypedTextInTheComboBoxAndAnOpenDrawnMenu) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "DialogGuiFixture.h"
 #include "XServer.h"
 #include "core/app/cUApp.h"
 #include "core/text/cDialogStrings.h"
@@ -45,40 +46,8 @@ OSStatus CountModelessGuiDocumentKeys(EventHandlerCallRef, EventRef, void* data)
     return noErr;
 }
 
-class ModelessDialogGui : public testing::Test {
+class ModelessDialogGui : public DialogGuiFixture {
 protected:
-    void SetUp() override {
-        ResetEventLoop();
-        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
-        mBackend = MakeGtkBackend();
-        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
-        SetBackend(mBackend);
-        ASSERT_TRUE(mX.IsOpen());
-        RegisterUIElements();
-        auto res = std::make_unique<cFileAppResources>();
-        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
-        mApp.UApp_Set_Resources(std::move(res));
-        DialogStringsHost_Set(&mStrings);
-        ViewObjectFactoryHost_Set(&cMacViewObjectFactory::Shared());
-    }
-    void TearDown() override {
-        mDialog.reset();
-        for (Window* w : WindowList()) DisposeWindow(w);
-        Pump(10);
-        ViewObjectFactoryHost_Set(nullptr);
-        DialogStringsHost_Set(nullptr);
-        ResetEventLoop();
-        SetBackend(nullptr);
-    }
-    void Pump(int turns) {
-        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
-    }
-    void DispatchOne() {
-        EventRef e = nullptr;
-        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
-        SendEventToEventTarget(e, GetEventDispatcherTarget());
-        ReleaseEvent(e);
-    }
     bool ShowDocument() {
         mDocument = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
                                     MakeRect(60, 80, 500, 360));
@@ -123,11 +92,6 @@ protected:
         return control ? static_cast<EditTextView*>(ToPlatView(control->GetControlRef())) : nullptr;
     }
 
-    IBackend* mBackend = nullptr;
-    XServer mX;
-    cUApp mApp;
-    cResDialogStrings mStrings;
-    std::unique_ptr<cDialogWindow> mDialog;
     Window* mDocument = nullptr;
     int mDocumentKeys = 0;
 };
