@@ -48,6 +48,13 @@ class OpenOnBarsTest : public apptest::StartedProgramTest {
 protected:
     OpenOnBarsTest() : StartedProgramTest("vantrel-openonbars") {}
 
+    // Opens a copy of the built sample document in the home, as the Open command does.
+    cVPlnDB* OpenSampleCopy() {
+        const fs::path copy = mHome / "office-move.vrl";
+        fs::copy_file(VANTREL_SAMPLE_VRL, copy);
+        return OpenFile(copy);
+    }
+
     // Opens a file as the Open command does after its panel; the document it made or brought forward.
     cVPlnDB* OpenFile(const fs::path& path) {
         cStr p;
@@ -136,9 +143,7 @@ TEST_F(OpenOnBarsTest, ADocumentWithoutViewsOpensOnTheScheduleView) {
 }
 
 TEST_F(OpenOnBarsTest, TheSampleOpensOnItsBars) {
-    const fs::path copy = mHome / "office-move.vrl";
-    fs::copy_file(VANTREL_SAMPLE_VRL, copy);
-    cVPlnDB* doc = OpenFile(copy);
+    cVPlnDB* doc = OpenSampleCopy();
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(FrontSchedule(doc), nullptr);
     EXPECT_TRUE(ShowsEveryBar(doc));
@@ -146,9 +151,7 @@ TEST_F(OpenOnBarsTest, TheSampleOpensOnItsBars) {
 
 // A filter that fits the timeline after its search brings the period back onto the bars.
 TEST_F(OpenOnBarsTest, AFilterFitsTheTimelineToTheBars) {
-    const fs::path copy = mHome / "office-move.vrl";
-    fs::copy_file(VANTREL_SAMPLE_VRL, copy);
-    cVPlnDB* doc = OpenFile(copy);
+    cVPlnDB* doc = OpenSampleCopy();
     ASSERT_NE(doc, nullptr);
     cSchedSRE* editor = FrontSchedule(doc);
     ASSERT_NE(editor, nullptr);
@@ -222,9 +225,7 @@ TEST_F(OpenOnBarsTest, ANewDocumentsFirstActivityIsShown) {
 
 // A bar cell's editor opens on the cell's stored text, for the bar fields the sample's view shows.
 TEST_F(OpenOnBarsTest, ABarCellEditorOpensOnTheCellsValue) {
-    const fs::path copy = mHome / "office-move.vrl";
-    fs::copy_file(VANTREL_SAMPLE_VRL, copy);
-    cVPlnDB* doc = OpenFile(copy);
+    cVPlnDB* doc = OpenSampleCopy();
     ASSERT_NE(doc, nullptr);
     cSchedSRE* editor = FrontSchedule(doc);
     ASSERT_NE(editor, nullptr);

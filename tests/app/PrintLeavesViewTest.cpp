@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "PrivateHome.h"
+#include "StartedProgramTest.h"
 #include "app/Startup.h"
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
@@ -121,17 +121,17 @@ private:
     std::function<void()> mAtJobEnd;
 };
 
-class PrintLeavesViewTest : public testing::Test {
+class PrintLeavesViewTest : public apptest::StartedProgramTest {
 protected:
-    void SetUp() override {
-        mHome = apptest::EnterPrivateHome("vantrel-printleaves");
-        // The documents folder the print goes into.
+    PrintLeavesViewTest() : StartedProgramTest("vantrel-printleaves") {}
+    // The documents folder the print goes into.
+    void PrepareHome() override {
         fs::create_directories(mHome / "Documents");
         std::ofstream(mHome / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n";
-        plat::ResetEventLoop();
-        mBackend.SetStarvedHandler([](const std::string&) {});
-        plat::SetBackend(&mBackend);
-        ASSERT_TRUE(Vantrel_Startup(&mApp));
+    }
+    void SetUp() override {
+        StartedProgramTest::SetUp();
+        if (HasFatalFailure()) return;
         const fs::path copy = mHome / "office-move.vrl";
         fs::copy_file(VANTREL_SAMPLE_VRL, copy);
         cStr p;
@@ -146,19 +146,6 @@ protected:
             if (cMacDocumentWindow::FromWindowRef(w) == mWindow) mPlatformWindow = w;
         ASSERT_NE(mPlatformWindow, nullptr);
     }
-    void TearDown() override {
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DISP_CurCmnd();
-        if (wDBMgr)
-            while (wDBMgr->ObjPosSrv_Num_Pos() > 0)
-                wDBMgr->DBMgr_Close_DB(wDBMgr->DBMgr_DB(wDBMgr->ObjPosSrv_Get_ID(1)));
-        Vantrel_Shutdown();
-        plat::ResetEventLoop();
-        plat::SetBackend(nullptr);
-        fs::remove_all(mHome);
-    }
-
     std::vector<uint32_t> Pixels() {
         int width = 0, height = 0;
         return mBackend.Pixels(mPlatformWindow, &width, &height);
@@ -183,9 +170,6 @@ protected:
         return written;
     }
 
-    cUApp mApp;
-    plat::HeadlessBackend mBackend;
-    fs::path mHome;
     cDocumentWindow* mWindow = nullptr;
     plat::Window* mPlatformWindow = nullptr;
 };

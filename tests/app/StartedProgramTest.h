@@ -25,11 +25,14 @@ protected:
     explicit StartedProgramTest(std::string homePrefix) : mHomePrefix(std::move(homePrefix)) {}
     void SetUp() override {
         mHome = EnterPrivateHome(mHomePrefix);
+        PrepareHome();
         plat::ResetEventLoop();
         mBackend.SetStarvedHandler([](const std::string&) {});
         plat::SetBackend(&mBackend);
         ASSERT_TRUE(Vantrel_Startup(&mApp));
     }
+    // What a test puts into its home before the program starts.
+    virtual void PrepareHome() {}
     void TearDown() override {
         for (plat::Window* w : plat::WindowList())
             if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;

@@ -12,13 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "FuzzDocuments.h"
 #include "FuzzSupport.h"
 #include "core/RegisterCoreObjTypes.h"
-#include "core/app/cUApp.h"
-#include "core/date/cDateTime.h"
-#include "core/number/cNumLib.h"
 #include "core/obj/RetainPointer.h"
-#include "core/text/cDialogStrings.h"
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDBMgr.h"
 #include "document/RegisterDocumentObjTypes.h"
@@ -27,13 +24,10 @@
 #include "exchange/RegisterExchangeObjTypes.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "graphics/RegisterGraphicsObjTypes.h"
-#include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/file/cFileInfo.h"
-#include "storage/res/cFileAppResources.h"
-#include "storage/res/cResDialogStrings.h"
 #include "viewengine/RegisterViewEngineObjTypes.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "views/RegisterViewsObjTypes.h"
@@ -83,17 +77,7 @@ bool SetUp() {
     // The resource view's classes, which the program registers with that view's hosts.
     RegisterResourceViewObjTypes();
     RegisterExchangeObjTypes();
-    static cUApp app;
-    auto res = std::make_unique<cFileAppResources>();
-    res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources");
-    app.UApp_Set_Resources(std::move(res));
-    static cResDialogStrings strings;
-    DialogStringsHost_Set(&strings);
-    cNumLib::NumLib_Init_Dflt_From_System(true, true);
-    cDateTime::DateTime_Init_Dflt_From_System();
-    INIT_DBMgr();
-    INIT_DBAccess();
-    InstallPackageHosts();
+    fuzz::StartDocuments();
     return true;
 }
 

@@ -6,20 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "FuzzDocuments.h"
 #include "FuzzSupport.h"
-#include "core/app/cUApp.h"
-#include "core/date/cDateTime.h"
-#include "core/number/cNumLib.h"
-#include "core/text/cDialogStrings.h"
 #include "database/db/cDBMgr.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
 #include "exchange/projectxml/ImportXML.h"
-#include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "storage/file/cFileInfo.h"
-#include "storage/res/cFileAppResources.h"
-#include "storage/res/cResDialogStrings.h"
 
 namespace {
 
@@ -28,17 +22,7 @@ std::string gPath;
 bool SetUp() {
     RegisterDocumentObjTypes();
     RegisterPackageObjTypes();
-    static cUApp app;
-    auto res = std::make_unique<cFileAppResources>();
-    res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources");
-    app.UApp_Set_Resources(std::move(res));
-    static cResDialogStrings strings;
-    DialogStringsHost_Set(&strings);
-    cNumLib::NumLib_Init_Dflt_From_System(true, true);
-    cDateTime::DateTime_Init_Dflt_From_System();
-    INIT_DBMgr();
-    INIT_DBAccess();
-    InstallPackageHosts();
+    fuzz::StartDocuments();
     gPath = "/tmp/vrl_fuzz_project_xml_" + std::to_string(getpid()) + ".xml";
     return true;
 }
