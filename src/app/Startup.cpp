@@ -9,6 +9,7 @@
 #include "core/number/cNumLib.h"
 #include "core/text/cStr.h"
 #include "database/InstallDatabaseHosts.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/db/cDBMgr.h"
@@ -137,12 +138,14 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_DBAccess();
     RegisterShellObjTypes();
     InstallShellHosts();
+    InstallDialogsHosts();
     InstallAppImportHost();
     return found;
 }
 
 void Vantrel_Shutdown() {
     UninstallAppImportHost();
+    UninstallDialogsHosts();
     UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();

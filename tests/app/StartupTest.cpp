@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "core/app/IAppResources.h"
 #include "core/app/IPromptHost.h"
+#include "dialogs/cScheduleDialogsDispatcher.h"
 #include "core/app/cUApp.h"
 #include "core/appdata/IAppDataStore.h"
 #include "core/clip/UScrap.h"
@@ -599,7 +600,8 @@ const rHost kInstalledHosts[] = {
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
     {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
-    {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
+    {"ScheduleDialogs (the dialogs' dispatcher)", "dialogs",
+     [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},

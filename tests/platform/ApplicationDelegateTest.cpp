@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "RecordingHandler.h"
 #include "core/text/cStr.h"
 #include "platform/core/Panels.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
 #include "graphics/host/IGraphicsHost.h"

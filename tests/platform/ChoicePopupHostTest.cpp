@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/text/cStr.h"

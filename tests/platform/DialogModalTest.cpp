@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "platform/core/HelpTag.h"
 #include "platform/core/View.h"
 #include "ui/window/cDialogWindow.h"

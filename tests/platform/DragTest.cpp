@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "core/text/cStr.h"
 #include "platform/core/Drag.h"
 #include "platform/core/View.h"

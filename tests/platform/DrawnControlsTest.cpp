@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "RecordingContext.h"
 #include "graphics/text/FontFamilies.h"
 #include "platform/controls/CheckBoxView.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "platform/controls/DrawnMenu.h"

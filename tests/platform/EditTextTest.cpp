@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "RecordingContext.h"
 #include "core/clip/UScrap.h"
 #include "platform/controls/EditTextView.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "platform/core/EventTarget.h"
 #include "platform/layer/TCarbonEvent.h"
 #include "platform/layer/TEventHandler.h"

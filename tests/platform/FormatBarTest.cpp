@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "RecordingHandler.h"
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/View.h"
 #include "platform/layer/TCarbonEvent.h"

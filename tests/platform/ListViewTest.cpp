@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "core/thread/TimeDuration.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "RecordingContext.h"
 #include "core/except/cZOVException.h"
 #include "graphics/text/FontFamilies.h"

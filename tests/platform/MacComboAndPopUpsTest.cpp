@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "database/db/cDBMgr.h"
 #include "document/RegisterDocumentObjTypes.h"

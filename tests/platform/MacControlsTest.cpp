@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "RecordingContext.h"
 #include "core/except/cZOVException.h"
 #include "graphics/color/cColor.h"

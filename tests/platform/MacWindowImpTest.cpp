@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "core/except/cZOVException.h"
 #include "platform/core/View.h"
 #include "platform/layer/TCarbonEvent.h"

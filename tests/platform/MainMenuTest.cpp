@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "core/app/cUApp.h"
 #include "platform/core/InterfaceReader.h"
 #include "platform/core/Menu.h"

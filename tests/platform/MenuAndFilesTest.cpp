@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"

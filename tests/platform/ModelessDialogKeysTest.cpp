@@ -4,7 +4,7 @@
 // never take them.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "platform/controls/EditTextView.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"

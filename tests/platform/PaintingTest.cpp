@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"

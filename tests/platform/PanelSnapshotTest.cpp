@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacWindowImp.h"
 #include "ui/control/cControl.h"

@@ -2,7 +2,7 @@
 // second item come back packed, Cancel reads nothing.
 #include <functional>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacWindowImp.h"
 #include "support/LogCapture.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "core/obj/cObj.h"
 #include "platform/controls/ScrollBarView.h"
 #include "platform/layer/ScrollBarControlHost.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "core/text/cStr.h"
 #include "ui/control/cPushButton.h"
 #include "ui/list/cCommonSetup.h"

@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/text/cDialogStrings.h"
 #include "graphics/color/cColor.h"

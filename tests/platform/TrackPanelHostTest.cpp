@@ -2,7 +2,7 @@
 // panel, which shows the source's name, titles and values.
 #include <memory>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "core/text/cStr.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/View.h"

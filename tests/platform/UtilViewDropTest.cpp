@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "UtilViewSupport.h"
 #include "core/text/cStr.h"
 #include "platform/core/Drag.h"

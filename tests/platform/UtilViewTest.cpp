@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "UtilViewSupport.h"
 #include "platform/layer/ContextMenuHost.h"
 #include "platform/layer/ScrollBarControlHost.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceReader.h"
 #include "platform/core/View.h"

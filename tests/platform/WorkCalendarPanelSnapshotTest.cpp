@@ -2,7 +2,7 @@
 // calendar with exceptions, a click on a weekday of the standard week, and a snapshot for review.
 #include <filesystem>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "engine/EngineDocument.h"
 #include "engine/calendar/cWrkCal.h"
