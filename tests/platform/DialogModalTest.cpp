@@ -51,6 +51,28 @@ TEST_F(DialogModalTest, ShowModalReturnsOnlyAfterEndDialog) {
     mBackend.ClearScript();
 }
 
+// The close box of a modal dialog whose controller refuses Cancel leaves it on screen and the
+// modal run going; once the controller agrees, the close box ends the run.
+TEST_F(DialogModalTest, ARefusedCloseBoxLeavesTheDialogOpen) {
+    auto* helper = new DialogRecorder;
+    helper->cancel = false;
+    auto dialog = MakeDialog(kDialogModalDialog, helper);
+    ASSERT_NE(dialog, nullptr);
+    Window* w = PlatformOf(*dialog);
+    bool visibleAfterRefusal = false;
+    mBackend.CloseRequest(w);
+    mBackend.Then([&] {
+        visibleAfterRefusal = w->IsVisible() && ModalWindow() == w;
+        helper->cancel = true;
+    });
+    mBackend.CloseRequest(w);
+    dialog->Show();
+    EXPECT_TRUE(visibleAfterRefusal);
+    EXPECT_EQ(helper->Count(kMsgCancelButtonClick), 2);
+    EXPECT_EQ(ModalWindow(), nullptr);
+    mBackend.ClearScript();
+}
+
 // Return presses the default button (OK) only when it is enabled.
 TEST_F(DialogModalTest, ReturnWithADisabledDefaultButtonDoesNothing) {
     auto* helper = new DialogRecorder;
