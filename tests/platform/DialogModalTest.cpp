@@ -131,6 +131,22 @@ TEST_F(DialogModalTest, ClickOutsidePopupClosesItAndIsNotDeliveredBelow) {
     mBackend.ClearScript();
 }
 
+// Return in a pop-up, which has no default button, reaches its own rule: OK, and the run ends.
+TEST_F(DialogModalTest, ReturnInAPopupWithoutADefaultButtonConfirmsIt) {
+    for (ULong key : {36u, 76u}) {
+        SCOPED_TRACE(key);
+        auto popup = MakeWindow("popup", kPopup, cPoint(700, 600));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(PlatformOf(*popup)->DefaultButton(), nullptr);
+        auto* helper = new DialogRecorder;
+        popup->AttachPaneHelper(helper);
+        mBackend.Key(key, 0);
+        popup->Show();
+        EXPECT_EQ(helper->Count(kMsgOkButtonClick), 1);
+        EXPECT_EQ(mBackend.PendingSteps(), 0u);
+    }
+}
+
 // A starved modal run fails the test, naming the dialog.
 TEST_F(DialogModalTest, StarvedRunNamesTheDialog) {
     auto dialog = MakeDialog(kDialogModalDialog, nullptr);
