@@ -499,7 +499,6 @@ Int cSRpt::SRpt_xCoord_From_Moment(Long first, rMoment m) const {
     return x > MaxI ? MaxI : Int(x);
 }
 
-
 // Counted from the left edge of column `first` with floor division, so that x below 0 lies in
 // the columns before `first` whichever column that is.
 Long cSRpt::SRpt_ColNum_From_xCoord(Long first, Long x) const {
