@@ -871,6 +871,10 @@ public:
             gtk_file_chooser_set_filter(chooser, sheet->filters[first]);
             sheet->initialType = Int(first);
         }
+        // Before the chooser's list of types, which it shows once there is a choice.
+        if (sheet->filters.size() > 1 && !request.typesLabel.empty())
+            gtk_file_chooser_set_extra_widget(chooser,
+                                              gtk_label_new(GtkBackendUtf8(request.typesLabel).c_str()));
         std::string name;
         o.proposedName.Str_Get_UTF8string(name);
         if (!name.empty()) gtk_file_chooser_set_current_name(chooser, name.c_str());
