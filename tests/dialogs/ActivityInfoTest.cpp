@@ -10,6 +10,7 @@
 
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/view/cActivityInfo.h"
 #include "dialogs/view/cActivityInfo_BarsTab.h"
 #include "document/cVPlnDB.h"
@@ -23,7 +24,12 @@
 #include "ui/control/cSpinBox.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
+#include "viewengine/host/NullUtilViewHost.h"
+#include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -255,6 +261,87 @@ TEST(ActivityInfoRules, DurationUnitsAndHelpIndexes) {
     } const help[] = {{0, 3350}, {1, 3352}, {2, 3353}, {3, 3354}, {4, 3355}, {5, 3350}};
     for (const Help& h : help)
         EXPECT_EQ(cActivityInfo_BarsTab::HelpIndexOfSubTab(h.subTab), h.index) << h.subTab;
+}
+
+}  // namespace
+
+namespace {
+
+// The notes editor as the test tells it to answer: cancelled, or confirmed with the text it was
+// given or with a text of its own (in the editor's CR LF line ends).
+struct ActInfoTest_Notes : ISREDialogsHost {
+    ActInfoTest_Notes() : previous(SREDialogsHost_Get()) { SREDialogsHost_Set(this); }
+    ~ActInfoTest_Notes() override { SREDialogsHost_Set(previous); }
+    bool ShowNotes(cVPlnSRE&, cVPlnDB*, UInt, UInt, cStr* text) override {
+        text->Str_Get(offered);
+        if (!confirm) {
+            text->Str_Cpy(L"typed and then cancelled");
+            return false;
+        }
+        if (!answer.empty()) text->Str_Cpy(answer);
+        return true;
+    }
+    ISREDialogsHost* previous;
+    bool confirm = false;
+    std::wstring answer;
+    std::wstring offered;
+};
+
+TEST_F(ActivityInfoTest, TheNotesActionCellEntersOnlyAConfirmedTextInTheFieldsLineEnds) {
+    constexpr UInt kNotesFld = 9;
+    fx->EnsureColumn(kActivitiesFile, kNotesFld);
+    struct Case {
+        const char* what;
+        bool confirm;
+        std::wstring answer;
+        std::string stored;
+    } const cases[] = {
+        {"cancelled", false, L"", "first\rsecond"},
+        {"confirmed unchanged", true, L"", "first\rsecond"},
+        {"confirmed edited", true, L"one\r\ntwo", "one\rtwo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fx->SetText(kActivitiesFile, kNotesFld, abc.activityA, "first\rsecond");
+        cActivityInfo form(fx->editor, abc.activityA, 0, 0, 0);
+        UInt column = 0;
+        for (const auto& [id, entry] : form.GetActivityFields())
+            if (entry.fieldID == kNotesFld) column = id;
+        ASSERT_NE(column, 0u) << "the notes column is in the cache";
+        ASSERT_EQ(form.GetActivityField(column).kind, 1) << "a text kind";
+        ActInfoTest_Notes notes;
+        notes.confirm = c.confirm;
+        notes.answer = c.answer;
+        form.DoActivityAction(column);
+        EXPECT_EQ(notes.offered, L"first\r\nsecond") << "the editor gets CR LF";
+        EXPECT_EQ(fx->Text(kActivitiesFile, kNotesFld, abc.activityA), c.stored);
+    }
+}
+
+TEST_F(ActivityInfoTest, TheFormsSeamOpensTheFormOnlyOnAScheduleViewAndCountsNilBarsAsNone) {
+    InstallDialogsHosts();
+    IScheduleFormsHost* forms = ScheduleFormsHost_Get();
+    ASSERT_NE(forms, nullptr);
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kActivityInfo));
+    bool opened = false;
+    Chain(std::make_shared<Steps>(Steps{[&] {
+              opened = true;
+              EXPECT_EQ(cActivityInfo::Shown()->GetBarID(), abc.barB) << "NilUI is the first shown bar";
+              EXPECT_FALSE(cActivityInfo::Shown()->OpenOnBars());
+              ClickPane(VADIZ::cDialogWindow::kOkButton);
+          }}),
+          0);
+    EXPECT_TRUE(forms->ShowActivityInfo(*fx->editor, abc.activityB, NilUI, NilUI, NilUI));
+    mBackend.ClearScript();
+    EXPECT_TRUE(opened);
+    struct NotASchedule : cUtil {
+        using cUtil::cUtil;
+        Int utilityType() const override { return 0; }
+    };
+    NullUtilViewHost host;
+    NotASchedule notASchedule(host, Rect{0, 0, 10, 10});
+    EXPECT_FALSE(forms->ShowActivityInfo(notASchedule, abc.activityB, NilUI, NilUI, NilUI));
+    UninstallDialogsHosts();
 }
 
 }  // namespace

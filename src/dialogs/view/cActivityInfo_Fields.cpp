@@ -64,7 +64,7 @@ std::wstring NotesFromCRLF(const std::wstring& in) {
 }
 
 ZOV::Rectangle ActionCellRectangle(const VADIZ::cRect& r) {
-    return ZOV::Rectangle(Double(r.left), Double(r.top), Double(r.right - r.left), Double(r.bottom - r.top));
+    return ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom));
 }
 
 }  // namespace
