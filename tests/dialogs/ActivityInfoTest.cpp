@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/PlatformHosts.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "dialogs/InstallDialogsHosts.h"
@@ -341,6 +342,53 @@ TEST_F(ActivityInfoTest, TheFormsSeamOpensTheFormOnlyOnAScheduleViewAndCountsNil
     NullUtilViewHost host;
     NotASchedule notASchedule(host, Rect{0, 0, 10, 10});
     EXPECT_FALSE(forms->ShowActivityInfo(notASchedule, abc.activityB, NilUI, NilUI, NilUI));
+    UninstallDialogsHosts();
+}
+
+}  // namespace
+
+namespace {
+
+// The command key held while the editor reads the modifiers.
+class ActInfoTest_CommandKey : public IInputHost {
+public:
+    ActInfoTest_CommandKey() : mOld(InputHost_Get()) {
+        mMods.command = true;
+        InputHost_Set(this);
+    }
+    ~ActInfoTest_CommandKey() override { InputHost_Set(mOld); }
+    KeyModifiers CurrentEventModifiers() override { return mMods; }
+    bool IsKeyDown(Int) override { return false; }
+    void MouseGlobal(Double* h, Double* v) override { *h = *v = 0; }
+
+private:
+    IInputHost* mOld;
+    KeyModifiers mMods;
+};
+
+TEST_F(ActivityInfoTest, CommandReturnInTheNameCellOpensTheFormAndEditsTheCellAgain) {
+    InstallDialogsHosts();
+    fx->SetText(kActivitiesFile, kActInfoTest_NameFld, abc.activityB, "Pour");
+    fx->editor->SRE_VDate(false, false);
+    const Long line = fx->LineOf(abc.activityB);
+    const Long nameColumn = fx->report->SRpt_ActCRptCNum_ColNum(fx->report->SRpt_Main_DisColNum());
+    ASSERT_TRUE(fx->editor->SRE_TE_Select_Cell(line, nameColumn, 0, 1, 3));
+    bool opened = false;
+    Chain(std::make_shared<Steps>(Steps{[&] {
+              opened = true;
+              EXPECT_EQ(cActivityInfo::Shown()->GetActivityID(), abc.activityB);
+              EXPECT_EQ(Title(), "Activity Information (Pour : Row 2)");
+              ClickPane(VADIZ::cDialogWindow::kOkButton);
+          }}),
+          0);
+    {
+        ActInfoTest_CommandKey command;
+        EXPECT_TRUE(fx->editor->Util_KeyDown(13));
+    }
+    mBackend.ClearScript();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(fx->editor->SRE_Sel_Type(), 7) << "the name cell is edited again";
+    UNDO_CUR_Util_SEL();
     UninstallDialogsHosts();
 }
 
