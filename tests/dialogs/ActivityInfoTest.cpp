@@ -15,6 +15,7 @@
 #include "dialogs/view/cActivityInfo.h"
 #include "dialogs/view/cActivityInfo_BarsTab.h"
 #include "document/cVPlnDB.h"
+#include "document/styles/rBarStyle.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
@@ -390,6 +391,45 @@ TEST_F(ActivityInfoTest, CommandReturnInTheNameCellOpensTheFormAndEditsTheCellAg
     EXPECT_EQ(fx->editor->SRE_Sel_Type(), 7) << "the name cell is edited again";
     UNDO_CUR_Util_SEL();
     UninstallDialogsHosts();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityInfoTest, HidingAndStylingABarByItsKind) {
+    // A plain bar hides; a summary bar that is not the master summary bar is left alone.
+    struct Case {
+        const char* bar;
+        Int extraBits;
+        bool hiddenAfter;
+    } const cases[] = {{"plain bar", 0, true}, {"summary bar", kBarBit_Summary, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        const UInt bar = fx->AddBarToActivity(abc.activityC, 1, 2);
+        const Int bits = Int(c.extraBits == 0 ? NilI : c.extraBits);
+        fx->doc->DB_Put_Value(kBarsFile, kActInfoTest_BarBitsFld, bar, rValue(&bits, 0, sizeof bits));
+        cActivityInfo form(fx->editor, abc.activityC, bar, 0, 0);
+        ASSERT_EQ(form.GetBarID(), bar);
+        form.SetHidden(true);
+        EXPECT_EQ(fx->doc->VPlnDB_Bar_Hidden(bar), c.hiddenAfter);
+    }
+    // Another bar style of the document goes onto the bar.
+    UInt current = 0;
+    fx->doc->getBarStyleID(abc.barB, current);
+    UInt other = 0;
+    for (UInt id = 1; id < 40 && other == 0; ++id) {
+        rBarStyle style;
+        if (id != current && !fx->doc->DB_File_Record_Free(kBarStylesFile, id, nullptr) &&
+            fx->doc->VPlnDB_Get_BarStyle(id, &style, false, false))
+            other = id;
+    }
+    ASSERT_NE(other, 0u) << "the document has a second bar style";
+    cActivityInfo form(fx->editor, abc.activityB, abc.barB, 0, 0);
+    form.SetBarStyle(Int(other));
+    UInt after = 0;
+    fx->doc->getBarStyleID(abc.barB, after);
+    EXPECT_EQ(after, other);
 }
 
 }  // namespace
