@@ -66,14 +66,14 @@ void BM_ActivityInfo_NextTenTimes(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < 10; ++i) form->NextActivity();
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            steps += 10;
+            if (form->GetActivityLine() == middle + 10) steps += 10;
             form->Window()->EndDialog();
         });
         cActivityInfo::Show(b->editor, activity, 0, 0, 0);
         b->backend.ClearScript();
         state.SetIterationTime(seconds / 10);
     }
-    if (steps == 0) state.SkipWithError("the form did not open");
+    if (steps == 0) state.SkipWithError("the form did not open or did not step");
     state.counters["steps"] = double(steps);
 }
 BENCHMARK(BM_ActivityInfo_NextTenTimes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
