@@ -111,10 +111,10 @@ protected:
     using Steps = std::vector<std::function<void()>>;
     // Runs the steps inside the form's modal run, then OK. Each step comes after the input the
     // one before it queued has been taken.
-    void RunForm(UInt activity, UInt bar, Steps steps) {
+    void RunForm(UInt activity, UInt bar, Steps steps, UInt assignmentPosition = 0, UInt linkPosition = 0) {
         steps.push_back([this] { ClickPane(VADIZ::cDialogWindow::kOkButton); });
         Chain(std::make_shared<Steps>(std::move(steps)), 0);
-        cActivityInfo::Show(fx->editor, activity, bar, 0, 0);
+        cActivityInfo::Show(fx->editor, activity, bar, assignmentPosition, linkPosition);
         mBackend.ClearScript();
         EXPECT_EQ(cActivityInfo::Shown(), nullptr) << "the form closed";
     }
@@ -139,6 +139,7 @@ TEST_F(ActivityInfoTest, OpensOnTheActivityStepsToTheNextAndStoresATypedNameAndD
     RunForm(abc.activityB, 0,
             {[&] {
                  EXPECT_EQ(Title(), "Activity Information (Pour : Row 2)");
+                 EXPECT_EQ(cActivityInfo::Shown()->GetHelpIndex(), 3351) << "the Activity page";
                  EXPECT_EQ(cActivityInfo::Shown()->GetBarID(), abc.barB) << "bar 0 is the first shown bar";
                  for (ULong button : {10u, 11u, 12u, 13u})
                      EXPECT_EQ(StateOf(button), "shown enabled") << button;
@@ -187,6 +188,14 @@ TEST_F(ActivityInfoTest, TheSecondOfThreeBarsShowsItsPositionAndBothBarButtons) 
     RunForm(abc.activityA, second,
             {[&] {
                  EXPECT_EQ(TextOf(cActivityInfo_BarsTab::kBarPositionText), "2 of 3");
+                 // Opened for a bar: the Bars page, its first sub-tab, and a help index per sub-tab.
+                 auto* subTabs = dynamic_cast<VADIZ::cControl*>(Pane(cActivityInfo_BarsTab::kBarsTabControl));
+                 ASSERT_NE(subTabs, nullptr);
+                 for (Long tab = 1; tab <= 4; ++tab) {
+                     subTabs->SetControlValue(tab);
+                     EXPECT_EQ(cActivityInfo::Shown()->GetHelpIndex(), 3351 + tab) << "sub-tab " << tab;
+                 }
+                 subTabs->SetControlValue(1);
                  EXPECT_EQ(StateOf(cActivityInfo_BarsTab::kPrevBarButton), "shown enabled");
                  EXPECT_EQ(StateOf(cActivityInfo_BarsTab::kNextBarButton), "shown enabled");
                  ClickPane(cActivityInfo_BarsTab::kNextBarButton);
@@ -196,6 +205,27 @@ TEST_F(ActivityInfoTest, TheSecondOfThreeBarsShowsItsPositionAndBothBarButtons) 
                  EXPECT_EQ(TextOf(cActivityInfo_BarsTab::kBarPositionText), "3 of 3");
                  EXPECT_EQ(StateOf(cActivityInfo_BarsTab::kNextBarButton), "hidden");
              }});
+}
+
+TEST_F(ActivityInfoTest, OpenedForLinksOrAssignmentsTheBarsPageShowsThatSubTab) {
+    struct Case {
+        const char* what;
+        UInt assignmentPosition, linkPosition;
+        Long subTab;
+    } const cases[] = {{"links", 0, 1, 3}, {"assignments", 1, 0, 4}, {"both", 1, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Long page = 0, subTab = 0;
+        RunForm(abc.activityB, abc.barB, {[&] {
+                    page =
+                        dynamic_cast<VADIZ::cControl*>(Pane(cActivityInfo::kTabControl))->GetControlValue();
+                    subTab = dynamic_cast<VADIZ::cControl*>(Pane(cActivityInfo_BarsTab::kBarsTabControl))
+                                 ->GetControlValue();
+                }},
+                c.assignmentPosition, c.linkPosition);
+        EXPECT_EQ(page, 2);
+        EXPECT_EQ(subTab, c.subTab);
+    }
 }
 
 TEST_F(ActivityInfoTest, AnActivityWithoutBarsOpensWithTheBarsPageDisabled) {
