@@ -12,6 +12,7 @@
 #include "database/buffer/cLRBf.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/prefs/cQwikTips.h"
+#include "platform/core/View.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "storage/res/cFileAppResources.h"
 #include "support/DialogTestSupport.h"
@@ -64,6 +65,10 @@ struct QwikTipsTest_Seen {
     cSize window, pane, title1006;
     cPoint ok, cancel, check;
     Rect msgRect{0, 0, 0, 0};
+    // The platform views of the message and the title, as drawn.
+    plat::HIRect paneView, titleView;
+    // The message area is painted pale yellow to its far corner.
+    bool drawn = false;
 };
 
 // Tips shown on the headless backend with the shipped layout; dismissals go to a store of the
@@ -110,6 +115,14 @@ protected:
             seen.cancel = At(cQwikTips::kCancelButton);
             seen.check = At(cQwikTips::kDontShowCheckBox);
             seen.msgRect = box->MsgRect();
+            seen.paneView = ViewOf(*box->Window(), cQwikTips::kMsgPane)->Frame();
+            seen.titleView = ViewOf(*box->Window(), cQwikTips::kTitleText)->Frame();
+            int w = 0, h = 0;
+            const std::vector<uint32_t> pixels = mBackend.Pixels(PlatformOf(*box->Window()), &w, &h);
+            const plat::HIRect at = ViewOf(*box->Window(), cQwikTips::kMsgPane)->FrameInWindow();
+            // The far corner of the message area, inside it: pale yellow.
+            const int x = int(at.origin.x + at.size.width) - 3, y = int(at.origin.y + at.size.height) - 3;
+            seen.drawn = x < w && y < h && (pixels[size_t(y * w + x)] & 0xFFFFFF) == 0xFFFFC7;
             for (ULong id : clicks) ClickPane(*box->Window(), id);
         });
     }
@@ -214,6 +227,11 @@ TEST_F(QwikTipsTest, ALongMessageWidensTheBoxInStepsUntilSquareOrPastTheScreenSh
         EXPECT_EQ(seen.window.width, window.width + dx);
         EXPECT_EQ(seen.window.height, window.height + dy);
         EXPECT_EQ(seen.title1006.width, 340 + dx);
+        // The views drawn follow the panes, so no text is cut.
+        EXPECT_EQ(seen.paneView.size.width, seen.pane.width);
+        EXPECT_EQ(seen.paneView.size.height, seen.pane.height);
+        EXPECT_EQ(seen.titleView.size.width, seen.title1006.width);
+        EXPECT_TRUE(seen.drawn);
         EXPECT_EQ(seen.ok.x, 288 + dx);
         EXPECT_EQ(seen.ok.y, 146 + dy);
         EXPECT_EQ(seen.cancel.x, 200 + dx);

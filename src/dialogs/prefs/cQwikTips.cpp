@@ -179,7 +179,9 @@ bool cQwikTips::HandleCustomControlDraw(cDrawInfo& info, cCustomControl*, ULong 
     if (id != kMsgPane || !info.mContext) return false;
     ZOV::DrawingContext& context = *info.mContext;
     const cRect& r = info.mRect;
-    context.setColor(ZOV::cColor(kMsgPaper, 1));
+    // The context keeps the colour it is given: one that outlives every drawing.
+    static const ZOV::cColor paper(kMsgPaper, 1);
+    context.setColor(paper);
     context.fillRectangle(ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom)));
     const cStr message = QwikTips_Message(mUIQwikTip);
     Rect at = mMsgRect;
@@ -243,4 +245,6 @@ void cQwikTips::ReSize() {
     if (mCancelButton) mCancelButton->MoveFrameBy(dx, dy, true);
     if (mOkButton) mOkButton->MoveFrameBy(dx, dy, true);
     if (mDontShowCheckBox) mDontShowCheckBox->MoveFrameBy(0, dy, true);
+    // Centred again, as the layout places it, so that the grown box stays on the screen.
+    mWindow->CenterWindow(true, true);
 }
