@@ -1,6 +1,5 @@
-// The dialogs' tests open documents: the whole-document set-up once for the program.
-#include <gtest/gtest.h>
-
+// The dialogs open on whole documents: the program's stored classes, resources, settings and
+// document manager, once for the test program.
 #include "support/PackageEnvironment.h"
 
 namespace {
