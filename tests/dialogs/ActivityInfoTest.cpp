@@ -140,6 +140,8 @@ TEST_F(ActivityInfoTest, OpensOnTheActivityStepsToTheNextAndStoresATypedNameAndD
             {[&] {
                  EXPECT_EQ(Title(), "Activity Information (Pour : Row 2)");
                  EXPECT_EQ(cActivityInfo::Shown()->GetHelpIndex(), 3351) << "the Activity page";
+                 EXPECT_EQ(fx->doc->getDurationUnits(), 4) << "work days";
+                 EXPECT_EQ(Narrow(cActivityInfo::Shown()->GetDurUnitsString()), "days");
                  EXPECT_EQ(cActivityInfo::Shown()->GetBarID(), abc.barB) << "bar 0 is the first shown bar";
                  for (ULong button : {10u, 11u, 12u, 13u})
                      EXPECT_EQ(StateOf(button), "shown enabled") << button;
