@@ -262,6 +262,19 @@ TEST_F(ActivityInfoTest, CanGoToByLine) {
     }
 }
 
+TEST_F(ActivityInfoTest, GoingToALineWithoutAnActivityMakesOneThere) {
+    cActivityInfo form(fx->editor, abc.activityC, 0, 0, 0);
+    const Long count = form.LineCount();
+    form.GoTo(count + 1, 0);
+    EXPECT_NE(form.GetActivityID(), 0u);
+    EXPECT_NE(form.GetActivityID(), abc.activityC);
+    EXPECT_EQ(form.GetActivityLine(), count + 1);
+    EXPECT_EQ(fx->report->SRpt_RecDisTbl_RecID(count + 1), form.GetActivityID());
+    EXPECT_EQ(form.GetBarID(), 0u) << "a new activity has no bar";
+    form.GoTo(-1, 0);
+    EXPECT_EQ(form.GetActivityLine(), form.LineCount()) << "-1 is the last line";
+}
+
 TEST(ActivityInfoRules, StyleHiddenAndDurationEnabling) {
     struct Case {
         const char* bar;
