@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 #include <memory>
+#include <set>
 
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
@@ -355,6 +356,18 @@ void cActivityInfo::ForEachCandidateBar(LinkType type, Long pos, Visit visit) co
     cVPlnSRpt* model = mSRE->VPlnSRpt();
     auto* items = dynamic_cast<cTableFld*>(mDB->DB_Fld(kActivitiesFile, kLinksActivityVisItems));
     if (!model || !items) return;
+    // The bars linked with the current bar either way, read once from its own two tables (each
+    // link is in both bars' tables), not from every offered bar's.
+    std::set<UInt> linked;
+    {
+        SuccessorsTable succs;
+        mDB->getSuccessorsTable(mBarID, succs);
+        for (Long i = 1; i <= succs.mNumLines; ++i) linked.insert(succs.Line(i).bar);
+        PredecessorsTable preds;
+        mDB->getPredecessorsTable(mBarID, preds);
+        for (Long i = 1; i <= preds.mNumLines; ++i)
+            if (preds.Line(i).file == kBarsFile) linked.insert(preds.Line(i).id);
+    }
     Long number = 0;
     const Long lines = model->SRpt_RecDisTbl_NumLines();
     for (Long line = 1; line <= lines; ++line) {
@@ -372,7 +385,7 @@ void cActivityInfo::ForEachCandidateBar(LinkType type, Long pos, Visit visit) co
             std::memcpy(&bar, at + 2, sizeof bar);
             if (file != kBarsFile || bar == mBarID) continue;
             if (mDB->DB_Get_Int(kBarsFile, kBarsFile, kLinksBarBitsField, bar) & kBarBit_Summary) continue;
-            if (bar != present && LinkedEitherWay(mBarID, bar)) continue;
+            if (bar != present && linked.count(bar)) continue;
             cStr idStr;
             mDB->DB_Cpy_ValueStr(kBarsFile, kBarsFile, kLinksBarIDField, bar, nullptr, &idStr);
             std::wstring label = LinksText(idStr);
