@@ -1,22 +1,37 @@
 #include "dialogs/InstallDialogsHosts.h"
 
+#include "dialogs/cColumnFormatDispatcher.h"
+#include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cScheduleFormsDispatcher.h"
+#include "dialogs/cScheduleLinkFormsDispatcher.h"
 #include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
+#include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 
 namespace {
 cScheduleDialogsDispatcher gDialogsScheduleDispatcher;
 cScheduleFormsDispatcher gDialogsFormsDispatcher;
+cSREDialogsDispatcher gDialogsSREDispatcher;
+cScheduleLinkFormsDispatcher gDialogsLinkFormsDispatcher;
+cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
 }  // namespace
 
 void InstallDialogsHosts() {
     // Replaces the views' logged stand-in: the dialogs built here answer for themselves.
     ScheduleDialogs_Set(&gDialogsScheduleDispatcher);
     ScheduleFormsHost_Set(&gDialogsFormsDispatcher);
+    SREDialogsHost_Set(&gDialogsSREDispatcher);
+    ScheduleLinkFormsHost_Set(&gDialogsLinkFormsDispatcher);
+    ColumnFormatHost_Set(&gDialogsColumnFormatDispatcher);
 }
 
 void UninstallDialogsHosts() {
     if (ScheduleDialogs_Get() == &gDialogsScheduleDispatcher) ScheduleDialogs_Set(nullptr);
     if (ScheduleFormsHost_Get() == &gDialogsFormsDispatcher) ScheduleFormsHost_Set(nullptr);
+    if (SREDialogsHost_Get() == &gDialogsSREDispatcher) SREDialogsHost_Set(nullptr);
+    if (ScheduleLinkFormsHost_Get() == &gDialogsLinkFormsDispatcher) ScheduleLinkFormsHost_Set(nullptr);
+    if (ColumnFormatHost_Get() == &gDialogsColumnFormatDispatcher) ColumnFormatHost_Set(nullptr);
 }

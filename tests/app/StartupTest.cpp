@@ -148,7 +148,11 @@
 #include "views/schedule/ISREPrintPreviewMaker.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/find/cFindParams.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
+#include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
@@ -602,6 +606,11 @@ const rHost kInstalledHosts[] = {
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
+    {"ScheduleFormsHost (the activity information form)", "dialogs",
+     [] { return ScheduleFormsHost_Get() != nullptr; }},
+    {"SREDialogsHost", "dialogs", [] { return SREDialogsHost_Get() != nullptr; }},
+    {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
+    {"ColumnFormatHost", "dialogs", [] { return ColumnFormatHost_Get() != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
