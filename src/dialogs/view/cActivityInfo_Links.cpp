@@ -19,6 +19,7 @@
 #include "graphics/draw/DrawingContext.h"
 #include "ui/alert/cQwikBox.h"
 #include "ui/list/cListViewItem.h"
+#include "ui/resource/cResourceManager.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -560,10 +561,10 @@ void cActivityInfo::DoLinkAction(LinkType type, Long pos) {
 }
 
 void cActivityInfo::ShowLinkMessage(Long index) const {
-    std::wstring text;
-    if (VADIZ::cDialogStrings* strings = GetDialogStrings()) text = strings->GetString(index);
+    std::wstring text = DialogString(index);
     if (text.empty()) {
-        std::unique_ptr<VADIZ::cDialogStrings> own(VADIZ::cDialogStrings::ReadDialogStrings(kLinksLayoutID));
+        std::unique_ptr<VADIZ::cDialogStrings> own(
+            VADIZ::cResourceManager::ReadDialogStrings(kLinksLayoutID));
         if (own) text = own->GetString(index);
     }
     if (text.empty()) return;
