@@ -12,9 +12,12 @@
 #include "document/cVPlnDB.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
+#include "platform/layer/cMacWindowImp.h"
 #include "shell/window/cDocumentWindow.h"
 #include "support/GanttFixture.h"
+#include "ui/control/cTab.h"
 #include "ui/resource/cResourceParser.h"
+#include "ui/window/cWindow.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -35,6 +38,7 @@ protected:
         int ticks = 0;
         size_t colours = 0;
         size_t dark = 0;
+        size_t barColumns = 0, columns = 0;
     };
 
     static void Tick(plat::EventLoopTimerRef, void* data) {
@@ -53,16 +57,32 @@ protected:
             }
             return;
         }
-        // Give the form a few turns to paint, then look and close it.
-        if (++w->ticks < 15) return;
+        // Give the form a few turns to paint, then look at each page in turn and close it.
+        ++w->ticks;
         const plat::HIRect c = w->form->ContentBounds();
-        std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-        w->colours =
-            w->test->mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/activity-info-links.png",
-                                   int(c.origin.x), int(c.origin.y), int(c.size.width), int(c.size.height));
-        // The two lists of the Links page: the lower half of the form holds their text.
-        w->dark = w->test->mX.DarkPixels(int(c.origin.x) + 30, int(c.origin.y + c.size.height / 2),
-                                         int(c.size.width) - 60, int(c.size.height / 2) - 60);
+        auto shoot = [&](const char* name) {
+            std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
+            return w->test->mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name, int(c.origin.x),
+                                          int(c.origin.y), int(c.size.width), int(c.size.height));
+        };
+        auto* dialog = static_cast<VADIZ::cMacWindowImp*>(w->form->RefCon())->GetOwner();
+        auto tab = [&](ULong id, Long page) {
+            if (auto* t = dynamic_cast<VADIZ::cTab*>(dialog->FindPaneByID(id))) t->SetControlValue(page);
+        };
+        if (w->ticks == 15) {
+            w->colours = shoot("activity-info-links.png");
+            // The two lists of the Links page: the lower half of the form holds their text.
+            w->dark = w->test->mX.DarkPixels(int(c.origin.x) + 30, int(c.origin.y + c.size.height / 2),
+                                             int(c.size.width) - 60, int(c.size.height / 2) - 60);
+            tab(1011, 2);
+        } else if (w->ticks == 25) {
+            w->barColumns = shoot("activity-info-bar-columns.png");
+            tab(1003, 1);
+            tab(1075, 2);
+        } else if (w->ticks == 35) {
+            w->columns = shoot("activity-info-columns.png");
+        }
+        if (w->ticks < 35) return;
         plat::QuitAppModalLoopForWindow(w->form);
     }
 };
@@ -112,6 +132,9 @@ TEST_F(ActivityInfoLinksGui, OpensOnTheLinksPageOfTheBar) {
     EXPECT_GT(watch.colours, 4u);
     // Row numbers, bar ids, names, types and lags of two links, and the lists' titles.
     EXPECT_GT(watch.dark, 300u);
+    // The column pages, shot for the developer to look at.
+    EXPECT_GT(watch.barColumns, 4u);
+    EXPECT_GT(watch.columns, 4u);
 }
 
 }  // namespace
