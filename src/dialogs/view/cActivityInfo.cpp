@@ -95,6 +95,12 @@ std::wstring ActivityInfoWide(const cStr& text) {
 
 }  // namespace
 
+namespace {
+cActivityInfo* sShownActivityInfo = nullptr;
+}  // namespace
+
+cActivityInfo* cActivityInfo::Shown() { return sShownActivityInfo; }
+
 void cActivityInfo::Show(cSchedSRE* view, UInt activity, UInt bar, UInt assignmentPosition,
                          UInt linkPosition) {
     if (!ENT_CUR_Util_SEL() || !view || activity == 0) return;
@@ -126,12 +132,15 @@ void cActivityInfo::Show(cSchedSRE* view, UInt activity, UInt bar, UInt assignme
         f->mAssignmentsTab = ActivityInfoAttachPage<cActivityInfo_Bars_AssignmentsTab>(
             f, window.get(), kAssignmentsPage, "aAssignmentsView is NULL", 211);
         window->Create();
+        sShownActivityInfo = f;
         window->Show();
+        sShownActivityInfo = nullptr;
     } catch (const std::exception& e) {
         W_Bug((std::string("cActivityInfo::Show - ") + e.what()).c_str());
     } catch (...) {
         W_Bug("cActivityInfo::Show - failed");
     }
+    sShownActivityInfo = nullptr;
 }
 
 cActivityInfo::cActivityInfo(cSchedSRE* view, UInt activity, UInt bar, UInt assignmentPosition,
@@ -227,7 +236,8 @@ bool cActivityInfo::HandleViewSetup(cView* view, ULong id) {
         const std::wstring name = XML::StringUtilities::CleanseNewline(GetActivityName());
         if (!name.empty()) title += name + L" : ";
         cSchedSRpt* report = GetSRpt();
-        title += row + L" " + std::to_wstring(report ? report->getRowID(mActivityLine) : 0) + L")";
+        const Long rowID = report ? report->getRowID(mActivityLine) : 0;
+        title += row + L" " + std::to_wstring(rowID == NilL || rowID == Long(NilUI) ? 0 : rowID) + L")";
         window->SetDescriptor(title);
         return true;
     }

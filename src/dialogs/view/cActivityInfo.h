@@ -85,6 +85,9 @@ public:
     // opened for a null view, activity 0 or a pending cell edit that cannot be finished.
     static void Show(cSchedSRE* view, UInt activity, UInt bar, UInt assignmentPosition, UInt linkPosition);
 
+    // The form while its modal run lasts; null otherwise.
+    static cActivityInfo* Shown();
+
     cActivityInfo(cSchedSRE* view, UInt activity, UInt bar, UInt assignmentPosition, UInt linkPosition);
     ~cActivityInfo() override = default;
 

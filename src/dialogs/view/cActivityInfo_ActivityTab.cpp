@@ -52,7 +52,7 @@ bool cActivityInfo_ActivityTab::HandleEditTextModified(cEditText* edit, ULong id
     if (id != kNameEdit || !mNameEdit) return false;
     std::wstring text;
     edit->GetDescriptor(text);
-    mOwner->SetActivityName(text);
+    if (text != mOwner->GetActivityName()) mOwner->SetActivityName(text);
     return true;
 }
 
