@@ -1,0 +1,173 @@
+// The activity information form's Links page on a headless schedule, driven through its two
+// lists as a user edits them: the form opened for a bar's link shows the page, a row number typed
+// on the empty row makes a link, the delete key removes one and the action cell goes to the
+// linked bar.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/db/cDBMgr.h"
+#include "dialogs/view/cActivityInfo.h"
+#include "dialogs/view/cActivityInfo_Bars_LinksTab.h"
+#include "document/cVPlnDB.h"
+#include "platform/core/View.h"
+#include "platform/layer/cMacViewObjectFactory.h"
+#include "platform/layer/cMacWindowImp.h"
+#include "support/GanttFixture.h"
+#include "support/PlatformTestSupport.h"
+#include "ui/control/cControl.h"
+#include "ui/except/cKeys.h"
+#include "ui/list/cListView.h"
+#include "ui/list/cListViewItem.h"
+#include "ui/resource/cResourceParser.h"
+#include "ui/window/cDialogWindow.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/cSchedSRE.h"
+
+namespace {
+
+cVPlnDB* LinksPageTest_NewDocument() { return BUILD_VPlnDB(false); }
+void LinksPageTest_CloseDocument(cVPlnDB* doc) {
+    if (doc && wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
+}
+
+using LinksTab = cActivityInfo_Bars_LinksTab;
+
+class ActivityLinksPage : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        VADIZ::RegisterUIElements();
+        VADIZ::ViewObjectFactoryHost_Set(&VADIZ::cMacViewObjectFactory::Shared());
+        fx = std::make_unique<GanttFixture>(LinksPageTest_NewDocument, LinksPageTest_CloseDocument);
+        abc = fx->BuildABC();
+        barD = fx->AddActivityWithBar(14, 16);
+        activityD = fx->report->SRpt_RecDisTbl_RecID(fx->report->SRpt_RecDisTbl_NumLines());
+        fx->report->renumberRowIDField();
+        fx->MakeEditor();
+        fx->editor->SRE_VDate(false, false);
+    }
+    void TearDown() override {
+        fx.reset();
+        VADIZ::ViewObjectFactoryHost_Set(nullptr);
+        PlatformTest::TearDown();
+    }
+
+    static VADIZ::cPane* Pane(ULong id) {
+        cActivityInfo* form = cActivityInfo::Shown();
+        VADIZ::cDialogWindow* w = form ? form->Window() : nullptr;
+        return w ? w->FindPaneByID(id) : nullptr;
+    }
+    static VADIZ::cListView* List(ULong id) { return dynamic_cast<VADIZ::cListView*>(Pane(id)); }
+    static std::wstring TextOf(ULong id) {
+        std::wstring t;
+        if (VADIZ::cPane* p = Pane(id)) p->GetDescriptor(t);
+        return t;
+    }
+    static Long ValueOf(ULong id) {
+        auto* c = dynamic_cast<VADIZ::cControl*>(Pane(id));
+        return c ? c->GetControlValue() : -1;
+    }
+    // The cell's text as the list fetches it from the page.
+    static std::wstring Cell(ULong list, Long row, Long column) {
+        VADIZ::cListView* l = List(list);
+        VADIZ::cListView::cItem* item = l ? l->GetClientData(row, column) : nullptr;
+        return item ? item->mItem.mText : L"(none)";
+    }
+    // A text typed into a cell and taken, as the list's editor hands it over.
+    static void Type(ULong list, Long row, Long column, const std::wstring& text) {
+        VADIZ::cListView* l = List(list);
+        ASSERT_NE(l, nullptr);
+        VADIZ::cListViewItem item(row, column, text, 0, VADIZ::cListViewItem::kColumnType);
+        l->SetClientData(item);
+    }
+    std::wstring RowOf(UInt activity) const { return std::to_wstring(fx->doc->getRowID(activity)); }
+
+    using Steps = std::vector<std::function<void()>>;
+    // Runs the steps inside the form's modal run, opened for the bar's first link, then closes it.
+    void RunForm(UInt activity, UInt bar, Steps steps) {
+        steps.push_back([this] {
+            auto* ok = dynamic_cast<VADIZ::cStandardControl*>(Pane(VADIZ::cDialogWindow::kOkButton));
+            ASSERT_NE(ok, nullptr);
+            const plat::HIRect r = ToPlatView(ok->GetControlRef())->FrameInWindow();
+            mBackend.Click(ToPlatWindow(cActivityInfo::Shown()->Window()->GetWindowRef()),
+                           r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+        });
+        Chain(std::make_shared<Steps>(std::move(steps)), 0);
+        cActivityInfo::Show(fx->editor, activity, bar, 0, 1);
+        mBackend.ClearScript();
+        EXPECT_EQ(cActivityInfo::Shown(), nullptr) << "the form closed";
+    }
+    void Chain(std::shared_ptr<Steps> steps, size_t i) {
+        mBackend.Then([this, steps, i] {
+            ASSERT_NE(cActivityInfo::Shown(), nullptr) << "the form is open at step " << i;
+            (*steps)[i]();
+            if (i + 1 < steps->size()) Chain(steps, i + 1);
+        });
+    }
+
+    std::unique_ptr<GanttFixture> fx;
+    GanttFixture::ABC abc;
+    UInt barD = 0, activityD = 0;
+};
+
+TEST_F(ActivityLinksPage, ShowsTheBarsLinksAndEditsThemThroughTheLists) {
+    bool wentToC = false;
+    RunForm(abc.activityB, abc.barB,
+            {[&] {
+                 // Opened for a link: the Bars page on its Links sub-page.
+                 EXPECT_EQ(ValueOf(cActivityInfo::kTabControl), 2);
+                 EXPECT_EQ(ValueOf(1011), 3);
+                 // One link each way and the empty row that adds one; the text block's leader on
+                 // B is no predecessor.
+                 ASSERT_NE(List(LinksTab::kPredecessorsList), nullptr);
+                 EXPECT_EQ(List(LinksTab::kPredecessorsList)->GetRowCount(), 2);
+                 EXPECT_EQ(List(LinksTab::kSuccessorsList)->GetRowCount(), 2);
+                 EXPECT_EQ(TextOf(LinksTab::kPredecessorCount), L"1");
+                 EXPECT_EQ(TextOf(LinksTab::kSuccessorCount), L"1");
+                 EXPECT_EQ(Cell(LinksTab::kPredecessorsList, 1, LinksTab::kRowColumn), RowOf(abc.activityA));
+                 EXPECT_EQ(Cell(LinksTab::kSuccessorsList, 1, LinksTab::kRowColumn), RowOf(abc.activityC));
+                 EXPECT_EQ(Cell(LinksTab::kSuccessorsList, 1, LinksTab::kLagColumn), L"0.00");
+                 EXPECT_EQ(Cell(LinksTab::kSuccessorsList, 2, LinksTab::kRowColumn), L"");
+                 EXPECT_EQ(TextOf(LinksTab::kLinkUnits).rfind(L"Lags and link durations are in ", 0), 0u);
+
+                 // The empty row takes only the cells that make a link.
+                 LinksTab* page = cActivityInfo::Shown()->mLinksTab;
+                 for (Long column = 1; column <= 7; ++column) {
+                     VADIZ::cOkToClick ok(2, column);
+                     page->HandleListViewItemOkToClick(List(LinksTab::kSuccessorsList),
+                                                       LinksTab::kSuccessorsList, ok);
+                     EXPECT_EQ(ok.mOk, column >= 2 && column <= 4) << "column " << column;
+                 }
+                 Type(LinksTab::kSuccessorsList, 2, LinksTab::kLagColumn, L"3");
+                 EXPECT_EQ(List(LinksTab::kSuccessorsList)->GetRowCount(), 2) << "a lag makes no link";
+
+                 Type(LinksTab::kSuccessorsList, 2, LinksTab::kRowColumn, RowOf(activityD));
+             },
+             [&] {
+                 EXPECT_TRUE(fx->report->isLinked(abc.barB, barD));
+                 EXPECT_EQ(List(LinksTab::kSuccessorsList)->GetRowCount(), 3);
+                 EXPECT_EQ(TextOf(LinksTab::kSuccessorCount), L"2");
+                 // The delete key on the first predecessor removes the link from A.
+                 VADIZ::cListView* preds = List(LinksTab::kPredecessorsList);
+                 preds->SetItemSelection(1, LinksTab::kRowColumn, true, false);
+                 preds->HandleDeleteKeyDown(cModifiers());
+             },
+             [&] {
+                 EXPECT_FALSE(fx->report->isLinked(abc.barA, abc.barB));
+                 EXPECT_EQ(TextOf(LinksTab::kPredecessorCount), L"0");
+                 // The action cell of the first successor goes to C.
+                 List(LinksTab::kSuccessorsList)->SimulateClick(1, LinksTab::kActionColumn, cModifiers());
+             },
+             [&] {
+                 EXPECT_EQ(cActivityInfo::Shown()->GetBarID(), abc.barC);
+                 EXPECT_EQ(Cell(LinksTab::kPredecessorsList, 1, LinksTab::kRowColumn), RowOf(abc.activityB));
+                 wentToC = true;
+             }});
+    EXPECT_TRUE(wentToC) << "every step ran";
+}
+
+}  // namespace
