@@ -1,7 +1,7 @@
-// The activity information form's Links page on a headless schedule, driven through its two
-// lists as a user edits them: the form opened for a bar's link shows the page, a row number typed
-// on the empty row makes a link, the delete key removes one and the action cell goes to the
-// linked bar.
+// The activity information form's Links and Bar columns pages on a headless schedule, driven
+// through their lists as a user edits them: the form opened for a bar's link shows the Links page,
+// a row number typed on the empty row makes a link, the delete key removes one and the action cell
+// goes to the linked bar; a date typed into a bar date column is stored and shown again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/date/cDateTime.h"
+#include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "dialogs/view/cActivityInfo.h"
+#include "dialogs/view/cActivityInfo_Bars_ColumnsTab.h"
 #include "dialogs/view/cActivityInfo_Bars_LinksTab.h"
 #include "document/cVPlnDB.h"
 #include "platform/core/View.h"
@@ -19,6 +22,7 @@
 #include "support/GanttFixture.h"
 #include "support/PlatformTestSupport.h"
 #include "ui/control/cControl.h"
+#include "ui/control/cPopUpMenu.h"
 #include "ui/except/cKeys.h"
 #include "ui/list/cListView.h"
 #include "ui/list/cListViewItem.h"
@@ -29,20 +33,21 @@
 
 namespace {
 
-cVPlnDB* LinksPageTest_NewDocument() { return BUILD_VPlnDB(false); }
-void LinksPageTest_CloseDocument(cVPlnDB* doc) {
+cVPlnDB* PagesTest_NewDocument() { return BUILD_VPlnDB(false); }
+void PagesTest_CloseDocument(cVPlnDB* doc) {
     if (doc && wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
 }
 
 using LinksTab = cActivityInfo_Bars_LinksTab;
+using BarColumns = cActivityInfo_Bars_ColumnsTab;
 
-class ActivityLinksPage : public PlatformTest {
+class ActivityInfoPages : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
         VADIZ::RegisterUIElements();
         VADIZ::ViewObjectFactoryHost_Set(&VADIZ::cMacViewObjectFactory::Shared());
-        fx = std::make_unique<GanttFixture>(LinksPageTest_NewDocument, LinksPageTest_CloseDocument);
+        fx = std::make_unique<GanttFixture>(PagesTest_NewDocument, PagesTest_CloseDocument);
         abc = fx->BuildABC();
         barD = fx->AddActivityWithBar(14, 16);
         activityD = fx->report->SRpt_RecDisTbl_RecID(fx->report->SRpt_RecDisTbl_NumLines());
@@ -78,10 +83,12 @@ protected:
         return item ? item->mItem.mText : L"(none)";
     }
     // A text typed into a cell and taken, as the list's editor hands it over.
-    static void Type(ULong list, Long row, Long column, const std::wstring& text) {
+    // The date editor of a date cell hands over the day number instead.
+    static void Type(ULong list, Long row, Long column, const std::wstring& text, Long value = 0,
+                     VADIZ::cListViewItem::ItemType kind = VADIZ::cListViewItem::kColumnType) {
         VADIZ::cListView* l = List(list);
         ASSERT_NE(l, nullptr);
-        VADIZ::cListViewItem item(row, column, text, 0, VADIZ::cListViewItem::kColumnType);
+        VADIZ::cListViewItem item(row, column, text, value, kind);
         l->SetClientData(item);
     }
     std::wstring RowOf(UInt activity) const { return std::to_wstring(fx->doc->getRowID(activity)); }
@@ -114,7 +121,7 @@ protected:
     UInt barD = 0, activityD = 0;
 };
 
-TEST_F(ActivityLinksPage, ShowsTheBarsLinksAndEditsThemThroughTheLists) {
+TEST_F(ActivityInfoPages, ShowsTheBarsLinksAndEditsThemThroughTheLists) {
     bool wentToC = false;
     RunForm(abc.activityB, abc.barB,
             {[&] {
@@ -168,6 +175,60 @@ TEST_F(ActivityLinksPage, ShowsTheBarsLinksAndEditsThemThroughTheLists) {
                  wentToC = true;
              }});
     EXPECT_TRUE(wentToC) << "every step ran";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityInfoPages, TheBarColumnsPageStoresATypedDateAndShowsItAgain) {
+    constexpr UInt kConstraintDate = 38;
+    const Long christmas = cDateTime::DateTime_DayNum_From_Date(12, 25, 2026);
+    std::wstring shown;
+    RunForm(abc.activityB, abc.barB, {[&] {
+                auto* popUp = dynamic_cast<VADIZ::cPopUpMenu*>(Pane(BarColumns::kFieldGroupPopUp));
+                ASSERT_NE(popUp, nullptr);
+                // All fields first, then only the groups that have a column; the dates among them.
+                std::wstring all, dates;
+                cStr().Str_Get_From_XML_StringCollection(all, 10150, 1, cStr::kXMLStrings);
+                cStr().Str_Get_From_XML_StringCollection(dates, 10150, 4, cStr::kXMLStrings);
+                ASSERT_GT(popUp->GetStringCount(), 1);
+                EXPECT_EQ(popUp->GetString(1), all);
+                Long dateGroup = 0;
+                for (Long i = 1; i <= popUp->GetStringCount(); ++i)
+                    if (popUp->GetString(i) == dates) dateGroup = i;
+                ASSERT_GT(dateGroup, 1);
+                popUp->SetControlValue(dateGroup);
+                cActivityInfo::Shown()->mBarColumnsTab->HandlePopUpMenuClick(popUp,
+                                                                             BarColumns::kFieldGroupPopUp);
+                VADIZ::cListView* list = List(BarColumns::kFieldsList);
+                ASSERT_NE(list, nullptr);
+                EXPECT_TRUE(list->IsItemSelected(1, 1)) << "the new group's first row";
+                Long row = 0;
+                for (Long r = 1; r <= list->GetRowCount(); ++r)
+                    if (Cell(BarColumns::kFieldsList, r, 1) == L"Constraint Date") row = r;
+                ASSERT_GT(row, 0);
+                // A date field with a list of dates: a date cell, empty while the bar has none.
+                VADIZ::cListView::cItem* cell = list->GetClientData(row, 2);
+                ASSERT_NE(cell, nullptr);
+                EXPECT_EQ(cell->mItem.mType, VADIZ::cListViewItem::kDate);
+                EXPECT_EQ(cell->mItem.mText, L"");
+                // The date editor hands over the day number.
+                Type(BarColumns::kFieldsList, row, 2, L"", christmas, VADIZ::cListViewItem::kDate);
+                shown = Cell(BarColumns::kFieldsList, row, 2);
+            }});
+    EXPECT_EQ(fx->doc->DB_Get_Long(kBarsFile, kBarsFile, kConstraintDate, abc.barB), christmas);
+    cStr stored;
+    fx->doc->DB_Cpy_ValueStr(kBarsFile, kBarsFile, kConstraintDate, abc.barB, nullptr, &stored);
+    std::wstring storedText;
+    stored.Str_Get(storedText);
+    // Shown in the document's date style, as it was stored.
+    cStr styled;
+    cDateTime::DateTime_DateStr_From_DayNum(christmas, &styled, 3, 7);
+    std::wstring styledText;
+    styled.Str_Get(styledText);
+    EXPECT_EQ(shown, styledText);
+    EXPECT_EQ(storedText, styledText);
 }
 
 }  // namespace
