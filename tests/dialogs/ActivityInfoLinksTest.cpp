@@ -248,3 +248,24 @@ TEST_F(ActivityLinks, DeletesALinkAndGoesToALinkedBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link that would close a loop is refused with 4008 and the link it was to replace stays.
+TEST_F(ActivityLinks, ALinkThatClosesALoopIsRefusedAndTheOldOneKept) {
+    ASSERT_TRUE(fx.editor->addLink(abc.barC, barD, kLink_FinishToStart, 0, -4));
+    ASSERT_TRUE(fx.editor->addLink(barD, barE, kLink_FinishToStart, 0, -4));
+    cActivityInfo onC(fx.editor, fx.doc->DB_Get_UInt(kBarsFile, kBarsFile, 27, abc.barC), abc.barC, UInt(0),
+                      UInt(0));
+    const auto before = fx.DocumentRecords();
+    // C's predecessor B replaced by E, which C leads to.
+    onC.SetPredLinkString(1, cActivityInfo::kLinkRowNumber, Row(barE));
+    // B as a new successor of D would close B to C to D to B.
+    cActivityInfo onD(fx.editor, fx.doc->DB_Get_UInt(kBarsFile, kBarsFile, 27, barD), barD, UInt(0), UInt(0));
+    onD.SetSuccLinkString(2, cActivityInfo::kLinkRowNumber, Row(abc.barB));
+    EXPECT_EQ(prompts.shown,
+              (std::vector<std::string>{ActivityLinksTest_Message(4008), ActivityLinksTest_Message(4008)}));
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, fx.DocumentRecords()), "");
+}
+
+}  // namespace

@@ -321,14 +321,22 @@ void cActivityInfo::EnterLink(const rLink& link, UInt from, UInt to, UInt newBar
         return;
     }
     if (type == kSuccessors) {
-        if (to != 0)
-            mSRE->SchedSRE_Move_BarLink(from, to, newBar, link, NilI, 0);
-        else if (newBar != 0)
+        if (to != 0) {
+            // The view refuses a new end that would close a loop of links.
+            if (!mSRE->SchedSRE_Move_BarLink(from, to, newBar, link, NilI, 0) && newBar != 0)
+                ShowLinkMessage(4008);
+        } else if (newBar != 0)
             LinkBars(mBarID, newBar);
     } else if (from != 0 && newBar != 0) {
         // The predecessor end is replaced: the old link goes and the new bar takes its type and
-        // lags. When the view refuses the new link (a loop), the old one is put back.
-        mSRE->VPlnSRpt()->clearLink(from, to);
+        // lags. A new link the view would refuse (one that closes a loop, or ends at a summary
+        // bar) is refused first, so the old one is never lost.
+        cVPlnSRpt* model = mSRE->VPlnSRpt();
+        if (!model->isValidLink(newBar, to) || mDB->isSummaryBar(newBar) || mDB->isSummaryBar(to)) {
+            ShowLinkMessage(4008);
+            return;
+        }
+        model->clearLink(from, to);
         if (!mSRE->addLink(newBar, to, link.type, link.lag, link.lagCalendar)) {
             mSRE->addLink(from, to, link.type, link.lag, link.lagCalendar);
             ShowLinkMessage(4008);
@@ -436,12 +444,10 @@ void cActivityInfo::SetLinkActivity(LinkType type, Long pos, Long choice) const 
             to = succ.bar;
             link = succ.link;
         }
-        // Bar ids are 32-bit: the chosen bar's whole id is looked up again.
-        const Long id = mDB->DB_Get_Long(kBarsFile, kBarsFile, kLinksBarIDField, chosen);
-        if (id > 0)
-            MoveOrEnterLink(link, from, to, ULong(id), type);
-        else
-            EnterLink(link, from, to, chosen, type);
+        // The chosen bar itself, not looked up again by its bar id: that id may not fit 16 bits,
+        // and a bar without one is still the bar chosen.
+        const UInt present = type == kSuccessors ? to : from;
+        if (chosen != present) EnterLink(link, from, to, chosen, type);
     }
     SetDirty();
     ValidateHelperParent();
