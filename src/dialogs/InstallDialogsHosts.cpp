@@ -5,6 +5,8 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cScheduleFormsDispatcher.h"
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
+#include "dialogs/cShellDialogsDispatcher.h"
+#include "dialogs/cShowTipDispatcher.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
@@ -17,6 +19,8 @@ cScheduleFormsDispatcher gDialogsFormsDispatcher;
 cSREDialogsDispatcher gDialogsSREDispatcher;
 cScheduleLinkFormsDispatcher gDialogsLinkFormsDispatcher;
 cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
+cShowTipDispatcher gDialogsShowTipDispatcher;
+cShellDialogsDispatcher gDialogsShellDispatcher;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -26,6 +30,8 @@ void InstallDialogsHosts() {
     SREDialogsHost_Set(&gDialogsSREDispatcher);
     ScheduleLinkFormsHost_Set(&gDialogsLinkFormsDispatcher);
     ColumnFormatHost_Set(&gDialogsColumnFormatDispatcher);
+    ShowTipHost_Set(&gDialogsShowTipDispatcher);
+    ShellDialogsHost_Set(&gDialogsShellDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -34,4 +40,6 @@ void UninstallDialogsHosts() {
     if (SREDialogsHost_Get() == &gDialogsSREDispatcher) SREDialogsHost_Set(nullptr);
     if (ScheduleLinkFormsHost_Get() == &gDialogsLinkFormsDispatcher) ScheduleLinkFormsHost_Set(nullptr);
     if (ColumnFormatHost_Get() == &gDialogsColumnFormatDispatcher) ColumnFormatHost_Set(nullptr);
+    if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
+    if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
 }

@@ -41,6 +41,7 @@
 #include "database/hyperlink/IHyperlinkHost.h"
 #include "database/objfield/IPictureHost.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
+#include "dialogs/cShellDialogsDispatcher.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
 #include "document/IDocConversionHost.h"
@@ -611,6 +612,9 @@ const rHost kInstalledHosts[] = {
     {"SREDialogsHost", "dialogs", [] { return SREDialogsHost_Get() != nullptr; }},
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
     {"ColumnFormatHost", "dialogs", [] { return ColumnFormatHost_Get() != nullptr; }},
+    {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
+    {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
+     [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
@@ -679,7 +683,6 @@ const rHost kInstalledHosts[] = {
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/PlatformHosts.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/view/cActivityInfo.h"
 #include "dialogs/view/cActivityInfo_BarsTab.h"
 #include "document/cVPlnDB.h"
+#include "document/styles/rBarStyle.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
@@ -23,7 +26,12 @@
 #include "ui/control/cSpinBox.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
+#include "viewengine/host/NullUtilViewHost.h"
+#include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -103,10 +111,10 @@ protected:
     using Steps = std::vector<std::function<void()>>;
     // Runs the steps inside the form's modal run, then OK. Each step comes after the input the
     // one before it queued has been taken.
-    void RunForm(UInt activity, UInt bar, Steps steps) {
+    void RunForm(UInt activity, UInt bar, Steps steps, UInt assignmentPosition = 0, UInt linkPosition = 0) {
         steps.push_back([this] { ClickPane(VADIZ::cDialogWindow::kOkButton); });
         Chain(std::make_shared<Steps>(std::move(steps)), 0);
-        cActivityInfo::Show(fx->editor, activity, bar, 0, 0);
+        cActivityInfo::Show(fx->editor, activity, bar, assignmentPosition, linkPosition);
         mBackend.ClearScript();
         EXPECT_EQ(cActivityInfo::Shown(), nullptr) << "the form closed";
     }
@@ -131,6 +139,7 @@ TEST_F(ActivityInfoTest, OpensOnTheActivityStepsToTheNextAndStoresATypedNameAndD
     RunForm(abc.activityB, 0,
             {[&] {
                  EXPECT_EQ(Title(), "Activity Information (Pour : Row 2)");
+                 EXPECT_EQ(cActivityInfo::Shown()->GetHelpIndex(), 3351) << "the Activity page";
                  EXPECT_EQ(cActivityInfo::Shown()->GetBarID(), abc.barB) << "bar 0 is the first shown bar";
                  for (ULong button : {10u, 11u, 12u, 13u})
                      EXPECT_EQ(StateOf(button), "shown enabled") << button;
@@ -179,6 +188,14 @@ TEST_F(ActivityInfoTest, TheSecondOfThreeBarsShowsItsPositionAndBothBarButtons) 
     RunForm(abc.activityA, second,
             {[&] {
                  EXPECT_EQ(TextOf(cActivityInfo_BarsTab::kBarPositionText), "2 of 3");
+                 // Opened for a bar: the Bars page, its first sub-tab, and a help index per sub-tab.
+                 auto* subTabs = dynamic_cast<VADIZ::cControl*>(Pane(cActivityInfo_BarsTab::kBarsTabControl));
+                 ASSERT_NE(subTabs, nullptr);
+                 for (Long tab = 1; tab <= 4; ++tab) {
+                     subTabs->SetControlValue(tab);
+                     EXPECT_EQ(cActivityInfo::Shown()->GetHelpIndex(), 3351 + tab) << "sub-tab " << tab;
+                 }
+                 subTabs->SetControlValue(1);
                  EXPECT_EQ(StateOf(cActivityInfo_BarsTab::kPrevBarButton), "shown enabled");
                  EXPECT_EQ(StateOf(cActivityInfo_BarsTab::kNextBarButton), "shown enabled");
                  ClickPane(cActivityInfo_BarsTab::kNextBarButton);
@@ -188,6 +205,27 @@ TEST_F(ActivityInfoTest, TheSecondOfThreeBarsShowsItsPositionAndBothBarButtons) 
                  EXPECT_EQ(TextOf(cActivityInfo_BarsTab::kBarPositionText), "3 of 3");
                  EXPECT_EQ(StateOf(cActivityInfo_BarsTab::kNextBarButton), "hidden");
              }});
+}
+
+TEST_F(ActivityInfoTest, OpenedForLinksOrAssignmentsTheBarsPageShowsThatSubTab) {
+    struct Case {
+        const char* what;
+        UInt assignmentPosition, linkPosition;
+        Long subTab;
+    } const cases[] = {{"links", 0, 1, 3}, {"assignments", 1, 0, 4}, {"both", 1, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Long page = 0, subTab = 0;
+        RunForm(abc.activityB, abc.barB, {[&] {
+                    page =
+                        dynamic_cast<VADIZ::cControl*>(Pane(cActivityInfo::kTabControl))->GetControlValue();
+                    subTab = dynamic_cast<VADIZ::cControl*>(Pane(cActivityInfo_BarsTab::kBarsTabControl))
+                                 ->GetControlValue();
+                }},
+                c.assignmentPosition, c.linkPosition);
+        EXPECT_EQ(page, 2);
+        EXPECT_EQ(subTab, c.subTab);
+    }
 }
 
 TEST_F(ActivityInfoTest, AnActivityWithoutBarsOpensWithTheBarsPageDisabled) {
@@ -255,6 +293,173 @@ TEST(ActivityInfoRules, DurationUnitsAndHelpIndexes) {
     } const help[] = {{0, 3350}, {1, 3352}, {2, 3353}, {3, 3354}, {4, 3355}, {5, 3350}};
     for (const Help& h : help)
         EXPECT_EQ(cActivityInfo_BarsTab::HelpIndexOfSubTab(h.subTab), h.index) << h.subTab;
+}
+
+}  // namespace
+
+namespace {
+
+// The notes editor as the test tells it to answer: cancelled, or confirmed with the text it was
+// given or with a text of its own (in the editor's CR LF line ends).
+struct ActInfoTest_Notes : ISREDialogsHost {
+    ActInfoTest_Notes() : previous(SREDialogsHost_Get()) { SREDialogsHost_Set(this); }
+    ~ActInfoTest_Notes() override { SREDialogsHost_Set(previous); }
+    bool ShowNotes(cVPlnSRE&, cVPlnDB*, UInt, UInt, cStr* text) override {
+        text->Str_Get(offered);
+        if (!confirm) {
+            text->Str_Cpy(L"typed and then cancelled");
+            return false;
+        }
+        if (!answer.empty()) text->Str_Cpy(answer);
+        return true;
+    }
+    ISREDialogsHost* previous;
+    bool confirm = false;
+    std::wstring answer;
+    std::wstring offered;
+};
+
+TEST_F(ActivityInfoTest, TheNotesActionCellEntersOnlyAConfirmedTextInTheFieldsLineEnds) {
+    constexpr UInt kNotesFld = 9;
+    fx->EnsureColumn(kActivitiesFile, kNotesFld);
+    struct Case {
+        const char* what;
+        bool confirm;
+        std::wstring answer;
+        std::string stored;
+    } const cases[] = {
+        {"cancelled", false, L"", "first\rsecond"},
+        {"confirmed unchanged", true, L"", "first\rsecond"},
+        {"confirmed edited", true, L"one\r\ntwo", "one\rtwo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fx->SetText(kActivitiesFile, kNotesFld, abc.activityA, "first\rsecond");
+        cActivityInfo form(fx->editor, abc.activityA, 0, 0, 0);
+        UInt column = 0;
+        for (const auto& [id, entry] : form.GetActivityFields())
+            if (entry.fieldID == kNotesFld) column = id;
+        ASSERT_NE(column, 0u) << "the notes column is in the cache";
+        ASSERT_EQ(form.GetActivityField(column).kind, 1) << "a text kind";
+        ActInfoTest_Notes notes;
+        notes.confirm = c.confirm;
+        notes.answer = c.answer;
+        form.DoActivityAction(column);
+        EXPECT_EQ(notes.offered, L"first\r\nsecond") << "the editor gets CR LF";
+        EXPECT_EQ(fx->Text(kActivitiesFile, kNotesFld, abc.activityA), c.stored);
+    }
+}
+
+TEST_F(ActivityInfoTest, TheFormsSeamOpensTheFormOnlyOnAScheduleViewAndCountsNilBarsAsNone) {
+    InstallDialogsHosts();
+    IScheduleFormsHost* forms = ScheduleFormsHost_Get();
+    ASSERT_NE(forms, nullptr);
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kActivityInfo));
+    bool opened = false;
+    Chain(std::make_shared<Steps>(Steps{[&] {
+              opened = true;
+              EXPECT_EQ(cActivityInfo::Shown()->GetBarID(), abc.barB) << "NilUI is the first shown bar";
+              EXPECT_FALSE(cActivityInfo::Shown()->OpenOnBars());
+              ClickPane(VADIZ::cDialogWindow::kOkButton);
+          }}),
+          0);
+    EXPECT_TRUE(forms->ShowActivityInfo(*fx->editor, abc.activityB, NilUI, NilUI, NilUI));
+    mBackend.ClearScript();
+    EXPECT_TRUE(opened);
+    struct NotASchedule : cUtil {
+        using cUtil::cUtil;
+        Int utilityType() const override { return 0; }
+    };
+    NullUtilViewHost host;
+    NotASchedule notASchedule(host, Rect{0, 0, 10, 10});
+    EXPECT_FALSE(forms->ShowActivityInfo(notASchedule, abc.activityB, NilUI, NilUI, NilUI));
+    UninstallDialogsHosts();
+}
+
+}  // namespace
+
+namespace {
+
+// The command key held while the editor reads the modifiers.
+class ActInfoTest_CommandKey : public IInputHost {
+public:
+    ActInfoTest_CommandKey() : mOld(InputHost_Get()) {
+        mMods.command = true;
+        InputHost_Set(this);
+    }
+    ~ActInfoTest_CommandKey() override { InputHost_Set(mOld); }
+    KeyModifiers CurrentEventModifiers() override { return mMods; }
+    bool IsKeyDown(Int) override { return false; }
+    void MouseGlobal(Double* h, Double* v) override { *h = *v = 0; }
+
+private:
+    IInputHost* mOld;
+    KeyModifiers mMods;
+};
+
+TEST_F(ActivityInfoTest, CommandReturnInTheNameCellOpensTheFormAndEditsTheCellAgain) {
+    InstallDialogsHosts();
+    fx->SetText(kActivitiesFile, kActInfoTest_NameFld, abc.activityB, "Pour");
+    fx->editor->SRE_VDate(false, false);
+    const Long line = fx->LineOf(abc.activityB);
+    const Long nameColumn = fx->report->SRpt_ActCRptCNum_ColNum(fx->report->SRpt_Main_DisColNum());
+    ASSERT_TRUE(fx->editor->SRE_TE_Select_Cell(line, nameColumn, 0, 1, 3));
+    bool opened = false;
+    Chain(std::make_shared<Steps>(Steps{[&] {
+              opened = true;
+              EXPECT_EQ(cActivityInfo::Shown()->GetActivityID(), abc.activityB);
+              EXPECT_EQ(Title(), "Activity Information (Pour : Row 2)");
+              ClickPane(VADIZ::cDialogWindow::kOkButton);
+          }}),
+          0);
+    {
+        ActInfoTest_CommandKey command;
+        EXPECT_TRUE(fx->editor->Util_KeyDown(13));
+    }
+    mBackend.ClearScript();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(fx->editor->SRE_Sel_Type(), 7) << "the name cell is edited again";
+    UNDO_CUR_Util_SEL();
+    UninstallDialogsHosts();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityInfoTest, HidingAndStylingABarByItsKind) {
+    // A plain bar hides; a summary bar that is not the master summary bar is left alone.
+    struct Case {
+        const char* bar;
+        Int extraBits;
+        bool hiddenAfter;
+    } const cases[] = {{"plain bar", 0, true}, {"summary bar", kBarBit_Summary, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        const UInt bar = fx->AddBarToActivity(abc.activityC, 1, 2);
+        const Int bits = Int(c.extraBits == 0 ? NilI : c.extraBits);
+        fx->doc->DB_Put_Value(kBarsFile, kActInfoTest_BarBitsFld, bar, rValue(&bits, 0, sizeof bits));
+        cActivityInfo form(fx->editor, abc.activityC, bar, 0, 0);
+        ASSERT_EQ(form.GetBarID(), bar);
+        form.SetHidden(true);
+        EXPECT_EQ(fx->doc->VPlnDB_Bar_Hidden(bar), c.hiddenAfter);
+    }
+    // Another bar style of the document goes onto the bar.
+    UInt current = 0;
+    fx->doc->getBarStyleID(abc.barB, current);
+    UInt other = 0;
+    for (UInt id = 1; id < 40 && other == 0; ++id) {
+        rBarStyle style;
+        if (id != current && !fx->doc->DB_File_Record_Free(kBarStylesFile, id, nullptr) &&
+            fx->doc->VPlnDB_Get_BarStyle(id, &style, false, false))
+            other = id;
+    }
+    ASSERT_NE(other, 0u) << "the document has a second bar style";
+    cActivityInfo form(fx->editor, abc.activityB, abc.barB, 0, 0);
+    form.SetBarStyle(Int(other));
+    UInt after = 0;
+    fx->doc->getBarStyleID(abc.barB, after);
+    EXPECT_EQ(after, other);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/app/IPromptHost.h"
 #include "core/text/cStr.h"
 #include "database/field/cFld.h"
 #include "database/hyperlink/cURLObj.h"
@@ -15,8 +16,10 @@
 #include "graphics/helpers/GrLib.h"
 #include "graphics/legacy/cLegacyImage.h"
 #include "ui/pane/cRect.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/calendar/view/cCalendarView.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -29,6 +32,7 @@ constexpr UInt kAIBarStyleFld = 26;
 constexpr UInt kAIBarActivityFld = 27;
 constexpr Int kAISummaryBit = 4;
 constexpr Int kAIMasterSummaryBit = 16;
+constexpr Long kAICalendarStyleTip = 138;
 
 std::wstring ActivityFieldsWide(const cStr& text) {
     std::wstring out;
@@ -64,7 +68,7 @@ std::wstring NotesFromCRLF(const std::wstring& in) {
 }
 
 ZOV::Rectangle ActionCellRectangle(const VADIZ::cRect& r) {
-    return ZOV::Rectangle(Double(r.left), Double(r.top), Double(r.right - r.left), Double(r.bottom - r.top));
+    return ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom));
 }
 
 }  // namespace
@@ -192,7 +196,19 @@ void cActivityInfo::SetBarStyle(Int style) {
         if (mResourceEditor) mResourceEditor->SRE_Inval_Lines();
     } else {
         mDB->setCurrentBarStyleId(UInt(style));
-        mSRE->VPlnSRE_VDate_Selected_BarStls(mBarID);
+        if (auto* calendar = dynamic_cast<cCalendarView*>(mMainUtil)) {
+            // The calendar asks first, as its own bar-style command does; Cancel keeps the bar's style.
+            const cCalViewProp* props = calendar->CalViewUtil_ActiveProps();
+            if (props && props->mBarStyleMode == 2 &&
+                calendar->CalViewUtil_SelectionType() == cCalendarView::kSelBars &&
+                !PromptHost().QwikTips_Show(kAICalendarStyleTip)) {
+                ValidateHelperParent();
+                return;
+            }
+            calendar->VPlnCalViewUtil_VDate_Selected_BarStls(Long(mBarID), UInt(style));
+        } else {
+            mSRE->VPlnSRE_VDate_Selected_BarStls(mBarID);
+        }
     }
     InvalidateMainUtil();
     SetDirty();

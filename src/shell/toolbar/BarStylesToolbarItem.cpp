@@ -231,10 +231,11 @@ plat::OSStatus BarStylesToolbarItem::executeCommand(ULong command) {
                 model->setCurrentBarStyleId(style);
         if (calendar) {
             const cCalViewProp* props = calendar->CalViewUtil_ActiveProps();
-            if (calendar->CalViewUtil_SelectionType() == cCalendarView::kSelBars && props &&
-                props->mBarStyleMode == 2)
-                PromptHost().QwikTips_Show(kBarStylesTip_CalendarStyles);
-            calendar->VPlnCalViewUtil_VDate_Selected_BarStls(style);
+            // Cancel in the tip leaves the selected bars as they are; the style stays the current one.
+            const bool goOn = calendar->CalViewUtil_SelectionType() != cCalendarView::kSelBars || !props ||
+                              props->mBarStyleMode != 2 ||
+                              PromptHost().QwikTips_Show(kBarStylesTip_CalendarStyles);
+            if (goOn) calendar->VPlnCalViewUtil_VDate_Selected_BarStls(style);
         } else {
             schedule->VPlnSRE_VDate_Selected_BarStls();
         }

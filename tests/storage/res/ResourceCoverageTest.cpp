@@ -140,6 +140,11 @@ const Need kNeeds[] = {
     {664, VADIZ::cDialogStrings::kStrings, {{1, 5}, {8, 8}, {11, 14}}},
     // The names of the link types.
     {666, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
+    // The activity form's link lists: the choice of no link type, the row of a bar without a row
+    // id, and the field groups of its column pick lists.
+    {666, VADIZ::cDialogStrings::kStrings, {{5, 5}}},
+    {508, VADIZ::cDialogStrings::kStrings, {{7, 7}}},
+    {10150, VADIZ::cDialogStrings::kStrings, {{1, 13}}},
     // The constraint types of a bar.
     {667, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
     // The name of a new time-period summary row and the word that marks a copy of one.
