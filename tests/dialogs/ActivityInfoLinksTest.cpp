@@ -204,6 +204,7 @@ TEST_F(ActivityLinks, ChangesTypeAndLagOnlyWhenTheyDiffer) {
     EXPECT_GT(lag, 0);
     const auto set = fx.DocumentRecords();
     form->SetSuccLinkString(1, cActivityInfo::kLinkLag, L"");
+    form->SetSuccLinkString(1, cActivityInfo::kLinkLag, L"soon");
     form->SetSuccLinkString(1, cActivityInfo::kLinkTypeField, L"");
     form->SetSuccLinkString(1, cActivityInfo::kLinkTypeField, ss);
     EXPECT_EQ(GanttFixture::RecordsDiff(set, fx.DocumentRecords()), "");

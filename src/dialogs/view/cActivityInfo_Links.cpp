@@ -237,9 +237,10 @@ void cActivityInfo::SetLinkString(LinkType type, Long pos, LinkFieldID field,
         const std::wstring t = LinksTrimmed(text);
         Double lag = NilD;
         if (!t.empty()) {
+            // A text that is no number changes nothing, as an emptied cell does.
             cStr s;
             s.Str_Cpy(t);
-            lag = s.Str_Get_Double();
+            if (s.Str_IsDouble(true)) lag = s.Str_Get_Double();
         }
         ChangeLinkLag(link, from, to, lag);
         break;
