@@ -1,15 +1,16 @@
 // The activity form's Links page refreshed on a bar with 5 predecessors and 5 successors, in
-// generated documents of 1,000, 10,000 and 65,535 bars: one step is what the page asks of the form when
-// every control sets itself up again after a change (both counts, and every cell of the six rows
-// of each list: row number, bar id, the list of bars to choose from, link type, lag and link
-// duration). The list of bars walks the whole view, so the step grows with the document.
-// Goal: under 250 ms a refresh.
+// generated documents of 1,000, 10,000 and 65,535 bars. One step is what the page asks of the
+// form when every control sets itself up again after a change of the document: both counts and
+// every cell of the six rows of each list (row number, bar id, the bars to choose from, link
+// type, lag and link duration). The bars to choose from walk the whole view once a change, so
+// the step grows with the document. Goal: under 250 ms a refresh.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
 
 #include "BenchNetwork.h"
+#include "database/db/rValue.h"
 #include "dialogs/view/cActivityInfo.h"
 #include "document/cVPlnDB.h"
 #include "support/GanttFixture.h"
@@ -94,7 +95,11 @@ void BM_ActivityLinksPageRefresh(benchmark::State& state) {
         state.SkipWithError("the middle bar did not get 5 links each way");
         return;
     }
+    // Every refresh follows a change of the document: the bar's own id written again.
+    const UInt bar = b->form->GetBarID();
+    const Long id = b->doc->DB_Get_Long(kBarsFile, kBarsFile, 17, bar);
     for (auto _ : state) {
+        b->doc->DB_Put_Value(kBarsFile, 17, bar, rValue(&id, 0, Long(sizeof id)));
         size_t chars = LinksPageBench_Side(*b->form, cActivityInfo::kPredecessors);
         chars += LinksPageBench_Side(*b->form, cActivityInfo::kSuccessors);
         benchmark::DoNotOptimize(chars);

@@ -199,6 +199,23 @@ private:
     void ForEachCandidateBar(LinkType type, Long pos, Visit visit) const;
     void ShowLinkMessage(Long index) const;
 
+    // A bar the lists of bars may offer: not the current bar, not a summary bar.
+    struct LinkBarChoice {
+        UInt bar = 0;
+        bool linked = false;  // with the current bar, either way
+        std::wstring label;
+    };
+    struct LinkBarChoicesKey {
+        bool made = false;
+        ULong changeCount = 0;
+        UInt bar = 0;
+        Long lines = 0;
+        bool operator==(const LinkBarChoicesKey&) const = default;
+    };
+    const std::vector<LinkBarChoice>& LinkBarChoices() const;
+    mutable std::vector<LinkBarChoice> mLinkBarChoices;
+    mutable LinkBarChoicesKey mLinkBarChoicesKey;
+
 public:
     // ---- end of link services ----
 

@@ -363,11 +363,32 @@ template <class Visit>
 void cActivityInfo::ForEachCandidateBar(LinkType type, Long pos, Visit visit) const {
     if (!mDB || !mSRE) return;
     const UInt present = LinkedBar(type, pos);
-    cVPlnSRpt* model = mSRE->VPlnSRpt();
-    auto* items = dynamic_cast<cTableFld*>(mDB->DB_Fld(kActivitiesFile, kLinksActivityVisItems));
-    if (!model || !items) return;
-    // The bars linked with the current bar either way, read once from its own two tables (each
-    // link is in both bars' tables), not from every offered bar's.
+    const std::vector<LinkBarChoice>& choices = LinkBarChoices();
+    Long number = 0;
+    for (const LinkBarChoice& c : choices) {
+        if (c.bar != present && c.linked) continue;
+        if (!visit(++number, c.bar, c.label, c.bar == present)) return;
+    }
+}
+
+// Every row of both lists offers the same walk over the view; it is made once for each state of
+// the document (its change count) and current bar, since the page asks for it row by row.
+const std::vector<cActivityInfo::LinkBarChoice>& cActivityInfo::LinkBarChoices() const {
+    cVPlnSRpt* model = mSRE ? mSRE->VPlnSRpt() : nullptr;
+    auto* items =
+        mDB ? dynamic_cast<cTableFld*>(mDB->DB_Fld(kActivitiesFile, kLinksActivityVisItems)) : nullptr;
+    if (!model || !items) {
+        mLinkBarChoices.clear();
+        mLinkBarChoicesKey = {};
+        return mLinkBarChoices;
+    }
+    const Long lines = model->SRpt_RecDisTbl_NumLines();
+    const LinkBarChoicesKey key{true, mDB->DB_Change_Count(), mBarID, lines};
+    if (key == mLinkBarChoicesKey) return mLinkBarChoices;
+    mLinkBarChoices.clear();
+    mLinkBarChoicesKey = key;
+    // The bars linked with the current bar either way, read from its own two tables (each link
+    // is in both bars' tables).
     std::set<UInt> linked;
     {
         SuccessorsTable succs;
@@ -378,8 +399,6 @@ void cActivityInfo::ForEachCandidateBar(LinkType type, Long pos, Visit visit) co
         for (Long i = 1; i <= preds.mNumLines; ++i)
             if (preds.Line(i).file == kBarsFile) linked.insert(preds.Line(i).id);
     }
-    Long number = 0;
-    const Long lines = model->SRpt_RecDisTbl_NumLines();
     for (Long line = 1; line <= lines; ++line) {
         const UInt activity = model->SRpt_RecDisTbl_RecID(line);
         if (activity == 0) continue;
@@ -395,14 +414,14 @@ void cActivityInfo::ForEachCandidateBar(LinkType type, Long pos, Visit visit) co
             std::memcpy(&bar, at + 2, sizeof bar);
             if (file != kBarsFile || bar == mBarID) continue;
             if (mDB->DB_Get_Int(kBarsFile, kBarsFile, kLinksBarBitsField, bar) & kBarBit_Summary) continue;
-            if (bar != present && linked.count(bar)) continue;
             cStr idStr;
             mDB->DB_Cpy_ValueStr(kBarsFile, kBarsFile, kLinksBarIDField, bar, nullptr, &idStr);
-            std::wstring label = LinksText(idStr);
-            if (!name.empty()) label += L" - " + name;
-            if (!visit(++number, bar, label, bar == present)) return;
+            LinkBarChoice choice{bar, linked.count(bar) != 0, LinksText(idStr)};
+            if (!name.empty()) choice.label += L" - " + name;
+            mLinkBarChoices.push_back(std::move(choice));
         }
     }
+    return mLinkBarChoices;
 }
 
 void cActivityInfo::FillWithLinkBars(LinkType type, VADIZ::cListViewItem& item) const {
