@@ -140,6 +140,8 @@ TEST_F(ActivityInfoTest, OpensOnTheActivityStepsToTheNextAndStoresATypedNameAndD
             {[&] {
                  EXPECT_EQ(Title(), "Activity Information (Pour : Row 2)");
                  EXPECT_EQ(cActivityInfo::Shown()->GetHelpIndex(), 3351) << "the Activity page";
+                 EXPECT_EQ(fx->doc->getDurationUnits(), 4) << "work days";
+                 EXPECT_EQ(Narrow(cActivityInfo::Shown()->GetDurUnitsString()), "days");
                  EXPECT_EQ(cActivityInfo::Shown()->GetBarID(), abc.barB) << "bar 0 is the first shown bar";
                  for (ULong button : {10u, 11u, 12u, 13u})
                      EXPECT_EQ(StateOf(button), "shown enabled") << button;
@@ -258,6 +260,19 @@ TEST_F(ActivityInfoTest, CanGoToByLine) {
         EXPECT_EQ(form.CanPrevActivity(), current > 1);
         EXPECT_EQ(form.CanNextActivity(), current < count);
     }
+}
+
+TEST_F(ActivityInfoTest, GoingToALineWithoutAnActivityMakesOneThere) {
+    cActivityInfo form(fx->editor, abc.activityC, 0, 0, 0);
+    const Long count = form.LineCount();
+    form.GoTo(count + 1, 0);
+    EXPECT_NE(form.GetActivityID(), 0u);
+    EXPECT_NE(form.GetActivityID(), abc.activityC);
+    EXPECT_EQ(form.GetActivityLine(), count + 1);
+    EXPECT_EQ(fx->report->SRpt_RecDisTbl_RecID(count + 1), form.GetActivityID());
+    EXPECT_EQ(form.GetBarID(), 0u) << "a new activity has no bar";
+    form.GoTo(-1, 0);
+    EXPECT_EQ(form.GetActivityLine(), form.LineCount()) << "-1 is the last line";
 }
 
 TEST(ActivityInfoRules, StyleHiddenAndDurationEnabling) {
