@@ -1,7 +1,8 @@
-// The activity information form's Links and Bar columns pages on a headless schedule, driven
-// through their lists as a user edits them: the form opened for a bar's link shows the Links page,
-// a row number typed on the empty row makes a link, the delete key removes one and the action cell
-// goes to the linked bar; a date typed into a bar date column is stored and shown again.
+// The activity information form's Links, Bar columns and Columns pages on a headless schedule,
+// driven through their lists as a user edits them: the form opened for a bar's link shows the
+// Links page, a row number typed on the empty row makes a link, the delete key removes one and
+// the action cell goes to the linked bar; a date typed into a bar date column is stored and shown
+// again; a picture column is filled by its action, never typed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "dialogs/view/cActivityInfo.h"
+#include "dialogs/view/cActivityInfo_Activity_ColumnsTab.h"
 #include "dialogs/view/cActivityInfo_Bars_ColumnsTab.h"
 #include "dialogs/view/cActivityInfo_Bars_LinksTab.h"
 #include "document/cVPlnDB.h"
@@ -229,6 +231,43 @@ TEST_F(ActivityInfoPages, TheBarColumnsPageStoresATypedDateAndShowsItAgain) {
     styled.Str_Get(styledText);
     EXPECT_EQ(shown, styledText);
     EXPECT_EQ(storedText, styledText);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityInfoPages, TheColumnsPagePutsAPictureInByItsActionOnly) {
+    bool ran = false;
+    RunForm(abc.activityB, abc.barB, {[&] {
+                using Columns = cActivityInfo_Activity_ColumnsTab;
+                auto* popUp = dynamic_cast<VADIZ::cPopUpMenu*>(Pane(Columns::kFieldGroupPopUp));
+                ASSERT_NE(popUp, nullptr);
+                std::wstring images;
+                cStr().Str_Get_From_XML_StringCollection(images, 10150, 9, cStr::kXMLStrings);
+                Long imageGroup = 0;
+                for (Long i = 1; i <= popUp->GetStringCount(); ++i)
+                    if (popUp->GetString(i) == images) imageGroup = i;
+                ASSERT_GT(imageGroup, 1);
+                popUp->SetControlValue(imageGroup);
+                Columns* page = cActivityInfo::Shown()->mActivityColumnsTab;
+                page->HandlePopUpMenuClick(popUp, Columns::kFieldGroupPopUp);
+                VADIZ::cListView* list = List(Columns::kFieldsList);
+                ASSERT_NE(list, nullptr);
+                ASSERT_GT(list->GetRowCount(), 0);
+                EXPECT_EQ(Cell(Columns::kFieldsList, 1, 1), L"Image 1");
+                VADIZ::cOkToSelect select(1, 2);
+                page->HandleListViewItemOkToSelect(list, Columns::kFieldsList, select);
+                EXPECT_FALSE(select.mOk) << "a picture is never typed";
+                VADIZ::cOkToClick action(1, 3);
+                page->HandleListViewItemOkToClick(list, Columns::kFieldsList, action);
+                EXPECT_TRUE(action.mOk) << "its action imports one";
+                VADIZ::cOkToSelect name(1, 1);
+                page->HandleListViewItemOkToSelect(list, Columns::kFieldsList, name);
+                EXPECT_TRUE(name.mOk);
+                ran = true;
+            }});
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
