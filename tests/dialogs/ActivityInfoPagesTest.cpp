@@ -271,3 +271,19 @@ TEST_F(ActivityInfoPages, TheColumnsPagePutsAPictureInByItsActionOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActivityInfoPages, ASummaryBarsLinksCannotBeEdited) {
+    fx->doc->VPlnDB_Set_BarBit(abc.barC, kBarBit_Summary, true);
+    bool ran = false;
+    RunForm(abc.activityC, abc.barC, {[&] {
+                ASSERT_NE(List(LinksTab::kPredecessorsList), nullptr);
+                EXPECT_FALSE(List(LinksTab::kPredecessorsList)->IsEnabled());
+                EXPECT_FALSE(List(LinksTab::kSuccessorsList)->IsEnabled());
+                ran = true;
+            }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
