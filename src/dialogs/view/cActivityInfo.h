@@ -10,6 +10,7 @@
 
 #include "core/cTypes.h"
 #include "database/db/rValue.h"
+#include "engine/links/rLink.h"
 #include "ui/pane/cPaneHelper.h"
 
 class cAssignDB;
@@ -27,6 +28,7 @@ class DrawingContext;
 namespace VADIZ {
 struct cRect;
 class cDialogWindow;
+class cListViewItem;
 }  // namespace VADIZ
 
 class cActivityInfo_ActivityTab;
@@ -146,6 +148,75 @@ public:
     void DoBarAction(UInt column);
 
     // ---- Link services ----
+    // Sides of a link row and the text cells of one (Links page).
+    enum LinkType : Int { kPredecessors = 1, kSuccessors = 2 };
+    enum LinkFieldID : Int {
+        kLinkBarID = 1,
+        kLinkRowNumber = 2,
+        kLinkTypeField = 3,
+        kLinkLag = 4,
+        kLinkDuration = 5
+    };
+    // Predecessor positions count only bar lines: leaders of text blocks and pictures are no links.
+    Long GetPredLinkCount() const;
+    Long GetSuccLinkCount() const;
+    // Both pieces of a predecessor, or of a successor line; NilUI first fields when there is none.
+    void GetPredLinkTLs(Long pos, rLinkFromTL& from, rSuccLinkTL& succ) const;
+    void GetSuccLinkTLs(Long pos, rSuccLinkTL& succ) const;
+    std::wstring GetPredLinkString(Long pos, LinkFieldID field) const;
+    std::wstring GetSuccLinkString(Long pos, LinkFieldID field) const;
+    // Change the row's link from a cell's text, or add one on the empty row past the last.
+    void SetPredLinkString(Long pos, LinkFieldID field, const std::wstring& text) const;
+    void SetSuccLinkString(Long pos, LinkFieldID field, const std::wstring& text) const;
+    // The bars a row may link to (its own, and every plain bar linked neither way), from 1.
+    void FillWithLinkBars(LinkType type, VADIZ::cListViewItem& item) const;
+    void SetPredLinkActivity(Long pos, Long choice) const;
+    void SetSuccLinkActivity(Long pos, Long choice) const;
+    void FillWithLinkType(VADIZ::cListViewItem& item, const std::wstring& text) const;
+    // By a bar id (field 17, 32 bits; 0 for none) and by a row number (NilL for none).
+    void MoveOrEnterLink(const rLink& link, UInt from, UInt to, ULong barID, LinkType type) const;
+    void MoveOrEnterLink(const rLink& link, UInt from, UInt to, Long rowNumber, LinkType type) const;
+    void ChangeLinkSource(const rLink& link, UInt from, UInt to, const cStr* text) const;
+    void ChangeLinkLag(const rLink& link, UInt from, UInt to, Double lag) const;
+    bool LinkSrcFromStr(const cStr* text, Int& type) const;
+    // A finish-to-start link, lag 0, the default lag calendar; message 4008 when refused.
+    void LinkBars(UInt from, UInt to) const;
+    void DeleteLink(LinkType type, Long pos) const;
+    bool CanDoLinkAction(LinkType type, Long pos) const;
+    void DrawLinkAction(ZOV::DrawingContext& context, LinkType type, Long pos,
+                        const VADIZ::cRect& cell) const;
+    void DoLinkAction(LinkType type, Long pos);
+
+private:
+    UInt LinkedBar(LinkType type, Long pos) const;
+    Long LinkedBarLine(LinkType type, Long pos) const;
+    std::wstring LinkString(UInt linked, const rSuccLinkTL& line, LinkFieldID field) const;
+    void SetLinkString(LinkType type, Long pos, LinkFieldID field, const std::wstring& text) const;
+    void SetLinkActivity(LinkType type, Long pos, Long choice) const;
+    void EnterLink(const rLink& link, UInt from, UInt to, UInt newBar, LinkType type) const;
+    bool LinkedEitherWay(UInt a, UInt b) const;
+    template <class Visit>
+    void ForEachCandidateBar(LinkType type, Long pos, Visit visit) const;
+    void ShowLinkMessage(Long index) const;
+
+    // A bar the lists of bars may offer: not the current bar, not a summary bar.
+    struct LinkBarChoice {
+        UInt bar = 0;
+        bool linked = false;  // with the current bar, either way
+        std::wstring label;
+    };
+    struct LinkBarChoicesKey {
+        bool made = false;
+        ULong changeCount = 0;
+        UInt bar = 0;
+        Long lines = 0;
+        bool operator==(const LinkBarChoicesKey&) const = default;
+    };
+    const std::vector<LinkBarChoice>& LinkBarChoices() const;
+    mutable std::vector<LinkBarChoice> mLinkBarChoices;
+    mutable LinkBarChoicesKey mLinkBarChoicesKey;
+
+public:
     // ---- end of link services ----
 
     // ---- Accessors for the pages ----
