@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/app/IPromptHost.h"
@@ -249,11 +254,44 @@ TEST_F(QwikTipsTest, ALongMessageWidensTheBoxInStepsUntilSquareOrPastTheScreenSh
     }
 }
 
+// The tip ids the source names: tip constants ("constexpr Long kSomeTip = 132;") and literal ids
+// passed to the tips' calls.
+std::set<Int> QwikTipsTest_IdsInSource() {
+    const auto number = [](const std::string& text, size_t at) {
+        size_t end = at;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        return end > at && end - at <= 5 ? std::stoi(text.substr(at, end - at)) : -1;
+    };
+    std::set<Int> ids;
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(std::string(VANTREL_SOURCE_DIR) + "/src")) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(e.path());
+        for (std::string line; std::getline(in, line);) {
+            for (const char* call : {"QwikTips_Show(", "ShowTip(", " tip(", "!tip("})
+                for (size_t at = line.find(call); at != std::string::npos; at = line.find(call, at + 1))
+                    if (const int id = number(line, at + std::strlen(call)); id >= 0) ids.insert(Int(id));
+            const size_t k = line.find(" k"), tip = line.find("Tip"), eq = line.find(" = ");
+            if (line.find("constexpr") == std::string::npos || k == std::string::npos ||
+                tip == std::string::npos || eq == std::string::npos || tip > eq ||
+                line.find("ToolTip") != std::string::npos)
+                continue;
+            if (const int id = number(line, eq + 3); id >= 0) ids.insert(Int(id));
+        }
+    }
+    return ids;
+}
+
 // Every tip the program raises has its resource, and reaches the box through the prompt host.
 TEST_F(QwikTipsTest, EveryTipTheProgramRaisesIsShownFromItsResource) {
     InstallDialogsHosts();
     const Int raised[] = {101, 132, 133, 134, 135, 136, 137, 138, 141,
                           142, 143, 144, 145, 146, 148, 151, 152, 154};
+    // The table is the source's tips, and 152 of the iCalendar export to come.
+    std::set<Int> named = QwikTipsTest_IdsInSource();
+    named.insert(152);
+    EXPECT_EQ(std::set<Int>(std::begin(raised), std::end(raised)), named);
     for (Int id : raised) {
         SCOPED_TRACE(id);
         std::unique_ptr<VADIZ::cUIQwikTip> tip(VADIZ::cResourceManager::ReadQwikTip(id));
