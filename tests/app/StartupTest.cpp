@@ -41,6 +41,7 @@
 #include "database/hyperlink/IHyperlinkHost.h"
 #include "database/objfield/IPictureHost.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
+#include "dialogs/format/cDialogsControlGraphics.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
 #include "document/IDocConversionHost.h"
@@ -602,6 +603,8 @@ const rHost kInstalledHosts[] = {
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
+    {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",
+     [] { return dynamic_cast<cDialogsControlGraphics*>(VADIZ::ControlGraphicsHost_Get()) != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
