@@ -1,6 +1,5 @@
 #include "dialogs/InstallDialogsHosts.h"
 
-#include "core/clip/UScrap.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "ui/control/IControlGraphicsHost.h"
@@ -15,8 +14,6 @@ void InstallDialogsHosts() {
     // Replaces the views' logged stand-in: the dialogs built here answer for themselves.
     ScheduleDialogs_Set(&gDialogsScheduleDispatcher);
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
-    // The bar styles editor's private scrap.
-    UScrap::DeclareType(FOUR_CC("VPBS"), {"application/x-vantrel-vpbs"});
 }
 
 void UninstallDialogsHosts() {

@@ -617,7 +617,9 @@ const rHost kInstalledHosts[] = {
                 UScrap::IdentifiersForType(FOUR_CC("VPTA")) ==
                     std::vector<std::string>{"application/x-vantrel-vpta"} &&
                 UScrap::IdentifiersForType(FOUR_CC("VPTR")) ==
-                    std::vector<std::string>{"application/x-vantrel-vptr"};
+                    std::vector<std::string>{"application/x-vantrel-vptr"} &&
+                UScrap::IdentifiersForType(FOUR_CC("VPBS")) ==
+                    std::vector<std::string>{"application/x-vantrel-vpbs"};
      }},
     {"hover-box customisation manager with kinds 100 to 103", "views schedule",
      [] {

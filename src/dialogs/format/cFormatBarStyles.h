@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dialogs/format/cGraphBar.h"
@@ -367,3 +368,8 @@ public:
     VADIZ::cSpinBox* mHorzOffsetSpin = nullptr;
     VADIZ::cSpinBox* mVertOffsetSpin = nullptr;
 };
+
+// The rows of the Bars page's part pop-up for a revised form, an actual form and a style kind:
+// each row's first dialog string and its items' (component, part) pairs.
+std::vector<std::pair<Long, std::vector<std::pair<Long, Long>>>>
+cFormatBarStyles_PartRows(bool leaders, bool inBar, bool milestone);

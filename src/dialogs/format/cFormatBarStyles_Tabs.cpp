@@ -108,7 +108,6 @@ const rPartRow& RowFor(const cGraphBar& g) {
 
 }  // namespace
 
-// The rows of the Bars page's part pop-up, for the tests: the first string and the pairs.
 std::vector<std::pair<Long, std::vector<std::pair<Long, Long>>>>
 cFormatBarStyles_PartRows(bool leaders, bool inBar, bool milestone) {
     std::vector<std::pair<Long, std::vector<std::pair<Long, Long>>>> out;
