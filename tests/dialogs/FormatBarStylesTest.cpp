@@ -16,14 +16,19 @@
 #include "dialogs/format/cFormatBarStyles.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "platform/core/View.h"
+#include "platform/layer/cMacControl.h"
 #include "platform/layer/cMacViewObjectFactory.h"
+#include "platform/layer/cMacWindowImp.h"
 #include "support/GanttFixture.h"
 #include "support/PackageEnvironment.h"
 #include "support/PlatformTestSupport.h"
 #include "support/ScheduleChainHost.h"
 #include "support/ScriptedPrompts.h"
+#include "ui/control/cCustomControl.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cSpinBox.h"
+#include "ui/control/cTab.h"
 #include "ui/list/cListView.h"
 #include "ui/pane/MessageID.h"
 #include "ui/resource/cResourceParser.h"
@@ -314,4 +319,95 @@ TEST_F(FormatBarStylesTest, CopyThenPasteIntoAnotherDocumentGivesAnEqualStyle) {
                         copied.parts[k].bodyAppearance + kBodyAppearanceSize));
     }
     EXPECT_EQ(pasted.numDataDisp, copied.numDataDisp);
+}
+
+// At shrink factor 2 a part dragged 3 pixels moves 6 units; a label dragged past a vertical
+// offset of 127 stops there.
+TEST_F(FormatBarStylesTest, DragsMoveByTheScaleAndStopAtTheByteLimit) {
+    Front f;
+    Long moved = 0, label = 0;
+    Run(
+        [&](cFormatBarStyles& d) {
+            d.mGraphBar.SetFillSize(cGraphBar::kScheduled, cGraphBar::kBar, 50);
+            Int count = 0;
+            d.mGraphBar.GetrGraphBar(cGraphBar::kScheduled, Rect{0, 0, 120, 404}, nullptr, nullptr, count);
+            ASSERT_EQ(d.mGraphBar.ShrinkFactor(), 2);
+            d.mCurrentType = cGraphBar::kScheduled;
+            d.mCurrentPart = cGraphBar::kStartPoint;
+            Long before = 0;
+            d.mGraphBar.GetVerticalOffset(cGraphBar::kScheduled, cGraphBar::kStartPoint, before);
+            d.DragPartBy(0, 3);
+            d.mGraphBar.GetVerticalOffset(cGraphBar::kScheduled, cGraphBar::kStartPoint, moved);
+            moved -= before;
+            cFormatBarStyles::cLabelsTab& page = *d.mScheduleLabelsTab;
+            d.mCurrentPart = cGraphBar::kBar;
+            page.mHideListView->SetItemSelection(1, 1, true, false);
+            page.ShowLabel();
+            for (int i = 0; i < 10; ++i) d.DragLabelBy(page, 1, 0, 20);
+            std::vector<cBarLabel> labels;
+            page.GetLabelsList(labels);
+            label = labels.empty() ? 0 : labels.front().mVerticalOffset;
+        },
+        {kCancel});
+    EXPECT_EQ(moved, 6);
+    EXPECT_EQ(label, 127);
+}
+
+// A style holds no more than 372 labels: the 372nd is taken, the 373rd refused.
+TEST_F(FormatBarStylesTest, TheThreeHundredAndSeventyThirdLabelIsRefused) {
+    Front f;
+    std::vector<Long> counts;
+    Run(
+        [&](cFormatBarStyles& d) {
+            const Long others = d.mGraphBar.LabelCount() - Long(d.mGraphBar.mLabels.size());
+            std::vector<cBarLabel> many(size_t(cGraphBar::kMaxLabels - 1 - others));
+            for (size_t i = 0; i < many.size(); ++i) many[i].mFieldID = Long(1000 + i);
+            d.mGraphBar.mLabels = many;
+            cFormatBarStyles::cLabelsTab& page = *d.mScheduleLabelsTab;
+            d.mCurrentType = cGraphBar::kScheduled;
+            d.mCurrentPart = cGraphBar::kBar;
+            for (int i = 0; i < 2; ++i) {
+                page.ValidateHelperParent();
+                page.mHideListView->SetItemSelection(1, 1, true, false);
+                page.ShowLabel();
+                counts.push_back(d.mGraphBar.LabelCount());
+            }
+        },
+        {kCancel});
+    EXPECT_EQ(cGraphBar::kMaxLabels, 372);
+    EXPECT_EQ(counts, (std::vector<Long>{372, 372}));
+}
+
+// A drag on the Alignment page, by the pointer: the bar's alignment offsets follow it.
+TEST_F(FormatBarStylesTest, APointerDragInThePreviewMovesTheAlignment) {
+    Front f;
+    Int h0 = 0, v0 = 0, h1 = 0, v1 = 0;
+    mBackend.Then([&] {
+        cFormatBarStyles* d = cFormatBarStyles::Shown();
+        ASSERT_NE(d, nullptr);
+        d->mTab->SetControlValue(4);
+        d->ValidateHelperParent();
+        h0 = d->mGraphBar.mAlignHorzOffset;
+        v0 = d->mGraphBar.mAlignVertOffset;
+        Int count = 0;
+        const VADIZ::cSize size = d->mComponentCustom->GetFrameSize();
+        const cGraphBarRecord r = d->mGraphBar.GetrGraphBar(
+            d->PreviewType(), Rect{0, 0, Int(size.height), Int(size.width)}, nullptr, nullptr, count);
+        const auto frame = VADIZ::ToPlatView(d->mComponentCustom->GetControlRef())->FrameInWindow();
+        const double x = frame.origin.x + (r.bar.startX + r.bar.finishX) / 2.0,
+                     y = frame.origin.y + r.bar.centreY;
+        plat::Window* w = VADIZ::ToPlatWindow(d->mWindow->GetWindowRef());
+        mBackend.Press(w, x, y);
+        mBackend.Drag(w, x + 3, y - 2);
+        mBackend.Drag(w, x + 5, y - 4);
+        mBackend.Release(w, x + 5, y - 4);
+        mBackend.Then([&, d] {
+            h1 = d->mGraphBar.mAlignHorzOffset;
+            v1 = d->mGraphBar.mAlignVertOffset;
+            Press(*d, kCancel);
+        });
+    });
+    cFormatBarStyles::Show(2);
+    EXPECT_EQ(h1 - h0, 5);
+    EXPECT_EQ(v1 - v0, 4);
 }
