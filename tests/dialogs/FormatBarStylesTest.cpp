@@ -11,11 +11,17 @@
 #include "core/app/cUApp.h"
 #include "core/clip/Scrap.h"
 #include "core/clip/UScrap.h"
+#include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "database/db/cDBMgr.h"
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/format/cPointSetup.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "graphics/cairo/detail/CairoBridge.h"
+#include "graphics/helpers/GrLib.h"
+#include "graphics/legacy/cLegacyImage.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacControl.h"
 #include "platform/layer/cMacViewObjectFactory.h"
@@ -25,7 +31,9 @@
 #include "support/PlatformTestSupport.h"
 #include "support/ScheduleChainHost.h"
 #include "support/ScriptedPrompts.h"
+#include "ui/control/cCheckBox.h"
 #include "ui/control/cCustomControl.h"
+#include "ui/control/cPolygonEditor.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/control/cTab.h"
@@ -123,10 +131,11 @@ protected:
         });
         return cFormatBarStyles::Show(2);
     }
-    static void Press(cFormatBarStyles& d, ULong id) {
-        VADIZ::cPane* button = d.mWindow->FindPaneByID(id);
+    static void Press(cFormatBarStyles& d, ULong id) { Press(*d.mWindow, id); }
+    static void Press(VADIZ::cDialogWindow& w, ULong id) {
+        VADIZ::cPane* button = w.FindPaneByID(id);
         ASSERT_NE(button, nullptr) << id;
-        d.mWindow->HandleEvent(button, VADIZ::kMsgPushButtonClick, id, nullptr);
+        w.HandleEvent(button, VADIZ::kMsgPushButtonClick, id, nullptr);
     }
     static constexpr ULong kOk = VADIZ::cDialogWindow::kOkButton;
     static constexpr ULong kCancel = VADIZ::cDialogWindow::kCancelButton;
@@ -410,4 +419,63 @@ TEST_F(FormatBarStylesTest, APointerDragInThePreviewMovesTheAlignment) {
     cFormatBarStyles::Show(2);
     EXPECT_EQ(h1 - h0, 5);
     EXPECT_EQ(v1 - v0, 4);
+}
+
+// A closed triangle drawn in the point symbol editor is stored as four points, the first again
+// at the end, and opens again as three points with Closed checked.
+TEST_F(FormatBarStylesTest, AClosedPolygonSymbolIsStoredAndReopened) {
+    Front f;
+    using VADIZ::cPoint;
+    const std::vector<cPoint> triangle{cPoint(-8, 8), cPoint(8, 8), cPoint(0, -8)};
+    mBackend.Then([&] {
+        cPointSetup* s = cPointSetup::Shown();
+        ASSERT_NE(s, nullptr);
+        s->mMode = cPointSetup::kPolygonMode;
+        s->ValidateHelperParent();
+        ASSERT_NE(s->mEditor, nullptr);
+        s->mEditor->Load(triangle, true);
+        Press(*s->mWindow, kOk);
+    });
+    const UInt id = cPointSetup::Show(f.gantt.doc, 0);
+    ASSERT_NE(id, 0u);
+    ASSERT_NE(id, cPointSetup::kDeleted);
+    Int shape = 0;
+    char* data = nullptr;
+    Long offset = 0, size = 0;
+    f.gantt.doc->VPlnDB_Get_BarPoint(id, nullptr, nullptr, true, &shape, &data, &offset, &size);
+    EXPECT_EQ(shape, 1);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(cPointSetup::PolygonPoints(data + offset, size).size(), 4u);
+    std::vector<cPoint> reopened;
+    bool closedChecked = false;
+    mBackend.Then([&] {
+        cPointSetup* s = cPointSetup::Shown();
+        ASSERT_NE(s, nullptr);
+        reopened = s->mPoints;
+        auto* box = dynamic_cast<VADIZ::cCheckBox*>(s->mWindow->FindPaneByID(cPointSetup::kClosedCheck));
+        closedChecked = box && box->GetControlValue() == VADIZ::cStandardControl::kValueOn;
+        Press(*s->mWindow, kCancel);
+    });
+    cPointSetup::Show(f.gantt.doc, Int(id));
+    EXPECT_EQ(reopened, triangle);
+    EXPECT_TRUE(closedChecked);
+}
+
+// A picture of 600 by 400 pixels is kept within 256 by 256, its proportions with it.
+TEST_F(FormatBarStylesTest, APictureSymbolIsScaledIntoTheBox) {
+    Front f;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 600, 400);
+    std::vector<unsigned char> png;
+    ASSERT_TRUE(ZOV::EncodePNG(surface, &png));
+    cairo_surface_destroy(surface);
+    auto image =
+        ZOV::RetainPointer<ZOV::cLegacyImage>::Adopt(new ZOV::cLegacyImage(png.data(), ULong(png.size())));
+    cPointSetup setup(f.gantt.doc, 0);
+    ASSERT_TRUE(setup.TakePicture(image.get()));
+    char* block = DATA_TO_HDL(setup.mData.data(), 0, Long(setup.mData.size()));
+    const Rect frame = GET_PICT_RECT(block);
+    DISP_HDL(block);
+    EXPECT_EQ(frame.right - frame.left, 256);
+    EXPECT_LE(frame.bottom - frame.top, 256);
+    EXPECT_NEAR(frame.bottom - frame.top, 171, 1);
 }

@@ -8,6 +8,7 @@
 #include "core/except/cZOVException.h"
 #include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
@@ -414,7 +415,10 @@ bool cPointSetup::HandleCustomControlDraw(cDrawInfo& info, cCustomControl*, ULon
     dc.setColor(ZOV::cColor::white);
     dc.fillRectangle(ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom)));
     Rect inset{Int(r.top + 8), Int(r.left + 8), Int(r.bottom - 8), Int(r.right - 8)};
-    const Rect frame = GET_PICT_RECT(mData.data());
+    // The picture readers take a block of the heap's own kind, which knows its size.
+    char* block = DATA_TO_HDL(mData.data(), 0, Long(mData.size()));
+    const Rect frame = GET_PICT_RECT(block);
+    DISP_HDL(block);
     const Rect fitted =
         frame.right > frame.left && frame.bottom > frame.top ? PROPORTION_RECT(frame, inset, 1) : inset;
     dc.drawLegacyImageInRectangle(
