@@ -9,12 +9,14 @@
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
+#include "core/obj/RetainPointer.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/text/cDialogStrings.h"
 #include "database/db/cDBMgr.h"
 #include "dialogs/format/cGraphBar.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
+#include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
@@ -97,6 +99,7 @@ void BM_BarStylePreviewDragStep(benchmark::State& state) {
                                         nullptr);
     ctx.beginDrawing();
     VADIZ::cDrawInfo info(&ctx, VADIZ::cRect(0, 0, 404, 120));
+    state.counters["labels"] = double(model.LabelCount());
     Long step = 0, spin = 0;
     for (auto _ : state) {
         step = (step + 1) % 40;
@@ -109,7 +112,17 @@ void BM_BarStylePreviewDragStep(benchmark::State& state) {
         model.GetVerticalOffset(cGraphBar::kScheduled, cGraphBar::kEndPoint, spin);
         benchmark::DoNotOptimize(spin);
     }
-    ctx.endDrawing();
+    // How much of the preview the last step painted, to show the labels were drawn.
+    auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(ctx.copyDrawnImage());
+    auto* bitmap = dynamic_cast<ZOV::cQuartzImage*>(image.get());
+    Long dark = 0;
+    for (int y = 0; bitmap && y < 120; ++y)
+        for (int x = 0; x < 404; ++x) {
+            unsigned char p[4] = {};
+            bitmap->pixelAt(x, y, p);
+            dark += p[0] < 100 && p[1] < 100 && p[2] < 100 && p[3] > 0 ? 1 : 0;
+        }
+    state.counters["dark_pixels"] = double(dark);
 }
 BENCHMARK(BM_BarStylePreviewDragStep)->Unit(benchmark::kMillisecond);
 
