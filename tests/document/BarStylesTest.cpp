@@ -382,6 +382,27 @@ TEST_F(BarStyles, TransferBlockLayout) {
     EXPECT_EQ(big->Swap_Type(block, kBarStyleBlockForm), block + kBarStyleBlockSize);
 }
 
+// The closing values the built-in styles carry (0, 100, 1) are three 16-bit values: a block
+// written in the other byte order reads back as them.
+TEST_F(BarStyles, TheClosingValuesAreThreeShortsInEitherByteOrder) {
+    rBarStyle s;
+    s.value432 = 0;
+    s.value434 = 100;
+    s.value436 = 1;
+    char block[kBarStyleBlockSize];
+    rBarStyle_To_Block(s, block);
+    auto other =
+        RetainPointer<cExpRWBf>::Adopt(StreamOver(ImageBytes(true).version(MachineType_Mac).bytes()));
+    ASSERT_TRUE(other->HasToSwapBytes());
+    other->Swap_Type(block, kBarStyleBlockForm);
+    rBarStyle_Swap_Block(other.get(), block);
+    rBarStyle back;
+    rBarStyle_From_Block(block, back);
+    EXPECT_EQ(back.value432, 0);
+    EXPECT_EQ(back.value434, 100);
+    EXPECT_EQ(back.value436, 1);
+}
+
 TEST_F(BarStyles, TransferFromTheOtherByteOrder) {
     ImageBytes img(true);
     img.version(MachineType_Mac);
