@@ -7,6 +7,8 @@
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
+#include "dialogs/format/cDialogsControlGraphics.h"
+#include "ui/control/IControlGraphicsHost.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
@@ -21,6 +23,7 @@ cScheduleLinkFormsDispatcher gDialogsLinkFormsDispatcher;
 cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
 cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
+cDialogsControlGraphics gDialogsControlGraphics;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -32,6 +35,7 @@ void InstallDialogsHosts() {
     ColumnFormatHost_Set(&gDialogsColumnFormatDispatcher);
     ShowTipHost_Set(&gDialogsShowTipDispatcher);
     ShellDialogsHost_Set(&gDialogsShellDispatcher);
+    VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
 }
 
 void UninstallDialogsHosts() {
@@ -42,4 +46,5 @@ void UninstallDialogsHosts() {
     if (ColumnFormatHost_Get() == &gDialogsColumnFormatDispatcher) ColumnFormatHost_Set(nullptr);
     if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
+    if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
 }

@@ -335,6 +335,8 @@ public:
     Long VPlnDB_Enter_BarPoint_From_RWBf(cRWBf* stream, UInt* pointId);
 
     cVLT* VPlnDB_BarStyleOrdTbl() const { return mBarStyleOrdTbl.get(); }
+    // Replaces the order of the styles whole (the old table is released).
+    void VPlnDB_Set_BarStyleOrdTbl(cVLT* table) { mBarStyleOrdTbl = table; }
     cVLT* VPlnDB_BarPointDisTbl() const { return mBarPointDisTbl.get(); }
 
     // ---- Chart items, leaders, link tables (cVPlnDB_Items.cpp) ----

@@ -42,6 +42,7 @@
 #include "database/objfield/IPictureHost.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
+#include "dialogs/format/cDialogsControlGraphics.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
 #include "document/IDocConversionHost.h"
@@ -615,6 +616,8 @@ const rHost kInstalledHosts[] = {
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
+    {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",
+     [] { return dynamic_cast<cDialogsControlGraphics*>(VADIZ::ControlGraphicsHost_Get()) != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
@@ -627,7 +630,9 @@ const rHost kInstalledHosts[] = {
                 UScrap::IdentifiersForType(FOUR_CC("VPTA")) ==
                     std::vector<std::string>{"application/x-vantrel-vpta"} &&
                 UScrap::IdentifiersForType(FOUR_CC("VPTR")) ==
-                    std::vector<std::string>{"application/x-vantrel-vptr"};
+                    std::vector<std::string>{"application/x-vantrel-vptr"} &&
+                UScrap::IdentifiersForType(FOUR_CC("VPBS")) ==
+                    std::vector<std::string>{"application/x-vantrel-vpbs"};
      }},
     {"hover-box customisation manager with kinds 100 to 103", "views schedule",
      [] {
