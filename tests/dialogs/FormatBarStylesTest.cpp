@@ -27,7 +27,6 @@
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
 #include "support/GanttFixture.h"
-#include "support/PackageEnvironment.h"
 #include "support/PlatformTestSupport.h"
 #include "support/ScheduleChainHost.h"
 #include "support/ScriptedPrompts.h"
