@@ -26,6 +26,8 @@
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
+#include "scripting/InstallScriptingHosts.h"
+#include "scripting/RegisterScriptingObjTypes.h"
 #include "shell/InstallShellHosts.h"
 #include "shell/RegisterShellObjTypes.h"
 #include "shell/app/cVPlnApp.h"
@@ -137,12 +139,15 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_DBAccess();
     RegisterShellObjTypes();
     InstallShellHosts();
+    RegisterScriptingObjTypes();
+    InstallScriptingHosts();
     InstallAppImportHost();
     return found;
 }
 
 void Vantrel_Shutdown() {
     UninstallAppImportHost();
+    UninstallScriptingHosts();
     UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();
