@@ -37,9 +37,17 @@ constexpr Long kDefineDuplicateName = 7;
 bool IsHeading(Long entry) { return entry >= 501 && entry <= 507; }
 bool IsCommand(Long entry) { return (entry >= 1 && entry <= 63) || entry == 30000 || entry == 30001; }
 
-cStr CommandText(Long entry, Int kind) {
+Long NameEntry(Long entry) { return entry == 14 ? 10141 : entry; }
+
+cStr CommandName(Long entry) {
     if (entry == 30000 || entry == 30001) return cStr(kDefineBuiltIns, entry - 29999, cStr::kXMLStrings);
-    return cStr(kDefineNames, entry == 14 ? 10141 : entry, cStr::XML_StringCollections(kind));
+    return cStr(kDefineNames, NameEntry(entry), cStr::kXMLStrings);
+}
+
+// The built-in steps have no description of their own: their name stands for it.
+cStr CommandDescription(Long entry) {
+    if (entry == 30000 || entry == 30001) return CommandName(entry);
+    return cStr(kDefineNames, NameEntry(entry), cStr::kXMLTooltips);
 }
 
 }  // namespace
@@ -120,7 +128,7 @@ void cDefineQwikStep::RedrawStep(Long step) {
 void cDefineQwikStep::ShowDescription() {
     const Long entry = PaletteEntry(SelectedPaletteRow());
     if (auto* text = Pane<cStaticText>(kDescription))
-        text->SetDescriptor(IsCommand(entry) ? CommandText(entry, cStr::kXMLTooltips) : cStr());
+        text->SetDescriptor(IsCommand(entry) ? CommandDescription(entry) : cStr());
 }
 
 bool cDefineQwikStep::HandleApplyButtonClick() {
@@ -173,10 +181,10 @@ bool cDefineQwikStep::HandleListViewItemGet(cListView*, ULong id, cListViewItem&
         const Long entry = PaletteEntry(item.mRow);
         cStr text;
         if (IsHeading(entry))
-            text = cStr(kDefineNames, entry, cStr::XML_StringCollections(3));
+            text = cStr(kDefineNames, entry, cStr::kXMLBalloons);
         else if (IsCommand(entry)) {
             text.Str_Cpy("    ");
-            const cStr name = CommandText(entry, cStr::kXMLStrings);
+            const cStr name = CommandName(entry);
             text.Str_Cat(&name);
         }
         text.Str_Get(item.mText);

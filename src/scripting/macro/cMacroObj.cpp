@@ -224,7 +224,7 @@ bool cMacroObj::MacroObj_Get_AlertParmValue(Long index, Long parm, rMacroParm& v
     auto* alert = dynamic_cast<rAlertMCmd*>(MacroObj_CommandPtr(index));
     if (!alert) return false;
     if (parm == 1)
-        value.mText = cStr(kBuiltInStepStrings, 1, cStr::XML_StringCollections(3));
+        value.mText = cStr(kBuiltInStepStrings, 1, cStr::kXMLBalloons);
     else if (parm == 2)
         value.mText.Str_Cpy(&alert->mMessage);
     return true;

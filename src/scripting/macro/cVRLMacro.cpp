@@ -117,9 +117,7 @@ const VADIZ::cDialogStrings* CachedDialogStrings(std::unique_ptr<VADIZ::cDialogS
     return cache.get();
 }
 
-cStr Collection(Long collection, Long index, Int kind = cStr::kXMLStrings) {
-    return cStr(collection, index, cStr::XML_StringCollections(kind));
-}
+cStr Collection(Long collection, Long index) { return cStr(collection, index, cStr::kXMLStrings); }
 
 bool NamedThingCommand(UInt op) {
     return (op >= 21 && op <= 23) || (op >= 36 && op <= 38) || (op >= 42 && op <= 44);

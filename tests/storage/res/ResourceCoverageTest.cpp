@@ -323,6 +323,17 @@ const Need kNeeds[] = {
     // Why a schedule document did not open, the questions that offer it read-only, the question
     // before revert, and the formats that have no importer.
     {801, VADIZ::cDialogStrings::kStrings, {{27, 29}, {69, 69}, {86, 87}, {112, 115}, {240, 246}}},
+    // The QwikStep commands (28 is none: an older Pause): names, descriptions and the palette's
+    // headings; the choices and flag words of their steps; the names of Pause and Alert and the
+    // label of an Alert's message; the run's and the definition's messages; QwikStep texts 9-12.
+    {819, VADIZ::cDialogStrings::kStrings, {{1, 13}, {15, 27}, {29, 63}, {10141, 10141}}},
+    {819, VADIZ::cDialogStrings::kTooltips, {{1, 13}, {15, 27}, {29, 63}, {10141, 10141}}},
+    {819, VADIZ::cDialogStrings::kBalloons, {{501, 507}}},
+    {820, VADIZ::cDialogStrings::kStrings, {{6, 7}, {9, 10}, {13, 13}, {101, 103}, {111, 113}, {121, 122}}},
+    {520, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
+    {520, VADIZ::cDialogStrings::kBalloons, {{1, 1}}},
+    {821, VADIZ::cDialogStrings::kStrings, {{2, 7}}},
+    {672, VADIZ::cDialogStrings::kStrings, {{9, 12}}},
 };
 
 // The string lists the code reads, with the items it needs: by resource type (0 the
@@ -337,7 +348,8 @@ const ListNeed kListNeeds[] = {
     {0, 128, {1, 1}}, {0, 132, {1, 6}}, {0, 814, {2, 2}}, {0, 2050, {1, 1}}, {7, 380, {10, 11}}};
 
 // Fixed reads of items that ship empty on purpose.
-const std::pair<Long, Long> kShippedEmpty[] = {{503, 22}};
+// 675, 5 and 6: the dictionary names an older QwikStep may hold, compared only when present.
+const std::pair<Long, Long> kShippedEmpty[] = {{503, 22}, {675, 5}, {675, 6}};
 
 // Reads whose collection is not written at the call: where the collection comes from.
 const std::pair<const char*, const char*> kIndirect[] = {
@@ -356,6 +368,8 @@ const std::pair<const char*, const char*> kIndirect[] = {
      "the callers name the collection or the layout whose texts are read"},
     {"viewengine/status/cStatMeter.cpp", "the callers name the collection of a meter's label"},
     {"viewengine/status/WaitMeter.cpp", "the callers name the collection of a meter's label"},
+    {"scripting/macro/cVRLMacro.cpp",
+     "the command set's texts: 819 names, 820 choices, 520 built-in steps, 672 and 515 (named here)"},
 };
 
 std::string ReadText(const fs::path& p) {
