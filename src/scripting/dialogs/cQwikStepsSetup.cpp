@@ -105,8 +105,15 @@ bool cQwikStepsSetupListCallbacks::HandleDuplicateButton(Long row) {
     start.Str_Get(text);
     suffix.Str_Get(tail);
     if (!tail.empty()) {
+        // Only a name that ends in the suffix and a number: "Print copy 1 ", not "copyright ".
         const size_t at = text.rfind(tail);
-        if (at != std::wstring::npos) text.erase(at);
+        size_t end = at == std::wstring::npos ? at : at + tail.size();
+        if (end != std::wstring::npos && end < text.size() && text[end] == L' ') {
+            size_t digits = end + 1;
+            while (digits < text.size() && text[digits] >= L'0' && text[digits] <= L'9') ++digits;
+            if (digits > end + 1 && digits + 1 == text.size() && (at == 0 || text[at - 1] == L' '))
+                text.erase(at);
+        }
     }
     cStr base;
     base.Str_Cpy(text);
