@@ -1,0 +1,167 @@
+// Runs of macros: what the user sees when a run ends early, the paused run and how it goes on,
+// the user cancel, the nesting bound and a step that closes the run's own document.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScriptingTestSupport.h"
+#include "core/text/cStr.h"
+#include "database/db/cDBMgr.h"
+#include "document/cVPlnDB.h"
+#include "scripting/macro/cVRLMacro.h"
+#include "scripting/macro/cVRLMacroMgr.h"
+#include "scripting/macro/rMacroCmd.h"
+
+namespace {
+
+using scripttest::ScriptingTest;
+using shelltest::Utf8;
+
+void SetAlert(cMacroObj* macro, Long step, const char* text) {
+    static_cast<rAlertMCmd*>(macro->MacroObj_CommandPtr(step))->mMessage.Str_Cpy(text);
+}
+
+class MacroRunTest : public ScriptingTest {
+protected:
+    void SetUp() override {
+        ScriptingTest::SetUp();
+        mDoc = NewDocument();
+        ASSERT_NE(mDoc, nullptr);
+        mManager = Manager(mDoc);
+        ASSERT_NE(mManager, nullptr);
+        mManager->MacroMgr_ClearMacros();
+    }
+    cVPlnDB* mDoc = nullptr;
+    cVRLMacroMgr* mManager = nullptr;
+};
+
+// How a run ends decides what shows: nothing after success or an empty macro, the failure box for
+// a run that cannot start, the definition dialog with the message of the failing step's kind.
+TEST_F(MacroRunTest, WhatARunShowsWhenItEnds) {
+    const struct {
+        const char* what;
+        std::vector<UInt> steps;
+        Long firstStep;
+        bool alertAnswer;
+        const char* layout;
+        std::vector<std::string> alerts;
+        int failures;
+        Int message;  // of the definition dialog; -1 none
+        Int stepError;
+    } cases[] = {
+        {"two alerts", {kMacroCmd_Alert, kMacroCmd_Alert}, 1, true, nullptr, {"one", "two"}, 0, -1, 0},
+        {"from the second step", {kMacroCmd_Alert, kMacroCmd_Alert}, 2, true, nullptr, {"two"}, 0, -1, 0},
+        {"no steps", {}, 1, true, nullptr, {}, 0, -1, 0},
+        {"step 0", {kMacroCmd_Alert}, 0, true, nullptr, {}, 1, -1, 0},
+        {"alert cancelled", {kMacroCmd_Alert, kMacroCmd_Alert}, 1, false, nullptr, {"one"}, 0, 2, -2},
+        {"missing layout", {kMacroCmd_Alert, 21}, 1, true, "No such layout", {"one"}, 0, 4, -2},
+        {"present layout", {kMacroCmd_Alert, 21}, 1, true, "Standard", {"one"}, 0, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mManager->MacroMgr_ClearMacros();
+        mRun = {};
+        mRun.mAlertAnswer = c.alertAnswer;
+        cVRLMacro* macro = AddMacro(mManager, c.what, {});
+        for (UInt op : c.steps)
+            if (op == kMacroCmd_Alert)
+                macro->MacroObj_AddAlertCmd(rMacroCmd(op, 0, 0), nullptr, 0);
+            else
+                macro->VRLMacro_AddCommandFrom_ResIndex(Long(op), 0);
+        if (c.steps.size() >= 1 && c.steps[0] == kMacroCmd_Alert) SetAlert(macro, 1, "one");
+        if (c.steps.size() >= 2 && c.steps[1] == kMacroCmd_Alert) SetAlert(macro, 2, "two");
+        if (c.layout) static_cast<rTextMCmd*>(macro->MacroObj_CommandPtr(2))->mText.Str_Cpy(c.layout);
+
+        EXPECT_EQ(mManager->MacroMgr_ExecuteMacro(1, c.firstStep), 0);
+        EXPECT_EQ(mRun.mAlerts, c.alerts);
+        EXPECT_EQ(mRun.mFailures, c.failures);
+        if (c.message < 0) {
+            EXPECT_TRUE(mRun.mDefines.empty());
+        } else {
+            ASSERT_EQ(mRun.mDefines.size(), 1u);
+            EXPECT_EQ(mRun.mDefines[0].macro, macro);
+            EXPECT_EQ(mRun.mDefines[0].position, 1);
+            EXPECT_EQ(mRun.mDefines[0].message, c.message);
+            EXPECT_EQ(macro->MacroObj_Command_ErrState(macro->mCurStep), c.stepError);
+        }
+    }
+}
+
+// A Pause stops the run after its step and shows the paused dialog; going on runs the steps after
+// it. A user cancel before the first step pauses before it, and going on runs the whole macro.
+TEST_F(MacroRunTest, APausedRunGoesOnFromTheRightStep) {
+    cVRLMacro* macro = AddMacro(mManager, "Paused", {kMacroCmd_Alert, kMacroCmd_Pause, kMacroCmd_Alert});
+    SetAlert(macro, 1, "one");
+    SetAlert(macro, 3, "three");
+    AddMacro(mManager, "Other", {});
+    mManager->MacroMgr_MoveMacro(1, 2);
+    ASSERT_EQ(Names(mManager), (std::vector<std::string>{"Other", "Paused"}));
+
+    mManager->MacroMgr_ExecuteMacro(2, 1);
+    EXPECT_EQ(mRun.mAlerts, std::vector<std::string>{"one"});
+    EXPECT_EQ(mRun.mPauses, (std::vector<std::pair<Long, Long>>{{2, 2}}));
+    EXPECT_EQ(mManager->mPausedMacro, 2);
+    mManager->MacroMgr_Resume();
+    EXPECT_EQ(mRun.mAlerts, (std::vector<std::string>{"one", "three"}));
+    EXPECT_EQ(mManager->mPausedMacro, 0);
+    EXPECT_TRUE(mRun.mDefines.empty());
+
+    mRun = {};
+    mRun.mCancels = 1;
+    mManager->MacroMgr_ExecuteMacro(2, 1);
+    EXPECT_TRUE(mRun.mAlerts.empty());
+    EXPECT_EQ(mRun.mPauses, (std::vector<std::pair<Long, Long>>{{2, 0}}));
+    EXPECT_EQ(mManager->mPausedMacro, 2);
+    EXPECT_EQ(mManager->mPausedStep, 0);
+    mManager->MacroMgr_Resume();
+    EXPECT_EQ(mRun.mAlerts, std::vector<std::string>{"one"});
+    EXPECT_EQ(mManager->mPausedStep, 2);
+}
+
+// A macro that runs itself stops at the nesting bound with a layout-kind error, once, and the
+// bound is free again afterwards; a macro run by name that does not exist fails its step.
+TEST_F(MacroRunTest, RunningOtherMacros) {
+    cVRLMacro* loop = AddMacro(mManager, "Loop", {kMacroCmd_Alert, 27});
+    SetAlert(loop, 1, "again");
+    auto* step = static_cast<rTwoTextsMCmd*>(loop->MacroObj_CommandPtr(2));
+    step->mChoice.Str_Cpy("Loop");
+    step->mMacroName.Str_Cpy("Loop");
+    mManager->MacroMgr_ExecuteMacro(1, 1);
+    EXPECT_EQ(mRun.mAlerts.size(), size_t(cVRLMacro::kMaxNesting) + 1);
+    EXPECT_EQ(cVRLMacro::VRLMacro_Nesting(), 0);
+    ASSERT_FALSE(mRun.mDefines.empty());
+    EXPECT_EQ(mRun.mDefines.back().message, 4);
+
+    // The failed step stays marked until it is edited.
+    EXPECT_EQ(step->mErrState, -2);
+    step->mErrState = 0;
+    mRun = {};
+    step->mChoice.Str_Cpy("Gone");
+    step->mMacroName.Str_Cpy("Gone");
+    mManager->MacroMgr_ExecuteMacro(1, 1);
+    ASSERT_EQ(mRun.mDefines.size(), 1u);
+    EXPECT_EQ(mRun.mDefines[0].message, 6);
+
+    const cStr loopName("Loop"), none("None");
+    mRun = {};
+    step->mMacroName.Str_Cpy();
+    EXPECT_TRUE(mManager->MacroMgr_ExecuteMacro_Name(&loopName));
+    EXPECT_FALSE(mManager->MacroMgr_ExecuteMacro_Name(&none));
+    EXPECT_EQ(mRun.mAlerts, std::vector<std::string>{"again"});
+}
+
+// A step that closes the run's own document ends the run quietly: the manager, the macro and
+// the document live until the run is over, and no dialog opens on them.
+TEST_F(MacroRunTest, ClosingTheRunsDocumentEndsTheRunQuietly) {
+    cVRLMacro* macro = AddMacro(mManager, "Close", {6, kMacroCmd_Alert});
+    SetAlert(macro, 2, "after");
+    mRun.mAlertAnswer = false;
+    const Long id = mDoc->DB_ID();
+    mManager->MacroMgr_ExecuteMacro(1, 1);
+    EXPECT_NE(wDBMgr->DBMgr_DB(id), mDoc);
+    EXPECT_TRUE(mRun.mDefines.empty());
+    EXPECT_EQ(mRun.mFailures, 0);
+}
+
+}  // namespace
