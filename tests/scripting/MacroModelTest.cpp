@@ -19,27 +19,10 @@
 
 namespace {
 
+using scripttest::ReadInto;
 using scripttest::ScriptingTest;
+using scripttest::Write;
 using shelltest::Utf8;
-
-std::vector<char> Write(cObj* obj) {
-    cExpRWBf* s = NewMemStream();
-    EXPECT_EQ(obj->Obj_ApndTo_RWBf(s), 0);
-    std::vector<char> out = Written(s);
-    DISP_Obj(s);
-    return out;
-}
-
-// The object read from the bytes into obj (taken over), or null; the stream's error through err.
-template <class T>
-T* ReadInto(T* obj, const std::vector<char>& bytes, MachineType order, Int* err = nullptr) {
-    cExpRWBf* s = StreamOver(bytes, false);
-    s->SetMachineType(order);
-    cObj* read = s->RWBf_Get_Obj(obj);
-    if (err) *err = s->RWBf_Last_Err();
-    DISP_Obj(s);
-    return static_cast<T*>(read);
-}
 
 std::vector<UInt> Ops(const cMacroObj* macro) {
     std::vector<UInt> ops;

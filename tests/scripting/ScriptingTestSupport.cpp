@@ -16,6 +16,14 @@
 
 namespace scripttest {
 
+std::vector<char> Write(cObj* obj) {
+    cExpRWBf* s = NewMemStream();
+    EXPECT_EQ(obj->Obj_ApndTo_RWBf(s), 0);
+    std::vector<char> out = Written(s);
+    DISP_Obj(s);
+    return out;
+}
+
 bool ScriptedRun::MacroRun_Alert(const cStr& message) {
     mAlerts.push_back(shelltest::Utf8(message));
     return mAlertAnswer;
@@ -31,7 +39,7 @@ void ScriptedRun::MacroRun_Paused(cMacroMgr* manager) {
 
 Int ScriptedRun::MacroRun_Define(cVRLMacro* macro, Long position, Int message) {
     mDefines.push_back({macro, position, message});
-    return 0;
+    return mDefineAnswer;
 }
 
 bool ScriptedRun::MacroRun_UserCancel() {

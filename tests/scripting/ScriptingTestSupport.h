@@ -10,6 +10,7 @@
 
 #include "ShellTestSupport.h"
 #include "scripting/macro/IMacroRunHost.h"
+#include "support/ByteImage.h"
 
 class cDB;
 class cVPlnDB;
@@ -17,6 +18,20 @@ class cVRLMacro;
 class cVRLMacroMgr;
 
 namespace scripttest {
+
+// The object's stored form, written to a memory stream.
+std::vector<char> Write(cObj* obj);
+
+// The object read from the bytes into obj (taken over), or null; the stream's error through err.
+template <class T>
+T* ReadInto(T* obj, const std::vector<char>& bytes, MachineType order, Int* err = nullptr) {
+    cExpRWBf* s = StreamOver(bytes, false);
+    s->SetMachineType(order);
+    cObj* read = s->RWBf_Get_Obj(obj);
+    if (err) *err = s->RWBf_Last_Err();
+    DISP_Obj(s);
+    return static_cast<T*>(read);
+}
 
 // Records what a run shows; each answer comes from the test.
 class ScriptedRun : public IMacroRunHost {
@@ -38,6 +53,8 @@ public:
     // The paused run as the dialog would find it: (macro, step) at each pause.
     std::vector<std::pair<Long, Long>> mPauses;
     std::vector<Define> mDefines;
+    // The definition dialog's answer: 1 confirmed.
+    Int mDefineAnswer = 0;
     // User cancels waiting in the queue.
     int mCancels = 0;
     // Run while the paused dialog would be open.

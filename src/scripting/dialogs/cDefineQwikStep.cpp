@@ -134,10 +134,17 @@ void cDefineQwikStep::ShowDescription() {
 bool cDefineQwikStep::HandleApplyButtonClick() {
     cMacroMgr* manager = mMacro->MacroObj_MacroMgr();
     if (!manager) return false;
-    const Long found = manager->MacroMgr_Get_MacroIndex_From_Name(&mMacro->mName);
     const bool sameAsOpening =
         mMacro->mName.Str_Length() == mOpeningName.Str_Length() && mMacro->mName.Str_Cmp(&mOpeningName) == 0;
-    if (found > 0 && !sameAsOpening) {
+    // Another macro of the table with the name; the macro itself is in the table when the
+    // dialog opened on a failed run, and a copy being edited is not.
+    bool taken = false;
+    for (Long i = 1; i <= manager->MacroMgr_NumMacros() && !taken; ++i) {
+        const cMacroObj* other = manager->MacroMgr_GetMacro(i);
+        taken = other && other != mMacro && other->mName.Str_Length() == mMacro->mName.Str_Length() &&
+                other->mName.Str_Cmp(&mMacro->mName) == 0;
+    }
+    if (taken && !sameAsOpening) {
         const cStr text(kDefineMessages, kDefineDuplicateName, cStr::kXMLStrings);
         cQwikBox::QwikBox_SHOW(text, cQwikBox::kOK, cQwikBox::kStop);
         return false;

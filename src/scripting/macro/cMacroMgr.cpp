@@ -79,13 +79,12 @@ cMacroObj* cMacroMgr::MacroMgr_New_Macro() { return new cMacroObj(this); }
 
 Int cMacroMgr::MacroMgr_ExecuteMacro(Long macro, Long firstStep) {
     if (MacroRunUI().MacroRun_UserCancel()) {
-        // The first step never ran: going on from the paused dialog runs it.
-        const Long before = std::max<Long>(firstStep - 1, 0);
+        // The first step never ran: going on from the paused dialog runs it. The pause is set
+        // before the dialog shows, and what the dialog does with it (Stop clears it, Continue
+        // runs on and may pause again) stands.
         mPausedMacro = macro;
-        mPausedStep = before;
+        mPausedStep = std::max<Long>(firstStep - 1, 0);
         MacroRunUI().MacroRun_Paused(this);
-        mPausedMacro = macro;
-        mPausedStep = before;
         return 0;
     }
     ZOV::RetainPointer<cMacroObj> held(MacroMgr_GetMacro(macro));
@@ -101,6 +100,7 @@ cMacroObj* cMacroMgr::MacroMgr_GetMacro(Long position) const {
 }
 
 bool cMacroMgr::MacroMgr_AddNewMacro(cMacroObj* macro, Long position) {
+    if (!macro) return false;
     auto held = ZOV::RetainPointer<cMacroObj>::Adopt(macro);
     if (position < 1 || position > MacroMgr_NumMacros())
         mMacros.push_back(std::move(held));

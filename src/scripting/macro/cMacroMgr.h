@@ -48,6 +48,7 @@ public:
     // Null outside 1..count and for an empty line.
     cMacroObj* MacroMgr_GetMacro(Long position) const;
     // Inserts before position (below 1 or past the end appends); takes over the caller's reference.
+    // False for no macro.
     bool MacroMgr_AddNewMacro(cMacroObj* macro, Long position);
     void MacroMgr_RemoveMacro(Long position);
     // Moves the macro so that to is its final position (past the new end appends).
