@@ -2,6 +2,7 @@
 // the user cancel, the nesting bound and a step that closes the run's own document.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,32 @@ TEST_F(MacroRunTest, ClosingTheRunsDocumentEndsTheRunQuietly) {
     EXPECT_NE(wDBMgr->DBMgr_DB(id), mDoc);
     EXPECT_TRUE(mRun.mDefines.empty());
     EXPECT_EQ(mRun.mFailures, 0);
+}
+
+// Steps act on the run's document: the duration unit by its name (a name that is none gives no
+// unit), the view by its choice.
+TEST_F(MacroRunTest, StepsActOnTheDocument) {
+    const Int before = mDoc->getViewType();
+    const struct {
+        UInt op;
+        std::string text;
+        std::function<bool()> holds;
+    } cases[] = {
+        {17, Utf8(cStr(515, 81, cStr::kXMLStrings)), [&] { return mDoc->getDurationUnits() == 3; }},
+        {17, "Fortnights", [&] { return mDoc->getDurationUnits() == 0; }},
+        {41, Utf8(cStr(820, 112, cStr::kXMLStrings)), [&] { return mDoc->getViewType() != before; }},
+        {41, Utf8(cStr(820, 111, cStr::kXMLStrings)), [&] { return mDoc->getViewType() == before; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.op << " " << c.text);
+        mManager->MacroMgr_ClearMacros();
+        mRun = {};
+        cVRLMacro* macro = AddMacro(mManager, "Step", {c.op});
+        static_cast<rTextMCmd*>(macro->MacroObj_CommandPtr(1))->mText.Str_Cpy(c.text);
+        mManager->MacroMgr_ExecuteMacro(1, 1);
+        EXPECT_TRUE(mRun.mDefines.empty());
+        EXPECT_TRUE(c.holds());
+    }
 }
 
 }  // namespace
