@@ -13,6 +13,8 @@
 #include "scripting/macro/cVRLMacro.h"
 #include "scripting/macro/cVRLMacroMgr.h"
 #include "scripting/macro/rMacroCmd.h"
+#include "shell/command/IQwikStepsCommandHost.h"
+#include "viewengine/menu/MenuItem.h"
 
 namespace {
 
@@ -189,6 +191,25 @@ TEST_F(MacroRunTest, StepsActOnTheDocument) {
         EXPECT_TRUE(mRun.mDefines.empty());
         EXPECT_TRUE(c.holds());
     }
+}
+
+// The QwikSteps menu lists the document's macros that ask for it, with the separators they ask
+// for, and an item's command runs its macro.
+TEST_F(MacroRunTest, TheQwikStepsMenuListsAndRunsTheDocumentsMacros) {
+    IQwikStepsCommandHost* host = QwikStepsCommandHost_Get();
+    ASSERT_NE(host, nullptr);
+    AddMacro(mManager, "A", {kMacroCmd_Alert})->mSeparatorAfter = true;
+    AddMacro(mManager, "B", {kMacroCmd_Alert})->mInMenu = false;
+    cVRLMacro* c = AddMacro(mManager, "C", {kMacroCmd_Alert});
+    SetAlert(c, 1, "c");
+    std::vector<MenuItem> items;
+    host->QwikSteps_Populate(*mDoc, items);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].title, L"A");
+    EXPECT_TRUE(items[1].separator);
+    EXPECT_EQ(items[2].title, L"C");
+    host->QwikSteps_Execute(*mDoc, Long(reinterpret_cast<intptr_t>(items[2].object)));
+    EXPECT_EQ(mRun.mAlerts, std::vector<std::string>{"c"});
 }
 
 }  // namespace
