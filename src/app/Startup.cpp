@@ -12,6 +12,7 @@
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/db/cDBMgr.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
 #include "engine/InstallEngineHosts.h"
@@ -139,6 +140,7 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_DBAccess();
     RegisterShellObjTypes();
     InstallShellHosts();
+    InstallDialogsHosts();
     RegisterScriptingObjTypes();
     InstallScriptingHosts();
     InstallAppImportHost();
@@ -148,6 +150,7 @@ bool Vantrel_Startup(cUApp* app) {
 void Vantrel_Shutdown() {
     UninstallAppImportHost();
     UninstallScriptingHosts();
+    UninstallDialogsHosts();
     UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();
