@@ -1,9 +1,19 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
+#include "scripting/dialogs/cQwikStepsSetup.h"
+
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
+    case eViewDialog::kQwikStepsSetup:
+        return true;
     default:
         return false;
     }
+}
+
+// The set-up of the front document's QwikSteps; it runs the chosen one itself.
+bool cScheduleDialogsDispatcher::ShowQwikStepsSetup() {
+    cQwikStepsSetup::Show();
+    return true;
 }

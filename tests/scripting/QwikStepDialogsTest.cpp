@@ -175,6 +175,19 @@ TEST_F(QwikStepDialogsTest, TheSetUpEditsTheTableAndRunsTheSelectedQwikStep) {
     EXPECT_EQ(Names(mManager).back(), "B");
 }
 
+// Opened from a command, the set-up shows the front document's QwikSteps.
+TEST_F(QwikStepDialogsTest, TheSetUpOpensOnTheFrontDocument) {
+    AlertMacro("A", "a");
+    AlertMacro("B", "b");
+    AlertMacro("C", "c");
+    Long rows = 0;
+    mBackend.Then([&] { rows = SetupRows(); });
+    Click(VADIZ::cDialogWindow::kCancelButton);
+    cQwikStepsSetup::Show();
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(cQwikStepsSetup::Shown(), nullptr);
+}
+
 // The set-up's rows are the table's macros: an empty line of a stored table has no row, and the
 // rows' operations reach the right macro past it.
 TEST_F(QwikStepDialogsTest, TheSetUpSkipsEmptyLines) {
