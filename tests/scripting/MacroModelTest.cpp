@@ -116,6 +116,32 @@ TEST_F(MacroModelTest, AnOlderMacroInTheOtherByteOrderReads) {
     EXPECT_TRUE(macro->mInMenu);
 }
 
+// Each version of a macro's record reads its fields: the separator flag from version 4 on.
+TEST_F(MacroModelTest, EveryVersionOfAMacroReads) {
+    for (Long version = 1; version <= cMacroObj::kCurVersion; ++version) {
+        SCOPED_TRACE(version);
+        ImageBytes image(true);
+        image.header(cVRLMacro::kObjectType).i32(version);
+        for (const char16_t* text : {u"Name", u"Two", u"Three", u"Four"}) StoredStr(image, text);
+        image.i16(-3).i16(7).u8(0);
+        if (version >= 4) image.u8(1);
+        image.i32(1).i16(45).i16(1).i16(-2);
+        Int err = 0;
+        auto macro = ZOV::RetainPointer<cVRLMacro>::Adopt(
+            ReadInto(new cVRLMacro(nullptr), image.bytes(), MachineType_Mac, &err));
+        ASSERT_NE(macro.get(), nullptr) << err;
+        EXPECT_EQ(macro->mVersion, version);
+        EXPECT_EQ(Utf8(macro->mName), "Name");
+        EXPECT_EQ(Utf8(macro->mText4), "Four");
+        EXPECT_EQ(macro->mRunState, -3);
+        EXPECT_EQ(macro->mReserved, 7);
+        EXPECT_FALSE(macro->mInMenu);
+        EXPECT_EQ(macro->mSeparatorAfter, version >= 4);
+        EXPECT_EQ(Ops(macro.get()), std::vector<UInt>{45});
+        EXPECT_EQ(macro->MacroObj_Command_ErrState(1), -2);
+    }
+}
+
 // A zero presence word is an empty line, which keeps its place and shows nowhere; a negative
 // count reads no macro; a count larger than the stream holds fails without allocating for it.
 TEST_F(MacroModelTest, TheLineCountAndPresenceWordsOfAHandMadeTable) {
@@ -199,8 +225,19 @@ TEST_F(MacroModelTest, ADocumentKeepsItsMacrosThroughSaveAndOpen) {
     ASSERT_EQ(names.size(), 8u);
     for (Long i = 1; i <= 8; ++i) EXPECT_EQ(names[size_t(i - 1)], Utf8(cStr(672, i, cStr::kXMLStrings)));
     AddMacro(manager, "Mine", {kMacroCmd_Alert, 45});
+    cVRLMacro* second = AddMacro(manager, "Second", {kMacroCmd_Pause, kMacroCmd_Alert, 21, 30});
+    auto* pause = static_cast<rPauseMCmd*>(second->MacroObj_CommandPtr(1));
+    pause->mMessage.Str_Cpy("Wait");
+    pause->mDelay = 90;
+    static_cast<rAlertMCmd*>(second->MacroObj_CommandPtr(2))->mMessage.Str_Cpy("Done");
+    static_cast<rTextMCmd*>(second->MacroObj_CommandPtr(3))->mText.Str_Cpy("Standard");
+    second->mRunState = -2;
+    second->mInMenu = false;
+    second->MacroObj_Set_Command_ErrState(3, -2);
+    const std::vector<char> before = scripttest::Write(manager);
     ASSERT_EQ(SaveDocumentAs(doc, folder.path() / "Macros.vrl"), 0);
     names.push_back("Mine");
+    names.push_back("Second");
 
     cVPlnDB* opened = nullptr;
     ASSERT_EQ(OpenDocument(folder.path() / "Macros.vrl", &opened), 0);
@@ -210,6 +247,8 @@ TEST_F(MacroModelTest, ADocumentKeepsItsMacrosThroughSaveAndOpen) {
     EXPECT_EQ(Names(reopened), names);
     EXPECT_EQ(reopened->MacroMgr_DB(), opened);
     EXPECT_EQ(Ops(reopened->MacroMgr_GetMacro(9)), (std::vector<UInt>{kMacroCmd_Alert, 45}));
+    // Names, flags, steps, run states and settings, to the byte.
+    EXPECT_EQ(scripttest::Write(reopened), before);
     CloseDocument(opened);
 }
 

@@ -105,9 +105,11 @@ TEST_F(MacroRunTest, APausedRunGoesOnFromTheRightStep) {
     EXPECT_EQ(mRun.mAlerts, std::vector<std::string>{"one"});
     EXPECT_EQ(mRun.mPauses, (std::vector<std::pair<Long, Long>>{{2, 2}}));
     EXPECT_EQ(mManager->mPausedMacro, 2);
+    EXPECT_EQ(macro->mRunState, 1);
     mManager->MacroMgr_Resume();
     EXPECT_EQ(mRun.mAlerts, (std::vector<std::string>{"one", "three"}));
     EXPECT_EQ(mManager->mPausedMacro, 0);
+    EXPECT_EQ(macro->mRunState, 0);
     EXPECT_TRUE(mRun.mDefines.empty());
 
     mRun = {};
