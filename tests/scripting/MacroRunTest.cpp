@@ -2,6 +2,7 @@
 // the user cancel, the nesting bound and a step that closes the run's own document.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,11 +10,15 @@
 #include "ScriptingTestSupport.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
 #include "scripting/macro/cVRLMacro.h"
 #include "scripting/macro/cVRLMacroMgr.h"
 #include "scripting/macro/rMacroCmd.h"
 #include "shell/command/IQwikStepsCommandHost.h"
+#include "shell/window/cDocumentWindow.h"
+#include "storage/file/cFileInfo.h"
+#include "support/TempDir.h"
 #include "viewengine/menu/MenuItem.h"
 
 namespace {
@@ -192,6 +197,45 @@ TEST_F(MacroRunTest, StepsActOnTheDocument) {
         mManager->MacroMgr_ExecuteMacro(1, 1);
         EXPECT_TRUE(mRun.mDefines.empty());
         EXPECT_TRUE(c.holds());
+    }
+}
+
+// A Save As step leaves the document on its own file unless the save to the step's file worked;
+// when it did, the document is on the new file.
+TEST_F(MacroRunTest, SaveAsMovesTheDocumentOnlyWhenTheSaveWorked) {
+    testsupport::TempDir folder("vantrel-macros");
+    cDocumentWindow* window = ShowSavableDocument(folder.path() / "First.vrl", true);
+    ASSERT_NE(window, nullptr);
+    cVPlnDB* doc = window->documentDatabase();
+    cVRLMacroMgr* manager = Manager(doc);
+    ASSERT_NE(manager, nullptr);
+    auto fileOf = [&] {
+        cStr path;
+        if (cFileInfo* info = doc->DB_FilePkg() ? doc->DB_FilePkg()->FilePkg_FileInfo() : nullptr)
+            info->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
+        return Utf8(path);
+    };
+    const std::string first = fileOf();
+    // A folder where the file would go makes the save fail.
+    std::filesystem::create_directories(folder.path() / "Taken.vrl");
+    const struct {
+        std::string target;
+        bool moves;
+    } cases[] = {
+        {(folder.path() / "Taken.vrl").string(), false},
+        {(folder.path() / "Second.vrl").string(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        manager->MacroMgr_ClearMacros();
+        mRun = {};
+        AddMacro(manager, "Save As", {5});
+        // A step without a file asks for one.
+        mBackend.AnswerFile(c.target);
+        manager->MacroMgr_ExecuteMacro(1, 1);
+        EXPECT_EQ(fileOf(), c.moves ? c.target : first);
+        EXPECT_EQ(std::filesystem::is_regular_file(c.target), c.moves);
+        EXPECT_EQ(mRun.mDefines.size(), c.moves ? 0u : 1u);
     }
 }
 
