@@ -221,8 +221,9 @@ TEST_F(QwikStepDialogsTest, TheSetUpSkipsEmptyLines) {
 }
 
 // The definition dialog: the palette's headings cannot be chosen, Add puts the chosen command
-// after the selected step, a Pause step shows its delay and keeps it untouched, and a name another QwikStep
-// has is refused with a message until it is changed.
+// after the selected step, the expand-to level stays at 1 or more, a Pause step shows its delay
+// and keeps it untouched, and a name another QwikStep has is refused with a message until it is
+// changed.
 TEST_F(QwikStepDialogsTest, TheDefinitionDialogEditsTheMacroAndRefusesATakenName) {
     cVRLMacro* macro = AddMacro(mManager, "A", {kMacroCmd_Alert, kMacroCmd_Pause});
     auto* pause = static_cast<rPauseMCmd*>(macro->MacroObj_CommandPtr(2));
@@ -232,6 +233,7 @@ TEST_F(QwikStepDialogsTest, TheDefinitionDialogEditsTheMacroAndRefusesATakenName
 
     Long paletteRows = 0, expandRow = 0, afterHeading = 0;
     bool delayOn = false;
+    Long level = 0;
     std::string delay;
     mBackend.Then([&] {
         cDefineQwikStep* d = cDefineQwikStep::Shown();
@@ -247,6 +249,12 @@ TEST_F(QwikStepDialogsTest, TheDefinitionDialogEditsTheMacroAndRefusesATakenName
         // Add puts the command after the selected step.
         d->SelectStep(2);
         d->AddSelectedCommand();
+        // The expand-to level stays at 1 or more.
+        auto* number = dynamic_cast<VADIZ::cSpinBox*>(Pane(cDefineQwikStep::kNumber));
+        ASSERT_NE(number, nullptr);
+        number->SetInteger(0);
+        d->HandleSpinBoxModified(number, cDefineQwikStep::kNumber);
+        level = static_cast<rTextMCmd*>(macro->MacroObj_CommandPtr(3))->mText.Str_Get_Long();
         d->SelectStep(2);
         auto* box = dynamic_cast<VADIZ::cCheckBox*>(Pane(cDefineQwikStep::kDelayOn));
         delayOn = box && box->GetControlValue() == VADIZ::cStandardControl::kValueOn;
@@ -277,6 +285,7 @@ TEST_F(QwikStepDialogsTest, TheDefinitionDialogEditsTheMacroAndRefusesATakenName
     EXPECT_EQ(afterHeading, expandRow);
     ASSERT_EQ(macro->MacroObj_NumCommands(), 3);
     EXPECT_EQ(macro->MacroObj_CommandPtr(3)->mOpCode, 57u);
+    EXPECT_GE(level, 1);
     EXPECT_TRUE(delayOn);
     EXPECT_EQ(delay, "2");
     EXPECT_EQ(pause->mDelay, 150);
