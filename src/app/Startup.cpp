@@ -27,6 +27,8 @@
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
+#include "scripting/InstallScriptingHosts.h"
+#include "scripting/RegisterScriptingObjTypes.h"
 #include "shell/InstallShellHosts.h"
 #include "shell/RegisterShellObjTypes.h"
 #include "shell/app/cVPlnApp.h"
@@ -139,12 +141,15 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterShellObjTypes();
     InstallShellHosts();
     InstallDialogsHosts();
+    RegisterScriptingObjTypes();
+    InstallScriptingHosts();
     InstallAppImportHost();
     return found;
 }
 
 void Vantrel_Shutdown() {
     UninstallAppImportHost();
+    UninstallScriptingHosts();
     UninstallDialogsHosts();
     UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();

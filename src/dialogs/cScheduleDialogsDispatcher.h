@@ -11,4 +11,5 @@ public:
 
     // The dialogs built so far, each forwarded to its controller's Show.
     bool ShowFormatBarStyles(Int mode) override;
+    bool ShowQwikStepsSetup() override;
 };

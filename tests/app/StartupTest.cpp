@@ -683,13 +683,14 @@ const rHost kInstalledHosts[] = {
     {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
      [] { return PrintDialogHost_Get() != nullptr; }},
+    {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
+    {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
+    {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
-    {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
@@ -698,7 +699,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
-    {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
     {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
     {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},

@@ -11,9 +11,10 @@ TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelle
     InstallDialogsHosts();
     ASSERT_NE(dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()), nullptr);
     EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kDocumentPreferences));
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kQwikStepsSetup));
     {
         testsupport::LogCapture log;
-        EXPECT_FALSE(ScheduleDialogs().ShowQwikStepsSetup());
+        EXPECT_FALSE(ScheduleDialogs().ShowImportData(0));
         EXPECT_TRUE(log.contains("answered as cancelled"));
     }
     UninstallDialogsHosts();

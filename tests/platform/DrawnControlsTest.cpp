@@ -423,3 +423,18 @@ TEST_F(DrawnControls, ASeparatorRunsAlongItsLongerSide) {
 }
 
 }  // namespace
+
+// A label's text breaks at spaces into lines that fit; a word wider than the label stays whole.
+TEST_F(DrawnControls, LabelTextBreaksAtSpacesIntoLinesThatFit) {
+    const std::u16string text = u"Closes the front window of the document the QwikStep belongs to.";
+    const float width = ControlView::SmallSystemTextWidth(u"Closes the front window");
+    const std::vector<std::u16string> lines = StaticTextView::WrappedLines(text, width);
+    ASSERT_GT(lines.size(), 1u);
+    std::u16string joined;
+    for (const std::u16string& line : lines) {
+        EXPECT_LE(ControlView::SmallSystemTextWidth(line), width) << std::string(line.begin(), line.end());
+        joined += (joined.empty() ? u"" : u" ") + line;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(StaticTextView::WrappedLines(u"Unbreakable", 5), std::vector<std::u16string>{u"Unbreakable"});
+}

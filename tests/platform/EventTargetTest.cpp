@@ -156,4 +156,30 @@ TEST_F(EventTargetTest, QueueFlushesByClassAndKind) {
     EXPECT_DOUBLE_EQ(mBackend.Now(), 0.5);
 }
 
+// A user cancel is an Escape or a Ctrl+period key press waiting in the queue: it is taken out,
+// and every other event stays where it was.
+TEST_F(EventTargetTest, AUserCancelIsTakenOutOfTheQueue) {
+    const struct {
+        char16_t character;
+        ULong modifiers;
+        bool cancel;
+    } keys[] = {
+        {u'a', 0, false}, {u'.', 0, false}, {0x1B, 0, true}, {u'.', 0x100, true}, {u'.', 0x200, false}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(int(k.character));
+        EventHolder timer(CreateEvent(FOUR_CC("Timr"), 1));
+        PostEventToQueue(timer.get(), nullptr);
+        EventHolder key(CreateEvent(FOUR_CC("keyb"), 1));
+        key->Set(FOUR_CC("kuni"), FOUR_CC("utxt"), k.character);
+        key->Set(FOUR_CC("kmod"), FOUR_CC("magn"), k.modifiers);
+        PostEventToQueue(key.get(), nullptr);
+        EXPECT_EQ(CheckEventQueueForUserCancel(), k.cancel);
+        EXPECT_FALSE(CheckEventQueueForUserCancel());
+        EXPECT_EQ(CountQueuedEvents(FOUR_CC("keyb"), 1), k.cancel ? 0 : 1);
+        EXPECT_EQ(CountQueuedEvents(FOUR_CC("Timr"), 1), 1);
+        FlushEventsMatching(FOUR_CC("keyb"), 1);
+        FlushEventsMatching(FOUR_CC("Timr"), 1);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
-// A drawn label: its title on one line in the small system font, flush left (0), centred (1) or
-// flush right (-1), as text-edit justifications go.
+// A drawn label: its title in the small system font, flush left (0), centred (1) or flush right
+// (-1), as text-edit justifications go; on one line, unless the label has room for more lines
+// and the title is too wide for it.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/controls/ControlView.h"
 
@@ -18,6 +22,8 @@ public:
     void Draw(ZOV::DrawingContext& dc) const override;
     // A label has no part a click could hit: the click itself is its event.
     Int PartAt(const HIPoint&) const override { return kControlNoPart; }
+    // The text broken at its spaces into lines no wider than width (a word wider stays whole).
+    static std::vector<std::u16string> WrappedLines(const std::u16string& text, float width);
 
 private:
     Int mJustification = kFlushDefault;

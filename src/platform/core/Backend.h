@@ -67,6 +67,9 @@ public:
     // DeliverRawInput; fires the timers that fall due meanwhile (NextTimerFireTime,
     // FireDueTimers). False when no input can ever come (a script has run out).
     virtual bool WaitForInput(double timeout) = 0;
+    // Hands the input already pending to DeliverRawInput without waiting; a scripted backend
+    // has none pending.
+    virtual void DeliverPendingInput() {}
     // A loop waits for input that will not come; what names the loop and its window.
     virtual void Starved(const std::string& what) = 0;
     // Mouse tracking for at most timeout seconds: 2 the button went up, 5 the mouse was

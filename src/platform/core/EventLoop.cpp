@@ -222,6 +222,26 @@ Long CountQueuedEvents(ULong cls, ULong kind) {
     }));
 }
 
+bool CheckEventQueueForUserCancel() {
+    CurrentBackend().DeliverPendingInput();
+    constexpr char16_t kEscape = 0x1B;
+    constexpr ULong kCommandModifier = 0x100;
+    auto& q = S().queue;
+    for (auto it = q.begin(); it != q.end(); ++it) {
+        EventRef e = *it;
+        if (e->Class() != FOUR_CC("keyb") || e->Kind() != 1) continue;
+        ULong mods = 0;
+        char16_t ch = 0;
+        e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), mods);
+        e->Get(FOUR_CC("kuni"), FOUR_CC("utxt"), ch);
+        if (ch != kEscape && !(ch == u'.' && (mods & kCommandModifier))) continue;
+        q.erase(it);
+        ReleaseEvent(e);
+        return true;
+    }
+    return false;
+}
+
 OSStatus ReceiveNextEvent(Long count, const EventTypeSpec* types, double timeout, bool pull, EventRef* out) {
     if (!out || count < 0 || (count && !types)) return paramErr;
     *out = nullptr;

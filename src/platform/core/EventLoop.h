@@ -27,6 +27,9 @@ OSStatus PostEventToQueue(EventRef event, EventTarget* target);
 // Removes the queued events of that class and kind (kind 0xFFFFFFFF: any); answers how many.
 Long FlushEventsMatching(ULong eventClass, ULong eventKind);
 Long CountQueuedEvents(ULong eventClass, ULong eventKind);
+// Whether the user asked to cancel: a key press of Escape or Ctrl+period waiting in the queue,
+// which is taken out. The backend first hands over the input it has pending.
+bool CheckEventQueueForUserCancel();
 // Waits for a queued event of one of the types (count 0: any) for at most timeout seconds; the
 // caller releases the event it gets. -9875 on time-out, -9876 when the running loop was asked
 // to quit or no input can come.

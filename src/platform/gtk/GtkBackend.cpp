@@ -401,6 +401,10 @@ public:
         return true;
     }
 
+    void DeliverPendingInput() override {
+        while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+    }
+
     void Starved(const std::string& what) override { std::fprintf(stderr, "gtk: %s\n", what.c_str()); }
 
     Int TrackMouse(double timeout, HIPoint* where) override {

@@ -16,6 +16,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/CommandStates.h"
+#include "shell/command/IQwikStepsCommandHost.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -38,11 +39,16 @@ Registry& Handlers() {
     return *registry;
 }
 
+IQwikStepsCommandHost* gQwikStepsCommandHost = nullptr;
+
 void NotYetBuilt(const char* operation) {
     W_Bug((std::string("DocumentCommandHandler::") + operation + ": not available yet").c_str());
 }
 
 }  // namespace
+
+void QwikStepsCommandHost_Set(IQwikStepsCommandHost* host) { gQwikStepsCommandHost = host; }
+IQwikStepsCommandHost* QwikStepsCommandHost_Get() { return gQwikStepsCommandHost; }
 
 DocumentCommandHandler::DocumentCommandHandler(cVPlnDB* document) : mDocument(document) {}
 
@@ -229,9 +235,17 @@ void DocumentCommandHandler::defineRanges(bool& checked, bool& enabled, void*) c
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::defineQwiksteps(void*) { NotYetBuilt("defineQwiksteps"); }
+void DocumentCommandHandler::defineQwiksteps(void*) {
+    if (gQwikStepsCommandHost)
+        gQwikStepsCommandHost->QwikSteps_ShowSetup();
+    else
+        NotYetBuilt("defineQwiksteps");
+}
 void DocumentCommandHandler::defineQwiksteps(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    if (gQwikStepsCommandHost)
+        AlwaysEnabled(checked, enabled);
+    else
+        NotYetAvailable(checked, enabled);
 }
 
 // A range of the window's scope goes to all three views of the front document window; a range
@@ -249,10 +263,20 @@ void DocumentCommandHandler::applyRange(bool& checked, bool& enabled, void*) con
     AlwaysEnabled(checked, enabled);
 }
 
-// The QwikStep macros and their manager are not built yet.
-void DocumentCommandHandler::executeQwikstep(void*) { NotYetBuilt("executeQwikstep"); }
+// A zero position (no QwikStep chosen) does nothing.
+void DocumentCommandHandler::executeQwikstep(void* argument) {
+    const auto position = Long(reinterpret_cast<intptr_t>(argument));
+    if (position == 0 || !mDocument) return;
+    if (gQwikStepsCommandHost)
+        gQwikStepsCommandHost->QwikSteps_Execute(*mDocument, position);
+    else
+        NotYetBuilt("executeQwikstep");
+}
 void DocumentCommandHandler::executeQwikstep(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    if (gQwikStepsCommandHost)
+        AlwaysEnabled(checked, enabled);
+    else
+        NotYetAvailable(checked, enabled);
 }
 
 void DocumentCommandHandler::setBarStyle(void* argument) {
@@ -284,9 +308,10 @@ void DocumentCommandHandler::populateRangeMenu(void* argument) {
     }
 }
 
-// A document's QwikSteps live in its macro manager, which is not built yet: the menu stays empty.
+// Each QwikStep's item carries its position in the manager, not in the menu.
 void DocumentCommandHandler::populateQwikstepsMenu(void* argument) {
     auto* items = static_cast<std::vector<MenuItem>*>(argument);
     if (!items) return;
     items->clear();
+    if (gQwikStepsCommandHost && mDocument) gQwikStepsCommandHost->QwikSteps_Populate(*mDocument, *items);
 }

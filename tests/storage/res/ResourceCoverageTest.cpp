@@ -328,6 +328,17 @@ const Need kNeeds[] = {
     // Why a schedule document did not open, the questions that offer it read-only, the question
     // before revert, and the formats that have no importer.
     {801, VADIZ::cDialogStrings::kStrings, {{27, 29}, {69, 69}, {86, 87}, {112, 115}, {240, 246}}},
+    // The QwikStep commands (28 is none: an older Pause): names, descriptions and the palette's
+    // headings; the choices and flag words of their steps; the names of Pause and Alert and the
+    // label of an Alert's message; the run's and the definition's messages; QwikStep texts 9-12.
+    {819, VADIZ::cDialogStrings::kStrings, {{1, 13}, {15, 27}, {29, 63}, {10141, 10141}}},
+    {819, VADIZ::cDialogStrings::kTooltips, {{1, 13}, {15, 27}, {29, 63}, {10141, 10141}}},
+    {819, VADIZ::cDialogStrings::kBalloons, {{501, 507}}},
+    {820, VADIZ::cDialogStrings::kStrings, {{6, 7}, {9, 10}, {13, 13}, {101, 103}, {111, 113}, {121, 122}}},
+    {520, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
+    {520, VADIZ::cDialogStrings::kBalloons, {{1, 1}}},
+    {821, VADIZ::cDialogStrings::kStrings, {{2, 7}}},
+    {672, VADIZ::cDialogStrings::kStrings, {{9, 12}}},
 };
 
 // The string lists the code reads, with the items it needs: by resource type (0 the
@@ -342,7 +353,8 @@ const ListNeed kListNeeds[] = {
     {0, 128, {1, 1}}, {0, 132, {1, 6}}, {0, 814, {2, 2}}, {0, 2050, {1, 1}}, {7, 380, {10, 11}}};
 
 // Fixed reads of items that ship empty on purpose.
-const std::pair<Long, Long> kShippedEmpty[] = {{503, 22}};
+// 675, 5 and 6: the dictionary names an older QwikStep may hold, compared only when present.
+const std::pair<Long, Long> kShippedEmpty[] = {{503, 22}, {675, 5}, {675, 6}};
 
 // Reads whose collection is not written at the call: where the collection comes from.
 const std::pair<const char*, const char*> kIndirect[] = {
@@ -362,6 +374,8 @@ const std::pair<const char*, const char*> kIndirect[] = {
     {"viewengine/status/cStatMeter.cpp", "the callers name the collection of a meter's label"},
     {"viewengine/status/WaitMeter.cpp", "the callers name the collection of a meter's label"},
     {"dialogs/view/cActivityInfo_Links.cpp", "its helper reads the link rows' (508) and link types' (666)"},
+    {"scripting/macro/cVRLMacro.cpp",
+     "the command set's texts: 819 names, 820 choices, 520 built-in steps, 672 and 515 (named here)"},
 };
 
 std::string ReadText(const fs::path& p) {
@@ -581,18 +595,21 @@ protected:
 TEST_F(ResourceCoverage, TheTableNamesEveryCollectionTheCodeReads) {
     const Scan scan = ScanSources();
     ASSERT_FALSE(scan.collections.empty());
-    // A dialog's own strings ship with its layout (type 2002), which the resource manager reads
-    // before any collection of the same id: those are not collections the table must name.
-    std::set<Long> layoutStrings;
-    {
-        const std::string index = ReadText(fs::path(VANTREL_SOURCE_DIR) / "resources" / "index.xml");
-        const std::string entry = "<resource type=\"2002\" id=\"";
+    // A dialog's own strings may ship only with its layout (type 2002), which the resource manager
+    // reads first: such an id is no collection the table must name.
+    const std::string index = ReadText(fs::path(VANTREL_SOURCE_DIR) / "resources" / "index.xml");
+    auto shippedAs = [&index](const std::string& type) {
+        std::set<Long> ids;
+        const std::string entry = "<resource type=\"" + type + "\" id=\"";
         for (size_t at = index.find(entry); at != std::string::npos; at = index.find(entry, at + 1)) {
             const size_t idStart = at + entry.size(), idEnd = index.find('"', idStart);
             const std::string id = index.substr(idStart, idEnd - idStart);
-            if (AllDigits(id)) layoutStrings.insert(std::stol(id));
+            if (AllDigits(id)) ids.insert(std::stol(id));
         }
-    }
+        return ids;
+    };
+    std::set<Long> layoutStrings = shippedAs("2002");
+    for (Long id : shippedAs("DS")) layoutStrings.erase(id);
     std::set<Long> read, listed;
     for (const Read& r : scan.collections) {
         const Long id = Resolve(scan, r.file, r.collection);
@@ -610,7 +627,8 @@ TEST_F(ResourceCoverage, TheTableNamesEveryCollectionTheCodeReads) {
     for (Long id : listed)
         if (!read.count(id)) unread += " " + std::to_string(id);
     EXPECT_EQ(read, listed) << "collections read by the code differ from those the table names; read but not "
-                               "listed:" << unlisted << "; listed but not read:" << unread;
+                               "listed:"
+                            << unlisted << "; listed but not read:" << unread;
 
     std::set<std::pair<Long, Long>> lists;
     for (const Read& r : scan.lists) {
