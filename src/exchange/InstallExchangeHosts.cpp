@@ -3,12 +3,18 @@
 #include <cctype>
 #include <string>
 
+#include "core/log/W_Bug.h"
 #include "document/cVPlnDB.h"
 #include "exchange/ical/Exporter.h"
 #include "exchange/ical/Importer.h"
+#include "exchange/ical/ciCalendarImportExport.h"
 #include "exchange/mpx/ProjectMPP.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
+#include "exchange/publish/IEnterPasswordHost.h"
+#include "exchange/publish/ciCalendarPublish.h"
+#include "exchange/publish/ciCalendarPublishLog.h"
+#include "shell/command/IDocumentExchangeHost.h"
 #include "storage/pkg/IForeignFileHost.h"
 
 namespace {
@@ -48,6 +54,58 @@ public:
 
 ExchangeForeignFileHost sExchangeForeignFileHost;
 
+// The document commands of iCalendar and publishing. Unpublishing waits for the password
+// dialog of the dialogs library; the mind-map import is not built yet.
+class ExchangeDocumentHost : public IDocumentExchangeHost {
+public:
+    bool Built(eOperation operation) const override {
+        switch (operation) {
+        case kImportICalendar:
+        case kExportICalendar:
+        case kPublishCalendar:
+        case kPublishLog:
+            return true;
+        case kUnpublishCalendar:
+            return EnterPasswordHost_Get() != nullptr;
+        default:
+            return false;
+        }
+    }
+    void Run(eOperation operation, cVPlnDB& document) override {
+        try {
+            switch (operation) {
+            case kImportICalendar:
+                ICal::Importer::Import(&document, nullptr);
+                break;
+            case kExportICalendar:
+                ciCalendarImportExport::Show(&document, ciCalendarImportExport::kExportMode);
+                break;
+            case kPublishCalendar:
+                ciCalendarPublish::Show(&document, 1);
+                break;
+            case kPublishLog:
+                ciCalendarPublishLog::Show(document, ciCalendarPublishLog::kPublishLogMode);
+                break;
+            case kUnpublishCalendar:
+                if (EnterPasswordHost_Get())
+                    ciCalendarPublishLog::Show(document, ciCalendarPublishLog::kUnpublishMode);
+                break;
+            default:
+                break;
+            }
+        } catch (const std::exception& e) {
+            W_Bug_Str("ExchangeDocumentHost::Run", e.what());
+        } catch (...) {
+            W_Bug("ExchangeDocumentHost::Run failed");
+        }
+    }
+};
+
+ExchangeDocumentHost sExchangeDocumentHost;
+
 }  // namespace
 
-void InstallExchangeHosts() { ForeignFileHost_Set(&sExchangeForeignFileHost); }
+void InstallExchangeHosts() {
+    ForeignFileHost_Set(&sExchangeForeignFileHost);
+    DocumentExchangeHost_Set(&sExchangeDocumentHost);
+}
