@@ -9,6 +9,7 @@
 #include "exchange/ical/Importer.h"
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "exchange/mpx/ProjectMPP.h"
+#include "exchange/people/PersonImporter.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/publish/IEnterPasswordHost.h"
@@ -16,6 +17,7 @@
 #include "exchange/publish/ciCalendarPublishLog.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "storage/pkg/IForeignFileHost.h"
+#include "views/resource/command/IResourceViewDialogs.h"
 
 namespace {
 
@@ -103,9 +105,19 @@ public:
 
 ExchangeDocumentHost sExchangeDocumentHost;
 
+class ExchangePeoplePickerHost : public IPeoplePickerHost {
+public:
+    Long CreateResourcesFromAddressBook(cVPlnDB& document) override {
+        return ZOV::CreateResourcesFromAddressBook(document, nullptr);
+    }
+};
+
+ExchangePeoplePickerHost sExchangePeoplePickerHost;
+
 }  // namespace
 
 void InstallExchangeHosts() {
     ForeignFileHost_Set(&sExchangeForeignFileHost);
     DocumentExchangeHost_Set(&sExchangeDocumentHost);
+    PeoplePickerHost_Set(&sExchangePeoplePickerHost);
 }

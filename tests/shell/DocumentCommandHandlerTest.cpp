@@ -410,22 +410,22 @@ TEST_F(DocumentCommandHandlerTest, ExchangeCommandsGoThroughTheExchangeHost) {
     cVPlnDB* doc = NewDocument();
     DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
     const struct {
-        const char* id;
+        ULong id;
         IDocumentExchangeHost::eOperation operation;
         bool built;
     } cases[] = {
-        {"ImIC", IDocumentExchangeHost::kImportICalendar, true},
-        {"ExIC", IDocumentExchangeHost::kExportICalendar, true},
-        {"iCPS", IDocumentExchangeHost::kPublishCalendar, true},
-        {"iCPL", IDocumentExchangeHost::kPublishLog, true},
-        {"ImMM", IDocumentExchangeHost::kImportMindMap, true},
-        {"iCUS", IDocumentExchangeHost::kUnpublishCalendar, false},
+        {CommandID("ImIC"), IDocumentExchangeHost::kImportICalendar, true},
+        {CommandID("ExIC"), IDocumentExchangeHost::kExportICalendar, true},
+        {CommandID("iCPS"), IDocumentExchangeHost::kPublishCalendar, true},
+        {CommandID("iCPL"), IDocumentExchangeHost::kPublishLog, true},
+        {CommandID("ImMM"), IDocumentExchangeHost::kImportMindMap, true},
+        {CommandID("iCUS"), IDocumentExchangeHost::kUnpublishCalendar, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(CommandIdText(c.id));
         host.runs.clear();
-        EXPECT_EQ(DocUpdate(handler, CommandID(c.id)).enabled, c.built);
-        EXPECT_TRUE(handler.executeCommand(CommandID(c.id), nullptr));
+        EXPECT_EQ(DocUpdate(handler, c.id).enabled, c.built);
+        EXPECT_TRUE(handler.executeCommand(c.id, nullptr));
         if (c.built) {
             ASSERT_EQ(host.runs.size(), 1u);
             EXPECT_EQ(host.runs[0].first, c.operation);

@@ -432,6 +432,7 @@ TEST_F(MailTest, AnICalendarFileIsSentOnlyWhenItWasWritten) {
     EXPECT_EQ(writer.kinds, std::vector<Int>{13});
 
     writer.fail = true;
+    fs::remove(mCalls);
     DO_SEND_FILE_AS_ICALENDAR(doc, view);
     EXPECT_EQ(CallsBeforeAMarker(), 0u);
     EXPECT_EQ(MailAlerts(), 0u);

@@ -317,8 +317,8 @@ TEST(SaveChosenName, MendsTheNameAndKeepsToTheTypes) {
 // The list of a document's Save As offers what can be written: no mind map, no iCalendar yet.
 TEST_F(SaveDocumentsTest, TheGeneralListOffersTheWritableFormats) {
     const auto types = FilePkg_SaveFileTypes(17, false);
-    ASSERT_EQ(types.size(), 3u);
-    const char* extensions[] = {".vrl", ".xml", ".mpx"};
+    ASSERT_EQ(types.size(), 4u);
+    const char* extensions[] = {".vrl", ".xml", ".mpx", ".ics"};
     for (size_t i = 0; i < types.size(); ++i) {
         EXPECT_FALSE(types[i].label.Str_Empty()) << i;
         EXPECT_EQ(U8(types[i].extension), extensions[i]);

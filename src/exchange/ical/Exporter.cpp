@@ -1,7 +1,6 @@
 #include "exchange/ical/Exporter.h"
 
 #include <libical/ical.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +15,8 @@
 #include "database/field/cFld.h"
 #include "database/field/cTableFld.h"
 #include "document/cVPlnDB.h"
+#include "storage/file/WholeFile.h"
 #include "storage/file/cFileInfo.h"
-#include "storage/file/detail/SafeWrite.h"
 #include "storage/pkg/cFilePkg.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -155,11 +154,8 @@ bool Exporter::go() {
         if (target.empty()) throw "Exporter::go: no path";
         const std::string text = calendarText();
         if (text.empty()) throw "Exporter::go: libical made no text";
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
         // The old file stays until the new one is complete.
-        const Int err =
-            SafeWrite::ReplaceFile(target, text.data(), Long(text.size()), 0666u & ~unsigned(mask));
+        const Int err = WholeFile::Replace(target, text);
         if (err) {
             W_Bug("ICal::Exporter::go: the file could not be written, error ", Long(err));
             return false;

@@ -1,7 +1,5 @@
 #include "exchange/publish/ciCalendarPublishLog.h"
 
-#include <sys/stat.h>
-
 #include <memory>
 #include <set>
 
@@ -16,8 +14,8 @@
 #include "exchange/publish/IEnterPasswordHost.h"
 #include "exchange/publish/PublishTexts.h"
 #include "exchange/publish/ciCalendarUnPublish.h"
+#include "storage/file/WholeFile.h"
 #include "storage/file/cFileInfo.h"
-#include "storage/file/detail/SafeWrite.h"
 #include "storage/pkg/cFilePkg.h"
 #include "ui/control/cPushButton.h"
 #include "ui/list/cListView.h"
@@ -265,9 +263,6 @@ void ciCalendarPublishLog::ExportAsText() {
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
     const std::string text = LogText(*Log());
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (const Int err =
-            SafeWrite::ReplaceFile(Utf8(path), text.data(), Long(text.size()), 0666u & ~unsigned(mask)))
+    if (const Int err = WholeFile::Replace(Utf8(path), text))
         W_Bug("ciCalendarPublishLog::ExportAsText - not written, error ", Long(err));
 }
