@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
 #include "platform/core/HelpTag.h"
 #include "platform/core/View.h"
+#include "support/DialogTestSupport.h"
 #include "ui/window/cDialogWindow.h"
 
 using namespace plat;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "ui/pane/cPaneHelper.h"
 
 class cUApp;
