@@ -51,7 +51,7 @@ Long ciCalendarImportExport::Show(cVPlnDB* document, Long mode) {
     sImportExportShown = controller;
     window->Show();
     sImportExportShown = outer;
-    return controller->mChoice;
+    return controller->mAccepted ? controller->mChoice : 0;
 }
 
 ciCalendarImportExport::ciCalendarImportExport(cDialogWindow* window, cVPlnDB* document, Long mode)
@@ -132,6 +132,7 @@ bool ciCalendarImportExport::HandleRadioButtonSetup(cRadioButton* button, ULong 
 }
 
 bool ciCalendarImportExport::HandleApplyButtonClick() {
+    mAccepted = true;
     if (mMode != kExportMode || !mDocument) return true;
     auto package = ZOV::RetainPointer<cVPlnDBFilePkg>::Adopt(buildDestinationFilePackageForDB(mDocument));
     if (!package) return true;

@@ -26,7 +26,7 @@ public:
     };
     enum Choice : Long { kChoiceFile = 1, kChoiceCalendar = 2, kChoiceThird = 3 };
 
-    // Runs the dialog modally on the document; the choice it closed with.
+    // Runs the dialog modally on the document; the choice it was accepted with, 0 when cancelled.
     static Long Show(cVPlnDB* document, Long mode);
     static ciCalendarImportExport* Shown();
     VADIZ::cDialogWindow* Window() const { return mWindow; }
@@ -57,4 +57,5 @@ private:
     cVPlnDB* mDocument;
     Long mMode;
     Long mChoice = kChoiceFile;
+    bool mAccepted = false;
 };

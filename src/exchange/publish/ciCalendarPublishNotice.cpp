@@ -9,8 +9,8 @@
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/geometry/Geometry.h"
 #include "ui/control/cCustomControl.h"
+#include "ui/control/cEditText.h"
 #include "ui/control/cPushButton.h"
-#include "ui/control/cStaticText.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/resource/cResourceManager.h"
 #include "ui/window/cDialogWindow.h"
@@ -130,7 +130,7 @@ bool ciCalendarPublishNotice::HandleCustomControlDraw(cDrawInfo& info, cCustomCo
     return true;
 }
 
-bool ciCalendarPublishNotice::HandleStaticTextSetup(cStaticText* text, ULong id) {
+bool ciCalendarPublishNotice::HandleEditTextSetup(cEditText* text, ULong id) {
     if (id != kText) return false;
     if (!mFileURL.empty()) text->SetDescriptor(BuildSuccessText(1004, 1005, 1006));
     return true;

@@ -38,7 +38,7 @@ public:
     bool HandleCustomControlDraw(VADIZ::cDrawInfo& info, VADIZ::cCustomControl* control, ULong id) override;
     bool HandlePushButtonClick(VADIZ::cPushButton* button, ULong id) override;
     bool HandlePushButtonSetup(VADIZ::cPushButton* button, ULong id) override;
-    bool HandleStaticTextSetup(VADIZ::cStaticText* text, ULong id) override;
+    bool HandleEditTextSetup(VADIZ::cEditText* text, ULong id) override;
     bool HandleApplyButtonClick() override { return true; }
 
 private:

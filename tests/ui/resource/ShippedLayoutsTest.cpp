@@ -33,7 +33,7 @@ const std::set<std::string> kAttributeElements = {
     // The list views' flags and columns, and the work-calendar controls' and time fields' mode.
     "flags", "columns", "mode",
     // The edit texts' flags.
-    "password", "autocorrect"};
+    "password", "autocorrect", "multiline", "locked"};
 
 // The kind words in the order of their type numbers 2000 to 2007.
 const wchar_t* const kKinds[] = {L"dialog",           L"mainframe", L"dialogstrings", L"commonview",
@@ -235,7 +235,7 @@ TEST(ShippedLayouts, TheListAndCalendarPanelsHoldWhatTheirControllersBind) {
         {"layouts/1740-ICalendarUnpublish.xml",
          {{1003, "customcontrol"}, {1004, "statictext"}, {1005, "statictext"}}},
         {"layouts/1745-ICalendarPublished.xml",
-         {{1003, "customcontrol"}, {1004, "statictext"}, {1007, "pushbutton"}, {1008, "pushbutton"}}},
+         {{1003, "customcontrol"}, {1004, "edittext"}, {1007, "pushbutton"}, {1008, "pushbutton"}}},
         {"layouts/1750-ICalendarPublishLog.xml",
          {{1003, "listview"}, {1004, "pushbutton"}, {1005, "pushbutton"}}},
         {"layouts/10047-SetupList.xml",
