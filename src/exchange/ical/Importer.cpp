@@ -11,6 +11,7 @@
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
+#include "document/IDocumentViewModel.h"
 #include "document/buffer/cVPlnLRBf.h"
 #include "document/cVPlnDB.h"
 #include "engine/calendar/cWrkCal.h"
@@ -131,6 +132,15 @@ bool Importer::go() {
 }
 
 bool Importer::goText(const std::string& text) {
+    // The rows entered so far get their numbers and outline texts, also when the file fails.
+    const auto renumber = [this] {
+        if (IDocumentViewModel* schedule = mDocument->VPlnDB_SchedViewModel()) {
+            schedule->renumberLineNumField();
+            schedule->renumberRowIDField();
+            schedule->updateLinkColumnCalculations();
+            schedule->updateParentTreeAndWBS();
+        }
+    };
     icalcomponent* root = text.empty() ? nullptr : icalparser_parse_string(text.c_str());
     try {
         if (!root) throw "componentRoot == NULL";
@@ -150,12 +160,15 @@ bool Importer::goText(const std::string& text) {
         W_Bug_Str("ICal::Importer::go()", what ? what : "");
         W_Bug("ICal::Importer::go() error number", Long(icalerrno));
         if (root) icalcomponent_free(root);
+        renumber();
         return false;
     } catch (...) {
         if (root) icalcomponent_free(root);
+        renumber();
         return false;
     }
     icalcomponent_free(root);
+    renumber();
     if (auto* schedule = dynamic_cast<cVPlnSRpt*>(mDocument->VPlnDB_SchedViewModel())) {
         schedule->calculateSchedule();
         schedule->calculateSummaryBars(false);
@@ -193,6 +206,9 @@ void Importer::processEventOrToDoComponent(icalcomponent* component) {
     cVPlnLRBf* bar = wrapper.GetLRBf(kBarsFile);
     cVPlnLRBf* activity = wrapper.GetLRBf(kActivitiesFile);
     if (!bar || !activity) throw "Importer::processEventComponent: no row buffers";
+    // Rows are entered without renumbering every row each time; goText does it once at the end.
+    bar->setVDateFlag(false);
+    activity->setVDateFlag(false);
     Int style = 0;
     bar->setValue(kBarsFile, kICalInStyle, rValue(&style, 0, 2), nullptr);
 
