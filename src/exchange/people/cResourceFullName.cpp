@@ -9,6 +9,12 @@
 
 using namespace VADIZ;
 
+namespace {
+cDialogWindow* sPartsShown = nullptr;
+}  // namespace
+
+cDialogWindow* cResourcePartsDialog::ShownWindow() { return sPartsShown; }
+
 cResourcePartsDialog::cResourcePartsDialog(Long layout, std::vector<std::wstring*> parts)
     : mLayout(layout), mParts(std::move(parts)) {}
 
@@ -21,6 +27,11 @@ void cResourcePartsDialog::Run(Long layout, std::vector<std::wstring*> parts, co
     try {
         window->AttachPaneHelper(new cResourcePartsDialog(layout, std::move(parts)));
         window->Create();
+        struct Shown {
+            cDialogWindow* outer = sPartsShown;
+            explicit Shown(cDialogWindow* w) { sPartsShown = w; }
+            ~Shown() { sPartsShown = outer; }
+        } shown(window.get());
         window->Show();
     } catch (...) {
         W_Bug((std::string(name) + "::Show(): failed").c_str());

@@ -7,6 +7,10 @@
 
 #include "ui/pane/cPaneHelper.h"
 
+namespace VADIZ {
+class cDialogWindow;
+}
+
 class cResourcePartsDialog : public VADIZ::cPaneHelper {
 public:
     cResourcePartsDialog(Long layout, std::vector<std::wstring*> parts);
@@ -20,6 +24,8 @@ public:
 
     // The edit text of part i: 1004, 1006, ...
     static ULong PartPane(size_t i) { return ULong(1004 + 2 * i); }
+    // The dialog while it runs, else null.
+    static VADIZ::cDialogWindow* ShownWindow();
 
 protected:
     // Runs the layout's dialog on the strings; a missing layout is logged under the name.

@@ -19,6 +19,7 @@
 #include "document/cVPlnDB.h"
 #include "exchange/people/PersonImporter.h"
 #include "exchange/people/cPersonPicker.h"
+#include "exchange/people/cResourceFullName.h"
 #include "graphics/legacy/PictureHosts.h"
 #include "platform/InstallPlatformHosts.h"
 #include "platform/core/Backend.h"
@@ -350,4 +351,48 @@ TEST(PeopleAddressBook, TheDesktopAddressBookGivesItsPeople) {
     for (Long id : ids) EXPECT_GT(id, 0);
     EXPECT_NE(PeopleTestText(d.doc(), 2, ids[0]), PeopleTestText(d.doc(), 2, ids[1]));
     UninstallPlatformHosts();
+}
+
+// The name and address dialogs show the resource's parts; OK writes the edited ones back,
+// Cancel leaves them as they were.
+TEST_F(PeoplePickerTest, TheNameAndAddressDialogsWriteBackOnOKOnly) {
+    std::wstring title = L"Dr", first = L"Ann", middle, last = L"Lee", suffix, nickname = L"Annie";
+    std::wstring street = L"1 Main St", city = L"Springfield", state = L"IL", zip = L"62701", country;
+    struct Edit {
+        size_t part;
+        std::wstring text;
+    };
+    const auto answer = [this](ULong button, std::vector<Edit> edits, std::vector<std::wstring>* shown) {
+        mBackend.Then([=] {
+            VADIZ::cDialogWindow* w = cResourcePartsDialog::ShownWindow();
+            ASSERT_NE(w, nullptr);
+            for (size_t i = 0; i < 6; ++i)
+                if (VADIZ::cPane* field = w->FindPaneByID(cResourcePartsDialog::PartPane(i))) {
+                    std::wstring text;
+                    field->GetDescriptor(text);
+                    shown->push_back(text);
+                }
+            for (const Edit& e : edits) {
+                VADIZ::cPane* field = w->FindPaneByID(cResourcePartsDialog::PartPane(e.part));
+                ASSERT_NE(field, nullptr);
+                field->SetDescriptor(e.text);
+                w->HandleEvent(field, VADIZ::kMsgEditTextModified, cResourcePartsDialog::PartPane(e.part),
+                               nullptr);
+            }
+            w->HandleEvent(w->FindPaneByID(button), VADIZ::kMsgPushButtonClick, button, nullptr);
+        });
+    };
+    std::vector<std::wstring> shown;
+    answer(VADIZ::cDialogWindow::kOkButton, {{1, L"Anne"}, {4, L"PhD"}}, &shown);
+    cResourceFullName::Show(title, first, middle, last, suffix, nickname);
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"Dr", L"Ann", L"", L"Lee", L"", L"Annie"}));
+    EXPECT_EQ(first, L"Anne");
+    EXPECT_EQ(suffix, L"PhD");
+    EXPECT_EQ(last, L"Lee");
+
+    shown.clear();
+    answer(VADIZ::cDialogWindow::kCancelButton, {{1, L"Shelbyville"}}, &shown);
+    cResourceAddress::Show(street, city, state, zip, country);
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"1 Main St", L"Springfield", L"IL", L"62701", L""}));
+    EXPECT_EQ(city, L"Springfield");
 }
