@@ -24,7 +24,8 @@ namespace {
 
 constexpr Long kPickerUnreadableAlert = 258;
 constexpr Long kPickerOkTitle = 1001;
-constexpr Int kPickerVCardKind = 3;
+// The open dialog of vCard files (filter list 158).
+constexpr Int kPickerVCardKind = 31;
 
 cPersonPicker* sPickerShown = nullptr;
 
@@ -96,6 +97,8 @@ void cPersonPicker::Filter() {
         list->SetNumberRows(Long(mShown.size()), true);
         ValidateHelperParent();
     }
+    if (cPane* status = mWindow ? mWindow->FindPaneByID(kStatus) : nullptr)
+        status->SetDescriptor(mStatusText);
 }
 
 cListView* cPersonPicker::List() const {
@@ -111,6 +114,12 @@ bool cPersonPicker::HandleWindowPreShow(cPane*, ULong) {
     return false;
 }
 
+bool cPersonPicker::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id) {
+    if (id != kSource || !popup) return false;
+    popup->SetControlValue(kAddressBook);
+    return true;
+}
+
 bool cPersonPicker::HandlePopUpMenuClick(cPopUpMenu* popup, ULong id) {
     if (id != kSource || !popup) return false;
     if (popup->GetControlValue() == kVCardFile) {
@@ -120,7 +129,8 @@ bool cPersonPicker::HandlePopUpMenuClick(cPopUpMenu* popup, ULong id) {
         if (file) file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
         std::string utf8;
         path.Str_Get_UTF8string(utf8);
-        if (utf8.empty() || !LoadVCardFile(utf8)) popup->SetControlValue(kAddressBook);
+        // The choice is set again once the file dialog closed: the pop-up shows what was read.
+        popup->SetControlValue(!utf8.empty() && LoadVCardFile(utf8) ? kVCardFile : kAddressBook);
     } else {
         LoadAddressBook();
     }

@@ -34,6 +34,7 @@ public:
     Long GetHelpIndex() override { return kLayout; }
     bool HandleViewSetup(VADIZ::cView* view, ULong id) override;
     bool HandleWindowPreShow(VADIZ::cPane* pane, ULong id) override;
+    bool HandlePopUpMenuSetup(VADIZ::cPopUpMenu* popup, ULong id) override;
     bool HandlePopUpMenuClick(VADIZ::cPopUpMenu* popup, ULong id) override;
     bool HandleEditTextModified(VADIZ::cEditText* text, ULong id) override;
     bool HandleListViewSetup(VADIZ::cListView* list, ULong id) override;

@@ -27,7 +27,9 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "storage/pkg/cFilePkg.h"
 #include "support/TempDir.h"
+#include "ui/control/cControl.h"
 #include "ui/list/cListView.h"
 #include "ui/pane/MessageID.h"
 #include "ui/resource/cResourceParser.h"
@@ -74,12 +76,13 @@ class PeopleTestDesktop : public plat::IDesktopServices {
 public:
     std::vector<plat::PersonRecord> people;
     std::string photos;
+    bool readable = true;
     OpenResult OpenWithDefaultApplication(const std::string&, const std::string&) override {
         return kNoApplication;
     }
     bool ReadAddressBook(std::vector<plat::PersonRecord>& out, std::string&) override {
         out = people;
-        return true;
+        return readable;
     }
     bool ReadVCardFile(const std::string&, std::vector<plat::PersonRecord>&) override { return false; }
     std::string PhotoFolder() override { return photos; }
@@ -271,10 +274,13 @@ TEST_F(PeoplePickerTest, PickingTwoPeopleMakesTwoResources) {
     }
     NewDocument d;
     size_t shownAfterSearch = 0;
+    Long sourceShown = 0;
     mBackend.Then([&] {
         cPersonPicker* picker = cPersonPicker::Shown();
         ASSERT_NE(picker, nullptr);
         VADIZ::cDialogWindow* w = picker->Window();
+        sourceShown =
+            dynamic_cast<VADIZ::cControl*>(w->FindPaneByID(cPersonPicker::kSource))->GetControlValue();
         auto* search = w->FindPaneByID(cPersonPicker::kSearch);
         search->SetDescriptor(std::wstring(L"o"));
         w->HandleEvent(search, VADIZ::kMsgEditTextModified, cPersonPicker::kSearch, nullptr);
@@ -290,6 +296,7 @@ TEST_F(PeoplePickerTest, PickingTwoPeopleMakesTwoResources) {
     std::vector<Long> ids;
     EXPECT_EQ(ZOV::CreateResourcesFromAddressBook(*d.doc(), &ids), 2);
     EXPECT_EQ(shownAfterSearch, 2u);
+    EXPECT_EQ(sourceShown, cPersonPicker::kAddressBook);
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(PeopleTestText(d.doc(), 2, ids[0]), "Bob Stone");
     EXPECT_EQ(PeopleTestText(d.doc(), 2, ids[1]), "Carol Diaz");
@@ -302,6 +309,21 @@ TEST_F(PeoplePickerTest, PickingTwoPeopleMakesTwoResources) {
     });
     EXPECT_EQ(ZOV::CreateResourcesFromAddressBook(*d.doc(), &ids), 0);
     EXPECT_TRUE(ids.empty());
+
+    // An address book that cannot be read says so on the status line.
+    mDesktop.readable = false;
+    std::wstring status;
+    mBackend.Then([&] {
+        VADIZ::cDialogWindow* w = cPersonPicker::Shown()->Window();
+        w->FindPaneByID(cPersonPicker::kStatus)->GetDescriptor(status);
+        w->HandleEvent(w->FindPaneByID(VADIZ::cDialogWindow::kCancelButton), VADIZ::kMsgPushButtonClick,
+                       VADIZ::cDialogWindow::kCancelButton, nullptr);
+    });
+    EXPECT_EQ(ZOV::CreateResourcesFromAddressBook(*d.doc(), &ids), 0);
+    std::wstring unreadable;
+    cStr(801, 258, cStr::kXMLStrings).Str_Get(unreadable);
+    EXPECT_FALSE(unreadable.empty());
+    EXPECT_EQ(status, unreadable);
 }
 
 // The desktop's own address book under a session bus of the test's own (see
@@ -395,4 +417,18 @@ TEST_F(PeoplePickerTest, TheNameAndAddressDialogsWriteBackOnOKOnly) {
     cResourceAddress::Show(street, city, state, zip, country);
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"1 Main St", L"Springfield", L"IL", L"62701", L""}));
     EXPECT_EQ(city, L"Springfield");
+}
+
+// The open dialog of the picker's vCard choice shows vCard files only.
+TEST(PeopleVCardFiles, TheOpenDialogShowsVCardFiles) {
+    const struct {
+        const char* name;
+        bool shown;
+    } cases[] = {
+        {"people.vcf", true}, {"Team.VCF", true}, {"all.vcard", true}, {"notes.txt", false}, {"vcf", false}};
+    cFilePkg package;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(package.FilePkg_File_Meets_Filter(31, nullptr, cStr(c.name)), c.shown);
+    }
 }
