@@ -11,6 +11,7 @@ packages=(
   libgtk-3-dev libxtst-dev xvfb xauth
   dbus libglib2.0-bin
   libcurl4-openssl-dev libboost-dev
+  libical-dev libebook1.2-dev evolution-data-server
   default-jdk-headless
   xdotool desktop-file-utils shared-mime-info libglib2.0-bin
 )

@@ -1,13 +1,16 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
+#include "viewengine/view/cUtil.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
     case eViewDialog::kFormatBarStyles:
     case eViewDialog::kQwikStepsSetup:
+    case eViewDialog::kICalendarExport:
         return true;
     default:
         return false;
@@ -19,4 +22,9 @@ bool cScheduleDialogsDispatcher::ShowFormatBarStyles(Int mode) { return cFormatB
 bool cScheduleDialogsDispatcher::ShowQwikStepsSetup() {
     cQwikStepsSetup::Show();
     return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowICalendarExport(cUtil& view, Int mode) {
+    cVPlnDB* document = view.utilDB();
+    return document && ciCalendarImportExport::Show(document, mode) != 0;
 }

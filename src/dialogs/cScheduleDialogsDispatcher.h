@@ -12,4 +12,5 @@ public:
     // The dialogs built so far, each forwarded to its controller's Show.
     bool ShowFormatBarStyles(Int mode) override;
     bool ShowQwikStepsSetup() override;
+    bool ShowICalendarExport(cUtil& view, Int mode) override;
 };

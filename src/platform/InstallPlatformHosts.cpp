@@ -25,8 +25,10 @@
 #include "storage/pkg/IFileDialogHost.h"
 #include "viewengine/host/IRezuzuveWindowHost.h"
 
+#include "platform/core/DesktopServices.h"
 #ifdef VANTREL_HAVE_GTK
 #include "platform/gtk/GtkBackend.h"
+#include "platform/gtk/GtkDesktopServices.h"
 #endif
 
 namespace {
@@ -154,6 +156,7 @@ void InstallPlatformHosts() {
     TrackPanelHost_Set(&ZOV::TrackPanelHost::Shared());
 #ifdef VANTREL_HAVE_GTK
     SetDesktopBackendMaker(&MakeGtkBackend);
+    plat::DesktopServices_Set(&plat::GtkDesktopServices::Shared());
 #endif
 }
 
@@ -173,6 +176,10 @@ void UninstallPlatformHosts() {
     if (ScrollBarControlHost_Get() == &ScrollBarControlHost::Shared()) ScrollBarControlHost_Set(nullptr);
     if (RezuzuveWindowHost_Get() == &TRezuzuveView::WindowHost()) RezuzuveWindowHost_Set(nullptr);
     if (ContextMenuHost_Get() == &ContextMenuHost::Shared()) ContextMenuHost_Set(nullptr);
+#ifdef VANTREL_HAVE_GTK
+    if (plat::DesktopServices_Get() == &plat::GtkDesktopServices::Shared())
+        plat::DesktopServices_Set(nullptr);
+#endif
     if (MouseTrackingHost_Get() == &ContextMenuHost::Shared()) MouseTrackingHost_Set(nullptr);
     if (TrackPanelHost_Get() == &ZOV::TrackPanelHost::Shared()) TrackPanelHost_Set(nullptr);
 }

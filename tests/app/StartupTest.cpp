@@ -84,6 +84,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
+#include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/ShellHyperlinkHost.h"
 #include "shell/file/CloseDocuments.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
@@ -592,6 +593,8 @@ const rHost kInstalledHosts[] = {
     {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"ForeignFileHost", "exchange", [] { return ForeignFileHost_Get() != nullptr; }},
+    {"DocumentExchangeHost", "exchange", [] { return DocumentExchangeHost_Get() != nullptr; }},
+    {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"FontNameHost", "viewengine", [] { return FontNameHost_Get() != nullptr; }},
@@ -700,7 +703,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
-    {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
     {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
 };
 

@@ -20,3 +20,10 @@ TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelle
     UninstallDialogsHosts();
     EXPECT_EQ(ScheduleDialogs_Get(), nullptr);
 }
+
+// The iCalendar export is served by the exchange library's dialog: its command is enabled.
+TEST(ScheduleDialogsDispatcher, ServesTheICalendarExport) {
+    InstallDialogsHosts();
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kICalendarExport));
+    UninstallDialogsHosts();
+}

@@ -19,6 +19,7 @@
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/command/DocumentCommandHandler.h"
+#include "shell/command/IDocumentExchangeHost.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -393,6 +394,47 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
         EXPECT_FALSE(f.checked);
         EXPECT_EQ(f.enabled, c.enabled);
     }
+}
+
+// The exchange commands go through the exchange library's host: each is enabled as far as the
+// host has built it and hands the handler's document to it; unpublishing waits for its password.
+TEST_F(DocumentCommandHandlerTest, ExchangeCommandsGoThroughTheExchangeHost) {
+    struct Host : IDocumentExchangeHost {
+        std::vector<std::pair<eOperation, cVPlnDB*>> runs;
+        bool Built(eOperation operation) const override { return operation != kUnpublishCalendar; }
+        void Run(eOperation operation, cVPlnDB& document) override {
+            runs.emplace_back(operation, &document);
+        }
+    } host;
+    DocumentExchangeHost_Set(&host);
+    cVPlnDB* doc = NewDocument();
+    DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
+    const struct {
+        ULong id;
+        IDocumentExchangeHost::eOperation operation;
+        bool built;
+    } cases[] = {
+        {CommandID("ImIC"), IDocumentExchangeHost::kImportICalendar, true},
+        {CommandID("ExIC"), IDocumentExchangeHost::kExportICalendar, true},
+        {CommandID("iCPS"), IDocumentExchangeHost::kPublishCalendar, true},
+        {CommandID("iCPL"), IDocumentExchangeHost::kPublishLog, true},
+        {CommandID("ImMM"), IDocumentExchangeHost::kImportMindMap, true},
+        {CommandID("iCUS"), IDocumentExchangeHost::kUnpublishCalendar, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CommandIdText(c.id));
+        host.runs.clear();
+        EXPECT_EQ(DocUpdate(handler, c.id).enabled, c.built);
+        EXPECT_TRUE(handler.executeCommand(c.id, nullptr));
+        if (c.built) {
+            ASSERT_EQ(host.runs.size(), 1u);
+            EXPECT_EQ(host.runs[0].first, c.operation);
+            EXPECT_EQ(host.runs[0].second, doc);
+        } else {
+            EXPECT_TRUE(host.runs.empty());
+        }
+    }
+    DocumentExchangeHost_Set(nullptr);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/pkg/IForeignFileHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "support/PdfPrintScope.h"
 #include "support/ScriptedPrompts.h"
@@ -389,18 +390,53 @@ TEST_F(MailTest, APictureThatWasNotMadeSendsNothing) {
     EXPECT_EQ(CallsBeforeAMarker(), 0u);
 }
 
-// 'EFAC' waits for an iCalendar exporter: disabled, and refused when carried out all the same.
-TEST_F(MailTest, SendingAnICalendarFileIsRefused) {
-    cDocumentWindow* window = ShowNewDocument(cDocumentWindow::kViewTypeSchedule);
-    ASSERT_NE(window, nullptr);
-    cUtil* view = window->displayedMainUtil();
+// 'EFAC' sends the document as an iCalendar file from a new temporary folder, written by the
+// exchange library's writer of kind 13; a file the writer did not make sends nothing.
+TEST_F(MailTest, AnICalendarFileIsSentOnlyWhenItWasWritten) {
+    struct Writer : IForeignFileHost {
+        bool fail = false;
+        std::vector<Int> kinds;
+        Int foreignFileKind(const cStr&) override { return 0; }
+        cDB* importForeignFile(cFileInfo* file, Int, bool) override {
+            file->release();
+            return nullptr;
+        }
+        bool exportForeignFile(cDB*, cFileInfo* file, Int kind, bool) override {
+            kinds.push_back(kind);
+            cStr path;
+            file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
+            file->release();
+            if (fail) return false;
+            std::string p;
+            path.Str_Get_UTF8string(p);
+            std::ofstream(p) << "BEGIN:VCALENDAR";
+            return true;
+        }
+    } writer;
+    IForeignFileHost* before = ForeignFileHost_Get();
+    ForeignFileHost_Set(&writer);
+    cVPlnDB* doc = OpenSavedDocument("Office move.vrl");
+    ASSERT_NE(doc, nullptr);
+    if (!cDocumentWindow::frontDocumentWindowForDB(doc, false)) {
+        ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(doc, true, nullptr));
+    }
+    cUtil* view = cDocumentWindow::frontDocumentWindowForDB(doc, false)->displayedMainUtil();
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(shelltest::Update(*view, CommandID("EFAC")).enabled);
-    EXPECT_TRUE(shelltest::Update(*view, CommandID("EFAP")).enabled);
-    view->executeCommand(CommandID("EFAC"), nullptr);
-    DO_SEND_FILE_AS_ICALENDAR(window->documentDatabase(), view);
-    EXPECT_TRUE(TemporaryFolders().empty());
+    EXPECT_TRUE(shelltest::Update(*view, CommandID("EFAC")).enabled);
+    ASSERT_TRUE(view->executeCommand(CommandID("EFAC"), nullptr));
+    const std::vector<std::string> args = MailArguments();
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[0], "--attach");
+    EXPECT_EQ(fs::path(args[1]).filename(), "Office move.ics");
+    EXPECT_EQ(Bytes(args[1]), "BEGIN:VCALENDAR");
+    EXPECT_EQ(writer.kinds, std::vector<Int>{13});
+
+    writer.fail = true;
+    fs::remove(mCalls);
+    DO_SEND_FILE_AS_ICALENDAR(doc, view);
     EXPECT_EQ(CallsBeforeAMarker(), 0u);
+    EXPECT_EQ(MailAlerts(), 0u);
+    ForeignFileHost_Set(before);
 }
 
 TEST_F(MailTest, TheTipAndTheAlertAreShipped) {

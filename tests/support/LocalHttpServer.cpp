@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 
@@ -39,6 +40,12 @@ const char* Reason(int status) {
         return "OK";
     case 302:
         return "Found";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 401:
+        return "Unauthorized";
     case 404:
         return "Not Found";
     default:
@@ -82,6 +89,32 @@ void LocalHttpServer::Answer(int status, std::string body, std::string extraHead
 void LocalHttpServer::Silent() {
     std::lock_guard<std::mutex> lock(mMutex);
     mSilent = true;
+}
+
+std::vector<LocalHttpServer::Request> LocalHttpServer::Requests() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mRequests;
+}
+
+std::string LocalHttpServer::Request::Header(const std::string& name) const {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    const std::string wanted = lower(name) + ":";
+    size_t at = 0;
+    while (at < headers.size()) {
+        size_t end = headers.find("\r\n", at);
+        if (end == std::string::npos) end = headers.size();
+        const std::string line = headers.substr(at, end - at);
+        if (lower(line.substr(0, wanted.size())) == wanted) {
+            std::string value = line.substr(wanted.size());
+            while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+            return value;
+        }
+        at = end + 2;
+    }
+    return std::string();
 }
 
 std::vector<std::string> LocalHttpServer::RequestLines() const {
@@ -148,11 +181,34 @@ void LocalHttpServer::Handle(int fd) {
         if (n <= 0) break;
         request.append(buf, size_t(n));
     }
+    // The body that the request's length announces, after a go-ahead when it waits for one.
+    Request seen;
+    const size_t headerEnd = request.find("\r\n\r\n");
+    if (headerEnd != std::string::npos) {
+        const size_t lineEnd = request.find("\r\n");
+        seen.line = request.substr(0, lineEnd);
+        seen.headers = request.substr(lineEnd + 2, headerEnd + 2 - (lineEnd + 2));
+        seen.body = request.substr(headerEnd + 4);
+        const std::string length = seen.Header("Content-Length");
+        const size_t wanted = length.empty() ? 0 : size_t(std::strtoul(length.c_str(), nullptr, 10));
+        if (!seen.Header("Expect").empty() && seen.body.size() < wanted) {
+            const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+            ::send(fd, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL);
+        }
+        while (seen.body.size() < wanted) {
+            pollfd fds[2] = {{fd, POLLIN, 0}, {mStopPipe[0], POLLIN, 0}};
+            if (::poll(fds, 2, 5000) <= 0 || fds[1].revents) break;
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0) break;
+            seen.body.append(buf, size_t(n));
+        }
+    }
     int status;
     std::string body, extra;
     bool silent;
     {
         std::lock_guard<std::mutex> lock(mMutex);
+        mRequests.push_back(seen);
         mLines.push_back(request.substr(0, request.find("\r\n")));
         status = mStatus;
         body = mBody;

@@ -1,6 +1,6 @@
-// A small HTTP server of the tests on 127.0.0.1 and a free port. It records each request line
-// and answers every request as the test says: a status and a body, or nothing at all (the
-// connection is accepted and never answered).
+// A small HTTP server of the tests on 127.0.0.1 and a free port. It records each request (its
+// line, its header lines and its body) and answers every request as the test says: a status and
+// a body, or nothing at all (the connection is accepted and never answered).
 #pragma once
 
 #include <atomic>
@@ -29,6 +29,15 @@ public:
     void Silent();
 
     std::vector<std::string> RequestLines() const;
+    struct Request {
+        std::string line;
+        // The header lines as sent, each ending in "\r\n".
+        std::string headers;
+        std::string body;
+        // The value of a header (the first of that name, case-insensitive); empty when absent.
+        std::string Header(const std::string& name) const;
+    };
+    std::vector<Request> Requests() const;
     int Connections() const { return mConnections; }
     // Waits until that many requests arrived; false when they did not within the bound (a
     // safety net against a hang, not a measurement).
@@ -51,6 +60,7 @@ private:
     mutable std::mutex mMutex;
     mutable std::condition_variable mChanged;
     std::vector<std::string> mLines;
+    std::vector<Request> mRequests;
     std::vector<int> mHeld;
     std::atomic<int> mConnections{0};
     int mStatus = 200;

@@ -16,6 +16,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/CommandStates.h"
+#include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/IQwikStepsCommandHost.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
@@ -43,6 +44,22 @@ IQwikStepsCommandHost* gQwikStepsCommandHost = nullptr;
 
 void NotYetBuilt(const char* operation) {
     W_Bug((std::string("DocumentCommandHandler::") + operation + ": not available yet").c_str());
+}
+
+// The operation through the exchange library's host, or its log line while it is not built.
+void RunExchange(IDocumentExchangeHost::eOperation operation, cVPlnDB* document, const char* name) {
+    IDocumentExchangeHost* host = DocumentExchangeHost_Get();
+    if (!host || !host->Built(operation)) {
+        NotYetBuilt(name);
+        return;
+    }
+    if (document) host->Run(operation, *document);
+}
+
+void ExchangeState(IDocumentExchangeHost::eOperation operation, bool& checked, bool& enabled) {
+    const IDocumentExchangeHost* host = DocumentExchangeHost_Get();
+    checked = false;
+    enabled = host && host->Built(operation);
 }
 
 }  // namespace
@@ -127,21 +144,25 @@ void DocumentCommandHandler::fileProperties(bool& checked, bool& enabled, void*)
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::icalendarPublishToServer(void*) { NotYetBuilt("icalendarPublishToServer"); }
+void DocumentCommandHandler::icalendarPublishToServer(void*) {
+    RunExchange(IDocumentExchangeHost::kPublishCalendar, mDocument, "icalendarPublishToServer");
+}
 void DocumentCommandHandler::icalendarPublishToServer(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    ExchangeState(IDocumentExchangeHost::kPublishCalendar, checked, enabled);
 }
 
 void DocumentCommandHandler::icalendarUnpublishFromServer(void*) {
-    NotYetBuilt("icalendarUnpublishFromServer");
+    RunExchange(IDocumentExchangeHost::kUnpublishCalendar, mDocument, "icalendarUnpublishFromServer");
 }
 void DocumentCommandHandler::icalendarUnpublishFromServer(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    ExchangeState(IDocumentExchangeHost::kUnpublishCalendar, checked, enabled);
 }
 
-void DocumentCommandHandler::icalendarPublishLog(void*) { NotYetBuilt("icalendarPublishLog"); }
+void DocumentCommandHandler::icalendarPublishLog(void*) {
+    RunExchange(IDocumentExchangeHost::kPublishLog, mDocument, "icalendarPublishLog");
+}
 void DocumentCommandHandler::icalendarPublishLog(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    ExchangeState(IDocumentExchangeHost::kPublishLog, checked, enabled);
 }
 
 void DocumentCommandHandler::defineConsolidation(void*) { NotYetBuilt("defineConsolidation"); }
@@ -160,14 +181,18 @@ void DocumentCommandHandler::getConsolidationUpdates(bool& checked, bool& enable
     enabled = mDocument && mDocument->getPawnFilesCount() > 0;
 }
 
-void DocumentCommandHandler::importMindManager(void*) { NotYetBuilt("importMindManager"); }
+void DocumentCommandHandler::importMindManager(void*) {
+    RunExchange(IDocumentExchangeHost::kImportMindMap, mDocument, "importMindManager");
+}
 void DocumentCommandHandler::importMindManager(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    ExchangeState(IDocumentExchangeHost::kImportMindMap, checked, enabled);
 }
 
-void DocumentCommandHandler::importICalendar(void*) { NotYetBuilt("importICalendar"); }
+void DocumentCommandHandler::importICalendar(void*) {
+    RunExchange(IDocumentExchangeHost::kImportICalendar, mDocument, "importICalendar");
+}
 void DocumentCommandHandler::importICalendar(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    ExchangeState(IDocumentExchangeHost::kImportICalendar, checked, enabled);
 }
 
 void DocumentCommandHandler::exportMpx(void*) {
@@ -186,11 +211,14 @@ void DocumentCommandHandler::exportMspXml(bool& checked, bool& enabled, void*) c
     enabled = true;
 }
 
-// The iCalendar and mind-map writers are not built yet: both commands stay disabled.
-void DocumentCommandHandler::exportICalendar(void*) { NotYetBuilt("exportICalendar"); }
-void DocumentCommandHandler::exportICalendar(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+void DocumentCommandHandler::exportICalendar(void*) {
+    RunExchange(IDocumentExchangeHost::kExportICalendar, mDocument, "exportICalendar");
 }
+void DocumentCommandHandler::exportICalendar(bool& checked, bool& enabled, void*) const {
+    ExchangeState(IDocumentExchangeHost::kExportICalendar, checked, enabled);
+}
+
+// The mind-map writer is not built yet: its command stays disabled.
 
 void DocumentCommandHandler::exportMindManagerXML(void*) { NotYetBuilt("exportMindManagerXML"); }
 void DocumentCommandHandler::exportMindManagerXML(bool& checked, bool& enabled, void*) const {

@@ -18,6 +18,7 @@
 #include "shell/file/NewDocuments.h"
 #include "shell/file/SaveDocuments.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/pkg/IForeignFileHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "viewengine/view/cEditorUtil.h"
 #include "viewengine/view/cUtil.h"
@@ -65,6 +66,9 @@ cStr Leaf(const cStr& path) {
 }
 
 // A new temporary folder, as the item that mails its files and as the folder to write them in.
+// The foreign-file kind of iCalendar files, written by the exchange library.
+constexpr Int kSendICalendarKind = 13;
+
 struct rTemporaryFolder {
     RetainPointer<cFileInfo> item;
     RetainPointer<cFileInfo> folder;
@@ -178,6 +182,27 @@ void DO_SEND_VIEW_AS_PICTURE(cVPlnDB* document, cUtil* view, Int kind) {
     }
 }
 
-void DO_SEND_FILE_AS_ICALENDAR(cVPlnDB*, cUtil*) {
-    W_Bug("DO_SEND_FILE_AS_ICALENDAR - refused: there is no iCalendar exporter yet");
+void DO_SEND_FILE_AS_ICALENDAR(cVPlnDB* document, cUtil*) {
+    if (!document) return;
+    cStr name = DocumentTitle(document);
+    if (name.Str_Empty()) name = cStr(kDatabaseStrings, kUntitledAttachmentName, cStr::kXMLStrings);
+    name.SetFileExtensionTo(".ics");
+    rTemporaryFolder temporary;
+    Int err = temporary.Create();
+    if (err == 0) {
+        IForeignFileHost* writers = ForeignFileHost_Get();
+        cFileInfo* file = temporary.folder->FileInfo_Duplicate();
+        file->FileInfo_Set_Name(&name, false);
+        // Nothing written (a declined tip, a failed write): nothing is sent.
+        if (!writers) {
+            DISP_Obj(file);
+            return;
+        }
+        if (!writers->exportForeignFile(document, file, kSendICalendarKind, false)) return;
+        err = temporary.item->FileInfo_eMail_Files(std::vector<cStr>{name}, true);
+    }
+    if (err) {
+        W_Bug("DO_SEND_VIEW_AS_ICALENDAR - FileInfo_eMail_Files failed with an error ", Long(err));
+        ShowSendFailed();
+    }
 }

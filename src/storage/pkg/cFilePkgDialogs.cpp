@@ -190,9 +190,9 @@ std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate) {
         items = {{28, 37}, {26, 35}, {27, 36}};
         break;
     default:
-        // A schedule document, Project XML and MPX; mind maps (501/22, 817/39) and iCalendar
-        // (501/23, 817/34) join the list once they can be written.
-        items = {{19, kDocumentExtension}, {20, 32}, {21, 31}};
+        // A schedule document, Project XML, MPX and iCalendar; mind maps (501/22, 817/39) join the
+        // list once they can be written.
+        items = {{19, kDocumentExtension}, {20, 32}, {21, 31}, {23, 34}};
         break;
     }
     std::vector<rSaveFileType> types;

@@ -352,10 +352,9 @@ void cUtil::emailFileAsPicture(bool& checked, bool& enabled, void*) const {
 void cUtil::emailFileAsiCalendar(void*) {
     if (ICommandChainHost* host = CommandChainHost_Get()) host->DO_SEND_FILE_AS_ICALENDAR(utilDB(), this);
 }
-// Off until there is an iCalendar exporter.
 void cUtil::emailFileAsiCalendar(bool& checked, bool& enabled, void*) const {
     checked = false;
-    enabled = false;
+    enabled = true;
 }
 
 void cUtil::selectArrowTool(void*) { changeToolSelection(kArrowTool); }

@@ -33,7 +33,7 @@ const std::set<std::string> kAttributeElements = {
     // The list views' flags and columns, and the work-calendar controls' and time fields' mode.
     "flags", "columns", "mode",
     // The edit texts' flags.
-    "multiline", "wantenter",
+    "multiline", "wantenter", "password", "autocorrect", "locked",
     // A pop-up menu whose items its controller draws.
     "ownerdraw"};
 
@@ -213,6 +213,33 @@ TEST(ShippedLayouts, TheListAndCalendarPanelsHoldWhatTheirControllersBind) {
     } cases[] = {
         {"layouts/9905-ResourceIdPrompt.xml",
          {{1002, "view"}, {1003, "statictext"}, {1005, "edittext"}, {1006, "popupmenu"}}},
+        {"layouts/1730-ICalendarExport.xml",
+         {{1002, "view"},
+          {1003, "customcontrol"},
+          {1004, "groupbox"},
+          {1005, "controlgroup"},
+          {1006, "radiobutton"},
+          {1007, "radiobutton"},
+          {1008, "radiobutton"}}},
+        {"layouts/1735-ICalendarPublish.xml",
+         {{1004, "edittext"},
+          {1006, "popupmenu"},
+          {1007, "statictext"},
+          {1008, "edittext"},
+          {1010, "edittext"},
+          {1012, "edittext"},
+          {1013, "checkbox"},
+          {1018, "checkbox"},
+          {1019, "pushbutton"},
+          {1020, "statictext"},
+          {1022, "statictext"},
+          {1023, "statictext"}}},
+        {"layouts/1740-ICalendarUnpublish.xml",
+         {{1003, "customcontrol"}, {1004, "statictext"}, {1005, "statictext"}}},
+        {"layouts/1745-ICalendarPublished.xml",
+         {{1003, "customcontrol"}, {1004, "edittext"}, {1007, "pushbutton"}, {1008, "pushbutton"}}},
+        {"layouts/1750-ICalendarPublishLog.xml",
+         {{1003, "listview"}, {1004, "pushbutton"}, {1005, "pushbutton"}}},
         {"layouts/10047-SetupList.xml",
          {{2003, "listview"},
           {2004, "pushbutton"},
@@ -295,7 +322,14 @@ TEST(ShippedLayouts, TheListAndCalendarPanelsHoldWhatTheirControllersBind) {
         {10044, {11085001, 11085002}},
         {10043, {11081001, 11081013}},
         {10049, {1049, 1049001, 1049002, 1043001, 1043002, 1043003, 1052001, 1052002}},
-        {801, {204, 205, 206}},
+        {801, {204, 205, 206, 129, 145, 255, 256, 257, 258}},
+        {1730, {10010, 10040, 10060, 10070, 10080}},
+        {1735, {10010, 10080, 1006001}},
+        {1740, {1004, 1006, 1007, 10010}},
+        {1745, {1004, 1005, 1006, 1100, 2001, 2002, 2003, 2004, 2005, 2007, 2011}},
+        {1750, {10011, 10012, 10013, 10041, 10042, 10051, 10052}},
+        {800, {1}},
+        {813, {15}},
     };
     for (const Texts& t : texts) {
         SCOPED_TRACE(t.resource);

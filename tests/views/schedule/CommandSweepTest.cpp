@@ -75,7 +75,7 @@ const CommandSweepTest_Row kCommandSweepTest_Table[] = {
     {"prnt", "eeeeeeeee"},  // printView
     {"EFAA", "........."},  // emailFileAsAttachment
     {"EFAP", "eeeeeeeee"},  // emailFileAsPicture
-    {"EFAC", "........."},  // emailFileAsiCalendar
+    {"EFAC", "eeeeeeeee"},  // emailFileAsiCalendar
     {"FiPr", "........."},  // fileProperties
     {"iCPS", "........."},  // icalendarPublishToServer
     {"iCUS", "........."},  // icalendarUnpublishFromServer
