@@ -59,7 +59,11 @@ public:
     // No range test.
     char* L_Ptr(Long i) const { return mLinesHdl + (i - 1) * Long(mSizeLine); }
     // count = max(n, 0); new lines are zero.
-    void Set_NumLines(Long n);
+    void Set_NumLines(Long n) { Set_NumLines(n, true, false); }
+    // Without clearNew, new lines keep what the block's room beyond the lines held; with
+    // keepRoom, a table that shrinks keeps its block. For an owner that wrote that room itself and
+    // grows over it again (the room's bytes within the block's size survive resizing).
+    void Set_NumLines(Long n, bool clearNew, bool keepRoom);
     void Inc_NumLines(Long d);
     // Moves n lines from from to to (overlap allowed); both must be in range.
     void Shift_Lines(Long from, Long to, Long n);
