@@ -498,7 +498,7 @@ BENCHMARK(BM_GanttAnalyzePoint)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(be
 // ---- The release of a bar drag in the middle of the document ----
 // The Gantt fixture's large document (every bar linked finish-to-start to the next, every
 // seventh also 40 lines down; durations of 3 days from the project start, so that the
-// recalculation has a network to schedule) at 10,000 and 65,535 bars, shown 1,600 x 1,000. One
+// recalculation has a network to schedule) at 1,000, 10,000 and 65,535 bars, shown 1,600 x 1,000. One
 // step is what the release of a body drag of the middle bar costs: the move table applied
 // (the bar's writer), the recalculation (schedule, summary bars, column and graph summaries,
 // critical path) and the redraw of the screen into a bitmap. The drags go one day later and
@@ -594,7 +594,12 @@ void BM_GanttBarDragRelease(benchmark::State& state) {
     state.counters["apply_ms"] = applied / steps;
     state.counters["redraw_ms"] = drawn / steps;
 }
-BENCHMARK(BM_GanttBarDragRelease)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GanttBarDragRelease)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->ArgName("bars")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,6 +29,8 @@ namespace {
 
 constexpr UInt kRecordsBarBits = 25;
 constexpr UInt kRecordsBarActivity = 27;
+constexpr UInt kRecordsBarPredTbl = 57;
+constexpr UInt kRecordsBarSuccTbl = 58;
 constexpr UInt kRecordsActRecData = 1;
 constexpr UInt kRecordsActTInfo = 3;
 constexpr UInt kActVisItems = 4;
@@ -150,6 +152,9 @@ bool IsCompositePicture(const cDB* db, UInt record) {
 
 Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) {
     ++mEditSerial;
+    if (file != kBarsFile || field == kRecordsBarActivity || field == kRecordsBarBits ||
+        field == kRecordsBarPredTbl || field == kRecordsBarSuccTbl)
+        ++mLayoutSerial;
     if (mRecordOldVals && mOldValMgr && record != 0) mOldValMgr->OldValMgr_Put_OldVal(file, field, record);
     const Int err = cDB::DB_Put_Value(file, field, record, value);
     if (file == kResourcesFile && field == kRecordsRsrcName && record != 0) {
@@ -167,6 +172,7 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
 
 void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
     ++mEditSerial;
+    ++mLayoutSerial;
     IDocumentViewModel* sched = VPlnDB_SchedViewModel();
     IDocumentViewModel* fonts = sched ? sched->frontFontMapViewModel() : nullptr;
     if (!fonts) fonts = sched;
@@ -413,6 +419,7 @@ void cVPlnDB::VPlnDB_Shift_Activity_Level(UInt activity, Int delta) {
         d->ActData_Set_Level(Int(d->ActData_Level() + delta));
         // The record data changes in place: no value is put, so the serial is counted here.
         ++mEditSerial;
+        ++mLayoutSerial;
         DB_Flag_Mod(true, nullptr);
         if (!d->ActData_HasChildren()) continue;
         const std::vector<char> kids = ValueBytes(this, kActivitiesFile, kActChildren, act);

@@ -44,7 +44,8 @@ GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrde
     auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
     if (!db || !report) return k;
     k.db = db;
-    k.serial = db->VPlnDB_Edit_Serial();
+    // Dates and durations move bars along their lines, not between lines.
+    k.serial = db->VPlnDB_Layout_Serial();
     k.lines = report->SRpt_RecDisTbl_NumLines();
     k.totalHeight = report->SRpt_TotHthLines();
     k.links = report->SchedSRpt_ShowLinks();
