@@ -10,6 +10,7 @@
 #include "database/buffer/cRBf.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
@@ -285,8 +286,12 @@ Int cVPlnDB::setMoment(UInt record, UInt file, UInt dateField, UInt timeField, c
 }
 
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
-    moment.day = DB_Get_Long(file, file, dateField, record);
-    moment.minute = DB_Get_Int(file, file, timeField, record);
+    // DB_Get_Long and DB_Get_Int, with the file looked up once for both fields.
+    const cFileObj* f = DB_File(file);
+    const cFld* date = f ? f->File_Fld(dateField) : nullptr;
+    const cFld* time = f ? f->File_Fld(timeField) : nullptr;
+    moment.day = date ? Fld_Value_Long(date->Fld_Get_Value(record, false)) : NilL;
+    moment.minute = time ? Fld_Value_Int(time->Fld_Get_Value(record, false)) : NilI;
 }
 
 void cVPlnDB::VPlnDB_Get_Moment(cFld* dateField, cFld* timeField, UInt record, rMoment* moment) const {

@@ -3,6 +3,8 @@
 // object per line.
 #pragma once
 
+#include <cstring>
+
 #include "core/cTypes.h"
 #include "core/obj/cObj.h"
 #include "core/stream/cRWBf.h"
@@ -165,7 +167,13 @@ public:
     // i = 0 appends, beyond the end extends, a null obj clears the line.
     void Put_Obj(Long i, cObj* obj);
     // The object at i, not retained; null out of range. Also stored in *obj when obj is not null.
-    cObj* Get_Obj(Long i, cObj** obj = nullptr) const;
+    // In the header: every field and file look-up of the database comes here.
+    cObj* Get_Obj(Long i, cObj** obj = nullptr) const {
+        cObj* o = nullptr;
+        if (i >= 1 && i <= mNumLines) std::memcpy(&o, L_Ptr(i), sizeof o);
+        if (obj) *obj = o;
+        return o;
+    }
 
     // With a check set, the reader refuses a stored object of a class that it does not accept.
     void IOT_Set_Accept(bool (*accept)(const cObj* obj)) { mAccept = accept; }
