@@ -159,7 +159,7 @@ std::vector<UInt> cRBf::RBf_Modified_Fields() const {
     // The ids in the order they were marked, sorted: a buffer of a schema of thousands of fields
     // is asked for its few modified ones at every calculation and entry.
     std::vector<UInt> out(mModifiedIds);
-    std::sort(out.begin(), out.end());
+    if (!std::is_sorted(out.begin(), out.end())) std::sort(out.begin(), out.end());
     return out;
 }
 
