@@ -73,7 +73,9 @@ std::string DocumentPath() { return Folder().path + "/bench-10000.vrl"; }
 
 // A generated network of 10,000 bars under 100 summaries (links of the four kinds, some with
 // lags), written as Project XML on the sample's calendars and made a schedule document by the
-// program's own converter (import, then save), so it opens with its views as a user's does.
+// program's own converter (import, then save), so it opens with its views as a user's does. The
+// importer takes a task's duration from its start and finish, so each task names both: one to five
+// working days from Monday 4 January 2027 at 8:00.
 std::string NetworkXML() {
     std::ifstream sample(VANTREL_SOURCE_DIR "/samples/office-move.xml");
     std::stringstream whole;
@@ -95,7 +97,8 @@ std::string NetworkXML() {
                 "<Task><UID>" + std::to_string(uid) + "</UID><ID>" + std::to_string(uid) +
                 "</ID><Name>Activity " + std::to_string(g * kPerGroup + i + 1) +
                 "</Name><OutlineLevel>2</OutlineLevel><Summary>0</Summary><Start>2027-01-04T08:00:00</Start>"
-                "<Duration>PT" +
+                "<Finish>2027-01-0" +
+                std::to_string(4 + uid % 5) + "T17:00:00</Finish><Duration>PT" +
                 std::to_string(8 * (1 + uid % 5)) + "H0M0S</Duration><DurationFormat>7</DurationFormat>";
             if (i > 0) {
                 // Finish-to-start on the one before; every seventh also starts with the third one

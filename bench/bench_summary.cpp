@@ -120,6 +120,17 @@ public:
     }
     Long lineCount() const override { return Long(rows.size()); }
     UInt lineRecord(Long line) const override { return getActivityID(line); }
+    // From an index, as the program's schedule view model answers: a scan of every line would
+    // make the update quadratic here and nowhere else.
+    Long lineOfRecord(UInt record) const override {
+        if (lineOf.empty() || lineOfRows != rows.size()) {
+            lineOf.assign(size_t(65536), 0);
+            for (size_t i = rows.size(); i-- > 0;) lineOf[rows[i]] = Long(i + 1);
+            lineOfRows = rows.size();
+        }
+        const Long line = lineOf[record];
+        return line >= 1 && line <= Long(rows.size()) && rows[size_t(line - 1)] == record ? line : 0;
+    }
     UInt masterFile() const override { return kActivitiesFile; }
     void getColumnFields(std::vector<std::pair<UInt, UInt>>& fields) const override {
         fields.clear();
@@ -129,6 +140,10 @@ public:
     // Row n - 1 holds the activity of row n.
     std::vector<UInt> rows;
     std::vector<UInt> columns;
+
+private:
+    mutable std::vector<Long> lineOf;
+    mutable size_t lineOfRows = 0;
 };
 
 // The custom number fields of bars.

@@ -25,7 +25,12 @@
 // BM_FirstSummaryBarUpdate: the first summary-bar update of 16,384-, 32,768- and 65,535-row
 // documents on a five-level outline where only leaf activities have bars, which creates the
 // summary bar of every summary activity (the counters say how many, and the time per bar). Goal:
-// linear growth, under 150 ms at 65,535.
+// linear growth, under 150 ms at 65,535. With emptyPercent, every percent complete is left empty,
+// as documents of older versions have it. Goal: no more than 7 times the 10,000-row figure.
+// BM_WholeRecalculation: the pass, the summary-bar update of every row and the critical path of
+// a scheduled 10,000- or 65,535-row outline of the generated network (bars on leaves), each run
+// beside the plain flat-array pass with roll-ups and critical chains over the same network
+// (bench/FlatPass.h), the two taken in turn; "ratio" is the one over the other. Goal: within 3.
 // BM_ScheduleSearch / BM_ScheduleRestore: the schedule view model's whole search of the
 // 65,535-row outline (a bar on every row) by a name filter with parents and children (match,
 // hide, renumber, summaries, outline repair), and the restore of the full view. Goal: under
@@ -34,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,6 +75,8 @@
 #include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+
+#include "FlatPass.h"
 
 namespace {
 
@@ -467,7 +475,7 @@ public:
 // only, as in a real outline, the rows with a deeper row below them are summary activities
 // without a bar of their own (their summary bars are the summary-bar update's to make).
 struct SchedDocument {
-    explicit SchedDocument(Long rows, bool leafBarsOnly = false) {
+    explicit SchedDocument(Long rows, bool leafBarsOnly = false, bool emptyPercent = false) {
         std::mt19937 rng(5);
         std::vector<Int> levels(static_cast<size_t>(rows));
         Int level = 1;
@@ -488,7 +496,9 @@ struct SchedDocument {
         doc = ScheduleGenerator(options).build();
         // Every bar the program makes starts at 0 % complete (the row buffer completes a new bar
         // so); the generator leaves the field empty.
-        for (Long b = bars; b >= 1; --b) doc->setPercentComplete(UInt(b), 0.0);
+        if (!emptyPercent)
+            for (Long b = bars; b >= 1; --b) doc->setPercentComplete(UInt(b), 0.0);
+        this->bars = bars;
         vm = new BenchSchedSRpt;
         const cStr name("Schedule");
         doc->DB_Add_New_Rpt(vm, &name, kActivitiesFile, 1);
@@ -519,6 +529,7 @@ struct SchedDocument {
     }
     ZOV::RetainPointer<cVPlnDB> doc;
     BenchSchedSRpt* vm = nullptr;  // the document's report 1
+    Long bars = 0;
 };
 
 bool SchedBenchReady(benchmark::State& state) {
@@ -575,7 +586,7 @@ void BM_FirstSummaryBarUpdate(benchmark::State& state) {
     double made = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto d = std::make_unique<SchedDocument>(state.range(0), true);
+        auto d = std::make_unique<SchedDocument>(state.range(0), true, state.range(1) != 0);
         // As everywhere in the program, the schedule pass first: bars without dates roll up into
         // no summary bar.
         d->vm->calculateSchedule();
@@ -594,12 +605,61 @@ void BM_FirstSummaryBarUpdate(benchmark::State& state) {
         made * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FirstSummaryBarUpdate)
-    ->Arg(16384)
-    ->Arg(32768)
-    ->Arg(65535)
-    ->ArgName("rows")
+    ->ArgsProduct({{10000, 16384, 32768, 65535}, {0, 1}})
+    ->ArgNames({"rows", "emptyPercent"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+void BM_WholeRecalculation(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(state.range(0), true);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    d.vm->calculateCriticalPath();
+    const FlatNetwork net = FlatNetwork_FromDocument(*d.doc, *d.vm, d.bars);
+    FlatResult flat;
+    FlatPass(net, flat);
+    using Clock = std::chrono::steady_clock;
+    double flatTime = 0, passTime = 0, summaryTime = 0, pathTime = 0;
+    bool flatFirst = true;
+    for (auto _ : state) {
+        auto runFlat = [&] {
+            const auto t0 = Clock::now();
+            FlatPass(net, flat);
+            flatTime += std::chrono::duration<double>(Clock::now() - t0).count();
+            benchmark::DoNotOptimize(flat.rowStart.data());
+        };
+        if (flatFirst) runFlat();
+        const auto t0 = Clock::now();
+        d.vm->calculateSchedule();
+        const auto t1 = Clock::now();
+        d.vm->calculateSummaryBars(true);
+        const auto t2 = Clock::now();
+        d.vm->calculateCriticalPath();
+        const auto t3 = Clock::now();
+        if (!flatFirst) runFlat();
+        flatFirst = !flatFirst;
+        passTime += std::chrono::duration<double>(t1 - t0).count();
+        summaryTime += std::chrono::duration<double>(t2 - t1).count();
+        pathTime += std::chrono::duration<double>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t0).count());
+    }
+    const double n = double(state.iterations());
+    const double whole = passTime + summaryTime + pathTime;
+    state.counters["pass_ms"] = 1e3 * passTime / n;
+    state.counters["summary_ms"] = 1e3 * summaryTime / n;
+    state.counters["critpath_ms"] = 1e3 * pathTime / n;
+    state.counters["flat_ms"] = 1e3 * flatTime / n;
+    state.counters["ratio"] = flatTime > 0 ? whole / flatTime : 0;
+    state.counters["chains"] = double(flat.chainFirst.size());
+}
+BENCHMARK(BM_WholeRecalculation)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->ArgName("rows")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
 
 }  // namespace
 

@@ -498,11 +498,12 @@ BENCHMARK(BM_GanttAnalyzePoint)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(be
 // ---- The release of a bar drag in the middle of the document ----
 // The Gantt fixture's large document (every bar linked finish-to-start to the next, every
 // seventh also 40 lines down; durations of 3 days from the project start, so that the
-// recalculation has a network to schedule) at 10,000 and 65,535 bars, shown 1,600 x 1,000. One
+// recalculation has a network to schedule) at 1,000, 10,000 and 65,535 bars, shown 1,600 x 1,000. One
 // step is what the release of a body drag of the middle bar costs: the move table applied
 // (the bar's writer), the recalculation (schedule, summary bars, column and graph summaries,
-// critical path) and the redraw of the screen into a bitmap. The drags go one day later and
-// back by turns, so that every step moves the same network.
+// critical path) and the redraw of the screen into a bitmap, then a redraw of the unchanged
+// screen beside it. The drags go one day later and back by turns, so that every step moves the
+// same network.
 
 namespace {
 
@@ -573,7 +574,7 @@ void BM_GanttBarDragRelease(benchmark::State& state) {
     ctx.beginDrawing();
     e.SRE_Draw(ctx);
     Long minutes = 1440;
-    double applied = 0, drawn = 0;
+    double applied = 0, drawn = 0, still = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         auto table = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(Int(sizeof(rMoveBarTL))));
@@ -585,16 +586,28 @@ void BM_GanttBarDragRelease(benchmark::State& state) {
         e.SRE_VDate(false, false);
         e.SRE_Draw(ctx);
         const auto t2 = std::chrono::steady_clock::now();
+        // The same screen again with nothing changed: what the edit adds to a frame.
+        e.SRE_VDate(false, false);
+        e.SRE_Draw(ctx);
+        const auto t3 = std::chrono::steady_clock::now();
         applied += std::chrono::duration<double, std::milli>(t1 - t0).count();
         drawn += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        still += std::chrono::duration<double, std::milli>(t3 - t2).count();
         minutes = -minutes;
     }
-    // Milliseconds a step spends writing and recalculating, and validating and redrawing.
+    // Milliseconds a step spends writing and recalculating, validating and redrawing, and
+    // redrawing the unchanged screen.
     const double steps = double(std::max<int64_t>(1, int64_t(state.iterations())));
     state.counters["apply_ms"] = applied / steps;
     state.counters["redraw_ms"] = drawn / steps;
+    state.counters["still_ms"] = still / steps;
 }
-BENCHMARK(BM_GanttBarDragRelease)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GanttBarDragRelease)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->ArgName("bars")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

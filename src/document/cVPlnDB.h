@@ -367,6 +367,10 @@ public:
     // Grows with every stored value, deleted record and leader change, so that what a view
     // derives from the records knows when to derive it again.
     ULong VPlnDB_Edit_Serial() const { return mEditSerial; }
+    // Grows with the edit serial except for values of bars that are neither their activity, bits
+    // nor link tables (dates, durations, costs and the like): what the Gantt view knows of which
+    // lines draw into which stays valid across a recalculation.
+    ULong VPlnDB_Layout_Serial() const { return mLayoutSerial; }
     // The link index tables of a version-9 document (cBarSuccIndxTbl, cLFromIndxTbl), held only
     // while the reader converts it.
     cIOT* VPlnDB_OldSuccIndxTbl() const { return mOldSuccIndx.get(); }
@@ -764,6 +768,7 @@ private:
     ZOV::RetainPointer<cIOT> mTxtBlkLeaders;
     ZOV::RetainPointer<cIOT> mPictBlkLeaders;
     ULong mEditSerial = 0;
+    ULong mLayoutSerial = 0;
     ZOV::RetainPointer<cIOT> mOldSuccIndx;
     ZOV::RetainPointer<cIOT> mOldLFromIndx;
     ZOV::RetainPointer<cVLT> mBarStyleOrdTbl;

@@ -229,6 +229,7 @@ void cVPlnDB::VPlnDB_Add_BlkLeader(UInt file, UInt id, Long displayLine) {
 
 void cVPlnDB::VPlnDB_Put_BlkLeader(UInt file, UInt id, Long n, const rLeaderTL& leader) {
     ++mEditSerial;
+    ++mLayoutSerial;
     cVLT* t = file == kTextBlocksFile ? VPlnDB_Add_TxtBlkLinkTbl(id)
               : file == kPicturesFile ? VPlnDB_Add_PictBlkLinkTbl(id)
                                       : nullptr;
@@ -291,6 +292,7 @@ void cVPlnDB::VPlnDB_Put_BlkLeader(UInt file, UInt id, Long n, UInt targetBar, I
 
 void cVPlnDB::VPlnDB_Delete_BlkLeader(UInt file, UInt id, Long n) {
     ++mEditSerial;
+    ++mLayoutSerial;
     cIOT* index = file == kTextBlocksFile ? mTxtBlkLeaders.get()
                   : file == kPicturesFile ? mPictBlkLeaders.get()
                                           : nullptr;
@@ -317,6 +319,7 @@ void cVPlnDB::VPlnDB_Delete_BlkLeader(UInt file, UInt id, Long n) {
 
 void cVPlnDB::VPlnDB_Delete_BlkLeaders(UInt file, UInt id) {
     ++mEditSerial;
+    ++mLayoutSerial;
     while (const cVLT* t = VPlnDB_BlkLinkTbl(file, id)) {
         if (t->mNumLines < 1) break;
         VPlnDB_Delete_BlkLeader(file, id, t->mNumLines);

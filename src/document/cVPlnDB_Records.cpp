@@ -10,6 +10,7 @@
 #include "database/buffer/cRBf.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr UInt kRecordsBarBits = 25;
 constexpr UInt kRecordsBarActivity = 27;
+constexpr UInt kRecordsBarPredTbl = 57;
+constexpr UInt kRecordsBarSuccTbl = 58;
 constexpr UInt kRecordsActRecData = 1;
 constexpr UInt kRecordsActTInfo = 3;
 constexpr UInt kActVisItems = 4;
@@ -150,6 +153,9 @@ bool IsCompositePicture(const cDB* db, UInt record) {
 
 Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) {
     ++mEditSerial;
+    if (file != kBarsFile || field == kRecordsBarActivity || field == kRecordsBarBits ||
+        field == kRecordsBarPredTbl || field == kRecordsBarSuccTbl)
+        ++mLayoutSerial;
     if (mRecordOldVals && mOldValMgr && record != 0) mOldValMgr->OldValMgr_Put_OldVal(file, field, record);
     const Int err = cDB::DB_Put_Value(file, field, record, value);
     if (file == kResourcesFile && field == kRecordsRsrcName && record != 0) {
@@ -167,6 +173,7 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
 
 void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
     ++mEditSerial;
+    ++mLayoutSerial;
     IDocumentViewModel* sched = VPlnDB_SchedViewModel();
     IDocumentViewModel* fonts = sched ? sched->frontFontMapViewModel() : nullptr;
     if (!fonts) fonts = sched;
@@ -279,8 +286,12 @@ Int cVPlnDB::setMoment(UInt record, UInt file, UInt dateField, UInt timeField, c
 }
 
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
-    moment.day = DB_Get_Long(file, file, dateField, record);
-    moment.minute = DB_Get_Int(file, file, timeField, record);
+    // DB_Get_Long and DB_Get_Int, with the file looked up once for both fields.
+    const cFileObj* f = DB_File(file);
+    const cFld* date = f ? f->File_Fld(dateField) : nullptr;
+    const cFld* time = f ? f->File_Fld(timeField) : nullptr;
+    moment.day = date ? Fld_Value_Long(date->Fld_Get_Value(record, false)) : NilL;
+    moment.minute = time ? Fld_Value_Int(time->Fld_Get_Value(record, false)) : NilI;
 }
 
 void cVPlnDB::VPlnDB_Get_Moment(cFld* dateField, cFld* timeField, UInt record, rMoment* moment) const {
@@ -413,6 +424,7 @@ void cVPlnDB::VPlnDB_Shift_Activity_Level(UInt activity, Int delta) {
         d->ActData_Set_Level(Int(d->ActData_Level() + delta));
         // The record data changes in place: no value is put, so the serial is counted here.
         ++mEditSerial;
+        ++mLayoutSerial;
         DB_Flag_Mod(true, nullptr);
         if (!d->ActData_HasChildren()) continue;
         const std::vector<char> kids = ValueBytes(this, kActivitiesFile, kActChildren, act);

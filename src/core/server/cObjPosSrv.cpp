@@ -80,8 +80,6 @@ void cObjPosSrv::ObjPosSrv_Disp_Obj(Long id) {
     if (mPosSrv) mPosSrv->PosSrv_Del_ID(id);
 }
 
-cObj* cObjPosSrv::ObjPosSrv_Get_Obj(Long id) const { return ObjSrv_Get_Obj(id); }
-
 Long cObjPosSrv::ObjPosSrv_Get_ID(Long p) const { return mPosSrv ? mPosSrv->PosSrv_Get_ID(p) : 0; }
 
 Long cObjPosSrv::ObjPosSrv_Get_Pos(Long id) const { return mPosSrv ? mPosSrv->PosSrv_Get_Pos(id) : 0; }

@@ -35,7 +35,7 @@ public:
     void ObjPosSrv_Rmv_Obj(Long id);
     // Takes the object out and releases it.
     void ObjPosSrv_Disp_Obj(Long id);
-    cObj* ObjPosSrv_Get_Obj(Long id) const;
+    cObj* ObjPosSrv_Get_Obj(Long id) const { return ObjSrv_Get_Obj(id); }
     Long ObjPosSrv_Get_ID(Long p) const;
     Long ObjPosSrv_Get_Pos(Long id) const;
     void ObjPosSrv_Move_ToPos(Long id, Long p);

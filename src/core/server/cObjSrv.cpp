@@ -29,8 +29,6 @@ void cObjSrv::ObjSrv_Put_Obj(Long id, cObj* obj) {
 
 Long cObjSrv::ObjSrv_Num_Lines() const { return mObjTbl ? mObjTbl->mNumLines : 0; }
 
-cObj* cObjSrv::ObjSrv_Get_Obj(Long id) const { return mObjTbl ? mObjTbl->Get_Obj(id) : nullptr; }
-
 void cObjSrv::ObjSrv_Rmv_Obj(Long id, bool dispose) {
     if (id < 1) return;
     if (!dispose) RETAIN_Obj(ObjSrv_Get_Obj(id));

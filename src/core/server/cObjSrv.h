@@ -3,8 +3,7 @@
 
 #include "core/obj/RetainPointer.h"
 #include "core/server/cIDSrv.h"
-
-class cIOT;
+#include "core/table/cVLT.h"
 
 class cObjSrv : public cIDSrv {
 public:
@@ -23,7 +22,7 @@ public:
     // under id before is released.
     void ObjSrv_Put_Obj(Long id, cObj* obj);
     // Not retained; null when none.
-    cObj* ObjSrv_Get_Obj(Long id) const;
+    cObj* ObjSrv_Get_Obj(Long id) const { return mObjTbl ? mObjTbl->Get_Obj(id) : nullptr; }
     // Takes the object out; without dispose the caller receives a reference to it. Without
     // tracking the id is freed.
     void ObjSrv_Rmv_Obj(Long id, bool dispose);

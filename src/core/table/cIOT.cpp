@@ -41,12 +41,6 @@ void cIOT::Put_Obj(Long i, cObj* obj) {
     Put_LDataPtr(i, &obj);
 }
 
-cObj* cIOT::Get_Obj(Long i, cObj** obj) const {
-    cObj* o = i >= 1 && i <= mNumLines ? ObjAt(*this, i) : nullptr;
-    if (obj) *obj = o;
-    return o;
-}
-
 // Object table, after the object header, writer's byte order:
 //   0  Long  line count n
 //   4  Int   line size, 4

@@ -137,7 +137,7 @@ void cVLT::Clr_LData(Long i) {
 
 char* cVLT::Line_Ptr(Long i) const { return i >= 1 && i <= mNumLines ? L_Ptr(i) : nullptr; }
 
-void cVLT::Set_NumLines(Long n) {
+void cVLT::Set_NumLines(Long n, bool clearNew, bool keepRoom) {
     if (n < 0) n = 0;
     const int64_t bytes = LinesBytes(n, mSizeLine);
     if (bytes < 0) return;
@@ -147,7 +147,7 @@ void cVLT::Set_NumLines(Long n) {
     // once the lines fill less than a quarter of it. Only count x size bytes are ever read or
     // stored, so the room is never seen; its size is the heap block's own.
     const int64_t room = HDL_SIZE(mLinesHdl);
-    if (bytes > room || (bytes < room / 4 && room > kKeptRoomBytes)) {
+    if (bytes > room || (!keepRoom && bytes < room / 4 && room > kKeptRoomBytes)) {
         int64_t want = bytes;
         if (bytes > room) want = std::min<int64_t>(std::max<int64_t>(bytes, 2 * room), MaxL);
         char* b = REALLOC_HDL(mLinesHdl, Long(want));
@@ -157,7 +157,7 @@ void cVLT::Set_NumLines(Long n) {
         else if (bytes > room)
             return;  // Out of memory: the table stays as it was.
     }
-    if (bytes > oldBytes) std::memset(mLinesHdl + oldBytes, 0, size_t(bytes - oldBytes));
+    if (clearNew && bytes > oldBytes) std::memset(mLinesHdl + oldBytes, 0, size_t(bytes - oldBytes));
     mNumLines = n;
 }
 

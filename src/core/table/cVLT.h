@@ -3,6 +3,8 @@
 // object per line.
 #pragma once
 
+#include <cstring>
+
 #include "core/cTypes.h"
 #include "core/obj/cObj.h"
 #include "core/stream/cRWBf.h"
@@ -59,7 +61,11 @@ public:
     // No range test.
     char* L_Ptr(Long i) const { return mLinesHdl + (i - 1) * Long(mSizeLine); }
     // count = max(n, 0); new lines are zero.
-    void Set_NumLines(Long n);
+    void Set_NumLines(Long n) { Set_NumLines(n, true, false); }
+    // Without clearNew, new lines keep what the block's room beyond the lines held; with
+    // keepRoom, a table that shrinks keeps its block. For an owner that wrote that room itself and
+    // grows over it again (the room's bytes within the block's size survive resizing).
+    void Set_NumLines(Long n, bool clearNew, bool keepRoom);
     void Inc_NumLines(Long d);
     // Moves n lines from from to to (overlap allowed); both must be in range.
     void Shift_Lines(Long from, Long to, Long n);
@@ -161,7 +167,13 @@ public:
     // i = 0 appends, beyond the end extends, a null obj clears the line.
     void Put_Obj(Long i, cObj* obj);
     // The object at i, not retained; null out of range. Also stored in *obj when obj is not null.
-    cObj* Get_Obj(Long i, cObj** obj = nullptr) const;
+    // In the header: every field and file look-up of the database comes here.
+    cObj* Get_Obj(Long i, cObj** obj = nullptr) const {
+        cObj* o = nullptr;
+        if (i >= 1 && i <= mNumLines) std::memcpy(&o, L_Ptr(i), sizeof o);
+        if (obj) *obj = o;
+        return o;
+    }
 
     // With a check set, the reader refuses a stored object of a class that it does not accept.
     void IOT_Set_Accept(bool (*accept)(const cObj* obj)) { mAccept = accept; }

@@ -139,24 +139,27 @@ void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
 
 void cRBf::RBf_Flag_Value_Mod(UInt field) {
     if (field >= mModified.size()) mModified.resize(size_t(field) + 1, false);
-    if (!mModified[field]) ++mModifiedCount;
+    if (mModified[field]) return;
+    ++mModifiedCount;
     mModified[field] = true;
+    mModifiedIds.push_back(field);
 }
 
 bool cRBf::isValueModified(UInt field) const { return field < mModified.size() && mModified[field]; }
 
 void cRBf::RBf_Flag_Not_Mod() {
     mModified.clear();
+    mModifiedIds.clear();
     mModifiedCount = 0;
 }
 
 bool cRBf::RBf_Mod() const { return mModifiedCount != 0 || mDelete; }
 
 std::vector<UInt> cRBf::RBf_Modified_Fields() const {
-    std::vector<UInt> out;
-    out.reserve(size_t(mModifiedCount));
-    for (size_t id = 0; id < mModified.size(); ++id)
-        if (mModified[id]) out.push_back(UInt(id));
+    // The ids in the order they were marked, sorted: a buffer of a schema of thousands of fields
+    // is asked for its few modified ones at every calculation and entry.
+    std::vector<UInt> out(mModifiedIds);
+    if (!std::is_sorted(out.begin(), out.end())) std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -103,6 +103,7 @@ private:
     UInt mLinkField = 0;
     // Indexed by field id, mModifiedCount of them set: a detached buffer marks every field.
     std::vector<bool> mModified;
+    std::vector<UInt> mModifiedIds;
     Long mModifiedCount = 0;
     cDB* mDB = nullptr;
     UInt mFile = 0;

@@ -1,7 +1,9 @@
 #include "database/field/cFixedFld.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "core/mem/cHdl.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 #include "database/db/detail/DBStream.h"
@@ -35,10 +37,34 @@ cFixedFld::~cFixedFld() { Fld_Disp_Val(); }
 Int cFixedFld::ObjectType() const { return kObjectType; }
 
 void cFixedFld::Fld_Build_Val() {
-    if (!mValTbl) mValTbl.adopt(new cVLT(mValSize));
+    if (!mValTbl) {
+        mValTbl.adopt(new cVLT(mValSize));
+        FixedFld_Forget_Nil_Run();
+    }
 }
 
-void cFixedFld::Fld_Disp_Val() { mValTbl.reset(); }
+void cFixedFld::Fld_Disp_Val() {
+    mValTbl.reset();
+    FixedFld_Forget_Nil_Run();
+}
+
+bool cFixedFld::FixedFld_Nil_Run_Valid() {
+    if (mNilLast < mNilFirst || mNilFirst < 1) return false;
+    if (!mValTbl || mValTbl->mNumLines != mNilCount ||
+        int64_t(mNilLast) * mValSize > int64_t(HDL_SIZE(mValTbl->mLinesHdl))) {
+        FixedFld_Forget_Nil_Run();
+        return false;
+    }
+    return true;
+}
+
+void cFixedFld::FixedFld_Set_Nil_Run(Long first, Long last) {
+    mNilFirst = first;
+    mNilLast = last;
+    mNilCount = mValTbl ? mValTbl->mNumLines : -1;
+    if (mValTbl && int64_t(last) * mValSize > int64_t(HDL_SIZE(mValTbl->mLinesHdl)))
+        FixedFld_Forget_Nil_Run();
+}
 
 bool cFixedFld::Fld_Empty() { return !mValTbl || mValTbl->mNumLines == 0; }
 
@@ -59,32 +85,71 @@ Int cFixedFld::Fld_Put_Value(UInt record, const rValue& value) {
     if (record == 0) return 0;
     if (!mValTbl) Fld_Build_Val();
     const Long n = mValTbl->mNumLines;
+    const bool run = FixedFld_Nil_Run_Valid();
     if (Fld_Value_Empty(value)) {
         if (record > n) return 0;
-        if (record == n)
+        if (record == n) {
             FixedLFld_Compact_ValTbl();
-        else
+        } else {
             mValTbl->Put_LDataPtr(record, Fld_Nil_Val_Ptr());
+            if (run && Long(record) == mNilFirst - 1) FixedFld_Set_Nil_Run(record, mNilLast);
+        }
         return 0;
     }
     if (value.size != mValSize) return -1;
     if (record > n) {
-        mValTbl->Set_NumLines(record);
         const char* nil = Fld_Nil_Val_Ptr();
-        for (Long i = n + 1; i < record; ++i) mValTbl->Put_LDataPtr(i, nil);
+        const bool nilIsEmpty = nil && FixedFld_Is_Nil(nil);
+        // The lines between stay what the run already holds there.
+        const bool known = run && nilIsEmpty && mNilFirst <= n + 1 && mNilLast >= Long(record) - 1;
+        mValTbl->Set_NumLines(record, !known, known);
+        if (mValTbl->mNumLines != Long(record)) return 0;
+        if (!known)
+            for (Long i = n + 1; i < record; ++i) mValTbl->Put_LDataPtr(i, nil);
+        mValTbl->Put_LDataPtr(record, value.bytes());
+        if (nilIsEmpty && Long(record) - 1 >= n + 1)
+            FixedFld_Set_Nil_Run(known ? mNilFirst : n + 1, Long(record) - 1);
+        else
+            FixedFld_Forget_Nil_Run();
+        return 0;
     }
     mValTbl->Put_LDataPtr(record, value.bytes());
+    if (run && Long(record) >= mNilFirst && Long(record) <= mNilLast) {
+        // The part of the run above the value is the one a later write at the end meets.
+        if (Long(record) < mNilLast)
+            FixedFld_Set_Nil_Run(Long(record) + 1, mNilLast);
+        else
+            FixedFld_Forget_Nil_Run();
+    }
     return 0;
 }
 
 void cFixedFld::FixedLFld_Compact_ValTbl() {
     if (!mValTbl || mValTbl->mNumLines == 0) return;
-    Long drop = 1;
-    for (Long i = mValTbl->mNumLines - 1; i >= 1; --i) {
-        if (!Fld_Get_Value(UInt(i), true).empty()) break;
-        ++drop;
+    const Long n = mValTbl->mNumLines;
+    const char* nil = Fld_Nil_Val_Ptr();
+    // A run is trusted only where its ends still read as empty.
+    bool run = FixedFld_Nil_Run_Valid() && mNilFirst < n && Fld_Get_Value(UInt(mNilFirst), true).empty() &&
+               Fld_Get_Value(UInt(std::min(mNilLast, n - 1)), true).empty();
+    Long last = n - 1;
+    while (last >= 1) {
+        if (run && last >= mNilFirst && last <= mNilLast) {
+            last = mNilFirst - 1;
+            run = false;
+            continue;
+        }
+        if (!Fld_Get_Value(UInt(last), true).empty()) break;
+        --last;
     }
-    mValTbl->Inc_NumLines(-drop);
+    // The dropped last line takes the Nil value and the block keeps its room: the run takes the line
+    // in, and a value written past the end again grows over the run instead of refilling it.
+    const bool keep = nil && FixedFld_Is_Nil(nil);
+    if (keep) mValTbl->Put_LDataPtr(n, nil);
+    mValTbl->Set_NumLines(last, true, keep);
+    if (keep && mValTbl->mNumLines == last)
+        FixedFld_Set_Nil_Run(last + 1, n);
+    else
+        FixedFld_Forget_Nil_Run();
 }
 
 rValue cFixedFld::Fld_Get_Value(UInt record, bool emptyAsNone) const {
@@ -119,6 +184,7 @@ Int cFixedFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err) return err;
     Fld_Disp_Val();
     mValTbl.adopt(static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(mValSize))));
+    FixedFld_Forget_Nil_Run();
     if (!mValTbl) return DB_Read_Err(stream);
     if ((err = stream->RWBf_Last_Err())) return err;
     // Every access reads whole values of the class's size.

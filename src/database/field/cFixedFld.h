@@ -42,4 +42,18 @@ protected:
 
     ZOV::RetainPointer<cVLT> mValTbl;
     const Int mValSize;
+
+private:
+    // The run of lines mNilFirst..mNilLast of the table's block that hold the Nil value, as this
+    // field wrote or found them (the run may reach past the last line into the block's room);
+    // trusted while the table still has mNilCount lines. An empty value written at the end, or
+    // a value past the end, then skips the run instead of scanning or filling it line by line:
+    // a document whose values are mostly empty would otherwise pay for every line at each write.
+    bool FixedFld_Nil_Run_Valid();
+    void FixedFld_Forget_Nil_Run() { mNilLast = -1; }
+    void FixedFld_Set_Nil_Run(Long first, Long last);
+
+    Long mNilFirst = 0;
+    Long mNilLast = -1;
+    Long mNilCount = -1;
 };

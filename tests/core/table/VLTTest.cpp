@@ -5,6 +5,7 @@
 #include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
+#include "core/mem/cHdl.h"
 #include "core/table/cVLT.h"
 #include "core/table/detail/SwapSpan.h"
 #include "support/ByteImage.h"
@@ -134,6 +135,28 @@ TEST(LineTable, GrowingLineByLineKeepsTheLinesAndZeroesNewOnes) {
     t.Set_NumLines(0);
     t.Inc_NumLines(2);
     EXPECT_EQ(Lines(t), (std::vector<Long>{0, 0}));
+}
+
+// An owner that shrinks keeping its room and grows again without clearing finds the lines it
+// left there; the room's bytes survive the block growing elsewhere.
+TEST(LineTable, ShrinkKeepingRoomAndGrowingWithoutClearing) {
+    cVLT t(4);
+    for (Long v = 1; v <= 3000; ++v) t.Ins_LDataPtr(0, &v);
+    const Long room = HDL_SIZE(t.mLinesHdl);
+    t.Set_NumLines(2, true, true);
+    EXPECT_EQ(HDL_SIZE(t.mLinesHdl), room);
+    t.Set_NumLines(5, false, true);
+    EXPECT_EQ(Lines(t), (std::vector<Long>{1, 2, 3, 4, 5}));
+    t.Set_NumLines(3000, false, false);
+    t.Set_NumLines(9000, false, false);
+    Long last = 0;
+    t.Get_LData(3000, &last);
+    EXPECT_EQ(last, 3000);
+    // Without keepRoom the block is given back and what grows again is zero.
+    t.Set_NumLines(2, true, false);
+    EXPECT_LT(HDL_SIZE(t.mLinesHdl), room);
+    t.Set_NumLines(4);
+    EXPECT_EQ(Lines(t), (std::vector<Long>{1, 2, 0, 0}));
 }
 
 TEST(LineTable, SourceInsideTheTable) {

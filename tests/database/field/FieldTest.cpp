@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
@@ -76,6 +79,67 @@ TEST(FixedFld, StoringAndReadingValues) {
     Double tiny = 5e-32;
     EXPECT_TRUE(d->Fld_Value_Empty(rValue(&tiny, 0, 8)));
     DISP_Obj(d);
+}
+
+// Writes at and past the end in any order leave the lines a plain table would hold: an empty
+// value at the end drops it with every empty line before it, a value past the end fills the lines
+// between with the empty value. Checked against such a table after every write, across read-backs
+// and for field classes whose empty value is not all zero bytes.
+template <class T, class V>
+void CheckWritesAtTheEnd(V value, uint32_t seed) {
+    T* f = NewFld<T>();
+    std::vector<bool> model;  // line n - 1 holds a value
+    const std::vector<char> nil(f->Fld_Nil_Val_Ptr(), f->Fld_Nil_Val_Ptr() + sizeof(V));
+    uint32_t x = seed;
+    auto next = [&x] { return x = x * 1664525u + 1013904223u; };
+    for (int step = 0; step < 6000; ++step) {
+        const Long n = Long(model.size());
+        // Past the end, empty at the end, near the end, a value at the end.
+        const uint32_t roll = next() % 16;
+        UInt record = UInt(std::max<Long>(1, n));
+        bool empty = false;
+        if (roll < 4) {
+            record = UInt(n + 1 + next() % 40);
+        } else if (roll < 8) {
+            empty = true;
+        } else if (roll < 14) {
+            record = UInt(std::max<Long>(1, n + 1 - Long(next() % 24)));
+            empty = next() % 2 == 0;
+        }
+        f->Fld_Put_Value(record, empty ? rValue() : rValue(&value, 0, Long(sizeof(V))));
+        if (empty) {
+            if (Long(record) == n) {
+                model.pop_back();
+                while (!model.empty() && !model.back()) model.pop_back();
+            } else if (Long(record) < n) {
+                model[record - 1] = false;
+            }
+        } else {
+            if (Long(record) > n) model.resize(record, false);
+            model[record - 1] = true;
+        }
+        if (step % 997 == 0) {
+            T* copy = ReadBack<T>(f);
+            ASSERT_NE(copy, nullptr);
+            DISP_Obj(f);
+            f = copy;
+        }
+        const cVLT* t = f->FixedFld_ValTbl();
+        ASSERT_EQ(t ? t->mNumLines : 0, Long(model.size())) << "step " << step;
+        for (Long i = 1; i <= Long(model.size()); ++i) {
+            const bool same =
+                std::memcmp(t->L_Ptr(i), model[size_t(i - 1)] ? static_cast<const void*>(&value) : nil.data(),
+                            sizeof(V)) == 0;
+            ASSERT_TRUE(same) << "line " << i << " at step " << step;
+        }
+    }
+    DISP_Obj(f);
+}
+
+TEST(FixedFld, WritesAtTheEndKeepThePlainLines) {
+    CheckWritesAtTheEnd<cLIntFld>(Long(77), 1);
+    CheckWritesAtTheEnd<cDblFld>(Double(2.5), 2);
+    CheckWritesAtTheEnd<cIntFld>(Int(-3), 3);
 }
 
 TEST(FixedFld, IntegerConversions) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,49 @@ TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLine) {
     f.Draw(walked);
     f.editor->SchedSRE_Set_Walk_All_Lines(false);
     EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
+}
+
+// New dates move a bar along its line: the next paint keeps the reach index and still draws what
+// the walk over every line draws. A new link, a hidden bar or a moved text block build it again.
+TEST(GanttDrawTest, NewDatesKeepTheReachIndexAndLayoutEditsRebuildIt) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(500);
+    viewstest::Canvas canvas(1200, 700), walked(1200, 700);
+    f.Draw(canvas);
+    const Long built = f.editor->SchedSRE_Reach_Builds();
+    rMoment start, finish;
+    f.doc->getRevisedStartMoment(abc.barC, start);
+    f.doc->getRevisedFinishMoment(abc.barC, finish);
+    const rMoment later(start.day + 2, start.minute), laterFinish(finish.day + 2, finish.minute);
+    f.doc->setRevisedStartMoment(abc.barC, later);
+    f.doc->setScheduledStartMoment(abc.barC, later);
+    f.doc->setRevisedFinishMoment(abc.barC, laterFinish);
+    f.doc->setScheduledFinishMoment(abc.barC, laterFinish);
+    f.doc->setRevisedDuration(abc.barC, 3.0);
+    f.editor->SRE_VDate(false, false);
+    f.Draw(canvas);
+    EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), built);
+    f.editor->SchedSRE_Set_Walk_All_Lines(true);
+    f.Draw(walked);
+    f.editor->SchedSRE_Set_Walk_All_Lines(false);
+    EXPECT_TRUE(GanttDrawTest_SameImage(canvas, walked));
+
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } layoutEdits[] = {
+        {"a link", [&] { f.LinkFinishToStart(abc.barA, abc.barC); }},
+        {"a hidden bar", [&] { f.doc->hideBar(abc.barB, true); }},
+        {"a moved text block",
+         [&] { f.doc->DB_Set_Int(kTextBlocksFile, 6, abc.textBlock, Int(abc.activityC)); }},
+    };
+    for (const auto& e : layoutEdits) {
+        const Long before = f.editor->SchedSRE_Reach_Builds();
+        e.edit();
+        f.editor->SRE_VDate(false, false);
+        f.Draw(canvas);
+        EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), before + 1) << e.what;
+    }
 }
 
 // A text block 30 pixels high in an 18-pixel row, anchored 12 pixels above its row's top:

@@ -44,17 +44,26 @@ GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrde
     auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
     if (!db || !report) return k;
     k.db = db;
-    k.serial = db->VPlnDB_Edit_Serial();
+    // Dates and durations move bars along their lines, not between lines.
+    k.serial = db->VPlnDB_Layout_Serial();
     k.lines = report->SRpt_RecDisTbl_NumLines();
     k.totalHeight = report->SRpt_TotHthLines();
     k.links = report->SchedSRpt_ShowLinks();
     if (!withOrder) return k;
-    // A sort or an outline change moves records between lines without storing a value.
+    // A sort or an outline change moves records between lines without storing a value. The
+    // lines' bytes are hashed eight at a time: every paint asks, at any size of document.
     uint64_t h = 1469598103934665603ull;
-    for (Long line = 1; line <= k.lines; ++line) {
-        h ^= report->SRpt_RecDisTbl_RecID(line);
-        h *= 1099511628211ull;
+    const cDynVLT* shown = report->SRpt_RecDisTbl();
+    const char* bytes = shown ? shown->mLinesHdl : nullptr;
+    const size_t size = bytes ? size_t(shown->mNumLines) * size_t(shown->mSizeLine) : 0;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t w;
+        std::memcpy(&w, bytes + at, 8);
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 29;
     }
+    for (; at < size; ++at) h = (h ^ uint8_t(bytes[at])) * 1099511628211ull;
     k.order = h;
     return k;
 }

@@ -299,6 +299,8 @@ public:
     void SchedSRE_Clear_Drawn_Links() const { mDrawnLinks.clear(); }
     // For tests: visit every display line as the plain walk does, instead of the reach index.
     void SchedSRE_Set_Walk_All_Lines(bool all) { mWalkAllLines = all; }
+    // For tests: how many times the reach index was built.
+    Long SchedSRE_Reach_Builds() const;
     // What the drawing did since the last reset: timeline lines visited, link and leader
     // records built, text layouts made.
     struct DrawCounters {

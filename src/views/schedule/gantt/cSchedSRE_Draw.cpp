@@ -81,6 +81,8 @@ cSchedSRE::DrawCounters cSchedSRE::SchedSRE_Draw_Counters() const {
     return c;
 }
 
+Long cSchedSRE::SchedSRE_Reach_Builds() const { return mReach ? mReach->Rebuilds() : 0; }
+
 void cSchedSRE::SchedSRE_Reset_Draw_Counters() const {
     mCounters = DrawCounters{};
     mGraphTxtLayouts = 0;
