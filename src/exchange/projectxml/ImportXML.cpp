@@ -27,8 +27,7 @@ XML::CXMLObject* ImportXMLReadRoot(cFileInfo* file, XML::CXMLDocument& document)
     if (!file || !file->FileInfo_HasValidFSRef(true, true)) return nullptr;
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-    std::string utf8;
-    path.Str_Get_UTF8string(utf8);
+    const std::string utf8 = path.Str_Get_Path();
     if (utf8.empty()) return nullptr;
     return document.ReadXMLStream(utf8.c_str());
 }

@@ -24,6 +24,7 @@
 #include "database/db/rValue.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
+#include "document/settings/cDocProperties.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
@@ -53,6 +54,14 @@ public:
 class ExporterTestClock : public IImportHost {
 public:
     rMoment now() const override { return rMoment(11000, 600); }
+    // The meter's calls as "open 813/14/8", "1" ... "close".
+    std::vector<std::string> meter;
+    void meterOpen(Long collection, Long item, Long maximum) override {
+        meter.push_back("open " + std::to_string(collection) + "/" + std::to_string(item) + "/" +
+                        std::to_string(maximum));
+    }
+    void meterSet(Long value) override { meter.push_back(std::to_string(value)); }
+    void meterClose() override { meter.push_back("close"); }
 };
 
 std::vector<XML::CXMLObject*> ExporterTestChildren(const XML::CXMLObject* parent, const std::string& tag) {
@@ -296,6 +305,25 @@ TEST_F(ProjectXMLExport, ProjectNameTitleAndSettings) {
         EXPECT_TRUE(found) << uid;
     }
     EXPECT_TRUE(prompts.alerts.empty());
+}
+
+// The title, organisation and author of a file reach the document's properties; the export
+// writes the organisation and author back from them, under its progress meter.
+TEST_F(ProjectXMLExport, DescriptiveTextsTravelThroughTheDocumentProperties) {
+    cVPlnDB* doc = ImportText(Project("<Title>Caf\xc3\xa9 plan</Title><Company>Acme &amp; Sons</Company>"
+                                      "<Author>Zo\xc3\xab</Author>"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->getDocProperties(), nullptr);
+    EXPECT_EQ(doc->getDocProperties()->DocProperties_Text(cDocProperties::kTitle), L"Caf\u00e9 plan");
+    EXPECT_EQ(doc->getDocProperties()->DocProperties_Text(cDocProperties::kCompany), L"Acme & Sons");
+    EXPECT_EQ(doc->getDocProperties()->DocProperties_Text(cDocProperties::kAuthor), L"Zo\u00eb");
+    clock.meter.clear();
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(ExporterTestText(project, "Company"), "Acme & Sons");
+    EXPECT_EQ(ExporterTestText(project, "Author"), "Zo\xc3\xab");
+    EXPECT_EQ(clock.meter,
+              (std::vector<std::string>{"open 813/14/8", "1", "2", "3", "4", "5", "6", "7", "8", "close"}));
 }
 
 TEST_F(ProjectXMLExport, ProjectMinutesFormatsAndAlias) {

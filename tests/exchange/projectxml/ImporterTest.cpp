@@ -137,6 +137,7 @@ TEST_F(ProjectXMLImport, FilesThatAreNoProjectGiveTheUnreadableAlertAndNoDocumen
         "<?xml version=\"1.0\"?><!DOCTYPE Project [<!ENTITY e \"x\">]><Project><Name>&e;</Name></Project>",
         "<?xml version=\"1.0\"?><!DOCTYPE Project [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
         "<Project><Name>&e;</Name></Project>",
+        "<?xml version=\"1.0\"?><!DOCTYPE Project SYSTEM \"project.dtd\"><Project><Name>n</Name></Project>",
     };
     for (bool silent : {false, true}) {
         for (const char* text : kTexts) {
