@@ -124,10 +124,14 @@ void Exporter::WriteTasks(XML::CXMLObject* tasks, UInt activity) {
     if (activity == 0) throw "Exporter::WriteTasks: recordID = 0 not valid";
     std::vector<UInt> bars;
     ItemTable(activity, kExportTasksItems, bars, true);
+    // A parent with bars of its own beside its summary bar is written once, with its own bars:
+    // the summary bar follows the children and is made again when the file is read.
+    bool ownBars = false;
+    for (UInt bar : bars) ownBars = ownBars || !(m_db->VPlnDB_BarBits(bar) & kBarBit_Summary);
     bool wrote = false;
     for (UInt bar : bars) {
         const Int bits = m_db->VPlnDB_BarBits(bar);
-        if ((bits & kBarBit_Summary) && (bits & kBarBit_Hidden)) continue;
+        if ((bits & kBarBit_Summary) && ((bits & kBarBit_Hidden) || ownBars)) continue;
         tasks->AddEmbeddedChild(WriteTask(activity, bar));
         wrote = true;
     }
