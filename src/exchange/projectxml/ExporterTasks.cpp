@@ -247,12 +247,13 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
         cVPlnSRpt* schedule = scheduleModel();
         for (const auto& [key, column] : m_taskColumns) {
             if (!column || !schedule || column->IsColumnEmpty(schedule)) continue;
+            std::string value;
+            column->GetValue(schedule, activity, bar, value);
+            if (column->IsValueLeftOut(value)) continue;
             auto* attribute = new XML::CXMLGenericObject("ExtendedAttribute");
             t->AddEmbeddedChild(attribute);
             AddTag(attribute, "UID", uid);
             AddTag(attribute, "FieldID", column->GetProjectFieldID());
-            std::string value;
-            column->GetValue(schedule, activity, bar, value);
             AddTag(attribute, "Value", value);
         }
         WriteBaselines(t, bar);
