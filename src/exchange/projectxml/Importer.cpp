@@ -76,7 +76,10 @@ void PrepareImportDocument(cVPlnDB* db) {
     if (resources) resources->SRpt_Set_SchedUnits(kImportTimelineUnit);
     db->setDurationUnits(kImportDurationUnits);
     db->setWorkUnits(kImportWorkUnits);
-    if (schedule) schedule->SRpt_Set_WrkTimeOnly(kImportTimelineUnit, false);
+    if (schedule) {
+        schedule->SRpt_Set_WrkTimeOnly(kImportTimelineUnit, false);
+        schedule->SRpt_Set_ShadeNonWrk(kImportTimelineUnit, true);
+    }
     db->setSourceFormat(kOriginProjectXML);
 }
 
