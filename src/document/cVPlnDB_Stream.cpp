@@ -526,9 +526,10 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (auto* rowIds = dynamic_cast<cBarRowIDFld*>(DB_Fld(kBarsFile, 28)))
         rowIds->CalcFld_Evaluate_All_Records();
 
+    // The summaries were read with the document: only the rows the pass changes are rolled up.
     if (sched) {
         sched->calculateSchedule();
-        sched->calculateSummaryBars(true);
+        sched->calculateSummaryBars(false);
         sched->calculateCriticalPath();
         sched->calculateColumnSummaries();
         sched->calculateGraphSummaries();

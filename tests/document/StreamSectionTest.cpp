@@ -44,7 +44,9 @@ public:
     void initializeReportAfterConstruction() override {}
 
     void calculateSchedule() override { calls.push_back("calculateSchedule"); }
-    void calculateSummaryBars(bool) override { calls.push_back("calculateSummaryBars"); }
+    void calculateSummaryBars(bool all) override {
+        calls.push_back(all ? "calculateSummaryBars all" : "calculateSummaryBars");
+    }
     void calculateCriticalPath() override { calls.push_back("calculateCriticalPath"); }
     void calculateColumnSummaries() override { calls.push_back("calculateColumnSummaries"); }
     void calculateGraphSummaries() override { calls.push_back("calculateGraphSummaries"); }
@@ -198,11 +200,21 @@ TEST_F(StreamSection, ReadingCallsTheViewModelInOrder) {
     ASSERT_TRUE(back);
     ASSERT_NE(Spy(back.get()), nullptr);
     const std::vector<std::string> want = {
-        "rebuildColumnTokenTables", "refreshLineHeights",      "renumberRowIDField",
-        "renumberLineNumField",     "updateParentTreeAndWBS",  "updateLinkColumnCalculations",
-        "validateGenericBarStyles", "setHiddenBarCount 0",     "setCurrentBarStyleId 3",
-        "calculateSchedule",        "calculateSummaryBars",    "calculateCriticalPath",
-        "calculateColumnSummaries", "calculateGraphSummaries",
+        "rebuildColumnTokenTables",
+        "refreshLineHeights",
+        "renumberRowIDField",
+        "renumberLineNumField",
+        "updateParentTreeAndWBS",
+        "updateLinkColumnCalculations",
+        "validateGenericBarStyles",
+        "setHiddenBarCount 0",
+        "setCurrentBarStyleId 3",
+        // Only the rows the schedule pass changed are rolled up again.
+        "calculateSchedule",
+        "calculateSummaryBars",
+        "calculateCriticalPath",
+        "calculateColumnSummaries",
+        "calculateGraphSummaries",
     };
     EXPECT_EQ(Spy(back.get())->calls, want);
 }
