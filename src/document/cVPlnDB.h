@@ -759,6 +759,8 @@ private:
     ZOV::RetainPointer<cIOT> mTxtBlkLeaders;
     ZOV::RetainPointer<cIOT> mPictBlkLeaders;
     ULong mEditSerial = 0;
+    // The edit serial at which a full bar file last refused a summary bar: logged once per edit.
+    ULong mFullBarFileSerial = ~ULong(0);
     ZOV::RetainPointer<cIOT> mOldSuccIndx;
     ZOV::RetainPointer<cIOT> mOldLFromIndx;
     ZOV::RetainPointer<cVLT> mBarStyleOrdTbl;
