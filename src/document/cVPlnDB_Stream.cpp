@@ -463,7 +463,8 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         }
     }
 
-    if (cDBCalcMgr* calc = DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
+    // The schedule's own update entries; the formulas' stay as they were stored.
+    if (cDBCalcMgr* calc = DB_AppDynCalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
     for (IDocumentViewModel* vm : {sched, rsrc})
         if (vm) vm->validateGenericBarStyles();
     if (version == 8) {

@@ -14,11 +14,15 @@
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
 #include "document/IDocConversionHost.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
@@ -429,6 +433,100 @@ TEST(Conversion, BarStyleCellsFollowTheirFieldsOrGo) {
     std::memcpy(&field, kept.bytes() + 88 + 86, 2);
     EXPECT_EQ(file, 2);
     EXPECT_EQ(field, 5);
+}
+
+// The formula fields that follow (file, field), from the formula or the schedule's own manager.
+std::vector<std::pair<UInt, UInt>> Dependents(cVPlnDB* doc, UInt file, UInt field, bool schedules = false) {
+    std::vector<std::pair<UInt, UInt>> out;
+    const cDBCalcMgr* mgr = schedules ? static_cast<cDBCalcMgr*>(doc->DB_AppDynCalcMgr()) : doc->DB_CalcMgr();
+    const cVLT* list = mgr ? mgr->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    for (Long n = 1; list && n <= list->mNumLines; ++n) {
+        UInt pair[2] = {0, 0};
+        std::memcpy(pair, list->L_Ptr(n), 4);
+        out.emplace_back(pair[0], pair[1]);
+    }
+    return out;
+}
+
+// A formula as the formula-setup dialog enters it in a bars field; the compile error or 0.
+Int SetFormula(cVPlnDB* doc, UInt field, const char* text) {
+    auto* f = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, field));
+    if (!f) return -99;
+    cDBFldCalc* calc = f->CalculationFld_Calc();
+    const cStr t(text);
+    calc->Calculation_Set_Str(&t);
+    if (Int err = calc->Calculation_Build_TokenTbl()) return err;
+    calc->Calculation_Eval_DataType();
+    calc->Calculation_Set_Invalid(false);
+    f->CalculationFld_VDate_FldDisp_For_DataType();
+    doc->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(kBarsFile);
+    return 0;
+}
+
+// The tokens of a formula's field references, (file, field) each.
+std::vector<std::pair<UInt, UInt>> FormulaFields(cVPlnDB* doc, UInt file, UInt field) {
+    std::vector<std::pair<UInt, UInt>> out;
+    auto* f = dynamic_cast<cCalculationFld*>(doc->DB_Fld(file, field));
+    cDBFldCalc* calc = f ? f->CalculationFld_Calc() : nullptr;
+    for (Long n = 1; calc && n <= calc->Calculation_NumTokens(); ++n) {
+        if (calc->Calculation_Token(n).kind != Tok_Field) continue;
+        Long offset = 0, len = 0;
+        char* ptr = nullptr;
+        if (!calc->Calculation_ValBlks()->IB_Get_Blk(n, false, &offset, &ptr, &len) || len != 4) continue;
+        UInt pair[2] = {0, 0};
+        std::memcpy(pair, ptr, 4);
+        out.emplace_back(pair[0], pair[1]);
+    }
+    return out;
+}
+
+TEST(Conversion, FormulasFollowTheFieldsTheyName) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddOldField(doc, kBarsFile, 29, FldTyp_Dbl);
+    AddOldField(doc, kBarsFile, 30, FldTyp_Calculation);
+    ASSERT_EQ(SetFormula(doc, 30, "[Custom 1/29] * 2 + Length([Old link text 1/19])"), 0);
+    ASSERT_EQ(FormulaFields(doc, kBarsFile, 30), (std::vector<std::pair<UInt, UInt>>{{1, 29}, {1, 19}}));
+    const UInt bar = AddBar(doc, false);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    ASSERT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 29)), 250);
+    ASSERT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 30)), 1730);
+    EXPECT_EQ(FormulaFields(back.get(), kBarsFile, 1730),
+              (std::vector<std::pair<UInt, UInt>>{{1, 250}, {1, 49}}));
+    auto* moved = dynamic_cast<cCalculationFld*>(back->DB_Fld(kBarsFile, 1730));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->CalculationFld_Calc()->DBFldCalc_FldID(), 1730u);
+    // The formula reads the renumbered field, and a change of that field recomputes it.
+    back->DB_Put_Value(kBarsFile, 250, bar, back->DB_Fld(kBarsFile, 250)->Fld_Conv_Dbl_To_Val(4.0));
+    ASSERT_TRUE(moved->CalculationFld_Evaluate_Record(bar));
+    EXPECT_EQ(moved->Fld_Conv_Val_To_Dbl(moved->Fld_Get_Value(bar, false)), 8.0);
+    EXPECT_EQ(Dependents(back.get(), kBarsFile, 250), (std::vector<std::pair<UInt, UInt>>{{1, 1730}}));
+}
+
+TEST(Conversion, AReadDocumentKeepsWhatItsFormulasDependOn) {
+    for (const Int version : {6, 10}) {
+        SCOPED_TRACE(version);
+        cVPlnDB* doc = version == 6 ? NewOldSchemaDoc() : BUILD_VPlnDB(false);
+        ASSERT_NE(doc, nullptr);
+        const UInt number = version == 6 ? 29 : 250, formula = version == 6 ? 30 : 1730;
+        if (version == 6) {
+            AddOldField(doc, kBarsFile, number, FldTyp_Dbl);
+            AddOldField(doc, kBarsFile, formula, FldTyp_Calculation);
+        }
+        std::string name;
+        doc->DB_Fld(kBarsFile, number)->Fld_Name().Str_Get(name);
+        ASSERT_EQ(SetFormula(doc, formula, ("[" + name + "] + 1").c_str()), 0);
+        ASSERT_EQ(Dependents(doc, kBarsFile, number), (std::vector<std::pair<UInt, UInt>>{{1, formula}}));
+        Int err = -1;
+        RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(
+            ReadOldDoc(version == 6 ? WriteOldDoc(doc, 6) : WriteWithSectionVersion(doc, 10), &err));
+        ASSERT_TRUE(back) << err;
+        EXPECT_EQ(Dependents(back.get(), kBarsFile, 250), (std::vector<std::pair<UInt, UInt>>{{1, 1730}}));
+        // The schedule's own dependencies are there too.
+        EXPECT_FALSE(Dependents(back.get(), kBarsFile, 6, true).empty());
+    }
 }
 
 TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBarAndNamesResources) {

@@ -15,12 +15,15 @@
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
 #include "document/IDocConversionHost.h"
 #include "document/IDocumentViewModel.h"
 #include "document/buffer/ResourceUtils.h"
@@ -188,6 +191,8 @@ public:
         Convert_Filters(doc);
         Convert_Sorts(doc);
         Convert_BarDataDisp(doc);
+        Convert_CalcFlds(doc);
+        Convert_ModUpdateTbl(doc);
         return 0;
     }
 
@@ -220,7 +225,7 @@ public:
         }
         doc.VPlnDB_Init_DefaultFieldNames();
         Version_9_Update_Calculations(doc);
-        if (cDBCalcMgr* calc = doc.DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
+        if (cDBCalcMgr* calc = doc.DB_AppDynCalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
         for (auto [file, field] : {std::pair<UInt, UInt>{1, 19}, {1, 20}, {4, 7}, {4, 8}})
             if (cFileObj* f = doc.DB_File(file); f && f->File_Fld(field)) f->File_Disp_Fld(field);
         if (stream.RWBf_PassWord()) {
@@ -433,6 +438,45 @@ private:
             }
             cellsFld->Fld_Put_Value(rec, kept.empty() ? rValue() : rValue(kept.data(), 0, Long(kept.size())));
         }
+    }
+
+    // The field references inside the formulas of the bars file's formula fields: bar fields
+    // (with the two link-text moves) and resource fields; a reference without a new id stays.
+    void Convert_CalcFlds(cVPlnDB& doc) {
+        cFileObj* bars = doc.DB_File(kBarsFile);
+        if (!bars) return;
+        for (UInt id = 1730; id <= 1829; ++id) {
+            auto* field = dynamic_cast<cCalculationFld*>(bars->File_Fld(id));
+            cDBFldCalc* calc = field ? field->CalculationFld_Calc() : nullptr;
+            if (!calc || field->FieldType() != FldTyp_Calculation || calc->DBFldCalc_FldID() == 0) continue;
+            calc->DBFldCalc_Set_FileID_FldID(calc->DBFldCalc_FileID(), field->Fld_ID());
+            cIB* blocks = calc->Calculation_ValBlks();
+            for (Long n = 1; blocks && n <= calc->Calculation_NumTokens(); ++n) {
+                const rToken token = calc->Calculation_Token(n);
+                if (token.kind != Tok_Field || token.detail != 0) continue;
+                Long offset = 0, len = 0;
+                char* ptr = nullptr;
+                if (!blocks->IB_Get_Blk(n, false, &offset, &ptr, &len) || len != 4 || !ptr) continue;
+                UInt file = 0, fld = 0;
+                std::memcpy(&file, ptr, 2);
+                std::memcpy(&fld, ptr + 2, 2);
+                UInt id2 = fld;
+                if (file == 1 && (fld == 19 || fld == 20 || fld >= 29))
+                    id2 = mCounter.getNewFieldID(1, fld);
+                else if (file == 7 && fld >= 12)
+                    id2 = mCounter.getNewFieldID(7, fld);
+                if (id2 != 0) std::memcpy(ptr + 2, &id2, 2);
+            }
+        }
+    }
+
+    // The calculation manager's table of what depends on what, renumbered in place; a pair
+    // without a new id stays.
+    void Convert_ModUpdateTbl(cVPlnDB& doc) {
+        cDBCalcMgr* calc = doc.DB_CalcMgr();
+        if (!calc) return;
+        calc->DBCalcMgr_Renumber_ModUpdateTbl(
+            [this](UInt file, UInt field) { return Conv_FullRule(mCounter, file, field); });
     }
 
     // Empty bars and bars that name no record leave their activities.
