@@ -242,6 +242,17 @@ std::vector<Long> ColumnsShowing(cVPlnDB* doc, UInt file, UInt field) {
     return lines;
 }
 
+// Whether a column record of the schedule view model for (file, field) is in its display order.
+bool ColumnShown(cVPlnDB* doc, UInt file, UInt field) {
+    auto* sched = dynamic_cast<cSRpt*>(doc->DB_Rpt(1));
+    cDynVLT* shown = sched ? sched->SRpt_ColDisTbl() : nullptr;
+    for (Long r = 1; shown && r <= shown->mNumLines; ++r) {
+        const rColTL* col = sched->SRpt_ColDisTbl_ColPtr(r);
+        if (col && col->mFileID == file && col->mFldID == field) return true;
+    }
+    return false;
+}
+
 TEST(Conversion, ColumnsFollowTheirFieldsOnce) {
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);
@@ -282,6 +293,36 @@ TEST(Conversion, ColumnsFollowTheirFieldsOnce) {
     EXPECT_EQ(c->mWidth, 60);
     EXPECT_TRUE(c->mColFlag2);
     EXPECT_FALSE(c->mUseFldName);
+    EXPECT_FALSE(ColumnShown(back.get(), kBarsFile, 299));
+}
+
+// The activity fields every read adds when missing get a column record that is not shown and
+// cannot be deleted.
+TEST(Conversion, AddedActivityFieldsGetAHiddenPermanentColumn) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    ASSERT_NE(doc, nullptr);
+    std::vector<Long> before[2];
+    for (const UInt field : {18u, 19u}) {
+        doc->DB_File(kActivitiesFile)->File_Disp_Fld(field);
+        before[field - 18] = ColumnsShowing(doc, kActivitiesFile, field);
+    }
+    Int err = -1;
+    RetainPointer<cVPlnDB> back =
+        RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteWithSectionVersion(doc, 10), &err));
+    ASSERT_TRUE(back) << err;
+    auto* sched = dynamic_cast<cSRpt*>(back->DB_Rpt(1));
+    ASSERT_NE(sched, nullptr);
+    for (const UInt field : {18u, 19u}) {
+        SCOPED_TRACE(field);
+        ASSERT_NE(back->DB_Fld(kActivitiesFile, field), nullptr);
+        std::vector<Long> added = ColumnsShowing(back.get(), kActivitiesFile, field);
+        for (Long line : before[field - 18])
+            added.erase(std::remove(added.begin(), added.end(), line), added.end());
+        ASSERT_EQ(added.size(), 1u);
+        auto* col = reinterpret_cast<rColTL*>(sched->SRpt_ColTbl()->Line_Ptr(added[0]));
+        EXPECT_TRUE(col->mColFlag2);
+        EXPECT_FALSE(ColumnShown(back.get(), kActivitiesFile, field));
+    }
 }
 
 TEST(Conversion, WithoutTheCustomFieldNamesNothingOpens) {

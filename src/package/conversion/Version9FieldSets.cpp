@@ -154,7 +154,7 @@ Long V9_NameCollection(UInt file) {
 void V9_Add_Column(cVPlnDB& doc, Long report, UInt file, UInt id, bool custom) {
     auto* vm = dynamic_cast<cSRpt*>(doc.DB_Rpt(report));
     if (!vm) return;
-    const UInt col = vm->SRpt_Add_Dflt_Col(file, id, NilL);
+    const UInt col = vm->SRpt_Add_Dflt_Col(file, id, NilI);
     if (col == 0) return;
     if (custom) vm->SRpt_Set_Column_UseFldName(col, false);
     rColTL* c = vm->SRpt_ColID_ColPtr(col);

@@ -211,6 +211,9 @@ public:
     IRecalcEngines& VPlnSRpt_RecalcEngines() const;
 
     // The (file, field) pairs the scheduling engine reported; not stored.
+    // A column record for (file, field) in the column table, shown nowhere, that cannot be
+    // deleted.
+    void addDefaultColumn(UInt file, UInt field) override;
     void addModifiedValue(UInt file, UInt field) override;
     void clearModifiedValuesTable() override;
     // In order, each pair once.
