@@ -325,6 +325,26 @@ TEST(Conversion, AddedActivityFieldsGetAHiddenPermanentColumn) {
     }
 }
 
+TEST(Conversion, TheOldBuiltInFieldsOfferedByTheViewsAreReportable) {
+    const struct {
+        UInt file, id;
+        bool reportable;
+    } cases[] = {{kActivitiesFile, 2, true}, {kActivitiesFile, 3, false}, {kBarsFile, 3, true},
+                 {kBarsFile, 22, true},      {kBarsFile, 24, false},      {kResourcesFile, 2, true},
+                 {kResourcesFile, 9, false}};
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    for (const auto& c : cases) {
+        ASSERT_NE(doc->DB_Fld(c.file, c.id), nullptr) << c.file << "/" << c.id;
+        doc->DB_Fld(c.file, c.id)->Fld_Set_Visible(!c.reportable);
+    }
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    for (const auto& c : cases)
+        EXPECT_EQ(back->DB_Fld(c.file, c.id)->Fld_Visible(), c.reportable) << c.file << "/" << c.id;
+}
+
 TEST(Conversion, WithoutTheCustomFieldNamesNothingOpens) {
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);

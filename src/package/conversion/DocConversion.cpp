@@ -140,6 +140,22 @@ void Version_9_Update_Calculations(cVPlnDB& doc) {
     Conv_Evaluate<SuccessorsListFld>(doc, 1, 50);
 }
 
+// The old built-in fields that the views offer: activities 2 of 1 to 8, bars 1 to 18 and 21 to
+// 23 of 1 to 28, resources 1 to 8 of 1 to 11; fields the document lacks are skipped.
+void Version_9_Validate_Reportable(cVPlnDB& doc) {
+    const struct {
+        UInt file, last;
+        bool (*reportable)(UInt);
+    } files[] = {
+        {kActivitiesFile, 8, [](UInt id) { return id == 2; }},
+        {kBarsFile, 28, [](UInt id) { return id <= 18 || (id >= 21 && id <= 23); }},
+        {kResourcesFile, 11, [](UInt id) { return id <= 8; }},
+    };
+    for (const auto& f : files)
+        for (UInt id = 1; id <= f.last; ++id)
+            if (cFld* field = doc.DB_Fld(f.file, id)) field->Fld_Set_Visible(f.reportable(id));
+}
+
 // Takes the fields from firstId up out of the file, in ascending id order.
 std::vector<RetainPointer<cFld>> Conv_Take_Custom_Fields(cFileObj* file, UInt firstId) {
     std::vector<RetainPointer<cFld>> taken;
@@ -172,6 +188,7 @@ public:
             if (!file) continue;
             if (Int err = Reset_FldTbl_FldIDs_Version9(files[i].report, file, lists[i], mCounter)) return err;
         }
+        Version_9_Validate_Reportable(doc);
         Version9_Build_Field_Sets(doc, mCounter);
         return Version9_Build_Custom_Ranges(doc, mCounter);
     }
