@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "core/color/cZOVColor.h"
 #include "core/obj/RetainPointer.h"
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
@@ -26,6 +28,7 @@
 #include "document/IDocConversionHost.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
+#include "document/styles/rBarStyle.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
@@ -224,6 +227,20 @@ TEST(Conversion, TheCustomRangesAreFilledFromTheFirstFreeId) {
         cFld* f = back->DB_Fld(c.file, c.id);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->FieldType(), c.type);
+    }
+    // Date and time fields accept only dates and times; two number ranges show currency.
+    for (const auto& [id, kind] : {std::pair<UInt, Int>{29, cFldChoicLMgr::kDatePicker},
+                                   {30, cFldChoicLMgr::kTimePicker},
+                                   {1310, cFldChoicLMgr::kDatePicker},
+                                   {1019, cFldChoicLMgr::kTimePicker}}) {
+        cFldChoicLMgr* list = back->DB_Fld(kBarsFile, id)->Fld_ChoicLMgr();
+        ASSERT_NE(list, nullptr) << id;
+        EXPECT_EQ(list->FldChoicLMgr_Kind(), kind) << id;
+    }
+    for (const UInt id : {830u, 1619u}) {
+        const rFldDisp d = back->DB_Fld(kBarsFile, id)->Fld_Dflt_FldDisp();
+        EXPECT_EQ(d.bytes[1], 1) << id;
+        EXPECT_EQ(d.Word(4), 2) << id;
     }
     // A custom flag of the activities defaults to "no".
     ASSERT_NE(back->DB_Fld(kActivitiesFile, 760), nullptr);
@@ -588,6 +605,47 @@ TEST(Conversion, AReadDocumentKeepsWhatItsFormulasDependOn) {
         // The schedule's own dependencies are there too.
         EXPECT_FALSE(Dependents(back.get(), kBarsFile, 6, true).empty());
     }
+}
+
+TEST(Conversion, Version10AddsTheDefaultBarStyleFirstAndMendsOutlinesAndFills) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    const UInt style = doc->VPlnDB_Get_First_BarStyleID();
+    ASSERT_NE(style, 0u);
+    const auto word = [](const Char* at) {
+        Int v = 0;
+        std::memcpy(&v, at, 2);
+        return v;
+    };
+    const auto setWord = [](Char* at, Int v) { std::memcpy(at, &v, 2); };
+    rBarStyle before;
+    ASSERT_TRUE(doc->VPlnDB_Get_BarStyle(style, &before, false, false));
+    // Scheduled part: start point 5 and end point 13 without outline, the body in pattern 20.
+    setWord(before.parts[0].startAppearance + 8, 0);
+    setWord(before.parts[0].endAppearance + 8, 0);
+    setWord(before.parts[0].bodyAppearance + 2, 20);
+    setWord(before.parts[0].bodyAppearance + 16, 0);
+    const Int points[6] = {5, 13, 1, 2, 1, 2};
+    doc->VPlnDB_Enter_BarStyle(&before, points, style, false);
+    const Long oldStyles = doc->VPlnDB_BarStyleOrdTbl()->mNumLines;
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
+    ASSERT_TRUE(back) << err;
+    const cVLT* order = back->VPlnDB_BarStyleOrdTbl();
+    ASSERT_EQ(order->mNumLines, oldStyles + 1);
+    UInt first = 0;
+    std::memcpy(&first, order->L_Ptr(1), 2);
+    EXPECT_EQ(back->getDefaultBarStyleId(), Long(first));
+    EXPECT_NE(first, style);
+    rBarStyle after;
+    ASSERT_TRUE(back->VPlnDB_Get_BarStyle(style, &after, false, false));
+    EXPECT_EQ(word(after.parts[0].startAppearance + 8), 100);
+    EXPECT_EQ(word(after.parts[0].endAppearance + 8), 0);
+    EXPECT_EQ(word(after.parts[0].bodyAppearance + 2), 1);
+    UInt r = 0, g = 0, b = 0;
+    cZOVColor::white.GetRGBColor(&r, &g, &b, cZOVColor::white.Is16Bit());
+    EXPECT_EQ(UInt(word(after.parts[0].bodyAppearance + 16)), r);
+    EXPECT_EQ(back->DB_Get_Int(kBarStylesFile, kBarStylesFile, 1, style), 5);
 }
 
 TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBarAndNamesResources) {

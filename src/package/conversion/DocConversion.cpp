@@ -12,6 +12,7 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/clip/GUID.h"
+#include "core/color/cZOVColor.h"
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
@@ -32,6 +33,7 @@
 #include "document/field/cCalcNumberFlds.h"
 #include "document/field/cMultFld.h"
 #include "document/links/cBarSuccIndxTbl.h"
+#include "document/styles/rBarStyle.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/links/rLink.h"
@@ -49,6 +51,7 @@
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -325,10 +328,73 @@ public:
         Conv_Evaluate<cTotalCostCalcFld>(doc, 1, 45);
         Conv_Evaluate<cBarRsrcTotFld>(doc, 7, 8);
         Conv_Evaluate<cBarRsrcTotFld>(doc, 7, 7);
+        // The default bar style comes first in the style order and becomes the document's.
+        if (doc.DB_File(kBarStylesFile)) {
+            rBarStyle style;
+            GET_DEFAULT_BarStyle(&style);
+            const Int points[6] = {1, 2, 1, 2, 1, 2};
+            if (const UInt id = doc.VPlnDB_Add_BarStyle(&style, points, 1, true))
+                doc.setDefaultBarStyleId(id);
+        }
+        Convert_Bars_BarStyles(doc);
         return 0;
     }
 
 private:
+    // The points of the built-in shapes get an outline, and the retired fill pattern 20 is solid
+    // white.
+    static void Convert_Bars_BarStyles(cVPlnDB& doc) {
+        const cVLT* order = doc.VPlnDB_BarStyleOrdTbl();
+        if (!order) return;
+        std::vector<UInt> ids;
+        for (Long n = 1; n <= order->mNumLines; ++n) {
+            UInt id = 0;
+            std::memcpy(&id, order->L_Ptr(n), 2);
+            if (id != 0) ids.push_back(id);
+        }
+        constexpr Int kOldPattern = 20;
+        const auto get = [](const Char* at) {
+            Int v = 0;
+            std::memcpy(&v, at, 2);
+            return v;
+        };
+        const auto put = [](Char* at, Int v) { std::memcpy(at, &v, 2); };
+        const auto white = [&put](Char* at) {
+            UInt r = 0, g = 0, b = 0;
+            cZOVColor::white.GetRGBColor(&r, &g, &b, cZOVColor::white.Is16Bit());
+            put(at, Int(r));
+            put(at + 2, Int(g));
+            put(at + 4, Int(b));
+            at[6] = cZOVColor::white.Is16Bit() ? 1 : 0;
+            at[7] = 0;
+        };
+        const auto fixPoint = [&](Char* appearance, Int pointId) {
+            if (pointId >= 1 && pointId <= 12 && get(appearance + 8) == 0) put(appearance + 8, 100);
+            if (get(appearance + 2) == kOldPattern) {
+                put(appearance + 2, 1);
+                white(appearance + 20);
+            }
+        };
+        for (UInt id : ids) {
+            rBarStyle style;
+            if (!doc.VPlnDB_Get_BarStyle(id, &style, false, false)) continue;
+            Int points[6];
+            const UInt fields[6] = {1, 5, 6, 10, 11, 15};
+            for (int k = 0; k < 6; ++k)
+                points[k] = doc.DB_Get_Int(kBarStylesFile, kBarStylesFile, fields[k], id);
+            for (int k = 0; k < 3; ++k) {
+                rCOMPONENTPARTDef& part = style.parts[k];
+                fixPoint(part.startAppearance, points[2 * k]);
+                fixPoint(part.endAppearance, points[2 * k + 1]);
+                if (get(part.bodyAppearance + 2) == kOldPattern) {
+                    put(part.bodyAppearance + 2, 1);
+                    white(part.bodyAppearance + 16);
+                }
+            }
+            doc.VPlnDB_Enter_BarStyle(&style, points, id, true);
+        }
+    }
+
     void Convert_TPS(cVPlnDB& doc) {
         cVPlnSRpt* sched = Conv_ViewModel(doc, 1);
         cTimePeriodSummary* tps = sched ? sched->SRpt_TimePerSum() : nullptr;
