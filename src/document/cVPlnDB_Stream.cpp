@@ -460,6 +460,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
             sched->calculateCriticalPath();
             sched->calculateColumnSummaries();
             sched->calculateGraphSummaries();
+            sched->clearModifiedValuesTable();
         }
     }
 

@@ -565,6 +565,23 @@ TEST(Conversion, FormulasFollowTheFieldsTheyName) {
     AddOldField(doc, kBarsFile, 30, FldTyp_Calculation);
     ASSERT_EQ(SetFormula(doc, 30, "[Custom 1/29] * 2 + Length([Old link text 1/19])"), 0);
     ASSERT_EQ(FormulaFields(doc, kBarsFile, 30), (std::vector<std::pair<UInt, UInt>>{{1, 29}, {1, 19}}));
+    // A formula naming resource field 12 (a custom field of the old resources file).
+    AddOldField(doc, kResourcesFile, 12, FldTyp_Txt);
+    AddOldField(doc, kBarsFile, 31, FldTyp_Calculation);
+    ASSERT_EQ(SetFormula(doc, 31, "Length([Old link text 1/20])"), 0);
+    {
+        cDBFldCalc* calc = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, 31))->CalculationFld_Calc();
+        for (Long n = 1; n <= calc->Calculation_NumTokens(); ++n) {
+            Long offset = 0, len = 0;
+            char* ptr = nullptr;
+            if (calc->Calculation_Token(n).kind != Tok_Field ||
+                !calc->Calculation_ValBlks()->IB_Get_Blk(n, false, &offset, &ptr, &len))
+                continue;
+            const UInt pair[2] = {kResourcesFile, 12};
+            std::memcpy(ptr, pair, 4);
+        }
+    }
+    ASSERT_EQ(FormulaFields(doc, kBarsFile, 31), (std::vector<std::pair<UInt, UInt>>{{7, 12}}));
     const UInt bar = AddBar(doc, false);
     Int err = -1;
     RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
@@ -573,6 +590,8 @@ TEST(Conversion, FormulasFollowTheFieldsTheyName) {
     ASSERT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 30)), 1730);
     EXPECT_EQ(FormulaFields(back.get(), kBarsFile, 1730),
               (std::vector<std::pair<UInt, UInt>>{{1, 250}, {1, 49}}));
+    ASSERT_EQ(FieldIdNamed(back.get(), kResourcesFile, Name(7, 12)), 450);
+    EXPECT_EQ(FormulaFields(back.get(), kBarsFile, 1731), (std::vector<std::pair<UInt, UInt>>{{7, 450}}));
     auto* moved = dynamic_cast<cCalculationFld*>(back->DB_Fld(kBarsFile, 1730));
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->CalculationFld_Calc()->DBFldCalc_FldID(), 1730u);
