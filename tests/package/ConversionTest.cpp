@@ -39,6 +39,7 @@
 #include "package/conversion/DocConversion.h"
 #include "package/conversion/Version9FieldSets.h"
 #include "storage/pkg/IFileDialogHost.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "viewmodel/calendar/cCalViewProp.h"
@@ -150,6 +151,22 @@ TEST(Conversion, TheFiftyFirstNumberFieldEndsTheReadWithError17) {
     EXPECT_EQ(back, nullptr);
     EXPECT_EQ(err, 17);
     EXPECT_EQ(prompts.shown, std::vector<std::string>{"ok 801/142"});
+}
+
+TEST(Conversion, ACustomFieldOfAKindWithoutARangeIsLeftOutAndTheRestConverted) {
+    ScriptedPrompts prompts;
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddOldField(doc, kBarsFile, 29, FldTyp_Date);
+    AddOldField(doc, kBarsFile, 30, FldTyp_Dbl);
+    testsupport::LogCapture log;
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 29)), 0);
+    EXPECT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 30)), 250);
+    EXPECT_TRUE(log.contains("type without a range left out"));
 }
 
 TEST(Conversion, AFailedConversionOpensNothing) {

@@ -90,6 +90,11 @@ UInt Conv_CustomRule(CustomFieldIDCounter& counter, UInt file, UInt field) {
     return counter.getNewFieldID(file, field);
 }
 
+bool Conv_HasRange(Int type) {
+    return type == FldTyp_Calculation || type == FldTyp_Dbl || type == FldTyp_Txt || type == FldTyp_Note ||
+           type == FldTyp_URL;
+}
+
 // Moves every field of the list back into the file under its new id and follows it with the
 // report's columns; 17 after the alert when a range runs out (the fields not yet moved stay out).
 Int Reset_FldTbl_FldIDs_Version9(cSRpt* report, cFileObj* file, std::vector<RetainPointer<cFld>>& fields,
@@ -100,6 +105,12 @@ Int Reset_FldTbl_FldIDs_Version9(cSRpt* report, cFileObj* file, std::vector<Reta
         const UInt oldId = field->Fld_ID();
         const Int type = field->FieldType();
         const UInt newId = counter.getNextFieldID(type, file->File_ID(), oldId);
+        // A kind of field that has no range of its own is left out; the rest is converted.
+        if (newId == 0 && !Conv_HasRange(type)) {
+            W_Bug("Version_9_Reset_FldIDs: custom field of a type without a range left out, file/field/type",
+                  Long(file->File_ID()), Long(oldId), Long(type));
+            continue;
+        }
         if (newId == 0) {
             const Long item = type == FldTyp_Dbl           ? 142
                               : type == FldTyp_Calculation ? 143
