@@ -26,6 +26,7 @@
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
 #include "document/IDocConversionHost.h"
+#include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/styles/rBarStyle.h"
@@ -734,6 +735,14 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
                c = AddBar(doc, true);
     UInt emptyAct = 0;
     doc->getBarActivityID(empty, emptyAct);
+    // The activities on the schedule's lines, in order.
+    IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel();
+    ASSERT_NE(vm, nullptr);
+    for (UInt bar : {a, b, empty, c}) {
+        UInt act = 0;
+        doc->getBarActivityID(bar, act);
+        vm->insertRecord(act, vm->lineCount() + 1);
+    }
     // a <-> b both ways; a -> c; a predecessor line of c naming b without a successor line,
     // and one naming a bar that is not there.
     const std::vector<rOldLink> links = {{a, b}, {b, a}, {a, c, kLink_StartToStart, 60}, {a, 950}};
@@ -765,9 +774,17 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
     EXPECT_EQ(lag, 60);
     EXPECT_EQ(lagCalendar, kLagCal_Default);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    // The message comes even with no line listed (the activities' row-id field is one the
-    // conversion adds, still empty here), then the save dialog with the proposed name.
-    EXPECT_EQ(prompts.shown[0].rfind("box Some links of this older document", 0), 0u) << prompts.shown[0];
+    // The message lists the removed link by the rows of its bars, then the save dialog comes
+    // with the proposed name.
+    UInt actA = 0, actB = 0;
+    back->getBarActivityID(a, actA);
+    back->getBarActivityID(b, actB);
+    ASSERT_TRUE(back->getRowID(actA) != 0 && back->getRowID(actB) != 0);
+    EXPECT_EQ(prompts.shown[0],
+              "box Some links of this older document would have made a loop of links and were "
+              "removed:|\n\nPredecessor: " +
+                  std::to_string(back->getRowID(actB)) +
+                  "    Successor: " + std::to_string(back->getRowID(actA)) + "\n\n");
     EXPECT_EQ(dialog.proposed, "Removed Links.txt");
     // The old link-text fields are gone, their successors there.
     EXPECT_EQ(back->DB_Fld(kBarsFile, 19), nullptr);

@@ -770,6 +770,8 @@ void cDocConversion::Convert_ActBars(cVPlnDB& doc) {
         }
     }
     if (!invalid.empty()) {
+        // The row ids are in a field the conversion added, still empty: the report names rows.
+        if (IDocumentViewModel* vm = doc.VPlnDB_SchedViewModel()) vm->renumberRowIDField();
         cStr report;
         Version9_Cyclic_Link_Report(doc, sched, invalid, report);
         Version9_Show_Cyclic_Link_Report(report);
