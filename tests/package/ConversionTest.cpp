@@ -859,11 +859,15 @@ TEST(Conversion, Version8DropsStrayBarsAndRepeatedDataCells) {
     for (Int v : {8, 9}) {
         SCOPED_TRACE(v);
         Int err = -1;
+        testsupport::LogCapture log;
         RetainPointer<cVPlnDB> back =
             RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteWithSectionVersion(doc, v), &err));
         ASSERT_TRUE(back) << err;
         EXPECT_TRUE(back->isBarInUse(mine));
         EXPECT_EQ(back->isBarInUse(stray), v != 8);
+        // The stray is gone before anything asks for its file; a kept one counts as the
+        // document's own in the schedule pass, which says so.
+        EXPECT_EQ(log.contains("invalid key"), v != 8);
         rValue kept;
         back->DB_Get_Value(kBarStylesFile, kBarStylesFile, 17, style, false, kept);
         EXPECT_EQ(kept.size, v == 8 ? 176 : 264);
