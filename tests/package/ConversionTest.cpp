@@ -15,6 +15,7 @@
 
 #include "core/color/cZOVColor.h"
 #include "core/obj/RetainPointer.h"
+#include "core/stream/cRWBf.h"
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cDialogStrings.h"
@@ -25,14 +26,21 @@
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
+#include "database/objfield/ObjRef.h"
 #include "document/IDocConversionHost.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
+#include "document/field/cRecDataFld.h"
 #include "document/styles/rBarStyle.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
+#include "engine/assign/rRsrcRateData.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/rWrkDay.h"
 #include "engine/links/rLink.h"
+#include "engine/work/WorkContour.h"
 #include "package/OldDocFixture.h"
 #include "package/PackageTestSupport.h"
 #include "package/conversion/CustomFieldIDCounter.h"
@@ -723,6 +731,102 @@ TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBarAndNamesResources) {
             EXPECT_FALSE(back->isEffortDriven(bar)) << bar;
             EXPECT_TRUE(back->isFixedDuration(bar)) << bar;
         }
+    }
+}
+
+TEST(Conversion, DaysOfAnOldResourceCalendarLikeTheBaseFollowIt) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    cFileObj* rsrcs = doc->DB_File(kResourcesFile);
+    if (rsrcs->File_Fld(10)) rsrcs->File_Disp_Fld(10);
+    const cStr fieldName("Old calendar");
+    ASSERT_EQ(
+        rsrcs->File_Add_Fld(cFld::initializeNewField(new cRsrcWrkCalFld, &fieldName, false, false), 0, 10),
+        10);
+    const UInt r = rsrcs->File_New_RecID();
+    doc->setResourceName(r, L"Crane");
+    // The old calendar: the standard week of the base, but Tuesday works 9:00 to 12:00 only.
+    cObj* old = nullptr;
+    {
+        auto* cal = new cWrkCal(doc);
+        cal->initStandard();
+        rWrkDay tuesday;
+        tuesday.setShift(0, 540, 720);
+        cal->setStandardDay(3, tuesday);
+        old = cal;
+    }
+    ASSERT_EQ(doc->DB_Put_Value(kResourcesFile, 10, r, ObjRef_Value(&old)), 0);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
+    ASSERT_TRUE(back) << err;
+    const Long own = back->DB_Get_Long(kResourcesFile, kResourcesFile, 16, r);
+    ASSERT_TRUE(back->getWorkCalendarDB()->hasWorkCalendar(own));
+    const cWrkCal* cal = back->getWorkCalendarDB()->getWorkCalendar(own);
+    EXPECT_TRUE(cal->getStandardDay(2, false).isDefault());
+    EXPECT_FALSE(cal->getStandardDay(3, false).isDefault());
+    EXPECT_EQ(cal->getStandardDay(3, false).getTotalMinutes(), 180);
+    EXPECT_EQ(back->DB_Fld(kResourcesFile, 10), nullptr);
+}
+
+// An assignment as releases before the current scheduling model stored it: an effort per
+// period of a time unit in place of a contour.
+class OldPeriodAssignment : public cAssignment {
+public:
+    OldPeriodAssignment(IEngineDocument* doc, UInt resource, UInt bar, Int unit, std::vector<Long> values)
+        : cAssignment(doc, resource, bar, 2400.0, 1.0), mResource(resource), mBar(bar), mUnit(unit),
+          mValues(std::move(values)) {}
+    Int Obj_ApndTo_RWBf(cRWBf* s) override {
+        Int err = cObj::Obj_ApndTo_RWBf(s);
+        if (!err) err = s->RWBf_Apnd_Int(1);
+        if (!err) err = s->RWBf_Apnd_UInt(mResource);
+        if (!err) err = s->RWBf_Apnd_UInt(mBar);
+        if (!err) err = s->RWBf_Apnd_Double(1.0);
+        for (int k = 0; k < 4 && !err; ++k) err = s->RWBf_Apnd_Bool(Bool(0));
+        if (!err) err = s->RWBf_Apnd_Double(0.0);
+        if (!err) err = RsrcRate_Apnd_To_RWBf(s, rRsrcRateData());
+        if (!err) err = RsrcRate_Apnd_To_RWBf(s, rRsrcRateData());
+        if (!err) err = s->RWBf_Apnd_ULong(1);
+        if (!err) err = s->RWBf_Apnd_Int(0);
+        if (!err) err = s->RWBf_Apnd_Int(mUnit);
+        if (!err) err = s->RWBf_Apnd_Long(Long(mValues.size()));
+        for (Long v : mValues)
+            if (!err) err = s->RWBf_Apnd_Long(v);
+        return err;
+    }
+
+private:
+    UInt mResource, mBar;
+    Int mUnit;
+    std::vector<Long> mValues;
+};
+
+TEST(Conversion, OldPeriodEffortsBecomeTheAssignmentsContour) {
+    constexpr Int kDays = 2;
+    const struct {
+        const char* name;
+        std::vector<Long> values;
+        bool contoured;
+    } cases[] = {
+        {"no period given", {NilL, NilL}, false},
+        {"a period of no work is a period of its own", {NilL, 0}, true},
+        {"work in the first two days", {240, 480}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cVPlnDB* doc = NewOldSchemaDoc();
+        ASSERT_NE(doc, nullptr);
+        const UInt bar = AddBar(doc, true);
+        const UInt r = doc->DB_File(kResourcesFile)->File_New_RecID();
+        doc->setResourceName(r, L"Crane");
+        doc->getAssignDB()->AssignDB_Add_Assignment(new OldPeriodAssignment(doc, r, bar, kDays, c.values), 0,
+                                                    0);
+        Int err = -1;
+        RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
+        ASSERT_TRUE(back) << err;
+        cAssignment* a = back->getAssignDB()->getAssignmentByPosition(bar, 1);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->getLegacyAllocations().empty());
+        EXPECT_EQ(a->getWorkContourType() == kCustomContour, c.contoured);
     }
 }
 
