@@ -12,6 +12,7 @@
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/db/cDBMgr.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
 #include "engine/InstallEngineHosts.h"
@@ -137,12 +138,14 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_DBAccess();
     RegisterShellObjTypes();
     InstallShellHosts();
+    InstallDialogsHosts();
     InstallAppImportHost();
     return found;
 }
 
 void Vantrel_Shutdown() {
     UninstallAppImportHost();
+    UninstallDialogsHosts();
     UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();

@@ -43,6 +43,9 @@ public:
     virtual std::vector<cDocumentWindow*> documentWindows(cVPlnDB& /*document*/) { return {}; }
     virtual bool discardChanges() { return false; }
     virtual bool scriptedClose() { return false; }
+    // The document was opened only to be printed (the print event): its close leaves no archive
+    // copy.
+    virtual bool closingAfterPrint() { return false; }
     // 'yes ', 'no  ', 'ask ' or 0.
     virtual ULong saveOption() { return 0; }
     virtual Int expandWindow(cDocumentWindow* /*window*/) { return 0; }

@@ -260,7 +260,8 @@ bool cVPlnDB::VPlnDB_OkToFinishClosing(cDocumentWindow* window, bool save) {
     if (save && pkg && !pkg->mHasFile && gSettings && gSettings->promptForPropertiesOnSave() && gClose)
         gClose->showFileProperties(*this);
     const bool onClose = gSettings ? gSettings->autoArchiveOnClose() : true;
-    if (mAutoArchive && mAutoArchive->mEnabled && onClose) VPlnDB_DoAutoArchive();
+    const bool printedOnly = gClose && gClose->closingAfterPrint();
+    if (mAutoArchive && mAutoArchive->mEnabled && onClose && !printedOnly) VPlnDB_DoAutoArchive();
     if (!save) {
         VPlnDB_Post_Close_Actions(window, false);
         return true;

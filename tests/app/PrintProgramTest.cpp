@@ -64,6 +64,9 @@ TEST_F(PrintProgramTest, PrintsBesideTheDocumentWithoutADisplay) {
         EXPECT_TRUE(entry.path().filename() == "plan.vrl" || entry.path().filename() == "plan.pdf" ||
                     entry.path().filename() == "home")
             << entry.path();
+    // A document opened only to be printed leaves no archive copy at its close.
+    for (const auto& entry : fs::recursive_directory_iterator(mHome.path() / "home"))
+        EXPECT_NE(entry.path().extension(), ".vrl") << entry.path();
 }
 
 TEST_F(PrintProgramTest, PrintsIntoTheOutputNamedElsewhere) {

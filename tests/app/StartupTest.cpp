@@ -40,6 +40,7 @@
 #include "database/host/IDBShellHost.h"
 #include "database/hyperlink/IHyperlinkHost.h"
 #include "database/objfield/IPictureHost.h"
+#include "dialogs/cScheduleDialogsDispatcher.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
 #include "document/IDocConversionHost.h"
@@ -599,7 +600,8 @@ const rHost kInstalledHosts[] = {
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
     {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
-    {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
+    {"ScheduleDialogs (the dialogs' dispatcher)", "dialogs",
+     [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},

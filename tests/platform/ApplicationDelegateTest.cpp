@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "RecordingHandler.h"
 #include "core/text/cStr.h"
 #include "platform/core/Panels.h"
 #include "platform/layer/VRLApplicationDelegate.h"
+#include "support/PlatformTestSupport.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewmodel/text/TInfoUtils.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
 #include "graphics/host/IGraphicsHost.h"
@@ -16,6 +15,7 @@
 #include "platform/layer/BundleSpace.h"
 #include "storage/file/FileRefs.h"
 #include "storage/res/cFileAppResources.h"
+#include "support/PlatformTestSupport.h"
 #include "support/TempDir.h"
 
 using namespace plat;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "DialogTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/text/cStr.h"
@@ -22,6 +21,7 @@
 #include "platform/core/View.h"
 #include "platform/layer/ChoicePopupHost.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cControl.h"
 #include "ui/panel/cCommonCalendar.h"
 #include "ui/panel/cCommonClock.h"

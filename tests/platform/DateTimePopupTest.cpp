@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "DialogTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/thread/TimeDuration.h"
@@ -18,6 +17,7 @@
 #include "graphics/host/cFileGraphicsHost.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cClock.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cEditText.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
 #include "platform/core/HelpTag.h"
 #include "platform/core/View.h"
+#include "support/DialogTestSupport.h"
 #include "ui/window/cDialogWindow.h"
 
 using namespace plat;
@@ -47,6 +47,28 @@ TEST_F(DialogModalTest, ShowModalReturnsOnlyAfterEndDialog) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(mBackend.PendingSteps(), 2u);
     EXPECT_EQ(helper->Count(kMsgOkButtonClick) + helper->Count(kMsgCancelButtonClick), 0);
+    EXPECT_EQ(ModalWindow(), nullptr);
+    mBackend.ClearScript();
+}
+
+// The close box of a modal dialog whose controller refuses Cancel leaves it on screen and the
+// modal run going; once the controller agrees, the close box ends the run.
+TEST_F(DialogModalTest, ARefusedCloseBoxLeavesTheDialogOpen) {
+    auto* helper = new DialogRecorder;
+    helper->cancel = false;
+    auto dialog = MakeDialog(kDialogModalDialog, helper);
+    ASSERT_NE(dialog, nullptr);
+    Window* w = PlatformOf(*dialog);
+    bool visibleAfterRefusal = false;
+    mBackend.CloseRequest(w);
+    mBackend.Then([&] {
+        visibleAfterRefusal = w->IsVisible() && ModalWindow() == w;
+        helper->cancel = true;
+    });
+    mBackend.CloseRequest(w);
+    dialog->Show();
+    EXPECT_TRUE(visibleAfterRefusal);
+    EXPECT_EQ(helper->Count(kMsgCancelButtonClick), 2);
     EXPECT_EQ(ModalWindow(), nullptr);
     mBackend.ClearScript();
 }
@@ -107,6 +129,22 @@ TEST_F(DialogModalTest, ClickOutsidePopupClosesItAndIsNotDeliveredBelow) {
     EXPECT_EQ(helper->Count(kMsgLeftButtonUp), 0);
     EXPECT_EQ(mBackend.PendingSteps(), 2u);
     mBackend.ClearScript();
+}
+
+// Return in a pop-up, which has no default button, reaches its own rule: OK, and the run ends.
+TEST_F(DialogModalTest, ReturnInAPopupWithoutADefaultButtonConfirmsIt) {
+    for (ULong key : {36u, 76u}) {
+        SCOPED_TRACE(key);
+        auto popup = MakeWindow("popup", kPopup, cPoint(700, 600));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(PlatformOf(*popup)->DefaultButton(), nullptr);
+        auto* helper = new DialogRecorder;
+        popup->AttachPaneHelper(helper);
+        mBackend.Key(key, 0);
+        popup->Show();
+        EXPECT_EQ(helper->Count(kMsgOkButtonClick), 1);
+        EXPECT_EQ(mBackend.PendingSteps(), 0u);
+    }
 }
 
 // A starved modal run fails the test, naming the dialog.

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "core/text/cStr.h"
 #include "platform/core/Drag.h"
 #include "platform/core/View.h"
+#include "support/PlatformTestSupport.h"
 
 using namespace plat;
 

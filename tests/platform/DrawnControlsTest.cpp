@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "PlatformTestSupport.h"
 #include "RecordingContext.h"
 #include "graphics/text/FontFamilies.h"
 #include "platform/controls/CheckBoxView.h"
@@ -18,6 +17,7 @@
 #include "platform/controls/StaticTextView.h"
 #include "platform/controls/TabsView.h"
 #include "platform/controls/UserPaneView.h"
+#include "support/PlatformTestSupport.h"
 
 using namespace plat;
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "platform/controls/DrawnMenu.h"
 #include "platform/core/Menu.h"
 #include "platform/core/Window.h"
+#include "support/PlatformTestSupport.h"
 
 using namespace plat;
 

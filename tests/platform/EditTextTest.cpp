@@ -7,7 +7,6 @@
 
 #include <set>
 
-#include "DialogTestSupport.h"
 #include "RecordingContext.h"
 #include "core/clip/UScrap.h"
 #include "platform/controls/EditTextView.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Menu.h"
 #include "platform/core/Window.h"
 #include "platform/layer/cMacEditText.h"
+#include "support/DialogTestSupport.h"
 #include "ui/check/cFormatChecker.h"
 #include "ui/window/cDialogWindow.h"
 

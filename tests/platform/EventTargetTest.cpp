@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "platform/core/EventTarget.h"
 #include "platform/layer/TCarbonEvent.h"
 #include "platform/layer/TEventHandler.h"
+#include "support/PlatformTestSupport.h"
 
 using namespace plat;
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "DialogTestSupport.h"
 #include "RecordingHandler.h"
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
@@ -27,6 +26,7 @@
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/ZOVFormatBarController.h"
 #include "platform/layer/ZOVGraphicalDatePickerController.h"
+#include "support/DialogTestSupport.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
 #include "viewengine/menu/MenuItem.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PlatformTestSupport.h"
 #include "core/color/cZOVColor.h"
+#include "support/PlatformTestSupport.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "PlatformTestSupport.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/View.h"
 #include "platform/layer/TCarbonEvent.h"
 #include "platform/layer/TObject.h"
 #include "platform/layer/TWindow.h"
 #include "platform/layer/TXTimer.h"
+#include "support/PlatformTestSupport.h"
 
 using namespace plat;
 

@@ -6,7 +6,6 @@
 #include <map>
 #include <utility>
 
-#include "DialogTestSupport.h"
 #include "core/thread/TimeDuration.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
@@ -17,6 +16,7 @@
 #include "platform/layer/cMacListView.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cEditText.h"
 #include "ui/except/cKeys.h"
 #include "ui/list/cListView.h"

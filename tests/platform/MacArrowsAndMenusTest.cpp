@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
 #include "RecordingContext.h"
 #include "core/except/cZOVException.h"
 #include "graphics/text/FontFamilies.h"
@@ -20,6 +19,7 @@
 #include "platform/layer/cCustomMDEF.h"
 #include "platform/layer/cMacPopUpMenu.h"
 #include "platform/layer/cMacUpDown.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cUpDown.h"
 #include "ui/window/cDialogWindow.h"

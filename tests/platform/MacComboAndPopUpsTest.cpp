@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "database/db/cDBMgr.h"
 #include "document/RegisterDocumentObjTypes.h"
@@ -29,6 +28,7 @@
 #include "platform/layer/cMacPopUpMenu.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cArrowPopUp.h"
 #include "ui/control/cBarPopUp.h"
 #include "ui/control/cColorPopUp.h"

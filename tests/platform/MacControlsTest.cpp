@@ -8,7 +8,6 @@
 #include <set>
 #include <sstream>
 
-#include "DialogTestSupport.h"
 #include "RecordingContext.h"
 #include "core/except/cZOVException.h"
 #include "graphics/color/cColor.h"
@@ -32,6 +31,7 @@
 #include "platform/layer/cMacSystemGroupBox.h"
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacViewObjectFactory.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomControl.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "core/except/cZOVException.h"
 #include "platform/core/View.h"
 #include "platform/layer/TCarbonEvent.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "support/PlatformTestSupport.h"
 #include "ui/pane/cPane.h"
 #include "ui/window/cWindow.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "core/app/cUApp.h"
 #include "platform/core/InterfaceReader.h"
 #include "platform/core/Menu.h"
 #include "platform/layer/TNib.h"
 #include "storage/res/cFileAppResources.h"
+#include "support/PlatformTestSupport.h"
 #include "viewengine/command/CommandHandler.h"
 
 using namespace plat;

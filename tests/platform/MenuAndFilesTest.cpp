@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PlatformTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
@@ -13,6 +12,7 @@
 #include "platform/layer/TFileSpec.h"
 #include "platform/layer/TMenu.h"
 #include "platform/layer/ZOVValueConversions.h"
+#include "support/PlatformTestSupport.h"
 
 using namespace plat;
 

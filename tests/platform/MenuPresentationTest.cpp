@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "PlatformTestSupport.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
@@ -8,6 +7,7 @@
 #include "platform/core/View.h"
 #include "platform/layer/ContextMenuHost.h"
 #include "platform/layer/TRezuzuveView.h"
+#include "support/PlatformTestSupport.h"
 #include "viewengine/host/IRezuzuveWindowHost.h"
 #include "viewengine/menu/rContextMenu.h"
 #include "viewengine/view/cRezuzuve.h"

@@ -4,10 +4,10 @@
 // never take them.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
 #include "platform/controls/EditTextView.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
+#include "support/DialogTestSupport.h"
 #include "ui/window/cDialogWindow.h"
 
 using namespace plat;

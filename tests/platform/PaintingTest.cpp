@@ -11,13 +11,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "PlatformTestSupport.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/View.h"
 #include "platform/layer/TObject.h"
+#include "support/PlatformTestSupport.h"
 
 using namespace plat;
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "DialogTestSupport.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cControl.h"
 #include "ui/panel/cCommonTextAttributes.h"
 #include "ui/window/cDialogWindow.h"

@@ -2,9 +2,9 @@
 // second item come back packed, Cancel reads nothing.
 #include <functional>
 
-#include "DialogTestSupport.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "support/DialogTestSupport.h"
 #include "support/LogCapture.h"
 #include "ui/control/cEditText.h"
 #include "ui/control/cPopUpMenu.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "core/obj/cObj.h"
 #include "platform/controls/ScrollBarView.h"
 #include "platform/layer/ScrollBarControlHost.h"
+#include "support/PlatformTestSupport.h"
 #include "viewengine/ViewEngineTestSupport.h"
 #include "viewengine/scroll/cSBar.h"
 

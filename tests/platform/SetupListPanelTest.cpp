@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
 #include "core/text/cStr.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cPushButton.h"
 #include "ui/list/cCommonSetup.h"
 #include "ui/list/cListView.h"

@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/text/cDialogStrings.h"
 #include "graphics/color/cColor.h"
@@ -29,6 +28,7 @@
 #include "platform/layer/TObject.h"
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResDialogStrings.h"
+#include "support/PlatformTestSupport.h"
 
 namespace tbtest {
 

@@ -2,12 +2,12 @@
 // panel, which shows the source's name, titles and values.
 #include <memory>
 
-#include "DialogTestSupport.h"
 #include "core/text/cStr.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/layer/TrackPanelController.h"
+#include "support/DialogTestSupport.h"
 #include "viewengine/track/ITrackPanelHost.h"
 #include "viewengine/track/TrackWindowDataSource.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "UtilViewSupport.h"
 #include "core/text/cStr.h"
 #include "platform/core/Drag.h"
 #include "storage/file/cFileInfo.h"
+#include "support/PlatformTestSupport.h"
 #include "support/TempDir.h"
 #include "viewengine/drop/cDropTarget.h"
 

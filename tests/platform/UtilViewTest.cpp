@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "PlatformTestSupport.h"
 #include "UtilViewSupport.h"
 #include "platform/layer/ContextMenuHost.h"
 #include "platform/layer/ScrollBarControlHost.h"
 #include "platform/layer/TSimpleView.h"
+#include "support/PlatformTestSupport.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/host/IInnerScrollBar.h"
 #include "viewengine/menu/c_ContextMenu.h"

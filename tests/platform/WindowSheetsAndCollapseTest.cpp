@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceReader.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/layer/NibViews.h"
+#include "support/PlatformTestSupport.h"
 
 using namespace plat;
 

@@ -2,12 +2,12 @@
 // calendar with exceptions, a click on a weekday of the standard week, and a snapshot for review.
 #include <filesystem>
 
-#include "DialogTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "engine/EngineDocument.h"
 #include "engine/calendar/cWrkCal.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "support/DialogTestSupport.h"
 #include "ui/control/cWorkCalendar.h"
 #include "ui/list/cListView.h"
 #include "ui/panel/cCommonWorkCalendar.h"

@@ -113,11 +113,14 @@ protected:
         ShowAndWait("Grid Interaction");
     }
     cTestSRE& E() { return *mFixture->editor; }
-    // Dispatches for a while, or until done says so.
+    // Dispatches until done says so, or for up to 20 seconds: a loaded machine (the sanitizer
+    // build beside other tests) can take far longer than the few turns an idle one needs.
     template <class F>
-    void DispatchUntil(F done, int turns = 100) {
-        for (int i = 0; i < turns && !done(); ++i) DispatchOne();
+    void DispatchUntil(F done) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done() && std::chrono::steady_clock::now() - start < kPatience) DispatchOne();
     }
+    static constexpr std::chrono::seconds kPatience{20};
     cUApp mApp;
     cResDialogStrings mStrings;
     std::unique_ptr<SREFixture> mFixture;
@@ -137,7 +140,7 @@ TEST_F(GridInteractionGui, DragAColumnBorderTypeIntoACellAndRestOnACellForItsHov
     // Both halves go out before the press is dispatched: the host's drag loop reads the rest.
     mX.Press(bx, by);
     mX.Release(bx + 40, by);
-    DispatchUntil([&] { return report.SRpt_Rpt_ColWth(1) != 80 && !E().trackingManager(); }, 200);
+    DispatchUntil([&] { return report.SRpt_Rpt_ColWth(1) != 80 && !E().trackingManager(); });
     EXPECT_EQ(report.SRpt_Rpt_ColWth(1), 120) << "the border drag did not size the column";
     // The border's cursor is the project's picture, loaded from the resources.
     SET_CURSOR(501);
@@ -151,7 +154,7 @@ TEST_F(GridInteractionGui, DragAColumnBorderTypeIntoACellAndRestOnACellForItsHov
     E().SRE_Column_LRRect(1, 0, false, &l2, &r2);
     const int cx = kX + r2 - 10, cy = kY + lines.top + 18 + 9;
     mX.Click(cx, cy);
-    DispatchUntil([&] { return E().SRE_Sel_Type() == 7 && E().utilTE() != nullptr; }, 200);
+    DispatchUntil([&] { return E().SRE_Sel_Type() == 7 && E().utilTE() != nullptr; });
     ASSERT_EQ(E().SRE_Sel_Type(), 7) << "the click did not open the cell's editor";
     EXPECT_TRUE(E().isActive());
     EXPECT_EQ(CurTE, E().utilTE()) << "the cell's editor is not the current one";
@@ -160,12 +163,10 @@ TEST_F(GridInteractionGui, DragAColumnBorderTypeIntoACellAndRestOnACellForItsHov
     mX.Key("x");
     mX.Key("y");
     cStr text;
-    DispatchUntil(
-        [&] {
-            E().utilTE()->TE_Cpy_String(text);
-            return text.Str_Length() >= 8;
-        },
-        200);
+    DispatchUntil([&] {
+        E().utilTE()->TE_Cpy_String(text);
+        return text.Str_Length() >= 8;
+    });
     EXPECT_EQ(text.Str_Length(), 8) << "the typed keys did not reach the cell";
     EXPECT_EQ(static_cast<cHoverSRE&>(E()).keys, 2);
     EXPECT_EQ(static_cast<cHoverSRE&>(E()).chars, 2);
@@ -178,7 +179,7 @@ TEST_F(GridInteractionGui, DragAColumnBorderTypeIntoACellAndRestOnACellForItsHov
     cRezuzuveMon* monitor = RezuzuveMon_Global();
     ASSERT_NE(monitor, nullptr);
     const auto start = std::chrono::steady_clock::now();
-    while (!monitor->isShown() && std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
+    while (!monitor->isShown() && std::chrono::steady_clock::now() - start < kPatience) {
         for (int i = 0; i < 6; ++i) DispatchOne();
         PROCESS_FlashCardMon();
     }

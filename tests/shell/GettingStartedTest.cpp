@@ -324,6 +324,20 @@ TEST_F(GettingStartedTest, ButtonsLightUpWhileTheMouseIsOverThem) {
     EXPECT_GT(Controller().videoTutorialButton()->rolloverTrackingRectTag(), 0);
 }
 
+// A pointer resting on a button when the window opens lights it without a move or activation.
+TEST_F(GettingStartedTest, APointerRestingOnAButtonAtOpeningLightsIt) {
+    plat::Window* w = FreshWindow();
+    ZOVGettingStartedButton* open = Controller().openExistingFileButton();
+    const plat::HIRect c = w->ContentBounds();
+    const plat::HIPoint p = Middle(open);
+    plat::NoteTrackedMouse({c.origin.x + p.x, c.origin.y + p.y}, false);
+    bool lit = false;
+    mBackend.Then([&] { lit = open->isRolledOver(); });
+    mBackend.CloseRequest(w);
+    Controller().runModal();
+    EXPECT_TRUE(lit);
+}
+
 TEST_F(GettingStartedTest, TheMouseAlreadyOverAButtonLightsItWhenTheWindowBecomesActive) {
     plat::Window* w = FreshWindow();
     ZOVGettingStartedButton* open = Controller().openExistingFileButton();

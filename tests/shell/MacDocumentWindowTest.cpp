@@ -473,6 +473,11 @@ TEST_F(MacDocumentWindowTest, ActivationKeepsTheReadOnlyMarkOfARenamedFile) {
     w->Activated();
     w->getWindowTitle(title);
     EXPECT_EQ(Utf8(title), "Renamed.vrl" + mark);
+    // Renamed while open, the file gives the window its new name at the next activation.
+    fs::rename(file, mHome.path() / "Renamed again.vrl");
+    w->Activated();
+    w->getWindowTitle(title);
+    EXPECT_EQ(Utf8(title), "Renamed again.vrl" + mark);
 }
 
 // A sheet on the window turns the main view's overlays off until it closes, then the window is

@@ -242,6 +242,21 @@ TEST_F(QuitTest, SavingOnQuitGoesThroughTheSavePanelOfANeverSavedDocument) {
     EXPECT_EQ(OpenWindows(), 0);
 }
 
+// The save panel of a never-saved document cancelled during the quit ends the quit: nothing
+// waits for a close that will not come, and the next quit starts afresh.
+TEST_F(QuitTest, ACancelledSavePanelEndsTheQuit) {
+    ASSERT_NE(ShowSavableDocument(fs::path(), true), nullptr);
+    // The script has no file for the panel: it ends cancelled.
+    EXPECT_FALSE(RunLoop([this] { App().UApp_Quit_With_Option(FOUR_CC("yes ")); }));
+    EXPECT_EQ(OpenWindows(), 1);
+    EXPECT_FALSE(App().mClosingForQuit);
+    EXPECT_FALSE(App().mQuitting);
+    EXPECT_EQ(App().mSaveOption, 0u);
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindow(false);
+    ASSERT_NE(window, nullptr);
+    window->documentDatabase()->VPlnDB_Close(window, false);
+}
+
 // The quit event's saving options: 'no  ' closes every window unsaved, 'yes ' saves each
 // changed document without asking; both end the loop.
 TEST_F(QuitTest, TheSavingOptionsOfTheQuitEvent) {

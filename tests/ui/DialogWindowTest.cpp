@@ -240,7 +240,8 @@ TEST_F(Dialog, TheCloseBoxActsAsCancelAndKeepsTheLastButton) {
     Click(4);
     EXPECT_EQ(dialog->mLastButtonID, 4u);
     helper->calls.clear();
-    EXPECT_FALSE(dialog->HandleEvent(dialog.get(), kMsgWindowCloseRequest, 0, nullptr));
+    // Refused, the close request is handled all the same: nothing may hide the window.
+    EXPECT_TRUE(dialog->HandleEvent(dialog.get(), kMsgWindowCloseRequest, 0, nullptr));
     EXPECT_EQ(imp->Count("EndDialog"), 0u);
     helper->cancel = true;
     EXPECT_TRUE(dialog->HandleEvent(dialog.get(), kMsgWindowCloseRequest, 0, nullptr));

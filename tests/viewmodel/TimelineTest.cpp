@@ -250,6 +250,11 @@ TEST_F(Timeline, XCoordinatesCountFromTheFirstColumnShown) {
     // Left of a first column above 1 lies the column before it.
     EXPECT_EQ(r.SRpt_ColNum_From_xCoord(3, -1), 2);
     EXPECT_EQ(r.SRpt_Moment_From_xCoord(3, -10), At(2024, 6, 4, 12));
+    // A first column before the period's start (-1, the day before) starts at 0 as well.
+    EXPECT_EQ(r.SRpt_xCoord_From_Moment(-1, At(2024, 6, 2)), 0);
+    EXPECT_EQ(r.SRpt_xCoord_From_Moment(-1, At(2024, 6, 3, 12)), 30);
+    EXPECT_EQ(r.SRpt_ColNum_From_xCoord(-1, 0), -1);
+    EXPECT_EQ(r.SRpt_Moment_From_xCoord(-1, 30), At(2024, 6, 3, 12));
     // Far moments are clamped to the 16-bit range.
     EXPECT_EQ(r.SRpt_xCoord_From_Moment(1, At(2124, 6, 3)), MaxI);
     EXPECT_EQ(r.SRpt_xCoord_From_Moment(1, At(1924, 6, 3)), NilI);

@@ -320,6 +320,7 @@ bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* 
     if (changed) *changed = false;
     cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
     if (!f) return true;
+    mRefusalTold = false;
     if (!LRBf_RBf(file)) return false;
     if (!acceptText(file, field, text)) return false;
     const cFldChoicLMgr* list = f->Fld_ChoicLMgr();

@@ -51,9 +51,12 @@ public:
     virtual bool isSuspendCalculations();
     // Called at the start of enter; nothing here.
     virtual void validateRecord();
-    // Whether typed text may go into the field at all, before it is converted; a buffer that
-    // refuses text tells the user why.
+    // Whether typed text may go into the field at all, before it is converted. A buffer that
+    // tells the user why it refused notes it (noteRefusalTold), so that the caller adds no alert
+    // of its own.
     virtual bool acceptText(UInt /*file*/, UInt /*field*/, const cStr* /*text*/) { return true; }
+    // Whether the last setValue was refused with the reason told to the user already.
+    bool refusalTold() const { return mRefusalTold; }
     // Called by load after the records are loaded; nothing here.
     virtual void handleLoad(UInt record);
 
@@ -143,6 +146,7 @@ public:
     static constexpr Int kErr_NoRecID = 600;
 
 protected:
+    void noteRefusalTold() { mRefusalTold = true; }
     void LRBf_Build_RBfs();
 
 private:
@@ -165,6 +169,7 @@ private:
     bool mRptFlag2 = true;
     // Depth of the running chain of calculation updates.
     Int mCalcDepth = 0;
+    bool mRefusalTold = false;
 };
 
 // The row edit buffer of a report's rows, with the row's display line numbers.

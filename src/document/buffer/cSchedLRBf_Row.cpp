@@ -50,6 +50,7 @@ bool cSchedLRBf::acceptText(UInt file, UInt field, const cStr* text) {
         if (f->Fld_Value_Empty(value) || !db->VPlnDB_Is_Duration_Too_Long(f->Fld_Conv_Val_To_Dbl(value)))
             return true;
         cVPlnDB::VPlnDB_Alert_DurationTooLong();
+        noteRefusalTold();
         return false;
     }
     if (field == kPredecessorsColumn || field == kSuccessorsColumn) {
@@ -57,7 +58,12 @@ bool cSchedLRBf::acceptText(UInt file, UInt field, const cStr* text) {
         Int err = LinkFieldParser::Tokenize(*text, list);
         if (err == LinkFieldParser::kErr_None) err = LinkFieldParser::CheckLags(*db, list);
         if (err == LinkFieldParser::kErr_None) return true;
-        LinkFieldParser::AlertError(err);
+        // Unreadable text is refused without a word (the entry that typed it says so); a lag
+        // beyond the range has a reason of its own.
+        if (err == LinkFieldParser::kErr_LagTooLong) {
+            LinkFieldParser::AlertError(err);
+            noteRefusalTold();
+        }
         return false;
     }
     return true;

@@ -95,6 +95,9 @@ public:
         return false;
     }
     virtual bool IsKeyDown(Int) { return false; }
+    // Where the pointer is now, asked of the desktop and given in the window's global
+    // coordinates; false when the backend cannot tell without an event (the last one seen holds).
+    virtual bool PointerLocation(Window* /*window*/, HIPoint* /*global*/) { return false; }
     virtual IPasteboard* Clipboard() = 0;
     virtual bool PickColor(const RGBColor& initial, const char* prompt, RGBColor* chosen) = 0;
     virtual bool GetFile(const rFileDialogOptions& options, IFileDialogFilter* filter, std::string& path) = 0;

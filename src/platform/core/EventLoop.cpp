@@ -481,6 +481,12 @@ void NoteTrackedMouse(const HIPoint& global, bool down) {
 }
 
 HIPoint MouseLocation() { return S().mouse; }
+
+HIPoint CurrentMouseLocation(Window* window) {
+    HIPoint now;
+    if (HasBackend() && CurrentBackend().PointerLocation(window, &now)) S().mouse = now;
+    return S().mouse;
+}
 bool MouseButtonDown() { return S().buttonDown; }
 ULong CurrentModifiers() { return S().modifiers; }
 

@@ -63,6 +63,9 @@ void DeliverRawInput(const RawInput& input);
 void NoteTrackedMouse(const HIPoint& global, bool down);
 // Where the mouse was last seen, in global coordinates, and whether its button is down.
 HIPoint MouseLocation();
+// Where the pointer is now, over a window: the desktop is asked (a pointer that rests sends no
+// event), and the answer becomes the mouse's last place; else where it was last seen.
+HIPoint CurrentMouseLocation(Window* window);
 bool MouseButtonDown();
 ULong CurrentModifiers();
 

@@ -452,6 +452,20 @@ public:
         return true;
     }
 
+    bool PointerLocation(Window* w, HIPoint* global) override {
+        Win* d = Of(w);
+        GdkWindow* window = d ? gtk_widget_get_window(d->area) : nullptr;
+        GdkDisplay* display = gdk_display_get_default();
+        GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+        GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+        if (!window || !pointer || !global) return false;
+        gdouble x = 0, y = 0;
+        gdk_window_get_device_position_double(window, pointer, &x, &y, nullptr);
+        // Relative to the window's content, as the motion events give it.
+        *global = Global(d, x, y);
+        return true;
+    }
+
     void CaptureMouse(Window* w, bool capture) override {
         GdkDisplay* display = gdk_display_get_default();
         GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;

@@ -315,10 +315,8 @@ void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar* int
             e.saveOption = FOUR_CC("yes ");
         else if (std::strcmp(saving, "no") == 0)
             e.saveOption = FOUR_CC("no  ");
-        else if (std::strcmp(saving, "ask") == 0)
+        else  // any other answer, empty too, asks the user before a changed document closes
             e.saveOption = FOUR_CC("ask ");
-        else
-            return invalid(std::string("saving is \"yes\", \"no\" or \"ask\", not '") + saving + "'");
         Queue(invocation, std::move(e), false);
     } else {
         g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.UnknownMethod",

@@ -156,9 +156,17 @@ OSStatus cMacWindowImp::HandleWindowEvent(EventHandlerCallRef callRef, EventRef 
         ULong code = 0, mods = 0;
         event->Get(MacWindowImpC("kuni"), MacWindowImpC("utxt"), ch);
         event->Get(MacWindowImpC("kcod"), MacWindowImpC("magn"), code);
-        if (ch == 0) {
+        const bool returnKey = code == 36 || code == 76;
+        if (ch == 0 && returnKey && w && !w->DefaultButton()) {
+            // A window without a default button (a popup) gets Return as a key, for its own rule.
+            event->Get(MacWindowImpC("kmod"), MacWindowImpC("magn"), mods);
+            cKeyInfo info(ULong(13), mods);
+            mOwner->ProcessEvent(mOwner, kMsgKeyDown, mOwner->GetPaneID(), &info);
+            status = noErr;
+            answered = true;
+        } else if (ch == 0) {
             // Return and Enter type nothing: they press the default button.
-            status = code == 36 || code == 76 ? ProcessOK() : eventNotHandledErr;
+            status = returnKey ? ProcessOK() : eventNotHandledErr;
             answered = true;
         } else if (event->Get(MacWindowImpC("kmod"), MacWindowImpC("magn"), mods) == noErr) {
             cKeyInfo info(ULong(ch), mods);

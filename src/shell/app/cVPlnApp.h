@@ -97,6 +97,9 @@ public:
     // A document window finished closing while windows are closed for a quit: the next one is
     // closed, and the quit finishes once none is left. False while a window still asks.
     bool UApp_Continue_Quit();
+    // The user stopped a close that a quit asked for (Cancel in the ask-save sheet or in its save
+    // panel): the quit ends, with its saving option. A forced quit goes on.
+    void UApp_Cancel_Quit();
     // After a document window closed: with no window of the program left open, the program
     // ends through the quit, as long as the event loop runs as the program's (Run).
     void UApp_Quit_If_No_Window_Left();

@@ -56,13 +56,7 @@ void AskSaveChangesSheetDelegate::doSave(cDocumentWindow* window) {
 }
 
 void AskSaveChangesSheetDelegate::doCancel(cDocumentWindow*) {
-    cVPlnApp* app = cVPlnApp::Get();
-    if (!app || app->mForceQuit || !(app->mQuitting || app->mClosingForQuit)) return;
-    app->mQuitting = false;
-    app->mClosingForQuit = false;
-    // The quit's saving option ends with it.
-    app->mSaveOption = 0;
-    W_Bug("QUIT REQUEST CANCELLED");
+    if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_Cancel_Quit();
 }
 
 void AskSaveChangesSheetDelegate::doNotSave(cDocumentWindow* window) {

@@ -115,6 +115,10 @@ public:
         const cVPlnApp* app = cVPlnApp::Get();
         return app && app->mDiscardChanges;
     }
+    bool closingAfterPrint() override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app && app->mClosingAfterPrint;
+    }
     bool scriptedClose() override {
         const cVPlnApp* app = cVPlnApp::Get();
         return app && app->mScriptedClose;

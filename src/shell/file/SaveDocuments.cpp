@@ -223,6 +223,9 @@ public:
     void SaveSheet_CloseDocument(cDB* document, cDocumentWindow* window) override {
         if (auto* own = dynamic_cast<cVPlnDB*>(document)) own->VPlnDB_Post_Close_Actions(window, false);
     }
+    void SaveSheet_CloseStopped(cDB*, cDocumentWindow*) override {
+        if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_Cancel_Quit();
+    }
 
 private:
     static std::u16string Utf16(const cStr& s) {

@@ -240,6 +240,15 @@ bool cVPlnApp::UApp_Continue_Quit() {
     return UApp_OkToFinishQuitting(true, true);
 }
 
+void cVPlnApp::UApp_Cancel_Quit() {
+    if (mForceQuit || !(mQuitting || mClosingForQuit)) return;
+    mQuitting = false;
+    mClosingForQuit = false;
+    // The quit's saving option ends with it.
+    mSaveOption = 0;
+    W_Bug("QUIT REQUEST CANCELLED");
+}
+
 bool cVPlnApp::UApp_OkToFinishQuitting(bool validate, bool quit) {
     if (quit && cZepCustomMgr::mMgr) cZepCustomMgr::mMgr->ZepCustomMgr_Flush_Cache();
     return UApp_Base_Exit(validate, quit, false);

@@ -353,6 +353,8 @@ void GettingStartedController::runModal() {
         if (b) b->resetCursorRects();
     ShowWindow(mWindow);
     SelectWindow(mWindow);
+    // A pointer that already rests on a button sends no event: light it now.
+    windowDidBecomeKey();
     mRunning = true;
     Window* w = mWindow;
     RetainWindow(w);
@@ -380,7 +382,7 @@ void GettingStartedController::windowWillClose() {
 
 void GettingStartedController::windowDidBecomeKey() {
     if (!IsValidWindowPtr(mWindow)) return;
-    const HIPoint mouse = MouseLocation();
+    const HIPoint mouse = CurrentMouseLocation(mWindow);
     const HIRect c = mWindow->ContentBounds();
     View* under = mWindow->Root()->FindViewAt(HIPoint{mouse.x - c.origin.x, mouse.y - c.origin.y});
     if (auto* button = dynamic_cast<ZOVRolloverButton*>(under);

@@ -82,6 +82,11 @@ void cFileInfo::TakeIdentityFrom(const FSRef& ref) {
         mName->Str_Cpy(ref.path);
     }
     if (!FSRef::Make(parent, mParentFSRef)) mParentFSRef.Clear();
+    Long n = 0;
+    if (char* alias = FileAlias::Create(ref, &n)) {
+        mHeldIdentity.assign(alias, size_t(n));
+        DISP_HDL(alias);
+    }
 }
 
 // Stored form, object type 525, writer's byte order (no class version):
@@ -282,6 +287,17 @@ bool cFileInfo::FileInfo_BuildFSRef(bool force) {
     } else {
         if (mExists && mFSRef.IsValid()) return true;
         if (mAlias && FileInfo_ResolveAlias(false) && mExists) return true;
+        if (!mAlias && mFSRef.IsSet() && !mHeldIdentity.empty()) {
+            // The file this info referred to was renamed or moved: follow it, as its alias would.
+            // One search only, so that a deleted file costs no search at every look.
+            const std::string held = std::move(mHeldIdentity);
+            mHeldIdentity.clear();
+            FSRef found;
+            if (FileAlias::Resolve(held.data(), Long(held.size()), found) && !FileSys::IsDir(found.path)) {
+                TakeIdentityFrom(found);
+                return true;
+            }
+        }
     }
     if (!HasFolderRef() && !mName->Str_Empty()) {
         FSRef ref;

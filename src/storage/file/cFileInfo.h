@@ -195,6 +195,10 @@ public:
     Long mAliasSize = 0;
 
 private:
+    // The alias record of the file last referred to, kept only in memory: a file renamed or
+    // moved while the program holds it is found again by it.
+    std::string mHeldIdentity;
+
     bool HasFolderRef() const { return mVRefNum != 0 || mDirID != 0; }
     // Name, volume and folder id from an item reference; a folder is named by its own ids.
     void TakeIdentityFrom(const FSRef& ref);

@@ -50,6 +50,9 @@ public:
     virtual void SaveSheet_ShowSaveError(Int error) = 0;
     // Closes the document after the save that closing asked for (window may be null).
     virtual void SaveSheet_CloseDocument(cDB* document, cDocumentWindow* window) = 0;
+    // A close waited for the panel's save, and the panel was cancelled or its save failed: the
+    // document stays open, and whatever asked for the close (a quit) stops.
+    virtual void SaveSheet_CloseStopped(cDB* /*document*/, cDocumentWindow* /*window*/) {}
 };
 
 // Installs the host (not owned); null removes it.

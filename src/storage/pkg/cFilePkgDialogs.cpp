@@ -480,6 +480,8 @@ Int cFilePkg::FilePkg_SFSaveUsingSheets(Int listID, cDB* document, cDocumentWind
                                          if (ok && !path.empty())
                                              keep->SaveSheetDone(path, typeIndex, listID, keepDocument.get(),
                                                                  window, closeAfter, callback, data);
+                                         else if (closeAfter && gSaveSheets)
+                                             gSaveSheets->SaveSheet_CloseStopped(keepDocument.get(), window);
                                      });
     return begun ? 0 : -1;
 }
@@ -513,6 +515,7 @@ void cFilePkg::SaveSheetDone(const std::string& path, Int typeIndex, Int listID,
         mFileInfo = previous;
         mHasFile = hadFile;
         if (gSaveSheets) gSaveSheets->SaveSheet_ShowSaveError(err);
+        if (closeAfter && gSaveSheets) gSaveSheets->SaveSheet_CloseStopped(document, window);
         return;
     }
     previous->release();

@@ -253,8 +253,9 @@ bool cDialogWindow::HandleEvent(cPane* source, MessageID msg, ULong id, void* da
         return cView::HandleEvent(source, msg, id, data) || acted;
     }
     case kMsgWindowCloseRequest:
-        if (!CancelClicked(source, id)) return false;
-        cView::HandleEvent(source, msg, id, data);
+        // A close the controller refuses is still handled: the window stays open (hiding it
+        // would leave a modal run going with no window).
+        if (CancelClicked(source, id)) cView::HandleEvent(source, msg, id, data);
         return true;
     default:
         return cView::HandleEvent(source, msg, id, data);

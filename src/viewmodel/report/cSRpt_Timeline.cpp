@@ -473,13 +473,19 @@ Long cSRpt::SRpt_Mins_In_ColMom(rMoment m, Int unit, Int fiscalMonth) const {
     }
 }
 
+namespace {
+// Column numbers skip 0: the 0-based index of a column.
+int64_t ColumnIndex(Long col) { return col >= 1 ? int64_t(col) - 1 : int64_t(col); }
+}  // namespace
+
 Int cSRpt::SRpt_xCoord_From_Moment(Long first, rMoment m) const {
     if (m.isEmpty() || mSchedColPos < 1) return NilI;
     Long minutes = 0;
     const Long c = SRpt_ColNum_From_Moment(m, &minutes);
     if (c == NilL) return NilI;
     const int64_t w = SRpt_Sched_ColWth();
-    int64_t x = c >= 1 ? w * (int64_t(c) - first) : w * (int64_t(c) + 1 - first);
+    // Counted in column indexes on both sides, so that a first column before 1 starts at 0 too.
+    int64_t x = w * (ColumnIndex(c) - ColumnIndex(first));
     if (minutes != 0) {
         const int64_t per = SRpt_Mins_In_ColMom(m);
         if (per > 0) {
@@ -492,11 +498,6 @@ Int cSRpt::SRpt_xCoord_From_Moment(Long first, rMoment m) const {
     if (x <= NilI) return NilI;
     return x > MaxI ? MaxI : Int(x);
 }
-
-namespace {
-// Column numbers skip 0: the 0-based index of a column.
-int64_t ColumnIndex(Long col) { return col >= 1 ? int64_t(col) - 1 : int64_t(col); }
-}  // namespace
 
 // Counted from the left edge of column `first` with floor division, so that x below 0 lies in
 // the columns before `first` whichever column that is.

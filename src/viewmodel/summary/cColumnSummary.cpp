@@ -56,6 +56,12 @@ struct cColumnSummary::CalcCol {
     cFld* field = nullptr;
     Int dataType = 0;
     rColSumTL tl;
+    // The deviation's sums are taken about the first value (shift): summing squares of the raw
+    // values cancels catastrophically when they lie far from 0 (1,000 equal values of 100,000.10
+    // gave 0.0084).
+    bool running = false;
+    Long summed = 0;
+    Double shift = 0, sumShifted = 0, sumShiftedSquares = 0;
 };
 
 cColumnSummary::cColumnSummary() : mTbl(new cColSumTbl) {}
@@ -340,6 +346,7 @@ void cColumnSummary::ColSum_Init_Calc(UInt colID) {
         r.sum = r.average = r.minimum = r.maximum = r.stdDev = NilD;
         ColSumTL_Set_Bit(r.dispOpts, 3, true);
         c.tl = r;
+        c.running = true;
         mCalc->push_back(c);
     }
 }
@@ -398,6 +405,12 @@ void cColumnSummary::ProcessInto(CalcCol& c, UInt rec) {
     const Double x = db->DB_Get_Val_As_Dbl(c.file, c.file, c.fld, rec);
     if (ColumnSummaryIsNil(x)) return;
     if (c.dataType == DTyp_Double) ++r.count;
+    if (c.running) {
+        if (c.summed++ == 0) c.shift = x;
+        const Double d = x - c.shift;
+        c.sumShifted += d;
+        c.sumShiftedSquares += d * d;
+    }
     if (ColumnSummaryIsNil(r.sum)) {
         r.stdDev = x * x;
         r.sum = r.minimum = r.maximum = x;
@@ -416,8 +429,11 @@ void cColumnSummary::ColSum_End_Calc(UInt colID) {
         rColSumTL& r = c.tl;
         const Double n = Double(r.count);
         if (r.count > 1 && !ColumnSummaryIsNil(r.sum)) {
-            // Rounding can make the variance of equal values a little below 0.
-            const Double variance = (n * r.stdDev - r.sum * r.sum) / (n * (n - 1));
+            // Rounding can make the variance of values that are nearly equal a little below 0.
+            const Double variance =
+                c.summed > 1 ? (c.sumShiftedSquares - c.sumShifted * c.sumShifted / Double(c.summed)) /
+                                   (Double(c.summed) - 1)
+                             : (n * r.stdDev - r.sum * r.sum) / (n * (n - 1));
             r.stdDev = variance > 0 ? std::sqrt(variance) : 0.0;
         } else {
             r.stdDev = NilD;

@@ -185,7 +185,8 @@ TEST_F(RowBufferTest, TypedDurationsAndLagsBeyondOneHundredYearsAreRefused) {
         {"a lag at the limit", UnitsManager::kWorkDays, 49, "2FS+876000h", true, {}},
         {"a lag in weeks beyond", UnitsManager::kWorkDays, 49, "2FS+5300000w", false, {"ok 666/22"}},
         {"a lead beyond", UnitsManager::kWorkDays, 50, "2SS-109501", false, {"ok 666/22"}},
-        {"a row number no bar has", UnitsManager::kWorkDays, 50, "65536", false, {"ok 666/20"}},
+        // Unreadable link text is the entry's to tell.
+        {"a row number no bar has", UnitsManager::kWorkDays, 50, "65536", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +198,7 @@ TEST_F(RowBufferTest, TypedDurationsAndLagsBeyondOneHundredYearsAreRefused) {
         const cStr text(c.text);
         EXPECT_EQ(row.setValue(kBarsFile, c.field, nullptr, &text, nullptr), c.accepted);
         EXPECT_EQ(prompts.shown, c.shown);
+        EXPECT_EQ(row.refusalTold(), !c.shown.empty());
         if (!c.accepted && c.field < 49) {
             EXPECT_EQ(row.getDouble(kBarsFile, c.field), before);
         }

@@ -60,7 +60,8 @@ expect "Print refuses a relative output" InvalidArgs "$(call $id.Launch.Print "[
 expect "Print needs a file" InvalidArgs "$(call $id.Launch.Print "@as []" "")"
 expect "Open" "()" "$(call $id.Launch.Open "['$tmp/c.vrl']")"
 await "event odoc $tmp/c.vrl" || fail "Open: no 'odoc'"
-for saving in "yes:yes " "no:no  " "ask:ask "; do
+# Any other answer, an empty one too, asks.
+for saving in "yes:yes " "no:no  " "ask:ask " "maybe:ask " ":ask "; do
   word=${saving%%:*}
   code=${saving#*:}
   # Quit with each answer; the probe ends its loop on a quit, so it is started again after.
@@ -72,8 +73,6 @@ for saving in "yes:yes " "no:no  " "ask:ask "; do
   server=$!
   await serving || fail "serving again after Quit $word"
 done
-expect "Quit refuses another saving option" InvalidArgs "$(call $id.Launch.Quit "maybe")"
-expect "Quit refuses an empty saving option" InvalidArgs "$(call $id.Launch.Quit "")"
 
 # org.freedesktop.Application.
 expect "Activate" "()" "$(call org.freedesktop.Application.Activate "{}")"

@@ -244,6 +244,26 @@ TEST_F(FileInfoTest, StoredFormOfAnExistingFileFindsItAfterAMove) {
     EXPECT_EQ(back->mCreator, FOUR_CC("VRLA"));
 }
 
+// A file renamed or moved while an info in memory refers to it (an open document) is followed;
+// a deleted one is gone.
+TEST_F(FileInfoTest, AFileRenamedWhileHeldIsFollowed) {
+    WriteFile(mRoot + "/docs/Site.vrl", "plan");
+    std::unique_ptr<cFileInfo> info(PathInfo(mRoot + "/docs/Site.vrl"));
+    ASSERT_TRUE(info->FileInfo_HasValidFSRef(true, false));
+    ASSERT_FALSE(info->FileInfo_Has_Alias());
+    fs::rename(mRoot + "/docs/Site.vrl", mRoot + "/docs/Site 2.vrl");
+    EXPECT_TRUE(info->FileInfo_HasValidFSRef(true, false));
+    EXPECT_EQ(U8(*info->mName), "Site 2.vrl");
+    EXPECT_EQ(FullPath(*info), mRoot + "/docs/Site 2.vrl");
+    fs::create_directories(mRoot + "/docs/old");
+    fs::rename(mRoot + "/docs/Site 2.vrl", mRoot + "/docs/old/Site 2.vrl");
+    info->FileInfo_SyncWithFSRef();
+    EXPECT_EQ(FullPath(*info), mRoot + "/docs/old/Site 2.vrl");
+    fs::remove(mRoot + "/docs/old/Site 2.vrl");
+    EXPECT_FALSE(info->FileInfo_HasValidFSRef(true, false));
+    EXPECT_FALSE(info->mExists);
+}
+
 TEST_F(FileInfoTest, StoredAliasOfADeletedFileIsKept) {
     WriteFile(mRoot + "/docs/Gone.vrl", "plan");
     std::unique_ptr<cFileInfo> info(PathInfo(mRoot + "/docs/Gone.vrl"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,13 +60,16 @@ public:
     }
     long paintedTotal() const { return paintedIn(0, 0, mWidth, mHeight); }
 
-    // Saved as viewmodel-drawings/<name>.png in the folder the tests run in, for a person to look at.
+    // For a person to look at: saved as <name>.png into the folder VANTREL_KEEP_DRAWINGS names,
+    // never into the folder the tests run in.
     void save(const std::string& name) {
-        std::filesystem::create_directories("viewmodel-drawings");
+        const char* folder = std::getenv("VANTREL_KEEP_DRAWINGS");
+        if (!folder || !*folder) return;
+        std::filesystem::create_directories(folder);
         auto image = RetainPointer<ZOV::cImage>::Adopt(mContext.copyDrawnImage());
         char* png = image ? image->writeToDataObject() : nullptr;
         if (png) {
-            std::ofstream out("viewmodel-drawings/" + name + ".png", std::ios::binary);
+            std::ofstream out(std::filesystem::path(folder) / (name + ".png"), std::ios::binary);
             out.write(png, HDL_SIZE(png));
         }
         DISP_HDL(png);

@@ -94,6 +94,9 @@ TEST(ColumnSummary, StatisticsOfTheShownValues) {
          123456.789,
          0},
         {"no values", {}, 0, NilD, NilD, NilD, NilD, NilD},
+        {"1,000 equal values far from 0", std::vector<std::optional<double>>(1000, 100000.10), 1000,
+         100000100.0, 100000.10, 100000.10, 100000.10, 0},
+        {"values far from 0 that differ", {1e9 + 1, 1e9 + 3}, 2, 2e9 + 4, 1e9 + 2, 1e9 + 1, 1e9 + 3, root2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

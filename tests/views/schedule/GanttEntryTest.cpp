@@ -129,7 +129,8 @@ TEST(GanttEntryTest, UnreadablePredecessorTextShowsItsAlertAndKeepsTheEditorOpen
     // A row number beyond the largest an id may have.
     f.Type(lineB, column, 1, "99999999");
     EXPECT_FALSE(f.editor->Util_Ent_Sel());
-    EXPECT_NE(std::find(prompts.shown.begin(), prompts.shown.end(), "ok 801/136"), prompts.shown.end());
+    // One alert, the entry's own: the link text's reader says nothing of its own first.
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"ok 801/136"});
     EXPECT_EQ(f.editor->SRE_Sel_Type(), 7);
     cTE* te = f.editor->utilTE();
     ASSERT_NE(te, nullptr);
@@ -144,6 +145,19 @@ TEST(GanttEntryTest, UnreadablePredecessorTextShowsItsAlertAndKeepsTheEditorOpen
     PredecessorsTable preds;
     f.doc->getPredecessorsTable(abc.barB, preds);
     EXPECT_EQ(preds.mNumLines, before.mNumLines);
+}
+
+// A lag beyond the range has a reason of its own, and only that alert is shown.
+TEST(GanttEntryTest, ALagBeyondTheRangeShowsOnlyItsOwnAlert) {
+    GanttEntryTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    const Long column = f.EnsureColumn(kBarsFile, 49);
+    f.UseEntryEditor();
+    ASSERT_GT(column, 0);
+    ScriptedPrompts prompts;
+    f.Type(f.LineOf(abc.activityB), column, 1, "1FS+5300000w");
+    EXPECT_FALSE(f.editor->Util_Ent_Sel());
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"ok 666/22"});
 }
 
 TEST(GanttEntryTest, ANewDurationRecalculatesTheScheduleAndBothViewsSummaries) {

@@ -94,8 +94,10 @@ bool cSchedSRE::SRE_Enter_Cell_Text_LRBf() {
     if (!buffer->setValue(file, field, display, &text, &changed)) {
         const bool linkText = file == kBarsFile && (field == kSchedSREEntry_PredecessorsFld ||
                                                     field == kSchedSREEntry_SuccessorsFld);
-        PromptHost().SHOW_OK_ALERT(0, kSchedSREEntry_Alerts,
-                                   linkText ? kSchedSREEntry_BadLinkText : kSchedSREEntry_BadValue);
+        // One alert: the buffer's own reason (a lag or duration beyond the range) says it all.
+        if (!buffer->refusalTold())
+            PromptHost().SHOW_OK_ALERT(0, kSchedSREEntry_Alerts,
+                                       linkText ? kSchedSREEntry_BadLinkText : kSchedSREEntry_BadValue);
         SRE_Show_Cell(line, column, SRE_EditTextLine());
         te->TE_Set_Sel(0, 32000);
         return false;

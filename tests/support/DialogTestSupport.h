@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTestSupport.h"
+#include "support/PlatformTestSupport.h"
 #include "ui/pane/cPaneHelper.h"
 
 class cUApp;
@@ -48,7 +48,7 @@ protected:
     // A window of the layout kind ("popup", "tool", ...) at the location, made and created.
     std::unique_ptr<VADIZ::cWindow> MakeWindow(const std::string& kind, const std::string& element,
                                                VADIZ::cPoint location);
-    static plat::Window* PlatformOf(const VADIZ::cDialogWindow& dialog);
+    static plat::Window* PlatformOf(const VADIZ::cWindow& window);
     // The platform control of the pane, or null.
     static plat::View* ViewOf(VADIZ::cDialogWindow& dialog, ULong paneID);
     // A click in the middle of the pane's platform control.

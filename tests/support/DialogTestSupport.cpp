@@ -1,4 +1,4 @@
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 
 #include <algorithm>
 
@@ -97,9 +97,7 @@ std::unique_ptr<cDialogWindow> PlatformDialogTest::MakeDialog(const std::string&
     return dialog;
 }
 
-Window* PlatformDialogTest::PlatformOf(const cDialogWindow& dialog) {
-    return ToPlatWindow(dialog.GetWindowRef());
-}
+Window* PlatformDialogTest::PlatformOf(const cWindow& window) { return ToPlatWindow(window.GetWindowRef()); }
 
 View* PlatformDialogTest::ViewOf(cDialogWindow& dialog, ULong paneID) {
     auto* control = dynamic_cast<cStandardControl*>(dialog.FindPaneByID(paneID));

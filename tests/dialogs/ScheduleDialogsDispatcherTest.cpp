@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "dialogs/InstallDialogsHosts.h"
+#include "dialogs/cScheduleDialogsDispatcher.h"
+#include "support/LogCapture.h"
+#include "views/schedule/IScheduleDialogs.h"
+
+// The dispatcher takes the views' seam; a dialog not built yet answers cancelled with its log
+// line and keeps its commands greyed.
+TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelled) {
+    InstallDialogsHosts();
+    ASSERT_NE(dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()), nullptr);
+    EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kDocumentPreferences));
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(ScheduleDialogs().ShowQwikStepsSetup());
+        EXPECT_TRUE(log.contains("answered as cancelled"));
+    }
+    UninstallDialogsHosts();
+    EXPECT_EQ(ScheduleDialogs_Get(), nullptr);
+}
