@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "core/app/IPromptHost.h"
+#include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
@@ -74,7 +75,24 @@ bool SuccessorLagCode(const cDB* db, UInt bar, UInt successor, Long& code) {
 
 // ---- Calendars ----
 
-cWrkCal* cVPlnDB::getWorkCalendarFromId(Long id) { return mCalendars.getWorkCalendar(id); }
+namespace {
+
+// A calendar id the table does not hold (a damaged or older file) stands for the project
+// calendar, as in the scheduling pass; each such id is logged once.
+bool CalendarsKnownId(const WorkCalendarDB& calendars, Long id, const char* what, Long record) {
+    if (calendars.hasWorkCalendar(id)) return true;
+    if (calendars.firstReportOfUnknownId(id)) W_Bug(what, record, id);
+    return false;
+}
+
+}  // namespace
+
+cWrkCal* cVPlnDB::getWorkCalendarFromId(Long id) {
+    if (CalendarsKnownId(mCalendars, id, "cVPlnDB: the calendar does not exist; the project calendar counts",
+                         0))
+        return mCalendars.getWorkCalendar(id);
+    return getProjectWorkCalendar(kThisFileGUID);
+}
 
 bool cVPlnDB::isWorkCalendarUsedByRecords(Long id) const {
     bool used = false;
@@ -135,7 +153,10 @@ Long cVPlnDB::getWorkCalendarId(Long bar) {
 
 cWrkCal* cVPlnDB::getWorkCalendar(Long bar) {
     Long id = NilL;
-    if (bar != 0 && getTaskWorkCalendarId(bar, id) != NilL) return mCalendars.getWorkCalendar(id);
+    if (bar != 0 && getTaskWorkCalendarId(bar, id) != NilL &&
+        CalendarsKnownId(mCalendars, id,
+                         "cVPlnDB: the task calendar does not exist; the project calendar counts", bar))
+        return mCalendars.getWorkCalendar(id);
     std::wstring guid;
     if (bar != 0) getBarFileGUID(bar, guid);
     return getProjectWorkCalendar(guid);
@@ -159,7 +180,12 @@ void cVPlnDB::getResourceWorkCalendarId(Long resource, Long& id) {
 cWrkCal* cVPlnDB::getResourceWorkCalendar(Long resource) {
     Long id = NilL;
     getResourceWorkCalendarId(resource, id);
-    return id == NilL ? nullptr : mCalendars.getWorkCalendar(id);
+    if (id == NilL) return nullptr;
+    if (CalendarsKnownId(mCalendars, id,
+                         "cVPlnDB: the resource calendar does not exist; the project calendar counts",
+                         resource))
+        return mCalendars.getWorkCalendar(id);
+    return getProjectWorkCalendar(kThisFileGUID);
 }
 
 void cVPlnDB::getResourceName(Long resource, std::wstring& name) {

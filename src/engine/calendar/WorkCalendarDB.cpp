@@ -112,6 +112,7 @@ cWrkCal* WorkCalendarDB::getBaseWorkCalendar(Long id) const {
 void WorkCalendarDB::forgetReportedIds() {
     mReportedProjectIds.clear();
     mReportedBaseIds.clear();
+    mReportedOtherIds.clear();
 }
 
 void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {

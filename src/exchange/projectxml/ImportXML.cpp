@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app/IPromptHost.h"
+#include "core/log/W_Bug.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLDocument.h"
@@ -27,8 +28,7 @@ XML::CXMLObject* ImportXMLReadRoot(cFileInfo* file, XML::CXMLDocument& document)
     if (!file || !file->FileInfo_HasValidFSRef(true, true)) return nullptr;
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-    std::string utf8;
-    path.Str_Get_UTF8string(utf8);
+    const std::string utf8 = path.Str_Get_Path();
     if (utf8.empty()) return nullptr;
     return document.ReadXMLStream(utf8.c_str());
 }
@@ -45,11 +45,14 @@ cVPlnDB* ImportXML::Import(cFileInfo* file, bool silent) {
         XML::CXMLDocument document;
         XML::CXMLObject* root = ImportXMLReadRoot(file, document);
         const std::string tag = root ? root->GetXMLTag() : std::string();
-        if (tag == "Project") {
+        if (tag == "ap:Map" || tag == "ap:MapTemplate") {
+            // Mind maps have no importer in this program yet: the import fails as a mind-map
+            // import does, with its own alert.
+            W_Bug_Str("ImportXML::Import", "mind maps are not imported yet");
+            if (!silent) PromptHost().SHOW_OK_ALERT(0, 801, 198);
+        } else if (tag == "Project") {
             result = ProjectXML::Importer::Import(root, silent);
         } else {
-            // Mind maps ("ap:Map", "ap:MapTemplate") have no importer in this program yet: they
-            // are refused as every other root is.
             PromptHost().SHOW_OK_ALERT(0, 801, 200);
         }
         DISP_Obj(file);
