@@ -44,10 +44,11 @@ protected:
     // A one-task plan in a file of the home that the open panel answers with.
     void AnswerAPlan() {
         const std::filesystem::path xml = mHome / "PLAN.XML";
-        std::ofstream(xml) << "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
-                              "<StartDate>2009-06-01T08:00:00</StartDate><Tasks>"
-                              "<Task><UID>1</UID><Name>A</Name><Start>2009-06-01T08:00:00</Start>"
-                              "<Finish>2009-06-01T17:00:00</Finish></Task></Tasks></Project>";
+        std::ofstream(xml)
+            << "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+               "<StartDate>2009-06-01T08:00:00</StartDate><Tasks>"
+               "<Task><UID>1</UID><Name>A</Name><Start>2009-06-01T08:00:00</Start>"
+               "<Finish>2009-06-01T17:00:00</Finish></Task></Tasks></Project>";
         mBackend.AnswerFile(xml.string());
     }
 };
