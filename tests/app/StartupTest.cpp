@@ -151,6 +151,7 @@
 #include "views/schedule/find/cFindParams.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
+#include "views/schedule/menus/IResourceUsageMenuHost.h"
 
 namespace {
 
@@ -661,6 +662,8 @@ const rHost kInstalledHosts[] = {
     {"BarStyleSampleHost (the format bar's bar-style samples)", "shell",
      [] { return BarStyleSampleHost_Get() != nullptr; }},
     {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
+    {"ResourceUsageMenuHost (the usage graph's menu)", "shell",
+     [] { return ResourceUsageMenuHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() == &cShellHyperlinkHost::Shared(); }},
     {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
