@@ -158,6 +158,7 @@
 #include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
+#include "views/schedule/menus/IResourceUsageMenuHost.h"
 
 namespace {
 
@@ -682,6 +683,10 @@ const rHost kInstalledHosts[] = {
     {"BarStyleSampleHost (the format bar's bar-style samples)", "shell",
      [] { return BarStyleSampleHost_Get() != nullptr; }},
     {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
+    {"CompPictViewHost (the Gantt view of composite pictures)", "views schedule",
+     [] { return CompPictViewHost_Get() != nullptr; }},
+    {"ResourceUsageMenuHost (the usage graph's menu)", "shell",
+     [] { return ResourceUsageMenuHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() == &cShellHyperlinkHost::Shared(); }},
     {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
@@ -700,7 +705,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
-    {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
     {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
