@@ -1,6 +1,7 @@
 #include "exchange/InstallExchangeHosts.h"
 
 #include "document/cVPlnDB.h"
+#include "exchange/mindmap/Exporter.h"
 #include "exchange/mpx/ProjectMPP.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
@@ -22,6 +23,7 @@ public:
     bool exportForeignFile(cDB* db, cFileInfo* file, Int kind, bool quiet) override {
         auto* document = dynamic_cast<cVPlnDB*>(db);
         if (document && kind == ProjectMPP::kMPXFileKind) return EXPORT_MPX_To_File(document, file, quiet);
+        if (document && kind == 15) return MindManagerXML::Exporter::Export(document, file, quiet);
         if (kind != 12 || !document) return IForeignFileHost::exportForeignFile(db, file, kind, quiet);
         return ProjectXML::Exporter::Export(document, file, quiet);
     }
