@@ -187,9 +187,9 @@ std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate) {
         items = {{28, 37}, {26, 35}, {27, 36}};
         break;
     default:
-        // A schedule document, Project XML and MPX; mind maps (501/22, 817/39) and iCalendar
-        // (501/23, 817/34) join the list once they can be written.
-        items = {{19, kDocumentExtension}, {20, 32}, {21, 31}};
+        // A schedule document, Project XML, MPX and mind maps; iCalendar (501/23, 817/34) joins
+        // the list once it can be written.
+        items = {{19, kDocumentExtension}, {20, 32}, {21, 31}, {22, 39}};
         break;
     }
     std::vector<rSaveFileType> types;

@@ -22,11 +22,6 @@ namespace {
 
 using namespace mindmaptest;
 
-cFileInfo* FileOf(const std::string& path) {
-    cStr p(path.c_str());
-    return new cFileInfo(0, 0, &p);
-}
-
 class MindMapImport : public testing::Test {
 protected:
     void SetUp() override {

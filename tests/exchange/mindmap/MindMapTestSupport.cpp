@@ -7,6 +7,7 @@
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "exchange/mindmap/Utils.h"
+#include "storage/file/cFileInfo.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace mindmaptest {
@@ -31,6 +32,11 @@ std::string Topic(const std::string& text, const std::string& extra, const std::
 
 std::string TempPath(const std::string& name) {
     return std::string(testing::TempDir()) + "vrl_mindmap_" + name;
+}
+
+cFileInfo* FileOf(const std::string& path) {
+    cStr p(path.c_str());
+    return new cFileInfo(0, 0, &p);
 }
 
 bool WriteMap(const std::string& path, const std::string& xml) {

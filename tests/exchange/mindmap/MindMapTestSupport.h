@@ -10,6 +10,7 @@
 #include "core/cTypes.h"
 #include "exchange/mindmap/IMindMapOptionsHost.h"
 
+class cFileInfo;
 class cVPlnDB;
 
 namespace mindmaptest {
@@ -23,6 +24,8 @@ std::string Topic(const std::string& text, const std::string& extra = "", const 
                   const std::string& oid = "");
 // A temporary path of that name, removed by the fixture's caller.
 std::string TempPath(const std::string& name);
+// A new file information for the path.
+cFileInfo* FileOf(const std::string& path);
 // Zips xml as "Document.xml" at path; false when it could not be written.
 bool WriteMap(const std::string& path, const std::string& xml);
 
