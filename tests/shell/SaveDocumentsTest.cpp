@@ -263,6 +263,8 @@ TEST_F(SaveDocumentsTest, SaveAsDecidesTheFormatFromTheChosenFile) {
         {"Copy.v2", kSaveType_Document, 17, "Copy.v2.vrl", 0},
         {"Out.xml", kSaveType_MPX, 11, "Out.xml.mpx", 11},
         {"Out", kSaveType_ProjectXML, 12, "Out.xml", 12},
+        {"Map.mmap", kSaveType_Document, 17, "Map.mmap", 15},
+        {"Map", kSaveType_MindMap, 15, "Map.mmap", 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -312,11 +314,11 @@ TEST(SaveChosenName, MendsTheNameAndKeepsToTheTypes) {
     }
 }
 
-// The list of a document's Save As offers what can be written: no mind map, no iCalendar yet.
+// The list of a document's Save As offers what can be written: no iCalendar yet.
 TEST_F(SaveDocumentsTest, TheGeneralListOffersTheWritableFormats) {
     const auto types = FilePkg_SaveFileTypes(17, false);
-    ASSERT_EQ(types.size(), 3u);
-    const char* extensions[] = {".vrl", ".xml", ".mpx"};
+    ASSERT_EQ(types.size(), 4u);
+    const char* extensions[] = {".vrl", ".xml", ".mpx", ".mmap"};
     for (size_t i = 0; i < types.size(); ++i) {
         EXPECT_FALSE(types[i].label.Str_Empty()) << i;
         EXPECT_EQ(U8(types[i].extension), extensions[i]);
@@ -468,7 +470,7 @@ TEST_F(SaveDocumentsTest, ATemplateIsSavedInTheTemplatesFolderOutOfTheRecentFile
     EXPECT_EQ(AlertCount(), 0u);
 }
 
-// Mind maps and iCalendar files cannot be written yet: the request is refused, naming the format.
+// iCalendar files cannot be written yet: the request is refused, naming the format.
 TEST_F(SaveDocumentsTest, FormatsWithoutAWriterAreRefusedByName) {
     cVPlnDB* doc = OpenSaved("Plan.vrl");
     ASSERT_NE(doc, nullptr);
@@ -477,7 +479,6 @@ TEST_F(SaveDocumentsTest, FormatsWithoutAWriterAreRefusedByName) {
         int saveType;
         Long formatName;
     } cases[] = {
-        {"Map.mmap", kSaveType_Document, 245},
         {"Cal", kSaveType_ICalendar, 246},
         {"Cal.ics", kSaveType_Document, 246},
     };
@@ -562,7 +563,7 @@ TEST_F(SaveDocumentsTest, TheAdditionalCopyIsNamedAfterTheDocument) {
         {"Imported.vrl", 3, "Imported.mpx", 11}, {"Bare", 3, "Bare.mpx", 11},
         {"Odd.mpx", 3, "Odd.mpx.mpx", 11},       {"Short.v", 1, "Short.xml", 12},
         {"Xer.vrl", 6, "Xer.mpx", 11},           {"Native.vrl", 0, nullptr, 0},
-        {"Mpp.vrl", 1, "Mpp.xml", 12},
+        {"Mpp.vrl", 1, "Mpp.xml", 12},           {"Ideas.vrl", 4, "Ideas.mmap", 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
