@@ -2,6 +2,8 @@
 
 #include "document/cVPlnDB.h"
 #include "exchange/mindmap/Exporter.h"
+#include "exchange/mindmap/IMindMapOptionsHost.h"
+#include "exchange/mindmap/cMindManager.h"
 #include "exchange/mpx/ProjectMPP.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
@@ -31,6 +33,20 @@ public:
 
 ExchangeForeignFileHost sExchangeForeignFileHost;
 
+// The import's options come from their dialog.
+class ExchangeMindMapOptionsHost : public IMindMapOptionsHost {
+public:
+    bool showOptions(cVPlnDB* db, MindManagerXML::Importer::Options& options, Int mode) override {
+        return cMindManager::Show(db, options,
+                                  mode == 2 ? cMindManager::IntoDocument : cMindManager::NewDocument);
+    }
+};
+
+ExchangeMindMapOptionsHost sExchangeMindMapOptionsHost;
+
 }  // namespace
 
-void InstallExchangeHosts() { ForeignFileHost_Set(&sExchangeForeignFileHost); }
+void InstallExchangeHosts() {
+    ForeignFileHost_Set(&sExchangeForeignFileHost);
+    MindMapOptionsHost_Set(&sExchangeMindMapOptionsHost);
+}
