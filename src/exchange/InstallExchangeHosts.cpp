@@ -3,10 +3,12 @@
 #include "document/cVPlnDB.h"
 #include "exchange/mindmap/Exporter.h"
 #include "exchange/mindmap/IMindMapOptionsHost.h"
+#include "exchange/mindmap/Importer.h"
 #include "exchange/mindmap/cMindManager.h"
 #include "exchange/mpx/ProjectMPP.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
+#include "shell/command/IDocumentExchangeHost.h"
 #include "storage/pkg/IForeignFileHost.h"
 
 namespace {
@@ -44,9 +46,22 @@ public:
 
 ExchangeMindMapOptionsHost sExchangeMindMapOptionsHost;
 
+// The document commands of the exchange formats built so far: the mind-map import into the
+// document, which asks for the file and never alerts.
+class ExchangeDocumentHost : public IDocumentExchangeHost {
+public:
+    bool Built(eOperation operation) const override { return operation == kImportMindMap; }
+    void Run(eOperation operation, cVPlnDB& document) override {
+        if (operation == kImportMindMap) MindManagerXML::Importer::Import(nullptr, &document, true);
+    }
+};
+
+ExchangeDocumentHost sExchangeDocumentHost;
+
 }  // namespace
 
 void InstallExchangeHosts() {
     ForeignFileHost_Set(&sExchangeForeignFileHost);
     MindMapOptionsHost_Set(&sExchangeMindMapOptionsHost);
+    DocumentExchangeHost_Set(&sExchangeDocumentHost);
 }

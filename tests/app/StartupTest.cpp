@@ -53,6 +53,7 @@
 #include "document/consolidation/IConsolidationHost.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "exchange/IImportHost.h"
+#include "exchange/mindmap/IMindMapOptionsHost.h"
 #include "graphics/exchange/IPictureExchangeHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
@@ -82,6 +83,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
+#include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/ShellHyperlinkHost.h"
 #include "shell/file/CloseDocuments.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
@@ -586,6 +588,7 @@ const rHost kInstalledHosts[] = {
     {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"ForeignFileHost", "exchange", [] { return ForeignFileHost_Get() != nullptr; }},
+    {"DocumentExchangeHost", "exchange", [] { return DocumentExchangeHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"FontNameHost", "viewengine", [] { return FontNameHost_Get() != nullptr; }},
@@ -594,6 +597,7 @@ const rHost kInstalledHosts[] = {
     {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
     {"ViewModelHost", "viewmodel", [] { return ViewModelHost_Get() != nullptr; }},
     {"DocPropertiesHost", "viewmodel", [] { return DocPropertiesHost_Get() != nullptr; }},
+    {"MindMapOptionsHost", "exchange", [] { return MindMapOptionsHost_Get() != nullptr; }},
     {"ChoicLstBuilderHost", "viewengine", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},

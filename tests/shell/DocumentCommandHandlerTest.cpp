@@ -362,10 +362,10 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     cVPlnDB* doc = NewDocument();
     DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
     const ULong expectedLater[] = {
-        CommandID("ExMM"), CommandID("SFPa"), CommandID("FiPr"), CommandID("iCPS"), CommandID("iCUS"),
-        CommandID("iCPL"), CommandID("DeCo"), CommandID("ImMM"), CommandID("ImIC"), CommandID("ExIC"),
-        CommandID("ExPi"), CommandID("SDPr"), CommandID("SPIn"), CommandID("EWCa"), CommandID("DeRa"),
-        CommandID("DQSt"), CommandID("ExQS"),
+        CommandID("SFPa"), CommandID("FiPr"), CommandID("iCPS"), CommandID("iCUS"),
+        CommandID("iCPL"), CommandID("DeCo"), CommandID("ImMM"), CommandID("ImIC"),
+        CommandID("ExIC"), CommandID("ExPi"), CommandID("SDPr"), CommandID("SPIn"),
+        CommandID("EWCa"), CommandID("DeRa"), CommandID("DQSt"), CommandID("ExQS"),
     };
     const size_t alerts = mBackend.Alerts().size();
     const bool modified = doc->DB_Mod();
@@ -383,10 +383,10 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     const struct {
         ULong id;
         bool enabled;
-    } now[] = {{CommandID("save"), true},  {CommandID("svas"), true}, {CommandID("SATe"), true},
-               {CommandID("EMPX"), true},  {CommandID("EXML"), true}, {CommandID("ApRa"), true},
-               {CommandID("EFAA"), true},  {CommandID("SeBS"), true}, {CommandID("GCUp"), false},
-               {CommandID("undo"), false}, {CommandID("redo"), false}};
+    } now[] = {{CommandID("save"), true},  {CommandID("svas"), true},  {CommandID("SATe"), true},
+               {CommandID("EMPX"), true},  {CommandID("EXML"), true},  {CommandID("ExMM"), true},
+               {CommandID("ApRa"), true},  {CommandID("EFAA"), true},  {CommandID("SeBS"), true},
+               {CommandID("GCUp"), false}, {CommandID("undo"), false}, {CommandID("redo"), false}};
     for (const auto& c : now) {
         SCOPED_TRACE(CommandIdText(c.id));
         const rDocFlags f = DocUpdate(handler, c.id);

@@ -16,6 +16,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/CommandStates.h"
+#include "shell/command/IDocumentExchangeHost.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -40,6 +41,22 @@ Registry& Handlers() {
 
 void NotYetBuilt(const char* operation) {
     W_Bug((std::string("DocumentCommandHandler::") + operation + ": not available yet").c_str());
+}
+
+// The operation through the exchange library's host, or its log line while it is not built.
+void RunExchange(IDocumentExchangeHost::eOperation operation, cVPlnDB* document, const char* name) {
+    IDocumentExchangeHost* host = DocumentExchangeHost_Get();
+    if (!host || !host->Built(operation)) {
+        NotYetBuilt(name);
+        return;
+    }
+    if (document) host->Run(operation, *document);
+}
+
+void ExchangeState(IDocumentExchangeHost::eOperation operation, bool& checked, bool& enabled) {
+    const IDocumentExchangeHost* host = DocumentExchangeHost_Get();
+    checked = false;
+    enabled = host && host->Built(operation);
 }
 
 }  // namespace
@@ -154,9 +171,11 @@ void DocumentCommandHandler::getConsolidationUpdates(bool& checked, bool& enable
     enabled = mDocument && mDocument->getPawnFilesCount() > 0;
 }
 
-void DocumentCommandHandler::importMindManager(void*) { NotYetBuilt("importMindManager"); }
+void DocumentCommandHandler::importMindManager(void*) {
+    RunExchange(IDocumentExchangeHost::kImportMindMap, mDocument, "importMindManager");
+}
 void DocumentCommandHandler::importMindManager(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    ExchangeState(IDocumentExchangeHost::kImportMindMap, checked, enabled);
 }
 
 void DocumentCommandHandler::importICalendar(void*) { NotYetBuilt("importICalendar"); }
@@ -180,15 +199,18 @@ void DocumentCommandHandler::exportMspXml(bool& checked, bool& enabled, void*) c
     enabled = true;
 }
 
-// The iCalendar and mind-map writers are not built yet: both commands stay disabled.
+// The iCalendar writer is not built yet: its command stays disabled.
 void DocumentCommandHandler::exportICalendar(void*) { NotYetBuilt("exportICalendar"); }
 void DocumentCommandHandler::exportICalendar(bool& checked, bool& enabled, void*) const {
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::exportMindManagerXML(void*) { NotYetBuilt("exportMindManagerXML"); }
+void DocumentCommandHandler::exportMindManagerXML(void*) {
+    DO_SAVEAS_DB(mDocument, true, nullptr, kSaveType_MindMap, false);
+}
 void DocumentCommandHandler::exportMindManagerXML(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
 }
 
 void DocumentCommandHandler::exportPicture(void*) { NotYetBuilt("exportPicture"); }
