@@ -9,7 +9,9 @@
 #include "document/cVPlnDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "exchange/mindmap/cMindManager.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/View.h"
+#include "platform/core/Window.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
 #include "support/PackageEnvironment.h"
@@ -47,14 +49,22 @@ protected:
         return shown ? shown->Window()->FindPaneByID(id) : nullptr;
     }
     void Click(ULong id) {
-        mBackend.Then([this, id] {
-            auto* control = dynamic_cast<VADIZ::cStandardControl*>(Pane(id));
-            ASSERT_NE(control, nullptr) << id;
-            plat::View* v = VADIZ::ToPlatView(control->GetControlRef());
-            ASSERT_NE(v, nullptr) << id;
-            const plat::HIRect r = v->FrameInWindow();
-            mBackend.Click(v->OwnerWindow(), r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
-        });
+        for (plat::RawInput::Kind kind : {plat::RawInput::kMouseDown, plat::RawInput::kMouseUp})
+            mBackend.Then([id, kind] {
+                auto* control = dynamic_cast<VADIZ::cStandardControl*>(Pane(id));
+                ASSERT_NE(control, nullptr) << id;
+                plat::View* v = VADIZ::ToPlatView(control->GetControlRef());
+                ASSERT_NE(v, nullptr) << id;
+                const plat::HIRect r = v->FrameInWindow();
+                plat::Window* w = v->OwnerWindow();
+                const plat::HIRect c = w->ContentBounds();
+                plat::RawInput in;
+                in.kind = kind;
+                in.window = w;
+                in.global = {c.origin.x + r.origin.x + r.size.width / 2,
+                             c.origin.y + r.origin.y + r.size.height / 2};
+                plat::DeliverRawInput(in);
+            });
     }
 
     testsupport::PackageEnvironment mPackage;
