@@ -19,6 +19,7 @@
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/command/DocumentCommandHandler.h"
+#include "shell/command/IConsolidationDialogHost.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -393,6 +394,22 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
         EXPECT_FALSE(f.checked);
         EXPECT_EQ(f.enabled, c.enabled);
     }
+}
+
+// Define Consolidation opens for the handler's document once the dialogs library installed it.
+TEST_F(DocumentCommandHandlerTest, DefineConsolidationGoesThroughItsHost) {
+    struct Host : IConsolidationDialogHost {
+        std::vector<cVPlnDB*> shown;
+        void ShowDefineConsolidation(cVPlnDB& document) override { shown.push_back(&document); }
+    } host;
+    cVPlnDB* doc = NewDocument();
+    DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
+    EXPECT_FALSE(DocUpdate(handler, CommandID("DeCo")).enabled);
+    ConsolidationDialogHost_Set(&host);
+    EXPECT_TRUE(DocUpdate(handler, CommandID("DeCo")).enabled);
+    EXPECT_TRUE(handler.executeCommand(CommandID("DeCo"), nullptr));
+    ConsolidationDialogHost_Set(nullptr);
+    EXPECT_EQ(host.shown, (std::vector<cVPlnDB*>{doc}));
 }
 
 }  // namespace

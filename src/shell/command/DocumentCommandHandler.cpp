@@ -16,6 +16,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/CommandStates.h"
+#include "shell/command/IConsolidationDialogHost.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
@@ -155,9 +156,17 @@ void DocumentCommandHandler::icalendarPublishLog(bool& checked, bool& enabled, v
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::defineConsolidation(void*) { NotYetBuilt("defineConsolidation"); }
+void DocumentCommandHandler::defineConsolidation(void*) {
+    IConsolidationDialogHost* host = ConsolidationDialogHost_Get();
+    if (!host) {
+        NotYetBuilt("defineConsolidation");
+        return;
+    }
+    if (mDocument) host->ShowDefineConsolidation(*mDocument);
+}
 void DocumentCommandHandler::defineConsolidation(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ConsolidationDialogHost_Get();
 }
 
 void DocumentCommandHandler::getConsolidationUpdates(void*) {
