@@ -371,6 +371,28 @@ TEST_F(ListViews, DraggedRowsAreReportedAndSelectedWhereTheyLand) {
     }
 }
 
+// Held still above a 40-row list scrolled to its end, a row drag scrolls a row at each wait
+// until row 1, and drops there however long the button was held.
+TEST_F(ListViews, ARowDragHeldStillAboveTheListScrollsToRowOne) {
+    Open(kList, 40);
+    cRect shown;
+    ASSERT_TRUE(list->ScrollItemVisible(38, 1, shown, true, true));
+    ASSERT_TRUE(list->AddItemSelection(38, 38, 2, false));
+    Focus();
+    const HIPoint press = CellCentre(38, 2);
+    const HIRect v = ListView()->FrameInWindow();
+    Window* w = PlatformOf(*dialog);
+    mBackend.Press(w, press.x, press.y);
+    mBackend.Drag(w, press.x, press.y + 8);
+    // Above the rows, below the list's top edge, then held there for a minute.
+    mBackend.Drag(w, press.x, v.origin.y + 5);
+    mBackend.Advance(60);
+    mBackend.Release(w, press.x, v.origin.y + 5);
+    Run();
+    EXPECT_EQ(controller->moves, (std::vector<std::pair<Long, Long>>{{38, 1}}));
+    EXPECT_FALSE(list->IsDragging());
+}
+
 // Dropping on the source row reports nothing; a list without "dragable" never drags.
 TEST_F(ListViews, NoDropWithoutAMove) {
     Open(kList, 5);

@@ -126,4 +126,30 @@ TEST_F(ModelessDialogGui, TypedTextGoesToTheDialogsFieldAndNotToTheDocument) {
               2u);
 }
 
+// Keys typed while the mouse is held down in the field (a selection drag takes no keys) reach the
+// field once the button is let go.
+TEST_F(ModelessDialogGui, KeysTypedDuringADragInTheFieldReachIt) {
+    ASSERT_TRUE(ShowDocument()) << "the document window is not on the screen";
+    ASSERT_TRUE(ShowDialog()) << "the dialog is not on the screen";
+    EditTextView* field = Field();
+    ASSERT_NE(field, nullptr);
+    HIRect f = field->FrameInWindow();
+    f.origin.x += Dialog()->ContentBounds().origin.x;
+    f.origin.y += Dialog()->ContentBounds().origin.y;
+    const int x = int(f.origin.x + 10), y = int(f.origin.y + f.size.height / 2);
+    mX.Click(x, y);
+    for (int i = 0; i < 100 && Dialog()->Focus() != field; ++i) DispatchOne();
+    ASSERT_EQ(Dialog()->Focus(), field);
+    mX.Focus(mX.FindTopLevel("Modeless Test"));
+    Pump(10);
+    // All of it is on its way before the press is dispatched: the field's drag loop reads it.
+    mX.Press(x, y);
+    mX.Key("x");
+    mX.Key("y");
+    mX.Release(x + 20, y);
+    for (int i = 0; i < 300 && field->Text() != u"xy"; ++i) DispatchOne();
+    EXPECT_EQ(field->Text(), u"xy");
+    EXPECT_EQ(mDocumentKeys, 0);
+}
+
 }  // namespace

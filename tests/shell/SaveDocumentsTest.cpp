@@ -314,6 +314,32 @@ TEST(SaveChosenName, MendsTheNameAndKeepsToTheTypes) {
     }
 }
 
+// The other save panels' lists: each type named, with its extension; the picture lists start
+// with their own format.
+TEST_F(SaveDocumentsTest, TheOtherPanelsListsNameTheirTypes) {
+    const struct {
+        Int list;
+        std::vector<const char*> extensions;
+    } cases[] = {
+        {3, {".txt"}},
+        {30, {".txt"}},
+        {29, {".html"}},
+        {26, {".pdf", ".jpg", ".png"}},
+        {27, {".jpg", ".pdf", ".png"}},
+        {28, {".png", ".pdf", ".jpg"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const auto types = FilePkg_SaveFileTypes(c.list, false);
+        ASSERT_EQ(types.size(), c.extensions.size());
+        for (size_t i = 0; i < types.size(); ++i) {
+            EXPECT_FALSE(types[i].label.Str_Empty()) << i;
+            EXPECT_EQ(U8(types[i].extension), c.extensions[i]);
+        }
+    }
+    EXPECT_FALSE(cStr(677, 13, cStr::kXMLStrings).Str_Empty()) << "the label of the list of types";
+}
+
 // The list of a document's Save As offers what can be written: no iCalendar yet.
 TEST_F(SaveDocumentsTest, TheGeneralListOffersTheWritableFormats) {
     const auto types = FilePkg_SaveFileTypes(17, false);

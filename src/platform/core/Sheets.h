@@ -29,6 +29,8 @@ struct SavePanelRequest {
     std::vector<SaveFileType> types;
     // The entry chosen at first.
     Int initialType = 0;
+    // Shown before the list of types, when there is a choice.
+    std::u16string typesLabel;
 };
 
 // ok false: cancelled. The path is absolute (UTF-8); typeIndex the entry of types chosen last.

@@ -405,11 +405,15 @@ public:
 
     Int TrackMouse(double timeout, HIPoint* where) override {
         if (where) *where = MouseLocation();
-        if (!MouseButtonDown()) return 2;
+        if (!MouseButtonDown()) {
+            DeliverTrackKeys();
+            return 2;
+        }
         const double deadline = timeout < 0 ? -1 : Now() + timeout;
         mTrack = 0;
-        // Keys left from a tracking that did not take them are not for this one.
-        mTrackKeys.clear();
+        // Keys left from a tracking that did not take them are not for this one: they go to the
+        // window as typed (a drag in an edit field takes no keys; the field gets them after).
+        DeliverTrackKeys();
         mTracking = true;
         while (!mTrack) {
             const double left = deadline < 0 ? -1 : deadline - Now();
@@ -420,7 +424,17 @@ public:
         if (where) *where = MouseLocation();
         const Int result = mTrack ? mTrack : 8;
         mTrack = 0;
+        // Released, the tracking is over: what it did not take was typed.
+        if (result == 2) DeliverTrackKeys();
         return result;
+    }
+
+    void DeliverTrackKeys() {
+        while (!mTrackKeys.empty()) {
+            const RawInput key = mTrackKeys.front();
+            mTrackKeys.pop_front();
+            DeliverRawInput(key);
+        }
     }
 
     bool TakeKey(RawInput& key) override {
@@ -857,6 +871,10 @@ public:
             gtk_file_chooser_set_filter(chooser, sheet->filters[first]);
             sheet->initialType = Int(first);
         }
+        // Before the chooser's list of types, which it shows once there is a choice.
+        if (sheet->filters.size() > 1 && !request.typesLabel.empty())
+            gtk_file_chooser_set_extra_widget(chooser,
+                                              gtk_label_new(GtkBackendUtf8(request.typesLabel).c_str()));
         std::string name;
         o.proposedName.Str_Get_UTF8string(name);
         if (!name.empty()) gtk_file_chooser_set_current_name(chooser, name.c_str());

@@ -47,6 +47,9 @@ constexpr OSStatus kDragNotAcceptedErr = -1857;
 constexpr double kDragThreshold = 3;
 constexpr double kTrackTimeout = 1.0 / 12.0;
 constexpr int kMaxQuietSamples = 600;
+// A row drag is the user's for as long as the button is held: only ten minutes without a move
+// or a row scrolled end it without a drop.
+constexpr int kMaxRowDragQuietSamples = 7200;
 // The little arrows' width, which a pop-up cell's text leaves free on the right.
 constexpr Long kLittleArrowsWidth = 15;
 constexpr Long kCheckBoxSize = 12;
@@ -843,10 +846,18 @@ void cMacListView::RunRowDrag(Long row, Long column) {
     Invalidate();
     HIPoint where = MouseLocation();
     DragTrack(ListPoint(where));
-    for (int quiet = 0; quiet < kMaxQuietSamples;) {
+    for (int quiet = 0; quiet < kMaxRowDragQuietSamples;) {
         const Int result = CurrentBackend().TrackMouse(kTrackTimeout, &where);
         if (result == 5) {
             DragTrack(ListPoint(where));
+            quiet = 0;
+            continue;
+        }
+        if (result == 8) {
+            // Held still above or below the list, each wait scrolls one row further.
+            const Long before = mDragTargetRow;
+            DragTrack(ListPoint(where));
+            quiet = mDragTargetRow != before ? 0 : quiet + 1;
             continue;
         }
         if (result == 2) {

@@ -204,6 +204,7 @@ public:
             request.types.push_back(entry);
         }
         request.initialType = panel.initialType;
+        request.typesLabel = Utf16(panel.typesLabel);
         plat::Window* sheetWindow = nullptr;
         if (window) window->withCocoaWindow([&sheetWindow](plat::Window* w) { sheetWindow = w; });
         return plat::BeginSavePanelSheet(sheetWindow, request, std::move(done)) == 0;

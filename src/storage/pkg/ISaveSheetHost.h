@@ -29,6 +29,8 @@ struct rSavePanel {
     std::vector<rSaveFileType> types;
     // The entry chosen at first.
     Int initialType = 0;
+    // The label the list of types is shown with, when there is a choice.
+    cStr typesLabel;
 };
 
 // ok false: cancelled. The path is absolute (UTF-8); typeIndex the entry of the types chosen.

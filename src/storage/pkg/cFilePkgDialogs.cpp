@@ -92,6 +92,9 @@ cFileInfo* InfoOfPath(const std::string& path) {
 
 // Save-panel lists: the item texts are strings (501, n), the extensions strings (817, m).
 constexpr Long kSaveTypeTexts = 501;
+// The label before a panel's list of types.
+constexpr Long kSaveTypesLabels = 677;
+constexpr Long kSaveTypesLabel = 13;
 constexpr Long kSaveTypeExtensions = 817;
 constexpr Long kDocumentExtension = 7;
 constexpr Long kTemplateExtension = 29;
@@ -149,7 +152,7 @@ std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate) {
     switch (listID) {
     case 3:
     case 30:
-        items = {{0, 30}};
+        items = {{listID, 30}};
         break;
     case 11:
     case 21:
@@ -175,7 +178,7 @@ std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate) {
                             : rSaveTypeItem{kDocumentText, kDocumentExtension}};
         break;
     case 29:
-        items = {{0, 38}};
+        items = {{29, 38}};
         break;
     case 26:
         items = {{26, 35}, {27, 36}, {28, 37}};
@@ -469,6 +472,7 @@ Int cFilePkg::FilePkg_SFSaveUsingSheets(Int listID, cDB* document, cDocumentWind
     }
     if (panel.options.startFolder.empty()) panel.options.startFolder = SaveLastFolder();
     panel.types = FilePkg_SaveFileTypes(listID, FilePkg_IsTemplate());
+    panel.typesLabel = cStr(kSaveTypesLabels, kSaveTypesLabel, cStr::kXMLStrings);
     // The package and its document stay alive until the panel has ended, whatever the answer.
     ZOV::RetainPointer<cFilePkg> keep(this);
     ZOV::RetainPointer<cDB> keepDocument(document);
