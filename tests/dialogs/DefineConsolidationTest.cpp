@@ -28,7 +28,6 @@
 #include "platform/layer/cMacWindowImp.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IFileDialogHost.h"
-#include "support/PackageEnvironment.h"
 #include "support/PlatformTestSupport.h"
 #include "support/TempDir.h"
 #include "ui/control/cControl.h"
@@ -73,10 +72,10 @@ private:
 class DefineConsolidationTest : public PlatformTest {
 protected:
     void SetUp() override {
-        mPackage.SetUp();
         PlatformTest::SetUp();
         InstallConsolidationHosts();
         VADIZ::RegisterUIElements();
+        mFactoryBefore = VADIZ::ViewObjectFactoryHost_Get();
         VADIZ::ViewObjectFactoryHost_Set(&VADIZ::cMacViewObjectFactory::Shared());
         ConsolidationRun_Get()->setNotifier(&mNotifier);
         mPanelsBefore = FileDialogHost_Get();
@@ -98,9 +97,8 @@ protected:
         ConsolidationRun_Get()->setNotifier(nullptr);
         FileDialogHost_Set(mPanelsBefore);
         if (mMaster && wDBMgr) wDBMgr->DBMgr_Close_DB(mMaster);
-        VADIZ::ViewObjectFactoryHost_Set(nullptr);
+        VADIZ::ViewObjectFactoryHost_Set(mFactoryBefore);
         PlatformTest::TearDown();
-        mPackage.TearDown();
     }
     // A sub-project saved at the name: a map's one topic under its central topic.
     std::string SaveSub(const std::string& name, const std::string& topic) {
@@ -176,7 +174,7 @@ protected:
         });
     }
 
-    testsupport::PackageEnvironment mPackage;
+    VADIZ::cViewObjectFactory* mFactoryBefore = nullptr;
     testsupport::TempDir mDir{"vantrel-define-consolidation"};
     CountingNotifier mNotifier;
     ScriptedPanels mPanels;

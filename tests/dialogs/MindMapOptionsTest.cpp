@@ -14,7 +14,6 @@
 #include "platform/core/Window.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
-#include "support/PackageEnvironment.h"
 #include "support/PlatformTestSupport.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cControl.h"
@@ -30,9 +29,9 @@ using Options = MindManagerXML::Importer::Options;
 class MindMapOptions : public PlatformTest {
 protected:
     void SetUp() override {
-        mPackage.SetUp();
         PlatformTest::SetUp();
         VADIZ::RegisterUIElements();
+        mFactoryBefore = VADIZ::ViewObjectFactoryHost_Get();
         VADIZ::ViewObjectFactoryHost_Set(&VADIZ::cMacViewObjectFactory::Shared());
         mDoc = BUILD_VPlnDB(false);
         ASSERT_NE(mDoc, nullptr);
@@ -40,9 +39,8 @@ protected:
     }
     void TearDown() override {
         if (mDoc && wDBMgr) wDBMgr->DBMgr_Close_DB(mDoc);
-        VADIZ::ViewObjectFactoryHost_Set(nullptr);
+        VADIZ::ViewObjectFactoryHost_Set(mFactoryBefore);
         PlatformTest::TearDown();
-        mPackage.TearDown();
     }
     static VADIZ::cPane* Pane(ULong id) {
         cMindManager* shown = cMindManager::Shown();
@@ -67,7 +65,7 @@ protected:
             });
     }
 
-    testsupport::PackageEnvironment mPackage;
+    VADIZ::cViewObjectFactory* mFactoryBefore = nullptr;
     cVPlnDB* mDoc = nullptr;
     Long mCalendar = 0;
 };
