@@ -9,9 +9,7 @@
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
-#include "dialogs/consolidation/cDefineConsolidation.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
-#include "shell/command/IConsolidationDialogHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
@@ -29,12 +27,6 @@ cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
 ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
-
-class DefineConsolidationHost : public IConsolidationDialogHost {
-public:
-    void ShowDefineConsolidation(cVPlnDB& document) override { cDefineConsolidation::Show(&document); }
-};
-DefineConsolidationHost gDialogsDefineConsolidation;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -49,7 +41,6 @@ void InstallDialogsHosts() {
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
     // A consolidation run shows its calendar differences.
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
-    ConsolidationDialogHost_Set(&gDialogsDefineConsolidation);
 }
 
 void UninstallDialogsHosts() {
@@ -61,6 +52,5 @@ void UninstallDialogsHosts() {
     if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
-    if (ConsolidationDialogHost_Get() == &gDialogsDefineConsolidation) ConsolidationDialogHost_Set(nullptr);
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
 }

@@ -85,7 +85,6 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
-#include "shell/command/IConsolidationDialogHost.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/ShellHyperlinkHost.h"
 #include "shell/file/CloseDocuments.h"
@@ -603,7 +602,6 @@ const rHost kInstalledHosts[] = {
     {"PrintMeterHost", "viewengine", [] { return PrintMeterHost_Get() != nullptr; }},
     {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
     {"ViewModelHost", "viewmodel", [] { return ViewModelHost_Get() != nullptr; }},
-    {"ConsolidationDialogHost", "dialogs", [] { return ConsolidationDialogHost_Get() != nullptr; }},
     {"DocPropertiesHost", "viewmodel", [] { return DocPropertiesHost_Get() != nullptr; }},
     {"MindMapOptionsHost", "exchange", [] { return MindMapOptionsHost_Get() != nullptr; }},
     {"ChoicLstBuilderHost", "viewengine", [] { return ChoicLstBuilderHost_Get() != nullptr; }},

@@ -19,7 +19,7 @@
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/command/DocumentCommandHandler.h"
-#include "shell/command/IConsolidationDialogHost.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -396,19 +396,25 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     }
 }
 
-// Define Consolidation opens for the handler's document once the dialogs library installed it.
-TEST_F(DocumentCommandHandlerTest, DefineConsolidationGoesThroughItsHost) {
-    struct Host : IConsolidationDialogHost {
+// Define Consolidation opens for the handler's document once the dialogs library built it.
+TEST_F(DocumentCommandHandlerTest, DefineConsolidationGoesThroughTheShellDialogs) {
+    struct Host : cLoggedShellDialogs {
         std::vector<cVPlnDB*> shown;
-        void ShowDefineConsolidation(cVPlnDB& document) override { shown.push_back(&document); }
+        bool Dialog_Built(eShellDialog dialog) const override {
+            return dialog == eShellDialog::kDefineConsolidation;
+        }
+        bool ShowDefineConsolidation(cVPlnDB* document) override {
+            shown.push_back(document);
+            return true;
+        }
     } host;
     cVPlnDB* doc = NewDocument();
     DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
-    EXPECT_FALSE(DocUpdate(handler, CommandID("DeCo")).enabled);
-    ConsolidationDialogHost_Set(&host);
+    IShellDialogsHost* before = ShellDialogsHost_Get();
+    ShellDialogsHost_Set(&host);
     EXPECT_TRUE(DocUpdate(handler, CommandID("DeCo")).enabled);
     EXPECT_TRUE(handler.executeCommand(CommandID("DeCo"), nullptr));
-    ConsolidationDialogHost_Set(nullptr);
+    ShellDialogsHost_Set(before);
     EXPECT_EQ(host.shown, (std::vector<cVPlnDB*>{doc}));
 }
 

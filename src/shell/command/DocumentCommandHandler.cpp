@@ -16,8 +16,8 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/CommandStates.h"
-#include "shell/command/IConsolidationDialogHost.h"
 #include "shell/command/IDocumentExchangeHost.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -157,16 +157,11 @@ void DocumentCommandHandler::icalendarPublishLog(bool& checked, bool& enabled, v
 }
 
 void DocumentCommandHandler::defineConsolidation(void*) {
-    IConsolidationDialogHost* host = ConsolidationDialogHost_Get();
-    if (!host) {
-        NotYetBuilt("defineConsolidation");
-        return;
-    }
-    if (mDocument) host->ShowDefineConsolidation(*mDocument);
+    if (mDocument) ShellDialogs().ShowDefineConsolidation(mDocument);
 }
 void DocumentCommandHandler::defineConsolidation(bool& checked, bool& enabled, void*) const {
     checked = false;
-    enabled = mDocument && ConsolidationDialogHost_Get();
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kDefineConsolidation);
 }
 
 void DocumentCommandHandler::getConsolidationUpdates(void*) {
