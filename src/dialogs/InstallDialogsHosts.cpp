@@ -1,5 +1,6 @@
 #include "dialogs/InstallDialogsHosts.h"
 
+#include "consolidation/ConsolidationRun.h"
 #include "dialogs/cColumnFormatDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
@@ -7,6 +8,7 @@
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
+#include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "views/schedule/IScheduleDialogs.h"
@@ -24,6 +26,7 @@ cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
 cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
+ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -36,6 +39,8 @@ void InstallDialogsHosts() {
     ShowTipHost_Set(&gDialogsShowTipDispatcher);
     ShellDialogsHost_Set(&gDialogsShellDispatcher);
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
+    // A consolidation run shows its calendar differences.
+    if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
 }
 
 void UninstallDialogsHosts() {
@@ -47,4 +52,5 @@ void UninstallDialogsHosts() {
     if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
+    if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
 }

@@ -55,6 +55,7 @@
 #include "document/consolidation/IConsolidationHost.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "exchange/IImportHost.h"
+#include "exchange/mindmap/IMindMapOptionsHost.h"
 #include "graphics/exchange/IPictureExchangeHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
@@ -604,6 +605,7 @@ const rHost kInstalledHosts[] = {
     {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
     {"ViewModelHost", "viewmodel", [] { return ViewModelHost_Get() != nullptr; }},
     {"DocPropertiesHost", "viewmodel", [] { return DocPropertiesHost_Get() != nullptr; }},
+    {"MindMapOptionsHost", "exchange", [] { return MindMapOptionsHost_Get() != nullptr; }},
     {"ChoicLstBuilderHost", "viewengine", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},

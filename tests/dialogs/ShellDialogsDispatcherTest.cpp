@@ -41,6 +41,7 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         EXPECT_FALSE(c.show());
         EXPECT_TRUE(log.contains(std::string("answered as cancelled: ") + c.line));
     }
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kDefineConsolidation));
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
     EXPECT_FALSE(ShellDialog_Built(eShellDialog::kAbout));

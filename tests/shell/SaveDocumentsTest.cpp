@@ -265,6 +265,8 @@ TEST_F(SaveDocumentsTest, SaveAsDecidesTheFormatFromTheChosenFile) {
         {"Out", kSaveType_ProjectXML, 12, "Out.xml", 12},
         {"Plan.ics", kSaveType_Document, 17, "Plan.ics", 13},
         {"Cal", kSaveType_ICalendar, 13, "Cal.ics", 13},
+        {"Map.mmap", kSaveType_Document, 17, "Map.mmap", 15},
+        {"Map", kSaveType_MindMap, 15, "Map.mmap", 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -340,11 +342,11 @@ TEST_F(SaveDocumentsTest, TheOtherPanelsListsNameTheirTypes) {
     EXPECT_FALSE(cStr(677, 13, cStr::kXMLStrings).Str_Empty()) << "the label of the list of types";
 }
 
-// The list of a document's Save As offers what can be written: no mind map, no iCalendar yet.
+// The list of a document's Save As offers what can be written: no iCalendar yet.
 TEST_F(SaveDocumentsTest, TheGeneralListOffersTheWritableFormats) {
     const auto types = FilePkg_SaveFileTypes(17, false);
-    ASSERT_EQ(types.size(), 4u);
-    const char* extensions[] = {".vrl", ".xml", ".mpx", ".ics"};
+    ASSERT_EQ(types.size(), 5u);
+    const char* extensions[] = {".vrl", ".xml", ".mpx", ".mmap", ".ics"};
     for (size_t i = 0; i < types.size(); ++i) {
         EXPECT_FALSE(types[i].label.Str_Empty()) << i;
         EXPECT_EQ(U8(types[i].extension), extensions[i]);
@@ -496,31 +498,6 @@ TEST_F(SaveDocumentsTest, ATemplateIsSavedInTheTemplatesFolderOutOfTheRecentFile
     EXPECT_EQ(AlertCount(), 0u);
 }
 
-// Mind maps cannot be written yet: the request is refused, naming the format.
-TEST_F(SaveDocumentsTest, FormatsWithoutAWriterAreRefusedByName) {
-    cVPlnDB* doc = OpenSaved("Plan.vrl");
-    ASSERT_NE(doc, nullptr);
-    const struct {
-        const char* name;
-        int saveType;
-        Long formatName;
-    } cases[] = {
-        {"Map.mmap", kSaveType_Document, 245},
-        {"Map", kSaveType_MindMap, 245},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const size_t alerts = AlertCount();
-        auto destination = RetainPointer<cVPlnDBFilePkg>::Adopt(PackageOf(PathOf(c.name)));
-        EXPECT_EQ(DetectFileTypeAndCompleteSave(doc, destination.get(), c.saveType, false), -1);
-        ASSERT_EQ(AlertCount(), alerts + 1);
-        EXPECT_TRUE(AlertShows(alerts, Text(801, c.formatName))) << AlertText(alerts);
-        EXPECT_FALSE(fs::exists(PathOf(c.name)));
-        EXPECT_EQ(DocumentPath(doc), PathOf("Plan.vrl"));
-    }
-    EXPECT_TRUE(mWriters.exports.empty());
-}
-
 // Closing with Save on a document that never had a file: the panel runs, its completion writes
 // the file and then closes the document. Cancelling the panel leaves it open.
 TEST_F(SaveDocumentsTest, SavingANeverSavedDocumentOnClosingClosesItAfterThePanel) {
@@ -590,6 +567,7 @@ TEST_F(SaveDocumentsTest, TheAdditionalCopyIsNamedAfterTheDocument) {
         {"Odd.mpx", 3, "Odd.mpx.mpx", 11},       {"Short.v", 1, "Short.xml", 12},
         {"Xer.vrl", 6, "Xer.mpx", 11},           {"Native.vrl", 0, nullptr, 0},
         {"Mpp.vrl", 1, "Mpp.xml", 12},           {"Cal.vrl", 5, "Cal.ics", 13},
+        {"Ideas.vrl", 4, "Ideas.mmap", 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);

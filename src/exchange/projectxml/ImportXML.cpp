@@ -13,6 +13,7 @@
 #include "core/xml/CXMLObject.h"
 #include "document/cVPlnDB.h"
 #include "exchange/IImportHost.h"
+#include "exchange/mindmap/Importer.h"
 #include "exchange/projectxml/Importer.h"
 #include "storage/file/cFileInfo.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr Int kProjectXMLKind = 12;
+constexpr Int kMindMapKind = 15;
 
 // Reads the whole file into the document; the root, or null for a file that is not XML, one
 // the reader refuses (entity declarations, external entities, nesting beyond its cap) or one
@@ -45,13 +47,10 @@ cVPlnDB* ImportXML::Import(cFileInfo* file, bool silent) {
         XML::CXMLDocument document;
         XML::CXMLObject* root = ImportXMLReadRoot(file, document);
         const std::string tag = root ? root->GetXMLTag() : std::string();
-        if (tag == "ap:Map" || tag == "ap:MapTemplate") {
-            // Mind maps have no importer in this program yet: the import fails as a mind-map
-            // import does, with its own alert.
-            W_Bug_Str("ImportXML::Import", "mind maps are not imported yet");
-            if (!silent) PromptHost().SHOW_OK_ALERT(0, 801, 198);
-        } else if (tag == "Project") {
+        if (tag == "Project") {
             result = ProjectXML::Importer::Import(root, silent);
+        } else if (tag == "ap:Map" || tag == "ap:MapTemplate") {
+            result = MindManagerXML::Importer::Import(root, silent);
         } else {
             PromptHost().SHOW_OK_ALERT(0, 801, 200);
         }
@@ -64,6 +63,7 @@ cVPlnDB* ImportXML::Import(cFileInfo* file, bool silent) {
 
 cVPlnDB* ImportForeignFile(cFileInfo* file, Int kind, bool silent) {
     if (kind == kProjectXMLKind) return ImportXML::Import(file, silent);
+    if (kind == kMindMapKind) return MindManagerXML::Importer::Import(file, nullptr, silent);
     DISP_Obj(file);
     return nullptr;
 }
@@ -76,5 +76,6 @@ Int ForeignFileKind(const cStr& name) {
     std::string extension = text.substr(dot + 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
+    if (extension == "mmap" || extension == "mmat") return kMindMapKind;
     return extension == "xml" ? kProjectXMLKind : 0;
 }

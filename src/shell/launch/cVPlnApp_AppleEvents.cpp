@@ -50,7 +50,7 @@ constexpr UInt kStartupMostRecent = 0x0020;
 constexpr UInt kStartupOpenPanel = 0x2000;
 constexpr UInt kStartupWelcome = 0x1000;
 
-constexpr Long kOpenAlerts = 801;
+constexpr Long kLaunchAlerts = 801;
 // (801, 240) tells that a format cannot be opened; the format's name goes in at its mark.
 constexpr Long kNoImporterAlert = 240;
 
@@ -105,8 +105,8 @@ cVPlnDB* ImportEventFile(cFileInfo* file, const rEventImporter& k) {
     if (!importers || importers->foreignFileKind(path) != k.kind) {
         W_BUG("HandleOpenPrintAppleEvent - no importer for file kind ", 1, Long(k.kind));
         std::string format;
-        cStr(kOpenAlerts, k.formatName, cStr::kXMLStrings).Str_Get_UTF8string(format);
-        SHOW_STR_OK_ALERT(0, kOpenAlerts, kNoImporterAlert, format.c_str());
+        cStr(kLaunchAlerts, k.formatName, cStr::kXMLStrings).Str_Get_UTF8string(format);
+        SHOW_STR_OK_ALERT(0, kLaunchAlerts, kNoImporterAlert, format.c_str());
         return nullptr;
     }
     auto* document =

@@ -30,6 +30,7 @@
 #include "engine/work/WorkRange.h"
 #include "exchange/IImportHost.h"
 #include "exchange/InstallExchangeHosts.h"
+#include "exchange/mindmap/IMindMapOptionsHost.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
 #include "package/cVPlnDBFilePkg.h"
@@ -165,23 +166,25 @@ TEST_F(ProjectXMLImport, FilesThatAreNoProjectGiveTheUnreadableAlertAndNoDocumen
     EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 200}}));
 }
 
-// Mind maps are told apart from other files: their import fails with its own alert, unless silent.
-TEST_F(ProjectXMLImport, MindMapsFailAsAMindMapImport) {
+// Mind maps are told apart from other XML files and go to their own import, which opens an empty
+// map as an empty document without a word.
+TEST_F(ProjectXMLImport, MindMapsGoToTheMindMapImport) {
+    struct TakeTheOptions : IMindMapOptionsHost {
+        bool showOptions(cVPlnDB*, MindManagerXML::Importer::Options&, Int) override { return true; }
+    } options;
+    IMindMapOptionsHost* const previous = MindMapOptionsHost_Get();
+    MindMapOptionsHost_Set(&options);
     for (const char* root : {"ap:Map", "ap:MapTemplate"}) {
         const std::string text = std::string("<?xml version=\"1.0\"?><") + root +
                                  " xmlns:ap=\"http://schemas.mindjet.com/MindManager/Application/2003\"/>";
-        for (bool silent : {false, true}) {
-            SCOPED_TRACE(std::string(root) + (silent ? " silent" : ""));
-            prompts.alerts.clear();
-            const Long before = wDBMgr->ObjPosSrv_Num_Pos();
-            EXPECT_EQ(ImportText(text, silent), nullptr);
-            const std::vector<std::pair<Long, Long>> expected =
-                silent ? std::vector<std::pair<Long, Long>>()
-                       : std::vector<std::pair<Long, Long>>{{801, 198}};
-            EXPECT_EQ(prompts.alerts, expected);
-            EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), before);
-        }
+        SCOPED_TRACE(root);
+        prompts.alerts.clear();
+        const Long before = wDBMgr->ObjPosSrv_Num_Pos();
+        EXPECT_NE(ImportText(text, false), nullptr);
+        EXPECT_TRUE(prompts.alerts.empty());
+        EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), before + 1);
     }
+    MindMapOptionsHost_Set(previous);
 }
 
 TEST_F(ProjectXMLImport, TheFileInfoIsReleasedOnceOnEveryPath) {
