@@ -95,7 +95,7 @@ TEST_F(MindMapOptions, BothModes) {
             groupsRight = Pane(c.shownGroup)->IsVisible() && !Pane(c.hiddenGroup)->IsVisible();
             auto* popUp = dynamic_cast<VADIZ::cWorkCalendarPopUp*>(Pane(1005));
             ASSERT_NE(popUp, nullptr);
-            startCalendar = popUp->GetCalendarId();
+            startCalendar = popUp->GetControlValue();
         });
         Click(c.box);
         Click(c.ok ? VADIZ::cDialogWindow::kOkButton : VADIZ::cDialogWindow::kCancelButton);

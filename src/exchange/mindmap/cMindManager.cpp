@@ -101,7 +101,7 @@ bool cMindManager::HandleWorkCalendarPopUpSetup(cWorkCalendarPopUp* popUp, ULong
 
 bool cMindManager::HandleWorkCalendarPopUpClick(cWorkCalendarPopUp* popUp, ULong id) {
     if (id != kCalendarPopUp || !popUp) return false;
-    m_options->workCalendarId = popUp->GetCalendarId();
+    m_options->workCalendarId = popUp->GetControlValue();
     ValidateHelperParent();
     return true;
 }

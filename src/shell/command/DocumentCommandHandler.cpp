@@ -258,9 +258,14 @@ void DocumentCommandHandler::showProjectInformation(bool& checked, bool& enabled
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::editWorkCalendars(void*) { NotYetBuilt("editWorkCalendars"); }
+// Opens on the project calendar.
+void DocumentCommandHandler::editWorkCalendars(void*) {
+    if (mDocument && ShellDialog_Built(eShellDialog::kWorkCalendarEditor))
+        ShellDialogs().ShowWorkCalendarEditor(mDocument, 0);
+}
 void DocumentCommandHandler::editWorkCalendars(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kWorkCalendarEditor);
 }
 
 void DocumentCommandHandler::defineRanges(void*) { NotYetBuilt("defineRanges"); }
