@@ -1,6 +1,7 @@
 #include "dialogs/InstallDialogsHosts.h"
 
 #include "dialogs/cColumnFormatDispatcher.h"
+#include "dialogs/cResourceEditDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cScheduleFormsDispatcher.h"
@@ -24,6 +25,7 @@ cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
 cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
+cResourceEditDispatcher gDialogsResourceEditDispatcher;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -36,6 +38,7 @@ void InstallDialogsHosts() {
     ShowTipHost_Set(&gDialogsShowTipDispatcher);
     ShellDialogsHost_Set(&gDialogsShellDispatcher);
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
+    ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -47,4 +50,5 @@ void UninstallDialogsHosts() {
     if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
+    if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
 }
