@@ -1,11 +1,15 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/prefs/cResourceInfo.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/resource/cRsrcSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
     case eViewDialog::kFormatBarStyles:
+    case eViewDialog::kResourceInfo:
         return true;
     default:
         return false;
@@ -13,3 +17,14 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
 }
 
 bool cScheduleDialogsDispatcher::ShowFormatBarStyles(Int mode) { return cFormatBarStyles::Show(mode) == 1; }
+
+bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
+                                                  const std::vector<Long>& resources, Int mode) {
+    auto* report = dynamic_cast<cRsrcSRpt*>(resourceViewModel);
+    if (!report) return false;
+    // The resource view passes itself; from another view the form has no editor to follow.
+    auto* editor = dynamic_cast<cRsrcSRE*>(&view);
+    UInt record = resource == Long(MaxUI) || resource < 0 || resource > Long(MaxUI) ? MaxUI : UInt(resource);
+    cResourceInfo::Show(editor, report, record, false, nullptr, cResourceInfo::DialogMode(mode), resources);
+    return true;
+}

@@ -11,4 +11,6 @@ public:
 
     // The dialogs built so far, each forwarded to its controller's Show.
     bool ShowFormatBarStyles(Int mode) override;
+    bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
+                          const std::vector<Long>& resources, Int mode) override;
 };
