@@ -36,7 +36,7 @@ void RatesTest_CloseDocument(cVPlnDB* doc) {
     if (doc && wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
 }
 
-std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+std::string RatesTest_Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 // A schedule with two resources: Ann assigned to bar A, Cy to nothing. Ann's standard rate is
 // 40 an hour and her fixed cost 100.
@@ -69,7 +69,7 @@ protected:
         cStr s;
         s.Str_Cpy(text);
         rValue v{};
-        ASSERT_TRUE(fld->Fld_Conv_Str_To_Value(&s, nullptr, &v)) << Narrow(text);
+        ASSERT_TRUE(fld->Fld_Conv_Str_To_Value(&s, nullptr, &v)) << RatesTest_Narrow(text);
         fld->Fld_Put_Value(resource, v);
     }
     static VADIZ::cPane* Pane(ULong id) {
@@ -79,7 +79,7 @@ protected:
     static std::string TextOf(ULong id) {
         std::wstring t;
         if (VADIZ::cPane* p = Pane(id)) p->GetDescriptor(t);
-        return Narrow(t);
+        return RatesTest_Narrow(t);
     }
     void ClickPane(ULong id) {
         auto* control = dynamic_cast<VADIZ::cStandardControl*>(Pane(id));

@@ -21,6 +21,7 @@
 #include "dialogs/prefs/cResourceInfoTabs.h"
 #include "dialogs/prefs/cResourceRates.h"
 #include "document/IDocumentViewModel.h"
+#include "document/buffer/ResourceUtils.h"
 #include "document/cVPlnDB.h"
 #include "document/field/ResourceNameFieldParser.h"
 #include "engine/assign/cAssignDB.h"
@@ -119,6 +120,17 @@ T* ResourceInfoAttachPage(cResourceInfo* form, cDialogWindow* window, ULong id, 
     return controller.release();
 }
 
+// A new resource on the line after the last one, entered through the view model's row buffer as
+// the resource view enters a row; a resource is entered only with a name, so it gets the proposed
+// one made unique (the default name without one).
+UInt ResourceInfo_NewResource(cRsrcSRpt& report, const cStr* proposed) {
+    cVPlnDB* db = report.VPlnDB();
+    if (!db) return 0;
+    std::wstring name = proposed ? ResourceInfoWide(*proposed) : std::wstring();
+    if (name.empty() || report.getResourceID(name) != 0) name = ResourceUtils::MakeUnigueName(db, name);
+    return report.addResource(name);
+}
+
 }  // namespace
 
 // ---- Field ----
@@ -162,7 +174,7 @@ std::array<Long, 3> cResourceInfo::Show(cRsrcSRE* editor, cRsrcSRpt* report, UIn
     std::vector<Long> list = records;
     bool made = false;
     if (recordId == 0) {
-        recordId = report->VPlnSRpt_RecDisTbl_RecID(report->SRpt_RecDisTbl_NumLines() + 1, true, true);
+        recordId = ResourceInfo_NewResource(*report, name);
         if (recordId == 0) return none;
         list.push_back(Long(recordId));
         made = true;
@@ -182,15 +194,17 @@ std::array<Long, 3> cResourceInfo::Show(cRsrcSRE* editor, cRsrcSRpt* report, UIn
             f, window.get(), kWorkCalendarPage, "aWorkCalendarView is NULL", 104);
         f->mOtherFieldsTab = ResourceInfoAttachPage<cResourceInfoOtherFields>(
             f, window.get(), kOtherFieldsPage, "aOtherFieldsView is NULL", 108);
-        if (name) f->SetStringForField(kNameFld, ResourceInfoWide(*name));
-        window->Create();
+        // Into the cache before the window exists: its setup shows it.
+        if (Field* entry = name ? f->FieldOf(kNameFld, "SetStringForField") : nullptr)
+            entry->value = ResourceInfoWide(*name);
+        std::wstring done;
+        // An existing resource is confirmed with OK alone: what was applied while stepping stays.
         if (!made) {
-            if (cPane* cancel = window->FindPaneByID(cDialogWindow::kCancelButton)) cancel->Hide();
-            std::wstring done;
-            if (cPane* ok = window->FindPaneByID(cDialogWindow::kOkButton);
-                ok && window->GetDialogString(done, kResourceInfo_DoneString))
-                ok->SetDescriptor(done);
+            window->DisplayButton(cDialogWindow::kCancelButton, false);
         }
+        window->Create();
+        if (!made && window->GetDialogString(done, kResourceInfo_DoneString))
+            window->SetButtonText(cDialogWindow::kOkButton, done);
         sResourceInfo_Shown = f;
         window->Show();
         sResourceInfo_Shown = nullptr;
