@@ -243,8 +243,8 @@ void cResourceInfoWorkCalendarTab::Init() {
     if (auto* row =
             dynamic_cast<cRsrcData*>(db->VPlnDB_RecData(7, cResourceInfo::kRowDataFld, mOwner->RecordID()))) {
         const rRsrcDataViewAttr attr = row->RsrcData_View_Attr(mOwner->Report(), 2, 0);
-        shading = attr.mBackgroundColor;
-        pattern = attr.mBackgroundPattern;
+        shading = attr.mNonWork.mColor;
+        pattern = attr.mNonWork.mPattern;
     }
     mHelper->InitValues(mOwner->CalendarCopy(), shading, pattern, db);
 }
