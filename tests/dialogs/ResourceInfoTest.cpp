@@ -18,6 +18,8 @@
 #include "dialogs/prefs/cResourceRates.h"
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/rWrkDay.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
@@ -329,6 +331,76 @@ TEST_F(ResourceInfoTest, CancelChangesNothingAndLinesSurviveRepeatedOks) {
                          Window()->HandleEvent(Window(), VADIZ::kMsgWindowCloseRequest, 0, nullptr);
                      }});
     EXPECT_EQ(fx->DocumentRecords(), before);
+}
+
+// A notes text keeps its line breaks as the document stores them (CR), however often the form
+// is confirmed.
+TEST_F(ResourceInfoTest, ATextWithLinesKeepsThemThroughRepeatedOks) {
+    UInt record = bob;
+    RunForm(record, {[&] { Form()->SetStringForField(3, L"one\r\ntwo"); }, [&] { Ok(); }});
+    EXPECT_EQ(Stored(3, bob), L"one\rtwo");
+    for (const wchar_t* name : {L"Bobby", L"Rob", L"Bob"}) {
+        record = bob;
+        std::wstring cached;
+        RunForm(record, {[&] {
+                             cached = Form()->GetStringForField(3);
+                             TypeInto(1006, name);
+                         },
+                         [&] { Ok(); }});
+        EXPECT_EQ(cached, L"one\r\ntwo");
+        EXPECT_EQ(Stored(3, bob), L"one\rtwo");
+    }
+}
+
+// A resource calendar left without working time stops the move to the next resource with the
+// panel's question and shows the Work calendar page; going back to the stored calendar lets the
+// form go on.
+TEST_F(ResourceInfoTest, ACalendarWithoutWorkingTimeStopsTheMove) {
+    ScriptedPrompts prompts;
+    UInt record = ann;
+    UInt stayedOn = 0;
+    Long page = 0;
+    RunForm(record, {[&] {
+                         ClickPane(cResourceInfo::kTabControl);
+                         Form()->ShowPage(cResourceInfo::kWorkCalendar, 0);
+                         cWrkCal* calendar = Form()->CalendarCopy();
+                         ASSERT_NE(calendar, nullptr);
+                         rWrkDay off;
+                         off.clear();
+                         for (Int day = 1; day <= 7; ++day) calendar->setStandardDay(day, off);
+                         ASSERT_TRUE(calendar->isEmpty());
+                         Form()->ShowPage(cResourceInfo::kInformation, 0);
+                         ClickPane(cResourceInfo::kNextButton);
+                     },
+                     [&] {
+                         stayedOn = Form()->RecordID();
+                         page = Tab();
+                         ClickPane(cResourceInfo::kNextButton);
+                     },
+                     [&] { Ok(); }});
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_NE(prompts.shown.front().find("no working time"), std::string::npos) << prompts.shown.front();
+    EXPECT_EQ(stayedOn, ann);
+    EXPECT_EQ(page, Long(cResourceInfo::kWorkCalendar));
+    EXPECT_EQ(record, bob);
+    ASSERT_NE(fx->doc->getResourceWorkCalendar(Long(ann)), nullptr);
+    EXPECT_FALSE(fx->doc->getResourceWorkCalendar(Long(ann))->isEmpty());
+}
+
+// Which cells of the Other fields list may be clicked, by field kind: a calculated field none.
+TEST_F(ResourceInfoTest, OnlyEditableCellsOfTheOtherFieldsListCanBeClicked) {
+    struct Case {
+        Long kind;
+        bool column1, column2, column3;
+    } const cases[] = {{1, false, true, true},   {2, false, true, false}, {3, false, true, true},
+                       {4, false, false, false}, {5, false, true, true},  {6, false, true, true},
+                       {7, false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(cResourceInfoOtherFields::OkToClick(c.kind, 1), c.column1);
+        EXPECT_EQ(cResourceInfoOtherFields::OkToClick(c.kind, 2), c.column2);
+        EXPECT_EQ(cResourceInfoOtherFields::OkToClick(c.kind, 3), c.column3);
+    }
 }
 
 }  // namespace
