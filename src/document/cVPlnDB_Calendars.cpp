@@ -93,6 +93,14 @@ bool cVPlnDB::isWorkCalendarUsedByRecords(Long id) const {
         if (!used && DB_Get_Long(kResourcesFile, kResourcesFile, kCalendarsRsrcBaseCalendar, r) == id)
             used = true;
     });
+    // The project calendars of consolidated sub-projects live in this document's table too.
+    if (mConsolidation)
+        for (Long n = 1; !used && n <= mConsolidation->getFileCount(); ++n) {
+            std::wstring guid;
+            mConsolidation->getFileGUID(n, guid);
+            ConsolidationManager::FileInfo entry;
+            if (mConsolidation->getFileInfo(guid, entry) && entry.projectCalendarId == id) used = true;
+        }
     return used;
 }
 

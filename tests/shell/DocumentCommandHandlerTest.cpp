@@ -19,6 +19,7 @@
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/command/DocumentCommandHandler.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -354,6 +355,29 @@ TEST_F(DocumentCommandHandlerTest, TheReadOnlyDocumentRefusesAPassword) {
     ASSERT_EQ(mBackend.Alerts().size(), alerts + 1);
     EXPECT_NE(AlertText(alerts).find("read-only"), std::string::npos) << AlertText(alerts);
     package->mReadOnly = false;
+}
+
+// With a launcher that has the work calendar editor, Edit Work Calendars opens it on the
+// project calendar (id 0) of the handler's document.
+TEST_F(DocumentCommandHandlerTest, EditWorkCalendarsOpensTheEditorOfTheDocument) {
+    struct Editor : cLoggedShellDialogs {
+        bool Dialog_Built(eShellDialog d) const override { return d == eShellDialog::kWorkCalendarEditor; }
+        bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override {
+            shown.emplace_back(document, calendarId);
+            return true;
+        }
+        std::vector<std::pair<cVPlnDB*, Long>> shown;
+    } editor;
+    cVPlnDB* doc = NewDocument();
+    DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
+    EXPECT_FALSE(DocUpdate(handler, CommandID("EWCa")).enabled);
+    ShellDialogsHost_Set(&editor);
+    EXPECT_TRUE(DocUpdate(handler, CommandID("EWCa")).enabled);
+    EXPECT_TRUE(handler.executeCommand(CommandID("EWCa"), nullptr));
+    ShellDialogsHost_Set(nullptr);
+    ASSERT_EQ(editor.shown.size(), 1u);
+    EXPECT_EQ(editor.shown[0].first, doc);
+    EXPECT_EQ(editor.shown[0].second, 0);
 }
 
 // Commands whose work comes later: disabled, and carrying them out does nothing. Those with

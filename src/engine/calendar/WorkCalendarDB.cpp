@@ -120,6 +120,12 @@ void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {
     auto it = mCalendars.find(id);
     if (it == mCalendars.end()) return;
     releaseOtherEntries(calendar, id);
+    // The id is found by the new calendar's GUID from now on, no longer by the old one's.
+    if (it->second) {
+        auto g = mGuidIndex.find(Key(it->second->getCalendarGUID()));
+        if (g != mGuidIndex.end() && g->second == id) mGuidIndex.erase(g);
+    }
+    if (!calendar->getCalendarGUID().Str_Empty()) mGuidIndex[Key(calendar->getCalendarGUID())] = id;
     Place(it->second, calendar);
 }
 

@@ -16,6 +16,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/CommandStates.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -219,9 +220,14 @@ void DocumentCommandHandler::showProjectInformation(bool& checked, bool& enabled
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::editWorkCalendars(void*) { NotYetBuilt("editWorkCalendars"); }
+// Opens on the project calendar.
+void DocumentCommandHandler::editWorkCalendars(void*) {
+    if (mDocument && ShellDialog_Built(eShellDialog::kWorkCalendarEditor))
+        ShellDialogs().ShowWorkCalendarEditor(mDocument, 0);
+}
 void DocumentCommandHandler::editWorkCalendars(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kWorkCalendarEditor);
 }
 
 void DocumentCommandHandler::defineRanges(void*) { NotYetBuilt("defineRanges"); }
