@@ -610,7 +610,8 @@ TEST_F(ResourceCoverage, TheTableNamesEveryCollectionTheCodeReads) {
     for (Long id : listed)
         if (!read.count(id)) unread += " " + std::to_string(id);
     EXPECT_EQ(read, listed) << "collections read by the code differ from those the table names; read but not "
-                               "listed:" << unlisted << "; listed but not read:" << unread;
+                               "listed:"
+                            << unlisted << "; listed but not read:" << unread;
 
     std::set<std::pair<Long, Long>> lists;
     for (const Read& r : scan.lists) {
