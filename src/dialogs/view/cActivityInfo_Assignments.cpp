@@ -85,8 +85,10 @@ void cActivityInfo::SetAssignmentString(Long pos, AssignmentFieldID field, const
     switch (field) {
     case kAssignUnits: {
         // An emptied or unreadable cell reads as Nil: like a negative number it changes nothing.
-        const Double units = typed.Str_Get_Double();
-        if (std::isnan(units) || units == NilD || units < 0) return;
+        Double units = NilD;
+        if (!cNumLib::NumLib_Double_From_NumStr(&typed, &units, nullptr) || std::isnan(units) ||
+            units == NilD || units < 0)
+            return;
         mSRE->VPlnSRE_Set_Assign_PerEffort(a, units / 100.0);
         if (mDB->isFixedDuration(mBarID)) mAssignDB->setTaskAttributeFixed(Long(mBarID), 1);
         if (cSchedSRpt* report = GetSRpt()) report->updateCalculationValue(mBarID, 1, 21);
