@@ -14,12 +14,17 @@
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
+#include "platform/core/View.h"
 #include "platform/layer/cMacViewObjectFactory.h"
+#include "platform/layer/cMacWindowImp.h"
 #include "support/GanttFixture.h"
 #include "support/PlatformTestSupport.h"
 #include "support/ScriptedPrompts.h"
+#include "ui/control/cControl.h"
+#include "ui/list/cListView.h"
 #include "ui/list/cListViewItem.h"
 #include "ui/resource/cResourceParser.h"
+#include "ui/window/cDialogWindow.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -155,6 +160,83 @@ TEST_F(ActivityAssignments, DeleteAndRemoveAllTakeTheAssignmentsOff) {
     form->ClearAssignments();
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(form->GetAssignmentTotalWork(), L"0.00");
+}
+
+// The Assignments page in the form on the headless platform, opened for B's first assignment.
+class ActivityAssignmentsPage : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        VADIZ::RegisterUIElements();
+        VADIZ::ViewObjectFactoryHost_Set(&VADIZ::cMacViewObjectFactory::Shared());
+        fx = std::make_unique<GanttFixture>(AssignTest_NewDocument, AssignTest_CloseDocument);
+        abc = fx->BuildABC();
+        auto* resources = dynamic_cast<cRsrcSRpt*>(fx->doc->DB_Rpt(2));
+        ASSERT_NE(resources, nullptr);
+        ann = resources->addResource(L"Ann");
+        resources->addResource(L"Bob");
+        fx->doc->getAssignDB()->addAssignment(ann, abc.barB, NilD, 1.0);
+        fx->report->renumberRowIDField();
+    }
+    void TearDown() override {
+        mBackend.ClearScript();
+        fx.reset();
+        VADIZ::ViewObjectFactoryHost_Set(nullptr);
+        PlatformTest::TearDown();
+    }
+    static VADIZ::cPane* Pane(ULong id) {
+        cActivityInfo* form = cActivityInfo::Shown();
+        return form && form->Window() ? form->Window()->FindPaneByID(id) : nullptr;
+    }
+    static std::string StateOf(ULong id) {
+        VADIZ::cPane* p = Pane(id);
+        if (!p) return "missing";
+        if (!p->IsVisible()) return "hidden";
+        return p->IsEnabled() ? "shown enabled" : "shown disabled";
+    }
+    void ClickOk() {
+        auto* control = dynamic_cast<VADIZ::cStandardControl*>(Pane(VADIZ::cDialogWindow::kOkButton));
+        ASSERT_NE(control, nullptr);
+        const plat::HIRect r = ToPlatView(control->GetControlRef())->FrameInWindow();
+        mBackend.Click(ToPlatWindow(cActivityInfo::Shown()->Window()->GetWindowRef()),
+                       r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+    }
+
+    std::unique_ptr<GanttFixture> fx;
+    GanttFixture::ABC abc;
+    UInt ann = 0;
+};
+
+// The empty row's pop-up starts with "(None)" and an assigned row's with "(Remove Assignment)";
+// the list has a row per assignment and the empty row; 1068 never shows.
+TEST_F(ActivityAssignmentsPage, TheRowsAndTheirPopUpsFollowTheAssignments) {
+    std::wstring assigned, empty;
+    Long rows = 0;
+    std::string removeAll, create;
+    mBackend.Then([&] {
+        cActivityInfo* form = cActivityInfo::Shown();
+        ASSERT_NE(form, nullptr);
+        VADIZ::cListViewItem item;
+        item.mRow = 1;
+        item.mColumn = 2;
+        form->FillWithRsrcs(item);
+        assigned = item.mStrings[1];
+        item = VADIZ::cListViewItem();
+        item.mRow = 2;
+        item.mColumn = 2;
+        form->FillWithRsrcs(item);
+        empty = item.mText;
+        if (auto* list = dynamic_cast<VADIZ::cListView*>(Pane(1051))) rows = list->GetRowCount();
+        removeAll = StateOf(1055);
+        create = StateOf(1068);
+        ClickOk();
+    });
+    cActivityInfo::Show(fx->editor, abc.activityB, abc.barB, 1, 0);
+    EXPECT_EQ(assigned, L"(Remove Assignment)");
+    EXPECT_EQ(empty, L"(None)");
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(removeAll, "shown enabled");
+    EXPECT_EQ(create, "hidden");
 }
 
 }  // namespace
