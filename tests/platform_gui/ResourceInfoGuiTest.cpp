@@ -10,6 +10,7 @@
 #include "ShellDocumentWindowFixture.h"
 #include "core/text/cStr.h"
 #include "dialogs/prefs/cResourceInfo.h"
+#include "dialogs/view/cActivityInfo.h"
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "platform/core/EventLoop.h"
@@ -21,6 +22,8 @@
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cWindow.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ protected:
         std::string title;
         int ticks = 0;
         size_t information = 0, calendar = 0, others = 0, dark = 0;
+        bool assignments = false;
     };
 
     static void Tick(plat::EventLoopTimerRef, void* data) {
@@ -67,6 +71,11 @@ protected:
             if (auto* t = dynamic_cast<VADIZ::cTab*>(dialog->FindPaneByID(cResourceInfo::kTabControl)))
                 t->SetControlValue(page);
         };
+        if (w->assignments) {
+            if (w->ticks == 15) w->information = shoot("activity-info-assignments.png");
+            if (w->ticks >= 15) plat::QuitAppModalLoopForWindow(w->form);
+            return;
+        }
         if (w->ticks == 15) {
             w->information = shoot("resource-info-information.png");
             // The labels and values of the upper group.
@@ -127,6 +136,43 @@ TEST_F(ResourceInfoGui, OpensOnTheInformationPageOfTheFirstResource) {
     EXPECT_GT(watch.dark, 200u);
     EXPECT_GT(watch.calendar, 4u);
     EXPECT_GT(watch.others, 4u);
+}
+
+// The activity form opened for a bar's first assignment shows the Assignments page.
+TEST_F(ResourceInfoGui, TheActivityFormShowsTheBarsAssignments) {
+    VADIZ::RegisterUIElements();
+    gResourceInfoGuiDocument = BUILD_VPlnDB(false);
+    ASSERT_NE(gResourceInfoGuiDocument, nullptr);
+    mDoc = gResourceInfoGuiDocument;
+    GanttFixture::ABC abc;
+    {
+        GanttFixture fx{ResourceInfoGuiTest_Document, nullptr};
+        abc = fx.BuildABC();
+        fx.SetText(kActivitiesFile, 2, abc.activityB, "Frame the walls");
+        auto* resources = dynamic_cast<cRsrcSRpt*>(mDoc->DB_Rpt(2));
+        ASSERT_NE(resources, nullptr);
+        mDoc->getAssignDB()->addAssignment(resources->addResource(L"Ann Baker"), abc.barB, NilD, 1.0);
+        mDoc->getAssignDB()->addAssignment(resources->addResource(L"Bob Carter"), abc.barB, NilD, 0.5);
+        fx.report->renumberRowIDField();
+    }
+    mDoc->setViewType(cDocumentWindow::kViewTypeSchedule);
+    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(mDoc, true, nullptr));
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(mDoc, false);
+    ASSERT_NE(window, nullptr);
+    mWindow = window->GetWindowRef();
+    ASSERT_TRUE(WaitForWindow(window, kX + 300, kY + 200)) << "the window is not on the screen";
+    auto* editor = dynamic_cast<cSchedSRE*>(window->scheduleReportEditor());
+    ASSERT_NE(editor, nullptr);
+
+    Watch watch;
+    watch.test = this;
+    watch.assignments = true;
+    plat::EventLoopTimerRef timer = nullptr;
+    plat::InstallEventLoopTimer(0.1, 0.1, Tick, &watch, &timer);
+    cActivityInfo::Show(editor, abc.activityB, abc.barB, 1, 0);
+    plat::RemoveEventLoopTimer(timer);
+    ASSERT_NE(watch.form, nullptr) << "the form did not show";
+    EXPECT_GT(watch.information, 4u);
 }
 
 }  // namespace
