@@ -12,6 +12,8 @@
 #include "database/db/cDBMgr.h"
 #include "database/db/rValue.h"
 #include "database/field/cFld.h"
+#include "database/hyperlink/cURLObj.h"
+#include "database/objfield/ObjRef.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/prefs/cResourceInfo.h"
 #include "dialogs/prefs/cResourceInfoTabs.h"
@@ -400,6 +402,40 @@ TEST_F(ResourceInfoTest, OnlyEditableCellsOfTheOtherFieldsListCanBeClicked) {
         EXPECT_EQ(cResourceInfoOtherFields::OkToClick(c.kind, 1), c.column1);
         EXPECT_EQ(cResourceInfoOtherFields::OkToClick(c.kind, 2), c.column2);
         EXPECT_EQ(cResourceInfoOtherFields::OkToClick(c.kind, 3), c.column3);
+    }
+}
+
+// A URL field of the Other fields list: a typed text becomes the URL's display name, an emptied
+// one removes the URL.
+TEST_F(ResourceInfoTest, TypingAUrlFieldsTextNamesTheUrlAndEmptyingItRemovesIt) {
+    constexpr UInt kWebPageFld = 160;
+    for (const wchar_t* text : {L"Ann's page", L""}) {
+        SCOPED_TRACE(InfoTest_Narrow(text));
+        UInt record = ann;
+        RunForm(record, {[&] {
+                             UInt column = 0;
+                             for (const auto& [c, field] : Form()->Cache())
+                                 if (field.fieldID == kWebPageFld) {
+                                     column = c;
+                                     EXPECT_EQ(field.kind, 3);
+                                 }
+                             ASSERT_NE(column, 0u);
+                             Form()->SetFieldValue(column, text);
+                         },
+                         [&] { Ok(); }});
+        cFld* fld = fx->doc->DB_Fld(kInfoTest_File, kWebPageFld);
+        ASSERT_NE(fld, nullptr);
+        auto* url = dynamic_cast<cURLObj*>(ObjRef_Obj(fld->Fld_Get_Value(ann, false)));
+        if (*text == 0) {
+            EXPECT_EQ(url, nullptr);
+        } else {
+            ASSERT_NE(url, nullptr);
+            cStr shown;
+            url->URLObj_Get_DisplayNameStr(&shown);
+            std::wstring w;
+            shown.Str_Get(w);
+            EXPECT_EQ(w, text);
+        }
     }
 }
 

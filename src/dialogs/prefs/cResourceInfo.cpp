@@ -18,6 +18,8 @@
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFld.h"
 #include "database/field/cFldOrdTbl.h"
+#include "database/hyperlink/cURLObj.h"
+#include "database/objfield/ObjRef.h"
 #include "dialogs/prefs/cResourceInfoTabs.h"
 #include "dialogs/prefs/cResourceRates.h"
 #include "document/IDocumentViewModel.h"
@@ -26,8 +28,13 @@
 #include "document/field/ResourceNameFieldParser.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "graphics/draw/DrawingContext.h"
+#include "graphics/exchange/cGraphicImportExport.h"
+#include "graphics/helpers/GrLib.h"
+#include "graphics/legacy/cLegacyImage.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cTab.h"
+#include "ui/pane/cRect.h"
 #include "ui/pane/cView.h"
 #include "ui/panel/cCommonWorkCalendar.h"
 #include "ui/resource/cResourceManager.h"
@@ -36,6 +43,7 @@
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/calendar/view/cCalendarView.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 using namespace VADIZ;
@@ -150,6 +158,7 @@ cResourceInfo::Field& cResourceInfo::Field::operator=(Field&& other) noexcept {
     choiceKind = other.choiceKind;
     choices = std::move(other.choices);
     listed = other.listed;
+    objectChanged = other.objectChanged;
     return *this;
 }
 
@@ -336,6 +345,15 @@ void cResourceInfo::GetCache() {
             }
         }
         if (mRecordId != 0) ReadDBStringFromField(entry.fieldID, entry.value);
+        if (mRecordId != 0 && (entry.kind == 3 || entry.kind == 6)) {
+            entry.object = CloneObject(ObjRef_Obj(field->Fld_Get_Value(mRecordId, true)));
+            // A URL shows its display name, nothing without a URL.
+            if (entry.kind == 3) {
+                cStr shown;
+                if (auto* url = dynamic_cast<cURLObj*>(entry.object)) url->URLObj_Get_DisplayNameStr(&shown);
+                entry.value = ResourceInfoWide(shown);
+            }
+        }
         if (entry.kind == 1 || entry.kind == 7) entry.value = ResourceInfo_ToCRLF(entry.value);
         entry.loaded = entry.value;
         mColumnOfField[entry.fieldID] = column;
@@ -428,13 +446,32 @@ void cResourceInfo::SetObjectForField(UInt field, const cObj* object) {
     if (!entry || entry->object == object) return;
     if (entry->object) entry->object->release();
     entry->object = CloneObject(object);
+    entry->objectChanged = true;
     Changed();
 }
 
 void cResourceInfo::SetFieldValue(UInt column, const std::wstring& text) {
     const auto entry = mFields.find(column);
     if (entry == mFields.end()) return;
-    entry->second.value = text;
+    Field& f = entry->second;
+    f.value = text;
+    // A URL's text is its display name; an emptied one lets the URL go.
+    if (f.kind == 3) {
+        if (text.empty()) {
+            if (f.object) f.object->release();
+            f.object = nullptr;
+        } else {
+            auto* url = dynamic_cast<cURLObj*>(f.object);
+            if (!url) {
+                if (f.object) f.object->release();
+                f.object = url = new cURLObj();
+            }
+            cStr name;
+            name.Str_Cpy(text);
+            url->URLObj_Set_DisplayNameStr(&name);
+        }
+        f.objectChanged = true;
+    }
     Changed();
 }
 
@@ -556,11 +593,19 @@ bool cResourceInfo::SetCache() {
             else if (*r.answer == cResourceRates::kKeepOld)
                 assignments->setCost(Long(mRecordId), Int(r.field), false);
         }
-    // 6. The values the user changed. A value left as loaded is not parsed back, so that a
-    // stored value never changes by its own display.
+    // 6. The values the user changed (URLs and pictures: their objects). A value left as loaded
+    // is not parsed back, so that a stored value never changes by its own display.
     for (const auto& [column, entry] : mFields) {
-        if (entry.fieldID == kBaseCalendarFld || entry.kind == 3 || entry.kind == 4 || entry.kind == 6)
+        if (entry.kind == 3 || entry.kind == 6) {
+            if (!entry.objectChanged) continue;
+            const auto* url = dynamic_cast<const cURLObj*>(entry.object);
+            const bool keep =
+                entry.kind == 6 ? entry.object != nullptr : url && !url->URLObj_DisplayName().Str_Empty();
+            // The buffer takes over the reference it is handed.
+            buffer->setObj(kResourceInfo_File, entry.fieldID, keep ? CloneObject(entry.object) : nullptr);
             continue;
+        }
+        if (entry.fieldID == kBaseCalendarFld || entry.kind == 4) continue;
         if (entry.value == entry.loaded) continue;
         cStr text;
         text.Str_Cpy(entry.kind == 1 || entry.kind == 7 ? ResourceInfo_ToCR(entry.value) : entry.value);
@@ -598,7 +643,10 @@ bool cResourceInfo::SetCache() {
     else if (cCalendarView* calendar = cCalendarView::frontCalendarView(true))
         calendar->invalidate();
     // The cache now describes the stored resource.
-    for (auto& [column, entry] : mFields) entry.loaded = entry.value;
+    for (auto& [column, entry] : mFields) {
+        entry.loaded = entry.value;
+        entry.objectChanged = false;
+    }
     ReadDBStringFromField(kFixedCostFld, mOldFixedCost);
     ReadDBStringFromField(kStandardRateFld, mOldStandardRate);
     ReadDBStringFromField(kOvertimeRateFld, mOldOvertimeRate);
@@ -780,4 +828,73 @@ bool cResourceInfo::HandleCancelButtonClick() {
         mRecordId = 0;
     }
     return true;
+}
+
+// ---- Action cells ----
+
+void cResourceInfo::DrawActionCell(ZOV::DrawingContext& context, UInt column,
+                                   const VADIZ::cRect& cell) const {
+    const auto found = mFields.find(column);
+    if (found == mFields.end()) return;
+    const Field& entry = found->second;
+    const ZOV::Rectangle r(float(cell.left), float(cell.top), float(cell.right), float(cell.bottom));
+    switch (entry.kind) {
+    case 1:
+    case 5:
+        context.drawImageFromBundleResources(cStr("Info_Notes.png"), r);
+        return;
+    case 3:
+        context.drawImageFromBundleResources(cStr("Info_Link.png"), r);
+        return;
+    case 6:
+        if (!entry.object) {
+            context.drawImageFromBundleResources(cStr("Info_Picture.png"), r);
+        } else if (auto* image = dynamic_cast<ZOV::cLegacyImage*>(entry.object)) {
+            context.drawImage(*image, r, 5);
+        } else {
+            const Rect box{Int(cell.top), Int(cell.left), Int(cell.bottom), Int(cell.right)};
+            DRAW_BROKEN_PICTURE(context, box);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void cResourceInfo::DoActionCell(UInt column) {
+    const auto found = mFields.find(column);
+    if (found == mFields.end()) return;
+    Field& entry = found->second;
+    ISREDialogsHost* dialogs = SREDialogsHost_Get();
+    // The notes and hyperlink editors open over the resource view; without it they are not asked.
+    switch (entry.kind) {
+    case 1:
+    case 5: {
+        cStr text;
+        text.Str_Cpy(entry.value);
+        if (dialogs && mEditor && dialogs->ShowNotes(*mEditor, mDB, kResourceInfo_File, entry.fieldID, &text))
+            SetFieldValue(column, ResourceInfo_ToCRLF(ResourceInfo_ToCR(ResourceInfoWide(text))));
+        return;
+    }
+    case 3: {
+        auto* url = dynamic_cast<cURLObj*>(entry.object);
+        auto edited =
+            ZOV::RetainPointer<cURLObj>::Adopt(url ? static_cast<cURLObj*>(CloneObject(url)) : new cURLObj());
+        if (!dialogs || !mEditor || !dialogs->ShowURLProperties(*mEditor, edited.get())) return;
+        SetObjectForField(entry.fieldID, edited.get());
+        cStr shown;
+        edited->URLObj_Get_DisplayNameStr(&shown);
+        entry.value = ResourceInfoWide(shown);
+        Changed();
+        return;
+    }
+    case 6:
+        if (ZOV::cLegacyImage* image = ZOV::cGraphicImportExport::ImportFileIntoImageObject(nullptr, true)) {
+            SetObjectForField(entry.fieldID, image);
+            image->release();
+        }
+        return;
+    default:
+        return;
+    }
 }

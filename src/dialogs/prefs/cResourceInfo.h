@@ -24,7 +24,12 @@ class cResourceInfoInformationTab;
 class cResourceInfoWorkCalendarTab;
 class cResourceInfoOtherFields;
 
+namespace ZOV {
+class DrawingContext;
+}  // namespace ZOV
+
 namespace VADIZ {
+struct cRect;
 class cDialogWindow;
 class cPushButton;
 class cTab;
@@ -84,6 +89,8 @@ public:
         Long choiceKind = 0;
         std::map<Long, std::wstring> choices;
         bool listed = true;
+        // The object was replaced or changed in the form: it is written back.
+        bool objectChanged = false;
     };
 
     // The rate question's answers of the last apply for fixed cost, standard rate and overtime
@@ -125,6 +132,10 @@ public:
     std::wstring GetAddressBookBusinessAddress() const;
     std::wstring GetAddressBookHomeAddress() const;
     void GenerateAddressBookInitials();
+    // The action cells of the Other fields list, by column id: notes, hyperlink and picture.
+    void DrawActionCell(ZOV::DrawingContext& context, UInt column, const VADIZ::cRect& cell) const;
+    void DoActionCell(UInt column);
+
     // The suggestions of a combo box's field (3, 18, 90, 92).
     const std::vector<std::wstring>& ContentList(UInt field) const;
 

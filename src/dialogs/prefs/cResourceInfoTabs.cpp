@@ -402,6 +402,25 @@ bool cResourceInfoOtherFields::HandleListViewItemSet(cListView* list, ULong, cLi
     return true;
 }
 
+bool cResourceInfoOtherFields::HandleListViewCustomDrawCell(cListView* list, ULong,
+                                                            cCustomListViewItem& cell) {
+    if (!list || list != mFieldsList || !mOwner) return false;
+    const UInt column = ColumnOf(cell.mItem);
+    if (cell.mItem.mColumn == 3 && column != 0 && cell.mContext)
+        mOwner->DrawActionCell(*cell.mContext, column, cell.mRect);
+    return true;
+}
+
+bool cResourceInfoOtherFields::HandleListViewItemClick(cListView* list, ULong, cListViewItem& item) {
+    if (!list || list != mFieldsList || !mOwner) return false;
+    const UInt column = ColumnOf(item);
+    if (item.mColumn == 3 && column != 0) {
+        mOwner->DoActionCell(column);
+        list->InvalidateRows(1, list->GetRowCount());
+    }
+    return true;
+}
+
 bool cResourceInfoOtherFields::HandleListViewItemOkToClick(cListView* list, ULong, cOkToClick& ok) {
     if (!list || list != mFieldsList || !mOwner) return false;
     cListViewItem item;

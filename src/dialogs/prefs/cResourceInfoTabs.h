@@ -99,6 +99,9 @@ public:
                                             VADIZ::cListViewItem& item) override;
     bool HandleListViewItemGet(VADIZ::cListView* list, ULong id, VADIZ::cListViewItem& item) override;
     bool HandleListViewItemSet(VADIZ::cListView* list, ULong id, VADIZ::cListViewItem& item) override;
+    bool HandleListViewCustomDrawCell(VADIZ::cListView* list, ULong id,
+                                      VADIZ::cCustomListViewItem& cell) override;
+    bool HandleListViewItemClick(VADIZ::cListView* list, ULong id, VADIZ::cListViewItem& item) override;
     bool HandleListViewItemOkToClick(VADIZ::cListView* list, ULong id, VADIZ::cOkToClick& ok) override;
     bool HandleListViewItemOkToSelect(VADIZ::cListView* list, ULong id, VADIZ::cOkToSelect& ok) override;
     bool HandleListViewRowMove(VADIZ::cListView* list, ULong id, VADIZ::cDragDropNotify& notify) override;
