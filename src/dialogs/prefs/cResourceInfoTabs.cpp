@@ -10,6 +10,10 @@
 #include "dialogs/prefs/cResourceInfo.h"
 #include "document/cVPlnDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "graphics/draw/DrawingContext.h"
+#include "graphics/exchange/cGraphicImportExport.h"
+#include "graphics/geometry/Geometry.h"
+#include "graphics/legacy/cLegacyImage.h"
 #include "ui/check/DBFieldValidator.h"
 #include "ui/control/cComboBox.h"
 #include "ui/control/cCustomControl.h"
@@ -19,6 +23,8 @@
 #include "ui/control/cStaticText.h"
 #include "ui/list/cListView.h"
 #include "ui/list/cListViewItem.h"
+#include "ui/pane/cDrawInfo.h"
+#include "ui/pane/cRect.h"
 #include "ui/panel/cCommonWorkCalendar.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/line/cRsrcDataView.h"
@@ -221,6 +227,36 @@ bool cResourceInfoInformationTab::HandleStaticTextSetup(cStaticText* text, ULong
 bool cResourceInfoInformationTab::HandleCustomControlSetup(cCustomControl* control, ULong id) {
     if (id != kPicture || !control) return false;
     control->Invalidate();
+    return true;
+}
+
+// The resource's picture (field 70), drawn into the control.
+bool cResourceInfoInformationTab::HandleCustomControlDraw(cDrawInfo& info, cCustomControl*, ULong id) {
+    if (id != kPicture || !mOwner || !info.mContext) return false;
+    // Looked up quietly: a document without the field draws an empty control.
+    cObj* picture = nullptr;
+    for (const auto& [column, field] : mOwner->Cache())
+        if (field.fieldID == kResourceInfoPictureFld) picture = field.object;
+    if (auto* image = dynamic_cast<ZOV::cLegacyImage*>(picture)) {
+        const cRect& r = info.mRect;
+        info.mContext->drawImage(
+            *image, ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom)), 5);
+    }
+    return true;
+}
+
+bool cResourceInfoInformationTab::HandleCustomControlClick(cCustomControl*, ULong id, cPoint&) {
+    return id == kPicture;
+}
+
+// A double click asks for a picture file; the picture becomes the resource's.
+bool cResourceInfoInformationTab::HandleCustomControlDoubleClick(cCustomControl* control, ULong id, cPoint&) {
+    if (id != kPicture || !mOwner) return false;
+    if (ZOV::cLegacyImage* image = ZOV::cGraphicImportExport::ImportFileIntoImageObject(nullptr, true)) {
+        mOwner->SetObjectForField(kResourceInfoPictureFld, image);
+        image->release();
+        if (control) control->Invalidate();
+    }
     return true;
 }
 

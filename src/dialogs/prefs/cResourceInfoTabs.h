@@ -55,6 +55,10 @@ public:
     bool HandleGroupBoxSetup(VADIZ::cGroupBox* box, ULong id) override;
     bool HandleStaticTextSetup(VADIZ::cStaticText* text, ULong id) override;
     bool HandleCustomControlSetup(VADIZ::cCustomControl* control, ULong id) override;
+    bool HandleCustomControlDraw(VADIZ::cDrawInfo& info, VADIZ::cCustomControl* control, ULong id) override;
+    bool HandleCustomControlClick(VADIZ::cCustomControl* control, ULong id, VADIZ::cPoint& where) override;
+    bool HandleCustomControlDoubleClick(VADIZ::cCustomControl* control, ULong id,
+                                        VADIZ::cPoint& where) override;
 
 private:
     void Modified(VADIZ::cPane* pane, ULong id);
