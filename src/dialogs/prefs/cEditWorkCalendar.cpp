@@ -34,6 +34,9 @@ constexpr UInt kEditWorkCalendarRsrcBase = 17;
 
 cEditWorkCalendar* sEditWorkCalendarShown = nullptr;
 
+// The editor's own dialog strings, read when the window has none.
+constexpr Long kEditWorkCalendarStrings = 1030;
+
 }  // namespace
 
 cEditWorkCalendar* cEditWorkCalendar::Shown() { return sEditWorkCalendarShown; }
@@ -152,7 +155,7 @@ void cEditWorkCalendar::ShowMessage(Long index, bool twoButtons, bool& first) co
     std::wstring text;
     if (cDialogWindow* window = Window()) window->GetDialogString(text, index);
     if (text.empty()) {
-        std::unique_ptr<cDialogStrings> own(cResourceManager::ReadDialogStrings(kLayout));
+        std::unique_ptr<cDialogStrings> own(cResourceManager::ReadDialogStrings(kEditWorkCalendarStrings));
         if (own) text = own->GetString(index);
     }
     cStr shown;
