@@ -2,6 +2,7 @@
 
 #include "consolidation/ConsolidationRun.h"
 #include "dialogs/cColumnFormatDispatcher.h"
+#include "dialogs/cResourceEditDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cScheduleFormsDispatcher.h"
@@ -27,6 +28,7 @@ cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
 ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
+cResourceEditDispatcher gDialogsResourceEditDispatcher;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -41,6 +43,7 @@ void InstallDialogsHosts() {
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
     // A consolidation run shows its calendar differences.
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
+    ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -53,4 +56,5 @@ void UninstallDialogsHosts() {
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
+    if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
 }

@@ -1,9 +1,12 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/prefs/cResourceInfo.h"
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/resource/cRsrcSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -11,6 +14,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kFormatBarStyles:
     case eViewDialog::kQwikStepsSetup:
     case eViewDialog::kICalendarExport:
+    case eViewDialog::kResourceInfo:
         return true;
     default:
         return false;
@@ -27,4 +31,15 @@ bool cScheduleDialogsDispatcher::ShowQwikStepsSetup() {
 bool cScheduleDialogsDispatcher::ShowICalendarExport(cUtil& view, Int mode) {
     cVPlnDB* document = view.utilDB();
     return document && ciCalendarImportExport::Show(document, mode) != 0;
+}
+
+bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
+                                                  const std::vector<Long>& resources, Int mode) {
+    auto* report = dynamic_cast<cRsrcSRpt*>(resourceViewModel);
+    if (!report) return false;
+    // The resource view passes itself; from another view the form has no editor to follow.
+    auto* editor = dynamic_cast<cRsrcSRE*>(&view);
+    UInt record = resource == Long(MaxUI) || resource < 0 || resource > Long(MaxUI) ? MaxUI : UInt(resource);
+    cResourceInfo::Show(editor, report, record, false, nullptr, cResourceInfo::DialogMode(mode), resources);
+    return true;
 }

@@ -13,4 +13,6 @@ public:
     bool ShowFormatBarStyles(Int mode) override;
     bool ShowQwikStepsSetup() override;
     bool ShowICalendarExport(cUtil& view, Int mode) override;
+    bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
+                          const std::vector<Long>& resources, Int mode) override;
 };

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "document/cVPlnDB.h"
@@ -128,8 +129,11 @@ ExchangeDocumentHost sExchangeDocumentHost;
 
 class ExchangePeoplePickerHost : public IPeoplePickerHost {
 public:
-    Long CreateResourcesFromAddressBook(cVPlnDB& document) override {
-        return ZOV::CreateResourcesFromAddressBook(document, nullptr);
+    Long CreateResourcesFromAddressBook(cVPlnDB& document, std::vector<UInt>& made) override {
+        std::vector<Long> ids;
+        const Long count = ZOV::CreateResourcesFromAddressBook(document, &ids);
+        for (Long id : ids) made.push_back(UInt(id));
+        return count;
     }
 };
 

@@ -696,6 +696,7 @@ const rHost kInstalledHosts[] = {
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
+    {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
@@ -709,7 +710,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
-    {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.
