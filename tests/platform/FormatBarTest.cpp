@@ -369,6 +369,47 @@ TEST_F(DatePickerTest, OkHandsTheDateOverAndCancelDoesNot) {
               cDateTime::DateTime_DayNum_From_Date(6, 10, 2026));
 }
 
+// A press outside the open picker closes it as Cancel does: on another window of the program, or
+// off every window (it comes to the picker's window, which holds the mouse). A press on the
+// picker away from its controls leaves it open.
+TEST_F(DatePickerTest, APressOutsideClosesThePicker) {
+    Window* behind =
+        CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, MakeRect(0, 0, 800, 600));
+    ShowWindow(behind);
+    cDateTarget target;
+    ZOVGraphicalDatePickerController picker(&target, "rangeStartDate");
+    picker.setDateValue(DateAt(cDateTime::DateTime_DayNum_From_Date(6, 10, 2026), 0));
+    struct Case {
+        const char* name;
+        bool onOtherWindow;
+        HIPoint at;  // in the other window's content, or global
+    } cases[] = {
+        {"on another window", true, {500, 400}},
+        {"off every window", false, {1100, 750}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool stillOpen = false;
+        mBackend.Then([&] {
+            Window* menu = picker.view()->OwnerWindow();
+            ASSERT_NE(menu, nullptr);
+            // Inside the picker, on no control: it stays.
+            mBackend.Click(menu, 1, 1);
+            mBackend.Then([&] {
+                stillOpen = picker.isMenuOpen();
+                if (c.onOtherWindow)
+                    mBackend.Click(behind, c.at.x, c.at.y);
+                else
+                    mBackend.ClickGlobal(c.at.x, c.at.y);
+            });
+        });
+        EXPECT_FALSE(picker.popUpAt(100, 100));
+        EXPECT_TRUE(stillOpen);
+        EXPECT_FALSE(picker.isMenuOpen());
+    }
+    EXPECT_TRUE(target.got.empty());
+}
+
 class TrackPanelTest : public PlatformDialogTest {};
 
 struct cCountingSource : TrackWindowDataSource {
