@@ -130,6 +130,41 @@ TEST_F(FormatBarTest, FontValuesGoOutAsTheirCommandsCarryThem) {
     EXPECT_EQ(editor.Count(CommandID("FFCo")), before);
 }
 
+// Beside the size field, within its place, a drop-down lists the sizes with the selection's one
+// marked; a size chosen shows in the field and goes out as a typed one does.
+TEST_F(FormatBarTest, TheFontSizeDropDownOffersTheSizes) {
+    View* field = bar->outlet("fontSizeField");
+    auto* drop = dynamic_cast<PopupButtonView*>(bar->outlet("fontSizeDropDown"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(field->Frame().MaxX(), drop->Frame().origin.x);
+    EXPECT_EQ(drop->Frame().MaxX(), 516 + 36) << "the field's place, no wider";
+    std::vector<std::u16string> sizes;
+    for (UInt i = 1; i <= CountMenuItems(drop->Menu()); ++i) sizes.push_back(drop->Menu()->Item(i)->text);
+    EXPECT_EQ(sizes, (std::vector<std::u16string>{u"8", u"9", u"10", u"11", u"12", u"13", u"14", u"18", u"24",
+                                                  u"36", u"48", u"64", u"72"}));
+    editor.answers[CommandID("FFSi")].fill = [](void* v) { *static_cast<Int*>(v) = 12; };
+    bar->updateFormatBarUI();
+    EXPECT_EQ(drop->Value(), 5) << "12 marked";
+
+    Int sentSize = 0;
+    editor.onExecute[CommandID("FFSi")] = [&](void* v) { sentSize = *static_cast<Int*>(v); };
+    Window* w = Host(1102);
+    // The menu opens with 12 over the button: 18 is three items down.
+    const HIRect f = drop->FrameInWindow();
+    const double x = f.origin.x + f.size.width / 2, y = f.origin.y + 9;
+    mBackend.Press(w, x, y);
+    mBackend.Drag(w, x, y + 3 * PopupButtonView::kItemHeight);
+    mBackend.Release(w, x, y + 3 * PopupButtonView::kItemHeight);
+    mBackend.Then([] { QuitApplicationEventLoop(); });
+    RunApplicationEventLoop();
+    EXPECT_EQ(sentSize, 18);
+    EXPECT_EQ(dynamic_cast<EditTextView*>(field)->Text(), u"18");
+    EXPECT_EQ(bar->selectedFontSize(), std::u16string(u"18"));
+    bar->view()->RemoveFromParent();
+    DisposeWindow(w);
+}
+
 TEST_F(FormatBarTest, TheOutlineMenuHoldsItsTitleAndOneItemPerEntry) {
     auto* outline = dynamic_cast<PopupButtonView*>(bar->outlet("outlinePopUp"));
     ASSERT_NE(outline, nullptr);
