@@ -263,6 +263,46 @@ TEST_F(FormatBarTest, BarStyleEntriesShowTheHostsSample) {
     DisposeWindow(w);
 }
 
+// The face of the bar-styles pop-up shows the chosen style's sample as its menu draws it, inside
+// the face left of the arrows.
+TEST_F(FormatBarTest, TheBarStylesFaceShowsTheChosenStyle) {
+    auto* styles = dynamic_cast<PopupButtonView*>(bar->outlet("barStylesPopUp"));
+    ASSERT_NE(styles, nullptr);
+    InsertMenuItemText(styles->Menu(), u"Bar Styles…", 0, 0, 0);
+    InsertMenuItemText(styles->Menu(), u"", 1, kMenuItemAttrSeparator, 0);
+    InsertMenuItemText(styles->Menu(), u"", 2, kMenuItemAttrCustomDraw, 7);
+    RedSampleHost host;
+    BarStyleSampleHost_Set(&host);
+    Window* w = Host(1102);
+    const auto isRed = [](uint32_t p) {
+        return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40;
+    };
+    int width = 0, height = 0;
+    const std::vector<uint32_t> before = mBackend.Pixels(w, &width, &height);
+    styles->SetValue(3);
+    const std::vector<uint32_t> pixels = mBackend.Pixels(w, &width, &height);
+    BarStyleSampleHost_Set(nullptr);
+    ASSERT_EQ(pixels.size(), before.size());
+    const HIRect face = styles->FrameInWindow();
+    size_t inside = 0, outside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y * width + x);
+            if (!isRed(pixels[i]) || isRed(before[i])) continue;
+            // The arrows take the last 13 pixels.
+            if (face.Contains(HIPoint{x + 0.5, y + 0.5}) && x < face.MaxX() - 13)
+                ++inside;
+            else
+                ++outside;
+        }
+    ASSERT_FALSE(host.styles.empty());
+    EXPECT_EQ(host.styles.back(), 7u);
+    EXPECT_GT(inside, size_t((face.size.width - 40) * (face.size.height - 4) / 2));
+    EXPECT_EQ(outside, 0u) << "the sample stays on the face, clear of the arrows";
+    bar->view()->RemoveFromParent();
+    DisposeWindow(w);
+}
+
 TEST_F(FormatBarTest, NarrowingHidesWhatNoLongerFitsAndWideningShowsItAgain) {
     Window* w = Host(1102);
     for (View* v : bar->view()->Subviews()) EXPECT_TRUE(v->IsVisible());
