@@ -93,7 +93,8 @@ cFileInfo* InfoOfPath(const std::string& path) {
 // Save-panel lists: the item texts are strings (501, n), the extensions strings (817, m).
 constexpr Long kSaveTypeTexts = 501;
 // The label before a panel's list of types.
-constexpr Long kSaveTypesLabels = 677, kSaveTypesLabel = 13;
+constexpr Long kSaveTypesLabels = 677;
+constexpr Long kSaveTypesLabel = 13;
 constexpr Long kSaveTypeExtensions = 817;
 constexpr Long kDocumentExtension = 7;
 constexpr Long kTemplateExtension = 29;
