@@ -1,17 +1,50 @@
 #include "dialogs/InstallDialogsHosts.h"
 
+#include "dialogs/cColumnFormatDispatcher.h"
+#include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
+#include "dialogs/cScheduleFormsDispatcher.h"
+#include "dialogs/cScheduleLinkFormsDispatcher.h"
+#include "dialogs/cShellDialogsDispatcher.h"
+#include "dialogs/cShowTipDispatcher.h"
+#include "dialogs/format/cDialogsControlGraphics.h"
+#include "ui/control/IControlGraphicsHost.h"
 #include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
+#include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 
 namespace {
 cScheduleDialogsDispatcher gDialogsScheduleDispatcher;
+cScheduleFormsDispatcher gDialogsFormsDispatcher;
+cSREDialogsDispatcher gDialogsSREDispatcher;
+cScheduleLinkFormsDispatcher gDialogsLinkFormsDispatcher;
+cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
+cShowTipDispatcher gDialogsShowTipDispatcher;
+cShellDialogsDispatcher gDialogsShellDispatcher;
+cDialogsControlGraphics gDialogsControlGraphics;
 }  // namespace
 
 void InstallDialogsHosts() {
     // Replaces the views' logged stand-in: the dialogs built here answer for themselves.
     ScheduleDialogs_Set(&gDialogsScheduleDispatcher);
+    ScheduleFormsHost_Set(&gDialogsFormsDispatcher);
+    SREDialogsHost_Set(&gDialogsSREDispatcher);
+    ScheduleLinkFormsHost_Set(&gDialogsLinkFormsDispatcher);
+    ColumnFormatHost_Set(&gDialogsColumnFormatDispatcher);
+    ShowTipHost_Set(&gDialogsShowTipDispatcher);
+    ShellDialogsHost_Set(&gDialogsShellDispatcher);
+    VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
 }
 
 void UninstallDialogsHosts() {
     if (ScheduleDialogs_Get() == &gDialogsScheduleDispatcher) ScheduleDialogs_Set(nullptr);
+    if (ScheduleFormsHost_Get() == &gDialogsFormsDispatcher) ScheduleFormsHost_Set(nullptr);
+    if (SREDialogsHost_Get() == &gDialogsSREDispatcher) SREDialogsHost_Set(nullptr);
+    if (ScheduleLinkFormsHost_Get() == &gDialogsLinkFormsDispatcher) ScheduleLinkFormsHost_Set(nullptr);
+    if (ColumnFormatHost_Get() == &gDialogsColumnFormatDispatcher) ColumnFormatHost_Set(nullptr);
+    if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
+    if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
+    if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
 }

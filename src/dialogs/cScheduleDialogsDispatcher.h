@@ -10,4 +10,5 @@ public:
     bool Dialog_Built(eViewDialog dialog) const override;
 
     // The dialogs built so far, each forwarded to its controller's Show.
+    bool ShowFormatBarStyles(Int mode) override;
 };

@@ -335,6 +335,8 @@ public:
     Long VPlnDB_Enter_BarPoint_From_RWBf(cRWBf* stream, UInt* pointId);
 
     cVLT* VPlnDB_BarStyleOrdTbl() const { return mBarStyleOrdTbl.get(); }
+    // Replaces the order of the styles whole (the old table is released).
+    void VPlnDB_Set_BarStyleOrdTbl(cVLT* table) { mBarStyleOrdTbl = table; }
     cVLT* VPlnDB_BarPointDisTbl() const { return mBarPointDisTbl.get(); }
 
     // ---- Chart items, leaders, link tables (cVPlnDB_Items.cpp) ----
@@ -456,6 +458,11 @@ public:
     void VPlnDB_Get_Next_Item(UInt activity, const cVLT* table, Int type, Long from, UInt* id, Long* at,
                               bool skipSummary) const;
     UInt VPlnDB_Add_Dflt_Record(IDocumentViewModel* viewModel, Long line, bool flag);
+    // A new table (released by the caller) of the file's (file, field, field type) lines in field
+    // order from the position, into the table when one is given; depth 2 or more expands link fields
+    // into their files' fields.
+    cFldOrdTbl* VPlnDB_Build_Expanded_FldOrdTbl(cFldOrdTbl* table, Int lineOffset, UInt file,
+                                                UInt firstPosition, Int depth);
     bool VPlnDB_Record_Needs_Redrawn(UInt file, UInt record);
 
     // Field-position tables: lines of (file id, field id), 16 bits each.

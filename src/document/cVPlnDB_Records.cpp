@@ -500,6 +500,11 @@ void cVPlnDB::VPlnDB_Get_Next_Item(UInt activity, const cVLT* table, Int type, L
     }
 }
 
+cFldOrdTbl* cVPlnDB::VPlnDB_Build_Expanded_FldOrdTbl(cFldOrdTbl* table, Int lineOffset, UInt file,
+                                                     UInt firstPosition, Int depth) {
+    return DB_Build_FldOrdTbl(table, lineOffset, file, firstPosition, 0, depth);
+}
+
 UInt cVPlnDB::VPlnDB_Add_Dflt_Record(IDocumentViewModel* viewModel, Long line, bool) {
     // NilL adds the record without putting it on a line; the caller places it.
     if (!viewModel || (line < 1 && line != NilL)) return 0;

@@ -41,6 +41,8 @@
 #include "database/hyperlink/IHyperlinkHost.h"
 #include "database/objfield/IPictureHost.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
+#include "dialogs/cShellDialogsDispatcher.h"
+#include "dialogs/format/cDialogsControlGraphics.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
 #include "document/IDocConversionHost.h"
@@ -148,7 +150,11 @@
 #include "views/schedule/ISREPrintPreviewMaker.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/find/cFindParams.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
+#include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
@@ -602,6 +608,16 @@ const rHost kInstalledHosts[] = {
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
+    {"ScheduleFormsHost (the activity information form)", "dialogs",
+     [] { return ScheduleFormsHost_Get() != nullptr; }},
+    {"SREDialogsHost", "dialogs", [] { return SREDialogsHost_Get() != nullptr; }},
+    {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
+    {"ColumnFormatHost", "dialogs", [] { return ColumnFormatHost_Get() != nullptr; }},
+    {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
+    {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
+     [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
+    {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",
+     [] { return dynamic_cast<cDialogsControlGraphics*>(VADIZ::ControlGraphicsHost_Get()) != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
@@ -614,7 +630,9 @@ const rHost kInstalledHosts[] = {
                 UScrap::IdentifiersForType(FOUR_CC("VPTA")) ==
                     std::vector<std::string>{"application/x-vantrel-vpta"} &&
                 UScrap::IdentifiersForType(FOUR_CC("VPTR")) ==
-                    std::vector<std::string>{"application/x-vantrel-vptr"};
+                    std::vector<std::string>{"application/x-vantrel-vptr"} &&
+                UScrap::IdentifiersForType(FOUR_CC("VPBS")) ==
+                    std::vector<std::string>{"application/x-vantrel-vpbs"};
      }},
     {"hover-box customisation manager with kinds 100 to 103", "views schedule",
      [] {
@@ -670,7 +688,6 @@ const rHost kInstalledHosts[] = {
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},

@@ -349,16 +349,19 @@ TEST_F(BarStyles, TransferBlockLayout) {
     s.numDataDisp = 2;
     s.dataDispSize = 176;
     s.value432 = -2;
-    s.value434 = 123456;
+    s.value434 = 12345;
+    s.value436 = -7;
     s.color = cZOVColor(10, 20, 30, false);
     char block[kBarStyleBlockSize];
     rBarStyle_To_Block(s, block);
     Int endShape;
     std::memcpy(&endShape, block + 288 + 130, 2);
     EXPECT_EQ(endShape, 5);
-    Long value;
-    std::memcpy(&value, block + 434, 4);
-    EXPECT_EQ(value, 123456);
+    Int value;
+    std::memcpy(&value, block + 434, 2);
+    EXPECT_EQ(value, 12345);
+    std::memcpy(&value, block + 436, 2);
+    EXPECT_EQ(value, -7);
     rBarStyle back;
     rBarStyle_From_Block(block, back);
     EXPECT_EQ(back.parts[2].endShape, 5);
@@ -367,7 +370,8 @@ TEST_F(BarStyles, TransferBlockLayout) {
     EXPECT_EQ(back.numDataDisp, 2);
     EXPECT_EQ(back.dataDispSize, 176);
     EXPECT_EQ(back.value432, -2);
-    EXPECT_EQ(back.value434, 123456);
+    EXPECT_EQ(back.value434, 12345);
+    EXPECT_EQ(back.value436, -7);
     EXPECT_EQ(back.color, s.color);
     EXPECT_FALSE(back.color.Is16Bit());
     EXPECT_EQ(std::memcmp(back.parts[1].endAppearance, s.parts[1].endAppearance, kPointAppearanceSize), 0);
@@ -376,6 +380,27 @@ TEST_F(BarStyles, TransferBlockLayout) {
     auto big = RetainPointer<cExpRWBf>::Adopt(StreamOver(ImageBytes(true).version(MachineType_Mac).bytes()));
     ASSERT_TRUE(big->HasToSwapBytes());
     EXPECT_EQ(big->Swap_Type(block, kBarStyleBlockForm), block + kBarStyleBlockSize);
+}
+
+// The closing values the built-in styles carry (0, 100, 1) are three 16-bit values: a block
+// written in the other byte order reads back as them.
+TEST_F(BarStyles, TheClosingValuesAreThreeShortsInEitherByteOrder) {
+    rBarStyle s;
+    s.value432 = 0;
+    s.value434 = 100;
+    s.value436 = 1;
+    char block[kBarStyleBlockSize];
+    rBarStyle_To_Block(s, block);
+    auto other =
+        RetainPointer<cExpRWBf>::Adopt(StreamOver(ImageBytes(true).version(MachineType_Mac).bytes()));
+    ASSERT_TRUE(other->HasToSwapBytes());
+    other->Swap_Type(block, kBarStyleBlockForm);
+    rBarStyle_Swap_Block(other.get(), block);
+    rBarStyle back;
+    rBarStyle_From_Block(block, back);
+    EXPECT_EQ(back.value432, 0);
+    EXPECT_EQ(back.value434, 100);
+    EXPECT_EQ(back.value436, 1);
 }
 
 TEST_F(BarStyles, TransferFromTheOtherByteOrder) {

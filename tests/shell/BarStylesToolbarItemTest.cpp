@@ -609,6 +609,17 @@ TEST_F(BarStylesToolbarItemTest, TheCalendarViewInFrontHasItsOwnSelection) {
         EXPECT_EQ(Model(1).getCurrentBarStyleId(), style);
         EXPECT_EQ(prompts.Tips(), mode == 2 ? std::vector<Long>{138} : std::vector<Long>{});
     }
+    // Cancel in the tip leaves the selected bars' style as it was, as the calendar's own command
+    // does; the style chosen still becomes the current one.
+    SetStyle(mABC.barA, styles[2]);
+    Model(1).setCurrentBarStyleId(styles[1]);
+    prompts.shown.clear();
+    prompts.tipAnswers = {false};
+    select({mABC.barA});
+    EXPECT_EQ(mItem->executeCommand(command), plat::noErr);
+    EXPECT_EQ(prompts.Tips(), std::vector<Long>{138});
+    EXPECT_EQ(StyleOf(mABC.barA), styles[2]);
+    EXPECT_EQ(Model(1).getCurrentBarStyleId(), style);
     mChain.shown = mFixture->editor;
     DISP_Obj(calendar);
 }

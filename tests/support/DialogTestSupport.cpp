@@ -45,13 +45,16 @@ void PlatformDialogTest::SetUp() {
     ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
     mApp->UApp_Set_Resources(std::move(res));
     mStrings = std::make_unique<cResDialogStrings>();
+    // A test program's environment may have installed its own: they come back after the test.
+    mPreviousStrings = DialogStringsHost_Get();
+    mPreviousFactory = ViewObjectFactoryHost_Get();
     DialogStringsHost_Set(mStrings.get());
     ViewObjectFactoryHost_Set(&cMacViewObjectFactory::Shared());
 }
 
 void PlatformDialogTest::TearDown() {
-    ViewObjectFactoryHost_Set(nullptr);
-    DialogStringsHost_Set(nullptr);
+    ViewObjectFactoryHost_Set(mPreviousFactory);
+    DialogStringsHost_Set(mPreviousStrings);
     PlatformTest::TearDown();
     mApp.reset();
 }

@@ -13,9 +13,11 @@
 
 class cUApp;
 class cResDialogStrings;
+class IDialogStringsHost;
 
 namespace VADIZ {
 class cDialogWindow;
+class cViewObjectFactory;
 class cPoint;
 class cWindow;
 }  // namespace VADIZ
@@ -57,4 +59,6 @@ protected:
 private:
     std::unique_ptr<cUApp> mApp;
     std::unique_ptr<cResDialogStrings> mStrings;
+    IDialogStringsHost* mPreviousStrings = nullptr;
+    VADIZ::cViewObjectFactory* mPreviousFactory = nullptr;
 };

@@ -99,6 +99,7 @@ void rBarStyle_To_Block(const rBarStyle& s, char out[kBarStyleBlockSize]) {
     Put(out, 430, s.dataDispSize);
     Put(out, 432, s.value432);
     Put(out, 434, s.value434);
+    Put(out, 436, s.value436);
     std::memcpy(out + 438, s.reserved438, 4);
     UInt r = 0, g = 0, b = 0;
     s.color.GetRGBColor(&r, &g, &b, s.color.Is16Bit());
@@ -118,6 +119,7 @@ void rBarStyle_From_Block(const char in[kBarStyleBlockSize], rBarStyle& s) {
     Take(in, 430, s.dataDispSize);
     Take(in, 432, s.value432);
     Take(in, 434, s.value434);
+    Take(in, 436, s.value436);
     std::memcpy(s.reserved438, in + 438, 4);
     UInt r = 0, g = 0, b = 0;
     Take(in, 442, r);

@@ -84,8 +84,10 @@ struct rBarStyle {
     const char* dataDisp = nullptr;
     Long dataDispOffset = 0;
     Int dataDispSize = 0;
-    Int value432 = 0;  // carried unchanged
-    Long value434 = 0;
+    // The closing values: three 16-bit values, carried unchanged.
+    Int value432 = 0;
+    Int value434 = 0;
+    Int value436 = 0;
     Char reserved438[4] = {};
     cZOVColor color;
 
@@ -99,7 +101,7 @@ struct rBarStyle {
 //  24, 156, 288 the scheduled, revised and actual parts (132 each, above)
 // 420 Int data-display line count
 // 422 data-display value: 4-byte reference, Long offset, Int size
-// 432 Int   434 Long   438 four bytes
+// 432 Int   434 Int   436 Int   438 four bytes
 // 442 colour: UInt red, green, blue, Char 16-bit flag, Char null flag
 // References are written as 0 and read as null: what they point to travels after the block.
 inline constexpr Long kBarStyleBlockSize = 450;
@@ -108,7 +110,7 @@ inline constexpr const char* kBarStyleBlockForm = "icccccc{iC}{uui}ccc"
                                                   "iClluiCiiCuuAAuiCiiCAAuiCiiCuuAAClli"
                                                   "iClluiCiiCuuAAuiCiiCAAuiCiiCuuAAClli"
                                                   "iClluiCiiCuuAAuiCiiCAAuiCiiCuuAAClli"
-                                                  "iCliilccccuuucc";
+                                                  "iCliiiiccccuuucc";
 void rBarStyle_To_Block(const rBarStyle& style, char out[kBarStyleBlockSize]);
 void rBarStyle_From_Block(const char in[kBarStyleBlockSize], rBarStyle& style);
 // Converts a block read from the other byte order in place.

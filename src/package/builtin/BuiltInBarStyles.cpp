@@ -436,8 +436,8 @@ void VPlnDB_Build_App_BarStyle(rBarStyle* style, Int n, Int pointIds[6], const r
     style->dataDispSize = Int(d.numCells * kDataDispLineSize);
     // The closing values: three 16-bit values at 432, 434 and 436 of the style's block.
     style->value432 = d.closing[0];
-    const Int rest[2] = {d.closing[1], d.closing[2]};
-    std::memcpy(&style->value434, rest, 4);
+    style->value434 = d.closing[1];
+    style->value436 = d.closing[2];
     style->color = cZOVColor(d.color.r, d.color.g, d.color.b, false);
 }
 

@@ -88,6 +88,16 @@ void cMacControl::Move(const cPane& pane, ControlRef ref) {
     if (v->Parent()) v->Parent()->SetNeedsDisplay();
 }
 
+void cMacControl::Resize(const cPane& pane, ControlRef ref, Long height) {
+    View* v = ToPlatView(ref);
+    if (!v) return;
+    HIRect frame = v->Frame();
+    frame.size = {double(pane.GetFrameSize().width), double(height)};
+    v->SetFrame(frame);
+    v->SetNeedsDisplay();
+    if (v->Parent()) v->Parent()->SetNeedsDisplay();
+}
+
 void cMacControl::Invalidate(ControlRef ref) {
     if (View* v = ToPlatView(ref)) v->SetNeedsDisplay();
 }

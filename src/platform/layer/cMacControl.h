@@ -35,6 +35,8 @@ public:
     static void SetVisible(ControlRef ref, bool visible);
     // Places the view at the pane's stored frame location, as measured against its embedder.
     static void Move(const cPane& pane, ControlRef ref);
+    // Gives the view the pane's stored width and the height given, as its Create measured them.
+    static void Resize(const cPane& pane, ControlRef ref, Long height);
     static void Invalidate(ControlRef ref);
     static void Dispose(ControlRef& ref);
 

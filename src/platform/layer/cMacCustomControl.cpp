@@ -68,6 +68,11 @@ void cMacCustomControl::DisableSelf() { cMacControl::SetEnabled(mControlRef, fal
 void cMacCustomControl::ShowSelf() { cMacControl::SetVisible(mControlRef, true); }
 void cMacCustomControl::HideSelf() { cMacControl::SetVisible(mControlRef, false); }
 void cMacCustomControl::MoveSelf(Long, Long) { cMacControl::Move(*this, mControlRef); }
+void cMacCustomControl::ResizeSelf(Long, Long) {
+    Long height = mFrameSize.height;
+    if (GetControlCrossHeight() != 0 && height == GetControlCrossHeight()) height = GetControlMacHeight();
+    cMacControl::Resize(*this, mControlRef, height);
+}
 void cMacCustomControl::InvalidateSelf() { cMacControl::Invalidate(mControlRef); }
 
 bool cMacCustomControl::IsEnabled() const {

@@ -19,6 +19,7 @@ public:
     void ShowSelf() override;
     void HideSelf() override;
     void MoveSelf(Long, Long) override;
+    void ResizeSelf(Long, Long) override;
     void InvalidateSelf() override;
     // The pane's own test, and the user pane is active.
     bool IsEnabled() const override;

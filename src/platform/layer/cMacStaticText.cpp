@@ -57,6 +57,7 @@ void cMacStaticText::DisableSelf() { cMacControl::SetEnabled(mControlRef, false)
 void cMacStaticText::ShowSelf() { cMacControl::SetVisible(mControlRef, true); }
 void cMacStaticText::HideSelf() { cMacControl::SetVisible(mControlRef, false); }
 void cMacStaticText::MoveSelf(Long, Long) { cMacControl::Move(*this, mControlRef); }
+void cMacStaticText::ResizeSelf(Long, Long) { cMacControl::Resize(*this, mControlRef, mFrameSize.height); }
 void cMacStaticText::InvalidateSelf() { cMacControl::Invalidate(mControlRef); }
 
 bool cMacStaticText::SetDescriptor(const std::wstring& text) {

@@ -19,6 +19,7 @@ public:
     void ShowSelf() override;
     void HideSelf() override;
     void MoveSelf(Long, Long) override;
+    void ResizeSelf(Long, Long) override;
     void InvalidateSelf() override;
     using cPane::SetDescriptor;
     // A text that cannot be shown leaves the label; the pane is invalidated and the

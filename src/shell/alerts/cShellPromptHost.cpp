@@ -1,6 +1,8 @@
 #include "shell/alerts/cShellPromptHost.h"
 
+#include "database/buffer/cLRBf.h"
 #include "shell/alerts/cQwikBox.h"
+#include "shell/command/IShellDialogsHost.h"
 
 cShellPromptHost& cShellPromptHost::Shared() {
     static cShellPromptHost* host = new cShellPromptHost;
@@ -23,4 +25,15 @@ Int cShellPromptHost::QwikBox_SHOW_Variable(const cStr& text, const cStr& variab
     return result >= 0 ? Int(result + 1) : Int(result);
 }
 
-bool cShellPromptHost::QwikTips_Show(Long) { return true; }
+bool cShellPromptHost::QwikTips_Show(Long tipId) {
+    IShowTipHost* tips = ShowTipHost_Get();
+    if (!tips) return true;
+    // Tip ids are 16-bit; a wider one names no tip, and a tip that cannot be shown stops the action.
+    if (tipId < -MaxI - 1 || tipId > MaxI) return false;
+    return tips->ShowTip(Int(tipId));
+}
+
+Int cShellPromptHost::PasswordPrompt_Show(bool readOnly, bool readOnlyEnabled, bool wrongBefore,
+                                          cStr* typed) {
+    return ShellDialogs().ShowPasswordPrompt(readOnly, readOnlyEnabled, wrongBefore, typed);
+}

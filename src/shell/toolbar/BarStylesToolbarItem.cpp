@@ -1,5 +1,6 @@
 #include "shell/toolbar/BarStylesToolbarItem.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "views/calendar/view/cCalendarView.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
+#include "views/schedule/graphics/BarStyleSample.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
@@ -38,15 +40,6 @@ constexpr Int kBarStylesItem_EndDivisor = 20;
 bool BarStylesItem_IsStyleCommand(ULong command) {
     return command >= BarStylesToolbarItem::kFirstStyleCommand &&
            command <= BarStylesToolbarItem::kLastStyleCommand;
-}
-
-// The odd number at or below n.
-Int BarStylesItem_Odd(Int n) { return n % 2 != 0 ? n : Int(n - 1); }
-
-// A value whose magnitude exceeds the limit becomes the limit with the value's sign (values not
-// above 0 counting as negative).
-void BarStylesItem_Pull(Int& value, Int limit) {
-    if (std::abs(value) > limit) value = value > 0 ? limit : Int(-limit);
 }
 
 // A down-pointing arrow of the 7-point size whose top-left corner is at (x, y).
@@ -146,34 +139,15 @@ void BarStylesToolbarItem::drawBarStyle(ZOV::DrawingContext& context, UInt style
                                         const ZOV::Rectangle& rect) {
     cVPlnDB* document = CurrentDocument();
     if (!document) return;
-    const Int hOdd = BarStylesItem_Odd(Int(rect.height()));
-    // A rectangle under a pixel high has no room for a sample; one under six pixels leaves the
-    // ends on the bar's line.
-    if (hOdd < 1) return;
-    const Int tOdd = std::max<Int>(BarStylesItem_Odd(Int(rect.height() / 3 - 1)), 0);
-    rGraphBar bar;
-    if (!document->VPlnDB_Get_BarStyle(styleId, &bar.style, true, false)) return;
-
-    rCOMPONENTPARTDef& scheduled = bar.style.parts[0];
-    rBarPoint start = BarPoint_From_Block(scheduled.startAppearance);
-    rBar body = Bar_From_Block(scheduled.bodyAppearance);
-    rBarPoint end = BarPoint_From_Block(scheduled.endAppearance);
-    start.size = std::min(start.size, hOdd);
-    body.height = std::min(body.height, hOdd);
-    end.size = std::min(end.size, hOdd);
-    for (Int* offset : {&start.hOffset, &start.vOffset, &end.hOffset, &end.vOffset})
-        BarStylesItem_Pull(*offset, tOdd);
-    BarPoint_To_Block(start, scheduled.startAppearance);
-    Bar_To_Block(body, scheduled.bodyAppearance);
-    BarPoint_To_Block(end, scheduled.endAppearance);
-
+    // One under six pixels high leaves the ends on the bar's line.
+    const Int tOdd = std::max<Int>(BarStyleSample_Odd(Long(rect.height() / 3 - 1)), 0);
     Rect r;
     r.left = Int(Int(rect.minX()) + kBarStylesItem_SampleInset);
     r.top = Int(rect.minY());
     r.right = Int(Int(rect.maxX()) - kBarStylesItem_SampleInset);
     r.bottom = Int(rect.maxY());
-    GET_GraphBar_FOR_RECT(&bar, 1, r, kBarStylesItem_EndDivisor, NilD);
-    DRAW_GRAPH_BAR(context, &bar, kLabelMode_All);
+    DRAW_BarStyle_Sample(context, *document, styleId, r, BarStyleSample_Odd(Long(rect.height())), tOdd,
+                         kBarStylesItem_EndDivisor, false);
 }
 
 UInt BarStylesToolbarItem::getSelectedBarStyle() const {
@@ -231,10 +205,11 @@ plat::OSStatus BarStylesToolbarItem::executeCommand(ULong command) {
                 model->setCurrentBarStyleId(style);
         if (calendar) {
             const cCalViewProp* props = calendar->CalViewUtil_ActiveProps();
-            if (calendar->CalViewUtil_SelectionType() == cCalendarView::kSelBars && props &&
-                props->mBarStyleMode == 2)
-                PromptHost().QwikTips_Show(kBarStylesTip_CalendarStyles);
-            calendar->VPlnCalViewUtil_VDate_Selected_BarStls(style);
+            // Cancel in the tip leaves the selected bars as they are; the style stays the current one.
+            const bool goOn = calendar->CalViewUtil_SelectionType() != cCalendarView::kSelBars || !props ||
+                              props->mBarStyleMode != 2 ||
+                              PromptHost().QwikTips_Show(kBarStylesTip_CalendarStyles);
+            if (goOn) calendar->VPlnCalViewUtil_VDate_Selected_BarStls(style);
         } else {
             schedule->VPlnSRE_VDate_Selected_BarStls();
         }

@@ -18,6 +18,7 @@
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -102,6 +103,7 @@ public:
     }
     IUndoWindow* undoWindow(CommandHandler* window) override { return AsWindow(window); }
     void OpenDroppedDocument(cFileInfo* file) override { OPEN_FILE_AS_COMMAND(file); }
+    void ShowFormatBarStyles() override { ScheduleDialogs().ShowFormatBarStyles(2); }
     void DO_SEND_VIEW_AS_PICTURE(cVPlnDB* document, cUtil* view, Int kind) override {
         ::DO_SEND_VIEW_AS_PICTURE(document, view, kind);
     }

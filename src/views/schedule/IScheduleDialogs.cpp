@@ -33,11 +33,15 @@ bool ScheduleDialog_Built(eViewDialog dialog) {
         const IScheduleFormsHost* host = ScheduleFormsHost_Get();
         return host && host->Dialog_Built(dialog);
     }
-    // These hosts have one dialog each, so an installed host has it.
-    case eViewDialog::kFormatColumn:
-        return ColumnFormatHost_Get() != nullptr;
-    case eViewDialog::kLeaderSetup:
-        return ScheduleLinkFormsHost_Get() != nullptr;
+    case eViewDialog::kFormatColumn: {
+        const IColumnFormatHost* host = ColumnFormatHost_Get();
+        return host && host->Dialog_Built(dialog);
+    }
+    case eViewDialog::kLeaderSetup: {
+        const IScheduleLinkFormsHost* host = ScheduleLinkFormsHost_Get();
+        return host && host->Dialog_Built(dialog);
+    }
+    // This host has one dialog, so an installed host has it.
     case eViewDialog::kFormatSummaryGraph:
         return TimePerSumFormatHost_Get() != nullptr;
     // The calendar and resource views ask their own launchers.

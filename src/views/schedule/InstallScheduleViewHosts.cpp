@@ -12,10 +12,11 @@ cLoggedScheduleDialogs gInstalledScheduleDialogs;
 
 void InstallScheduleViewHosts() {
     ScheduleDialogs_Set(&gInstalledScheduleDialogs);
-    // The private scraps of the views: items, activity rows and resource rows.
+    // The private scraps of the views: items, activity rows, resource rows and bar styles.
     UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
     UScrap::DeclareType(FOUR_CC("VPTA"), {"application/x-vantrel-vpta"});
     UScrap::DeclareType(FOUR_CC("VPTR"), {"application/x-vantrel-vptr"});
+    UScrap::DeclareType(FOUR_CC("VPBS"), {"application/x-vantrel-vpbs"});
     // The find settings live from start-up to quit; a second start-up keeps them.
     if (!wFindParams) wFindParams = new cFindParams;
     // The hover boxes' customisations, read before the first box shows.

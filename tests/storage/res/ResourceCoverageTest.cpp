@@ -140,6 +140,11 @@ const Need kNeeds[] = {
     {664, VADIZ::cDialogStrings::kStrings, {{1, 5}, {8, 8}, {11, 14}}},
     // The names of the link types.
     {666, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
+    // The activity form's link lists: the choice of no link type, the row of a bar without a row
+    // id, and the field groups of its column pick lists.
+    {666, VADIZ::cDialogStrings::kStrings, {{5, 5}}},
+    {508, VADIZ::cDialogStrings::kStrings, {{7, 7}}},
+    {10150, VADIZ::cDialogStrings::kStrings, {{1, 13}}},
     // The constraint types of a bar.
     {667, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
     // The name of a new time-period summary row and the word that marks a copy of one.
@@ -356,6 +361,7 @@ const std::pair<const char*, const char*> kIndirect[] = {
      "the callers name the collection or the layout whose texts are read"},
     {"viewengine/status/cStatMeter.cpp", "the callers name the collection of a meter's label"},
     {"viewengine/status/WaitMeter.cpp", "the callers name the collection of a meter's label"},
+    {"dialogs/view/cActivityInfo_Links.cpp", "its helper reads the link rows' (508) and link types' (666)"},
 };
 
 std::string ReadText(const fs::path& p) {
@@ -575,6 +581,18 @@ protected:
 TEST_F(ResourceCoverage, TheTableNamesEveryCollectionTheCodeReads) {
     const Scan scan = ScanSources();
     ASSERT_FALSE(scan.collections.empty());
+    // A dialog's own strings ship with its layout (type 2002), which the resource manager reads
+    // before any collection of the same id: those are not collections the table must name.
+    std::set<Long> layoutStrings;
+    {
+        const std::string index = ReadText(fs::path(VANTREL_SOURCE_DIR) / "resources" / "index.xml");
+        const std::string entry = "<resource type=\"2002\" id=\"";
+        for (size_t at = index.find(entry); at != std::string::npos; at = index.find(entry, at + 1)) {
+            const size_t idStart = at + entry.size(), idEnd = index.find('"', idStart);
+            const std::string id = index.substr(idStart, idEnd - idStart);
+            if (AllDigits(id)) layoutStrings.insert(std::stol(id));
+        }
+    }
     std::set<Long> read, listed;
     for (const Read& r : scan.collections) {
         const Long id = Resolve(scan, r.file, r.collection);
@@ -583,10 +601,16 @@ TEST_F(ResourceCoverage, TheTableNamesEveryCollectionTheCodeReads) {
                 << r.file << " reads collection " << r.collection << ", which the scan cannot resolve";
             continue;
         }
-        read.insert(id);
+        if (!layoutStrings.count(id)) read.insert(id);
     }
     for (const Need& n : kNeeds) listed.insert(n.collection);
-    EXPECT_EQ(read, listed) << "collections read by the code differ from those the table names";
+    std::string unlisted, unread;
+    for (Long id : read)
+        if (!listed.count(id)) unlisted += " " + std::to_string(id);
+    for (Long id : listed)
+        if (!read.count(id)) unread += " " + std::to_string(id);
+    EXPECT_EQ(read, listed) << "collections read by the code differ from those the table names; read but not "
+                               "listed:" << unlisted << "; listed but not read:" << unread;
 
     std::set<std::pair<Long, Long>> lists;
     for (const Read& r : scan.lists) {

@@ -31,7 +31,11 @@ const std::set<std::string> kAttributeElements = {
     // The calendar and clock panels' controls.
     "font", "framed", "wantfocus", "wantdrawfocus", "strings",
     // The list views' flags and columns, and the work-calendar controls' and time fields' mode.
-    "flags", "columns", "mode"};
+    "flags", "columns", "mode",
+    // The edit texts' flags.
+    "multiline", "wantenter",
+    // A pop-up menu whose items its controller draws.
+    "ownerdraw"};
 
 // The kind words in the order of their type numbers 2000 to 2007.
 const wchar_t* const kKinds[] = {L"dialog",           L"mainframe", L"dialogstrings", L"commonview",

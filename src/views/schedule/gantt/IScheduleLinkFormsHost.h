@@ -4,12 +4,15 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 class cUtil;
 
 class IScheduleLinkFormsHost {
 public:
     virtual ~IScheduleLinkFormsHost() = default;
+    // An installed host serves its dialogs (the leader setup) unless it says otherwise.
+    virtual bool Dialog_Built(eViewDialog) const { return true; }
     // The link from the predecessor bar to the successor bar; false when the user cancelled.
     virtual bool ShowLinkInfo(cUtil& view, UInt predecessor, UInt successor, Int value) = 0;
     // The n-th leader of a text block (file 2) or picture (3); false when the user cancelled.

@@ -162,11 +162,7 @@ rBarStyleHeader BarStyle_Header(const rBarStyle& s) {
     return h;
 }
 
-Int GetFrameLineWidth(const rBarStyle& s) {
-    Int w = 0;
-    std::memcpy(&w, &s.value434, 2);
-    return w;
-}
+Int GetFrameLineWidth(const rBarStyle& s) { return s.value434; }
 
 Int DataDisp_Count(const rBarStyle& s) {
     if (!s.dataDisp || s.numDataDisp <= 0 || s.dataDispOffset < 0 || s.dataDispSize <= 0) return 0;

@@ -1,0 +1,17 @@
+// The launcher behind the editor's dialogs (notes, formula, hyperlink properties, timescale
+// format, selection by kind, insert column). None is built yet: each logs, answers cancelled and
+// keeps its commands greyed, so a notes or hyperlink action cell changes nothing.
+#pragma once
+
+#include "views/schedule/editor/ISREDialogsHost.h"
+
+class cSREDialogsDispatcher : public ISREDialogsHost {
+public:
+    bool Dialog_Built(eViewDialog) const override { return false; }
+    bool ShowNotes(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cStr* text) override;
+    bool ShowCalculationSetup(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cFld* buffer) override;
+    bool ShowURLProperties(cVPlnSRE&, cURLObj* url) override;
+    bool ShowFormatTimescale(cVPlnSRE&) override;
+    bool ShowAdvancedSelection(cVPlnSRE&) override;
+    bool ShowInsertColumn(cVPlnSRE&, Long line, Long column, bool flag) override;
+};

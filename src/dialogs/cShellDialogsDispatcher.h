@@ -1,0 +1,13 @@
+// The launcher behind the shell's dialog seam: each built dialog's Show is forwarded to its
+// controller; a dialog not built yet keeps the logged stand-in's answer (cancelled, with its log
+// line), and Dialog_Built keeps its commands greyed.
+#pragma once
+
+#include "shell/command/IShellDialogsHost.h"
+
+class cShellDialogsDispatcher : public cLoggedShellDialogs {
+public:
+    bool Dialog_Built(eShellDialog dialog) const override;
+
+    // The dialogs built so far, each forwarded to its controller's Show.
+};

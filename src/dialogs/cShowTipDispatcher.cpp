@@ -1,0 +1,5 @@
+#include "dialogs/cShowTipDispatcher.h"
+
+#include "dialogs/prefs/cQwikTips.h"
+
+bool cShowTipDispatcher::ShowTip(Int tipId) { return cQwikTips::Show(tipId); }

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/text/cStr.h"
+#include "dialogs/InstallDialogsHosts.h"
+#include "dialogs/cShellDialogsDispatcher.h"
+#include "shell/alerts/cShellPromptHost.h"
+#include "support/LogCapture.h"
+
+// The shell's dialogs come through the dispatcher; none is built yet, so each answers cancelled
+// with a line naming it, and the opening's password prompt cancels the opening.
+TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine) {
+    InstallDialogsHosts();
+    ASSERT_NE(dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()), nullptr);
+    IShellDialogsHost& dialogs = ShellDialogs();
+    cStr typed;
+    struct Case {
+        eShellDialog dialog;
+        const char* line;
+        std::function<bool()> show;
+    } cases[] = {
+        {eShellDialog::kAbout, "about", [&] { return dialogs.ShowAbout(); }},
+        {eShellDialog::kApplicationPreferences, "application preferences",
+         [&] { return dialogs.ShowApplicationPreferences(); }},
+        {eShellDialog::kNewFromTemplate, "new from template", [&] { return dialogs.ShowNewFromTemplate(1); }},
+        {eShellDialog::kSpellingOptions, "spelling options", [&] { return dialogs.ShowSpellingOptions(); }},
+        {eShellDialog::kFileProperties, "file properties",
+         [&] { return dialogs.ShowFileProperties(nullptr); }},
+        {eShellDialog::kSetPassword, "set password", [&] { return dialogs.ShowSetPassword(nullptr); }},
+        {eShellDialog::kPasswordPrompt, "password prompt",
+         [&] { return cShellPromptHost::Shared().PasswordPrompt_Show(true, true, false, &typed) != 0; }},
+        {eShellDialog::kWorkCalendarEditor, "work calendar editor",
+         [&] { return dialogs.ShowWorkCalendarEditor(nullptr, 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(ShellDialog_Built(c.dialog));
+        testsupport::LogCapture log;
+        EXPECT_FALSE(c.show());
+        EXPECT_TRUE(log.contains(std::string("answered as cancelled: ") + c.line));
+    }
+    UninstallDialogsHosts();
+    EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
+    EXPECT_FALSE(ShellDialog_Built(eShellDialog::kAbout));
+}
