@@ -530,6 +530,36 @@ TEST_F(SaveDocumentsTest, SavingANeverSavedDocumentOnClosingClosesItAfterThePane
     EXPECT_NE(reopened, nullptr);
 }
 
+// Saving keeps where the window stands: the document, closed and opened again, comes back in a
+// window at that place.
+TEST_F(SaveDocumentsTest, AWindowReopensWhereItWasSaved) {
+    cVPlnDB* doc = OpenSaved("Placed.vrl");
+    ASSERT_NE(doc, nullptr);
+    plat::Window* ref = WindowRefOf(doc);
+    ASSERT_NE(ref, nullptr);
+    plat::SetWindowBounds(ref, plat::kWindowContentRgn, plat::MakeRect(210, 130, 560, 380));
+    const plat::HIRect placed = ref->ContentBounds();
+
+    EXPECT_TRUE(DO_SAVE_DB(doc, false));
+    EXPECT_EQ(AlertCount(), 0u);
+    RetainPointer<cVPlnDB> closing(doc);
+    cDocumentWindow::frontDocumentWindowForDB(doc, false)->executeCommand(CommandID("clos"), nullptr);
+    Drain();
+    ASSERT_EQ(WindowRefOf(doc), nullptr);
+
+    cVPlnDB* reopened = nullptr;
+    ASSERT_TRUE(OPEN_VPln_DB(&reopened, PackageOf(PathOf("Placed.vrl")), false, true, true));
+    ASSERT_NE(reopened, nullptr);
+    SHOW_VPlnDB_SCHEDULE(reopened, true, nullptr);
+    plat::Window* again = WindowRefOf(reopened);
+    ASSERT_NE(again, nullptr);
+    const plat::HIRect shown = again->ContentBounds();
+    EXPECT_EQ(shown.origin.x, placed.origin.x);
+    EXPECT_EQ(shown.origin.y, placed.origin.y);
+    EXPECT_EQ(shown.size.width, placed.size.width);
+    EXPECT_EQ(shown.size.height, placed.size.height);
+}
+
 // An automatic save of a document that has no file runs the panel; the document counts as
 // changed until the panel's save has written it.
 TEST_F(SaveDocumentsTest, AnAutomaticSaveOfANeverSavedDocumentWaitsForThePanel) {

@@ -256,6 +256,9 @@ void SaveDocuments_Forget(const cDB* document) { CopyStates().erase(document); }
 
 bool SAVE_VPln_DB(cVPlnDB* document, bool, bool closeAfter, bool) {
     if (!document) return true;
+    // The file keeps where the window stands, so that it reopens there.
+    if (cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(document, false))
+        window->saveWindowPosition();
     const Int err =
         wDBMgr ? wDBMgr->DBMgr_Save_DB(document, closeAfter, false) : document->DB_Save(closeAfter, false);
     if (err == 0) return true;

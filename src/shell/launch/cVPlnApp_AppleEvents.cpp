@@ -65,10 +65,13 @@ struct rEventImporter {
     Int origin;
     Long formatName;
 };
+// The same formats as the open command reads: mind-map templates with mind maps, XER files
+// through the same conversion as MPP files.
 constexpr rEventImporter kEventImporters[] = {
     {nullptr, 9, FOUR_CC("MPX "), 11, 3, 242}, {".xml", 0, FOUR_CC("XML "), 12, 1, 241},
-    {".mmap", 0, FOUR_CC("MMAP"), 15, 4, 245}, {".ics", 0, FOUR_CC("iCal"), 13, 5, 246},
-    {".mpp", 0, FOUR_CC("MPP "), 14, 1, 243},  {".mpt", 0, FOUR_CC("MPT "), 14, 1, 243},
+    {".mmap", 0, FOUR_CC("MMAP"), 15, 4, 245}, {".mmat", 0, FOUR_CC("MMAT"), 15, 4, 245},
+    {".ics", 0, FOUR_CC("iCal"), 13, 5, 246},  {".mpp", 0, FOUR_CC("MPP "), 14, 1, 243},
+    {".mpt", 0, FOUR_CC("MPT "), 14, 1, 243},  {".xer", 0, FOUR_CC("XER "), 14, 6, 244},
 };
 
 const rEventImporter* EventImporterOf(cFileInfo* file) {
