@@ -15,6 +15,7 @@
 #include "exchange/publish/IEnterPasswordHost.h"
 #include "exchange/publish/ciCalendarPublish.h"
 #include "exchange/publish/ciCalendarPublishLog.h"
+#include "exchange/text/cTextExchangeHost.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "views/resource/command/IResourceViewDialogs.h"
@@ -120,4 +121,5 @@ void InstallExchangeHosts() {
     ForeignFileHost_Set(&sExchangeForeignFileHost);
     DocumentExchangeHost_Set(&sExchangeDocumentHost);
     PeoplePickerHost_Set(&sExchangePeoplePickerHost);
+    TextExchangeHost_Set(&cTextExchangeHost::Shared());
 }

@@ -118,6 +118,7 @@
 #include "viewengine/track/ITrackPanelHost.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/exchange/ITextExchangeHost.h"
 #include "viewmodel/exchange/cExport.h"
 #include "viewmodel/exchange/cHTMLTablePrefItem.h"
 #include "viewmodel/exchange/cImport.h"
@@ -595,6 +596,8 @@ const rHost kInstalledHosts[] = {
     {"ForeignFileHost", "exchange", [] { return ForeignFileHost_Get() != nullptr; }},
     {"DocumentExchangeHost", "exchange", [] { return DocumentExchangeHost_Get() != nullptr; }},
     {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
+    {"TextExchangeHost (text import and export)", "exchange",
+     [] { return TextExchangeHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"FontNameHost", "viewengine", [] { return FontNameHost_Get() != nullptr; }},

@@ -90,7 +90,8 @@ bool ValidUTF8(const std::string& bytes) {
     UErrorCode status = U_ZERO_ERROR;
     int32_t length = 0;
     u_strFromUTF8(nullptr, 0, &length, bytes.data(), int32_t(bytes.size()), &status);
-    return status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status) || status == U_STRING_NOT_TERMINATED_WARNING;
+    return status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status) ||
+           status == U_STRING_NOT_TERMINATED_WARNING;
 }
 
 std::u16string FromUTF8(const char* data, size_t size) {
@@ -115,8 +116,9 @@ std::string To8Bit(const std::u16string& text) {
     ucnv_setSubstChars(c, "?", 1, &status);
     out.assign(text.size() * 4 + 4, '\0');
     status = U_ZERO_ERROR;
-    const int32_t k = ucnv_fromUChars(c, out.data(), int32_t(out.size()),
-                                      reinterpret_cast<const UChar*>(text.data()), int32_t(text.size()), &status);
+    const int32_t k =
+        ucnv_fromUChars(c, out.data(), int32_t(out.size()), reinterpret_cast<const UChar*>(text.data()),
+                        int32_t(text.size()), &status);
     ucnv_close(c);
     out.resize(U_SUCCESS(status) ? size_t(k) : 0);
     return out;
@@ -154,8 +156,8 @@ std::u16string Decode(const std::string& bytes) {
     if (!c) return out;
     out.assign(n * 2 + 1, u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t k = ucnv_toUChars(c, reinterpret_cast<UChar*>(out.data()), int32_t(out.size()), bytes.data(),
-                                    int32_t(n), &status);
+    const int32_t k = ucnv_toUChars(c, reinterpret_cast<UChar*>(out.data()), int32_t(out.size()),
+                                    bytes.data(), int32_t(n), &status);
     ucnv_close(c);
     out.resize(U_SUCCESS(status) ? size_t(k) : 0);
     return out;

@@ -168,8 +168,8 @@ void cHTMLTableGenerator::HTMLTableGenerator_AddHeaders(const cHTMLTablePrefItem
     line("<!-- To copy the table into another document start copying here -->");
     line(stars.c_str());
     const std::string table = "<table border='" + std::to_string(s.mBorder) + "' cellspacing='" +
-                              std::to_string(s.mCellSpacing) + "' cellpadding='" + std::to_string(s.mCellPadding) +
-                              "'>";
+                              std::to_string(s.mCellSpacing) + "' cellpadding='" +
+                              std::to_string(s.mCellPadding) + "'>";
     line(table.c_str());
 }
 

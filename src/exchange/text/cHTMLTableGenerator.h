@@ -13,8 +13,9 @@ public:
     static constexpr Int kObjectType = 536;
 
     // The page of the text, whose items are read with the exporter's delimiter kind and quoting.
-    std::u16string HTMLTableGenerator_CreateTable(const std::u16string& text, const cHTMLTablePrefItem& settings,
-                                                  Int delimiterKind, bool quotes = true);
+    std::u16string HTMLTableGenerator_CreateTable(const std::u16string& text,
+                                                  const cHTMLTablePrefItem& settings, Int delimiterKind,
+                                                  bool quotes = true);
     // The cell text with the characters HTML gives a meaning written as references.
     static std::u16string HTMLTableGenerator_HTMLEncode(const std::u16string& in);
 
@@ -23,7 +24,8 @@ private:
     void HTMLTableGenerator_AddFooters(const cHTMLTablePrefItem& settings);
     void HTMLTableGenerator_TR_Open();
     void HTMLTableGenerator_TR_Close();
-    void HTMLTableGenerator_Add_ColEntry(const std::u16string& cell, bool header, const cHTMLTablePrefItem& settings);
+    void HTMLTableGenerator_Add_ColEntry(const std::u16string& cell, bool header,
+                                         const cHTMLTablePrefItem& settings);
     Int HTMLTableGenerator_NextWord(std::u16string* item);
     Int HTMLTableGenerator_Get_NumCols();
     void HTMLTableGenerator_AppendStr(const std::u16string& text, bool newLine);

@@ -48,7 +48,9 @@ void cTextExport::Begin(ISRE* sre, cVPlnSRpt* model) {
     mDB = model ? model->VPlnDB() : nullptr;
 }
 
-bool cTextExport::Export_Do_Export(cVPlnSRE* sre) { return Export_Do_Export(sre, sre ? sre->VPlnSRpt() : nullptr); }
+bool cTextExport::Export_Do_Export(cVPlnSRE* sre) {
+    return Export_Do_Export(sre, sre ? sre->VPlnSRpt() : nullptr);
+}
 
 bool cTextExport::Export_Do_Export(ISRE* sre, cVPlnSRpt* model) {
     Begin(sre, model);
@@ -72,8 +74,8 @@ bool cTextExport::Export_Html(ISRE* sre, cVPlnSRpt* model) {
     {
         cHTMLTableGenerator generator;
         // The items are read as the exporter wrote them: its delimiter, its quoting.
-        mOut = generator.HTMLTableGenerator_CreateTable(mOut, *mSettings.Export_HTMLPrefs(), mSettings.mDelimiter,
-                                                        mSettings.mQuoteText);
+        mOut = generator.HTMLTableGenerator_CreateTable(mOut, *mSettings.Export_HTMLPrefs(),
+                                                        mSettings.mDelimiter, mSettings.mQuoteText);
     }
     if (mSettings.mDestination == cExport::kDiskMacRoman) mSettings.mDestination = cExport::kDiskUTF16;
     mHtml = true;
@@ -81,6 +83,12 @@ bool cTextExport::Export_Html(ISRE* sre, cVPlnSRpt* model) {
     mHtml = false;
     TextItems::Assign(mSettings.mText, mOut);
     return written;
+}
+
+std::u16string cTextExport::Export_Build(ISRE* sre, cVPlnSRpt* model) {
+    Begin(sre, model);
+    Export_Data();
+    return mOut;
 }
 
 void cTextExport::Export_Data() {
@@ -310,7 +318,8 @@ bool cTextExport::Export_Write_To_Disk() {
     if (!target || !target->FileInfo_IsValid() || !mSettings.mTargetChosen) {
         cStr name;
         if (target && target->mName) name.Str_Cpy(target->mName);
-        if (name.Str_Empty()) name = cStr(kExpProposedNames, mHtml ? kExpProposedHTML : kExpProposedText, cStr::kXMLStrings);
+        if (name.Str_Empty())
+            name = cStr(kExpProposedNames, mHtml ? kExpProposedHTML : kExpProposedText, cStr::kXMLStrings);
         if (name.Str_Empty()) name.Str_Cpy(mHtml ? "untitled.htm" : "untitled.txt");
         cFileInfo* chosen = cFilePkg::FilePkg_SFPUT_FileInfo(mHtml ? kHTMLPanel : kTextPanel, FOUR_CC("VRLA"),
                                                              FOUR_CC("TEXT"), &name);

@@ -37,6 +37,8 @@ public:
 
     // Builds the settings' text (mText) from their view model.
     void Export_Data();
+    // The text of the view as Export_Data builds it, nothing written.
+    std::u16string Export_Build(ISRE* sre, cVPlnSRpt* model);
     // By destination: 1 and 3 a file, 2 the clipboard (then true); any other false.
     bool Export_Write();
     bool Export_Write_To_Disk();

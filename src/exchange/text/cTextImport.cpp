@@ -46,8 +46,8 @@ constexpr Long kImpDatabaseTexts = 508, kImpDuplicatePrefix = 11;
 
 // Fields the program sets itself: numbers, references, early and late dates, floats, flags.
 bool RefusedField(UInt field) {
-    return field == 17 || field == 22 || field == 23 || field == 27 || field == 28 || (field >= 29 && field <= 36) ||
-           (field >= 40 && field <= 45);
+    return field == 17 || field == 22 || field == 23 || field == 27 || field == 28 ||
+           (field >= 29 && field <= 36) || (field >= 40 && field <= 45);
 }
 
 bool Has(const rMoment& m) { return m.day != NilL; }
@@ -70,7 +70,9 @@ void cTextImport::Begin(ISRE* sre, cVPlnSRpt* model) {
     mDB = model ? model->VPlnDB() : nullptr;
 }
 
-bool cTextImport::Import_Do_Import(cVPlnSRE* sre) { return Import_Do_Import(sre, sre ? sre->VPlnSRpt() : nullptr); }
+bool cTextImport::Import_Do_Import(cVPlnSRE* sre) {
+    return Import_Do_Import(sre, sre ? sre->VPlnSRpt() : nullptr);
+}
 
 bool cTextImport::Import_Do_Import(ISRE* sre, cVPlnSRpt* model) {
     Begin(sre, model);
@@ -142,14 +144,14 @@ bool cTextImport::Import_Load_ImpData_From_Scrap() {
 }
 
 Int cTextImport::NextItem(std::u16string* item) {
-    const Int status = TextItems::Next(mInput, &mSettings.mPosition, mSettings.mDelimiter, mSettings.mQuotedItems, item);
+    const Int status =
+        TextItems::Next(mInput, &mSettings.mPosition, mSettings.mDelimiter, mSettings.mQuotedItems, item);
     if (mMeter) mMeter->SetCurValue(mSettings.mPosition);
     return status;
 }
 
 void cTextImport::Import_Skip_FirstItem() {
-    while (NextItem(nullptr) == TextItems::kDelimiter) {
-    }
+    while (NextItem(nullptr) == TextItems::kDelimiter) {}
 }
 
 bool cTextImport::Import_Put_Import_Text(cVPlnLRBf* buffer, UInt file, UInt field, const rFldDisp* display,
@@ -246,7 +248,8 @@ bool cTextImport::Import_Process_ImpMonitor(Long* line) {
         mSettings.mMonitorActive = false;
         return true;
     case 3:
-        if (auto* editor = dynamic_cast<cVPlnSRE*>(mEditor)) editor->VPlnSRE_Delete_Selected_Records(false, true);
+        if (auto* editor = dynamic_cast<cVPlnSRE*>(mEditor))
+            editor->VPlnSRE_Delete_Selected_Records(false, true);
         if (line) --*line;
         break;
     default:
@@ -300,7 +303,7 @@ void cTextImport::RsrcImport_Data() {
             if (status != TextItems::kDelimiter) break;
         }
         if (stop || status < 1 || status > 4) break;
-        if (buffer->LRBf_Enter_Records() != 0) break;
+        if (!buffer->enter()) break;
         if (status == TextItems::kTextEnd) break;
         if (!Import_Process_ImpMonitor(&line)) break;
         // Lines ended by a lone LF fill the same resource, on its line.
@@ -338,7 +341,7 @@ void cTextImport::SchedImport_Enter_Activity_Name(cSchedLRBf* activity, Long lin
         // The row takes over the clone's reference.
         row->setObj(kImpActivities, 1, data);
     }
-    row->LRBf_Enter_Records();
+    row->enter();
     DISP_Obj(row);
 }
 
@@ -375,8 +378,9 @@ void cTextImport::SchedImport_VDate_Import_Bar(cSchedLRBf* bar, Int barIndex, bo
     }
     bar->setInt(kImpBars, 26, Int(styleId));
     if (auto* sched = dynamic_cast<cSchedSRpt*>(mSettings.mSRpt))
-        bar->setInt(kImpBars, 24,
-                    sched->SchedSRpt_New_ActBar_yOff(bar->getDisplayLineNum(), stack ? barIndex : 1, styleId));
+        bar->setInt(
+            kImpBars, 24,
+            sched->SchedSRpt_New_ActBar_yOff(bar->getDisplayLineNum(), stack ? barIndex : 1, styleId));
     rMoment revisedStart, start, actualStart, revisedFinish, finish, actualFinish;
     bar->getRevisedStartMoment(revisedStart);
     bar->getScheduledStartMoment(start);
@@ -384,9 +388,14 @@ void cTextImport::SchedImport_VDate_Import_Bar(cSchedLRBf* bar, Int barIndex, bo
     bar->getRevisedFinishMoment(revisedFinish);
     bar->getScheduledFinishMoment(finish);
     bar->getActualFinishMoment(actualFinish);
-    const rMoment* from = Has(revisedStart) ? &revisedStart : Has(start) ? &start : Has(actualStart) ? &actualStart : nullptr;
-    const rMoment* until =
-        Has(revisedFinish) ? &revisedFinish : Has(finish) ? &finish : Has(actualFinish) ? &actualFinish : nullptr;
+    const rMoment* from = Has(revisedStart)  ? &revisedStart
+                          : Has(start)       ? &start
+                          : Has(actualStart) ? &actualStart
+                                             : nullptr;
+    const rMoment* until = Has(revisedFinish)  ? &revisedFinish
+                           : Has(finish)       ? &finish
+                           : Has(actualFinish) ? &actualFinish
+                                               : nullptr;
     if (from) {
         bar->setConstraintType(3);
         bar->setConstraintMoment(*from);
@@ -482,7 +491,8 @@ void cTextImport::SchedImport_Data() {
                     Put_Last_ActName(&memory, level, &name);
                     activity->setActivityLevel(level);
                     // The deeper name columns, until the line ends.
-                    for (Int deeper = level + 1; deeper <= levels && status == TextItems::kDelimiter; ++deeper) {
+                    for (Int deeper = level + 1; deeper <= levels && status == TextItems::kDelimiter;
+                         ++deeper) {
                         if ((status = NextItem(&item)) > 5) {
                             stop = true;
                             break;
@@ -504,7 +514,7 @@ void cTextImport::SchedImport_Data() {
         if (stop) break;
         continuation = status == TextItems::kDelimiter;
         if (status < 1 || status > 4) break;
-        if (activity->LRBf_Enter_Records() != 0) break;
+        if (!activity->enter()) break;
         lastActivity = activity->LRBf_MasterRecID();
         if (bar->isModified()) {
             cStr successors, predecessors;
@@ -513,7 +523,7 @@ void cTextImport::SchedImport_Data() {
             bar->setDisplayLineNum(line);
             bar->LRBf_Put_RecID(kImpActivities, lastActivity);
             SchedImport_VDate_Import_Bar(bar, barIndex, settings.mStackBars);
-            if (bar->LRBf_Enter_Records() != 0) break;
+            if (!bar->enter()) break;
             const UInt barId = bar->LRBf_MasterRecID();
             model->validateResourceAssignments(barId);
             linkTexts[barId] = {predecessors, successors};
