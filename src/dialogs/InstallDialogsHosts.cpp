@@ -7,8 +7,10 @@
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
+#include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "ui/control/IControlGraphicsHost.h"
+#include "viewmodel/exchange/ITextExchangeHost.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
@@ -24,6 +26,7 @@ cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
 cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
+cTextExchangeDialogs gDialogsTextExchange;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -36,6 +39,7 @@ void InstallDialogsHosts() {
     ShowTipHost_Set(&gDialogsShowTipDispatcher);
     ShellDialogsHost_Set(&gDialogsShellDispatcher);
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
+    TextExchangeHost_Set(&gDialogsTextExchange);
 }
 
 void UninstallDialogsHosts() {
@@ -47,4 +51,5 @@ void UninstallDialogsHosts() {
     if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
+    if (TextExchangeHost_Get() == &gDialogsTextExchange) TextExchangeHost_Set(nullptr);
 }

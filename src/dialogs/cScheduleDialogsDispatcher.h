@@ -13,4 +13,6 @@ public:
     bool ShowFormatBarStyles(Int mode) override;
     bool ShowQwikStepsSetup() override;
     bool ShowICalendarExport(cUtil& view, Int mode) override;
+    bool ShowImportData(Int mode) override;
+    bool ShowExportData(Int mode, bool html) override;
 };

@@ -238,7 +238,12 @@ bool cTextImport::Import_VDate_DisCols(cImport& settings, cVPlnSRpt* model) {
 
 bool cTextImport::Import_Process_ImpMonitor(Long* line) {
     if (!mSettings.mMonitorActive) return true;
-    if (mEditor && line) mEditor->SRE_Go_To_Line_Num(*line, true);
+    if (mEditor && line) {
+        // The editor learns of the rows entered so far, and the new row alone is selected.
+        mEditor->SRE_VDate(false, false);
+        mEditor->SRE_Set_Sel_Type(0);
+        mEditor->SRE_Go_To_Line_Num(*line, true);
+    }
     ITextExchangeHost* host = TextExchangeHost_Get();
     const Long answer = host ? host->TextExchange_ImportMonitor() : 2;
     switch (answer) {

@@ -57,6 +57,18 @@ void cVPlnSRpt::initializeReportAfterConstruction() {
     mImport = VPlnSRpt_New_Import();
 }
 
+void cVPlnSRpt::VPlnSRpt_Set_Import(cImport* import) {
+    if (import == mImport) return;
+    DISP_Obj(mImport);
+    mImport = import;
+}
+
+void cVPlnSRpt::VPlnSRpt_Set_Export(cExport* exporter) {
+    if (exporter == mExport) return;
+    DISP_Obj(mExport);
+    mExport = exporter;
+}
+
 void cVPlnSRpt::VPlnSRpt_Set_LayoutTbl(cVPlnLayoutTbl* table) {
     if (table == mLayoutTbl) return;
     DISP_Obj(mLayoutTbl);
