@@ -218,24 +218,24 @@ void cExportData::ApplyCache() {
     p->mCellPadding = Int(mPadding);
 }
 
-std::wstring cExportData::ProposedName(Long collection) const {
+std::wstring cExportData::ProposedName() const {
     if (mFile && mFile->mName) return ExportWide(cStr(mFile->mName));
     const bool html = mMode == kHTMLMode;
-    std::wstring name = ExportWide(cStr(collection, html ? 10 : 9, cStr::kXMLStrings));
+    std::wstring name = ExportWide(cStr(kExportNames, html ? 10 : 9, cStr::kXMLStrings));
     if (name.empty()) name = html ? L"untitled.htm" : L"untitled.txt";
     return name;
 }
 
-cFileInfo* cExportData::AskForFile(Int panel, Long collection) {
+cFileInfo* cExportData::AskForFile(Int panel) {
     cStr name;
-    name.Str_Cpy(ProposedName(collection));
+    name.Str_Cpy(ProposedName());
     return cFilePkg::FilePkg_SFPUT_FileInfo(panel, 0, FOUR_CC("TEXT"), &name);
 }
 
 bool cExportData::BuildFileDest_FileInfo() {
     // Both paths propose from the export names: the OK path's collection would propose the
     // extensions of other formats.
-    cFileInfo* chosen = AskForFile(mMode == kHTMLMode ? kOkHTMLPanel : kOkTextPanel, kExportNames);
+    cFileInfo* chosen = AskForFile(mMode == kHTMLMode ? kOkHTMLPanel : kOkTextPanel);
     if (!chosen) return false;
     DISP_Obj(mFile);
     mFile = chosen;
@@ -244,7 +244,7 @@ bool cExportData::BuildFileDest_FileInfo() {
 }
 
 void cExportData::BrowseForFile() {
-    cFileInfo* chosen = AskForFile(mMode == kHTMLMode ? kBrowseHTMLPanel : kBrowseTextPanel, kExportNames);
+    cFileInfo* chosen = AskForFile(mMode == kHTMLMode ? kBrowseHTMLPanel : kBrowseTextPanel);
     if (!chosen) return;
     DISP_Obj(mFile);
     mFile = chosen;

@@ -139,8 +139,8 @@ public:
 private:
     bool FileChoicesEnabled() const { return mDestination == 1; }
     bool ScheduleChoices() const { return mSchedExport != nullptr; }
-    std::wstring ProposedName(Long collection) const;
-    cFileInfo* AskForFile(Int panel, Long collection);
+    std::wstring ProposedName() const;
+    cFileInfo* AskForFile(Int panel);
 
     VADIZ::cDialogWindow* mWindow;
     cVPlnSRE* mEditor;

@@ -42,7 +42,8 @@ constexpr Int kImpFormulaType = 16;
 // The open panel's kind of text files.
 constexpr Int kImpTextFileKind = 6;
 // Collection 508, item 11: the prefix that keeps a unique value unique.
-constexpr Long kImpDatabaseTexts = 508, kImpDuplicatePrefix = 11;
+constexpr Long kImpDatabaseTexts = 508;
+constexpr Long kImpDuplicatePrefix = 11;
 
 // Fields the program sets itself: numbers, references, early and late dates, floats, flags.
 bool RefusedField(UInt field) {

@@ -8,12 +8,14 @@
 
 #include "../ExchangeTestSupport.h"
 #include "core/obj/cObj.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "database/db/rValue.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
+#include "document/styles/rBarStyle.h"
 #include "exchange/text/TextItems.h"
 #include "exchange/text/cHTMLTableGenerator.h"
 #include "exchange/text/cTextExport.h"
@@ -453,5 +455,41 @@ TEST(TextImportResources, LinesFillResources) {
             names.push_back(name);
         }
         EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST_F(TextExchangeTest, ImportedBarsCycleThroughTheStylesAndStartNoEarlierThanTheirDates) {
+    Columns({{kActivities, 2}, {kBars, 1}, {kBars, barText}});
+    Activity("A", 1, {"b1", "b2", "b3"});
+    cSchedExport settings;
+    const std::u16string text = cTextExport(settings).Export_Build(editor, report);
+    TextFixture target;
+    target.Columns({{kActivities, 2}, {kBars, 1}, {kBars, target.barText}});
+    cSchedImport import;
+    import.mMonitor = 0;
+    cTextImport(import).Import_Text(target.editor, target.report, text);
+    ASSERT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 1);
+    const UInt activity = target.report->SRpt_RecDisTbl_RecID(1);
+    ASSERT_EQ(target.report->VPlnDB_Num_VisBars(activity), 3);
+    // The bar styles of the document in their order, milestones left out.
+    std::vector<UInt> styles;
+    const cVLT* order = target.doc->VPlnDB_BarStyleOrdTbl();
+    for (Long i = 1; order && i <= order->mNumLines; ++i) {
+        UInt id = 0;
+        rBarStyle style;
+        if (order->Get_LData(i, &id) && id && target.doc->VPlnDB_Get_BarStyle(id, &style, false, false) &&
+            !style.isMilestone())
+            styles.push_back(id);
+    }
+    ASSERT_GE(styles.size(), 3u);
+    for (Int b = 1; b <= 3; ++b) {
+        SCOPED_TRACE(b);
+        const UInt bar = target.doc->VPlnDB_Activity_VisBar_RecID(activity, b);
+        const std::string name = target.Text(kBars, target.barText, bar);
+        EXPECT_EQ(UInt(target.doc->DB_Get_Int(kBars, kBars, 26, bar)),
+                  styles[size_t(std::stoi(name.substr(1)) - 1)]);
+        EXPECT_EQ(target.doc->DB_Get_Int(kBars, kBars, 37, bar), 3);
+        EXPECT_EQ(target.doc->DB_Get_Long(kBars, kBars, 38, bar),
+                  target.doc->DB_Get_Long(kBars, kBars, 1, bar));
     }
 }
