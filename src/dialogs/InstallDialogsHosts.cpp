@@ -1,6 +1,8 @@
 #include "dialogs/InstallDialogsHosts.h"
 
+#include "consolidation/ConsolidationRun.h"
 #include "dialogs/cColumnFormatDispatcher.h"
+#include "dialogs/cResourceEditDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cScheduleFormsDispatcher.h"
@@ -8,6 +10,7 @@
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
 #include "dialogs/cTextExchangeDialogs.h"
+#include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
@@ -27,6 +30,8 @@ cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
 cTextExchangeDialogs gDialogsTextExchange;
+ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
+cResourceEditDispatcher gDialogsResourceEditDispatcher;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -40,6 +45,9 @@ void InstallDialogsHosts() {
     ShellDialogsHost_Set(&gDialogsShellDispatcher);
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
     TextExchangeHost_Set(&gDialogsTextExchange);
+    // A consolidation run shows its calendar differences.
+    if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
+    ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -52,4 +60,6 @@ void UninstallDialogsHosts() {
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
     if (TextExchangeHost_Get() == &gDialogsTextExchange) TextExchangeHost_Set(nullptr);
+    if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
+    if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
 }

@@ -3,9 +3,12 @@
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cImportData.h"
+#include "dialogs/prefs/cResourceInfo.h"
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/resource/cRsrcSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -15,6 +18,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kICalendarExport:
     case eViewDialog::kImportData:
     case eViewDialog::kExportData:
+    case eViewDialog::kResourceInfo:
         return true;
     default:
         return false;
@@ -41,5 +45,16 @@ bool cScheduleDialogsDispatcher::ShowImportData(Int) {
 
 bool cScheduleDialogsDispatcher::ShowExportData(Int, bool html) {
     cExportData::Show(nullptr, true, html);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
+                                                  const std::vector<Long>& resources, Int mode) {
+    auto* report = dynamic_cast<cRsrcSRpt*>(resourceViewModel);
+    if (!report) return false;
+    // The resource view passes itself; from another view the form has no editor to follow.
+    auto* editor = dynamic_cast<cRsrcSRE*>(&view);
+    UInt record = resource == Long(MaxUI) || resource < 0 || resource > Long(MaxUI) ? MaxUI : UInt(resource);
+    cResourceInfo::Show(editor, report, record, false, nullptr, cResourceInfo::DialogMode(mode), resources);
     return true;
 }

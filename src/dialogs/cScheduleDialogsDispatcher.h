@@ -15,4 +15,6 @@ public:
     bool ShowICalendarExport(cUtil& view, Int mode) override;
     bool ShowImportData(Int mode) override;
     bool ShowExportData(Int mode, bool html) override;
+    bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
+                          const std::vector<Long>& resources, Int mode) override;
 };

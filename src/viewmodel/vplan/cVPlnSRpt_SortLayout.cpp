@@ -69,6 +69,11 @@ void cVPlnSRpt::VPlnSRpt_Set_Export(cExport* exporter) {
     mExport = exporter;
 }
 
+void cVPlnSRpt::addDefaultColumn(UInt file, UInt field) {
+    const UInt col = SRpt_Add_Dflt_Col(file, field, NilI);
+    if (rColTL* c = col ? SRpt_ColID_ColPtr(col) : nullptr) c->mColFlag2 = true;
+}
+
 void cVPlnSRpt::VPlnSRpt_Set_LayoutTbl(cVPlnLayoutTbl* table) {
     if (table == mLayoutTbl) return;
     DISP_Obj(mLayoutTbl);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "../ExchangeTestSupport.h"
+#include "core/app/cUApp.h"
+#include "core/clip/IPasteboard.h"
+#include "core/clip/UScrap.h"
 #include "core/obj/cObj.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
@@ -213,6 +216,29 @@ TEST_F(TextExchangeTest, UnicodeAndTheEmptyView) {
         EXPECT_EQ(ReadFile(panel.answer), c.bytes);
     }
     FileDialogHost_Set(nullptr);
+}
+
+// What another program pastes: the desktop's plain text of the records, with no terminator.
+TEST_F(TextExchangeTest, AClipboardExportReachesOtherProgramsAsText) {
+    Columns({{kActivities, 2}});
+    Activity("A", 1, {});
+    Activity("B\xC3\xA4", 1, {});
+    // The text kind the program's start declares.
+    ASSERT_NE(wUApp, nullptr);
+    wUApp->UApp_Set_ScrapType(2, FOUR_CC("utxt"));
+    IPasteboard* board = UScrap::SystemPasteboard();
+    ASSERT_NE(board, nullptr);
+    board->clear();
+    cSchedExport settings;
+    settings.mDestination = cExport::kClipboard;
+    cTextExport(settings).Export_Do_Export(editor, report);
+    ASSERT_EQ(board->itemCount(), 1);
+    std::vector<char> data;
+    ASSERT_TRUE(board->copyFlavourData(1, "text/plain;charset=utf-16", data));
+    const std::u16string expected = u"A\rB\u00E4\r";
+    ASSERT_EQ(data.size(), expected.size() * 2);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(data.data()), expected.size()), expected);
+    board->clear();
 }
 
 TEST_F(TextExchangeTest, AStoredTargetIsWrittenOnlyOnceTheUserChoseIt) {
