@@ -1,6 +1,8 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/view/cRangeSetup.h"
+#include "document/cVPlnDB.h"
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
@@ -11,6 +13,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kFormatBarStyles:
     case eViewDialog::kQwikStepsSetup:
     case eViewDialog::kICalendarExport:
+    case eViewDialog::kRangeSetup:
         return true;
     default:
         return false;
@@ -27,4 +30,13 @@ bool cScheduleDialogsDispatcher::ShowQwikStepsSetup() {
 bool cScheduleDialogsDispatcher::ShowICalendarExport(cUtil& view, Int mode) {
     cVPlnDB* document = view.utilDB();
     return document && ciCalendarImportExport::Show(document, mode) != 0;
+}
+
+// The list of the view's document's ranges; its buttons change the ranges whatever the answer.
+bool cScheduleDialogsDispatcher::ShowRangeSetup(cUtil& view) {
+    cVPlnDB* document = view.utilDB();
+    cZOVRangeMgr* ranges = document ? document->getRangeMgr() : nullptr;
+    if (!ranges) return false;
+    cRangeSetup::Show(ranges, nullptr, document);
+    return true;
 }

@@ -13,4 +13,5 @@ public:
     bool ShowFormatBarStyles(Int mode) override;
     bool ShowQwikStepsSetup() override;
     bool ShowICalendarExport(cUtil& view, Int mode) override;
+    bool ShowRangeSetup(cUtil& view) override;
 };
