@@ -25,6 +25,8 @@ using namespace VADIZ;
 namespace {
 
 const char* const kRangeSetupSource = "UI/Dialogs/uiRangeSetup";
+// The editor's dialog strings, which hold the refusal to delete a built-in range.
+constexpr Long kRangeEditStrings = 3695;
 cRangeSetup* gRangeSetupShown = nullptr;
 
 cStr ToStr(const std::wstring& text) {
@@ -97,7 +99,7 @@ bool cRangeSetupListCallbacks::IsOkToDelete(Long row) {
 
 bool cRangeSetupListCallbacks::HandleShowDeleteQwikBox(cStr* text, Long row) {
     if (!IsOkToDelete(row)) {
-        std::unique_ptr<cDialogStrings> strings(cResourceManager::ReadDialogStrings(cRangeEdit::kLayout));
+        std::unique_ptr<cDialogStrings> strings(cResourceManager::ReadDialogStrings(kRangeEditStrings));
         cStr message = ToStr(strings ? strings->GetString(cRangeEdit::kBuiltInNoDelete) : std::wstring());
         cQwikBox::QwikBox_SHOW(&message, cQwikBox::kButtOne, cQwikBox::kIconNote);
         return false;
