@@ -2,10 +2,12 @@
 
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/view/cRangeSetup.h"
+#include "dialogs/view/cSortSetup.h"
 #include "document/cVPlnDB.h"
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
+#include "views/schedule/editor/cVPlnSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -14,6 +16,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kQwikStepsSetup:
     case eViewDialog::kICalendarExport:
     case eViewDialog::kRangeSetup:
+    case eViewDialog::kSortSetup:
         return true;
     default:
         return false;
@@ -38,5 +41,12 @@ bool cScheduleDialogsDispatcher::ShowRangeSetup(cUtil& view) {
     cZOVRangeMgr* ranges = document ? document->getRangeMgr() : nullptr;
     if (!ranges) return false;
     cRangeSetup::Show(ranges, nullptr, document);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowSortSetup(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cSortSetup::Show(editor);
     return true;
 }

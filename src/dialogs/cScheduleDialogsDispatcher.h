@@ -14,4 +14,5 @@ public:
     bool ShowQwikStepsSetup() override;
     bool ShowICalendarExport(cUtil& view, Int mode) override;
     bool ShowRangeSetup(cUtil& view) override;
+    bool ShowSortSetup(cUtil& view) override;
 };

@@ -29,7 +29,7 @@ namespace {
 const char* const kRangeEditSource = "UI/Dialogs/uiRangeEdit";
 cRangeEdit* gRangeEditShown = nullptr;
 
-void EnableIf(cPane* pane, bool on) {
+void RangeEnableIf(cPane* pane, bool on) {
     if (!pane) return;
     if (on)
         pane->Enable();
@@ -38,7 +38,7 @@ void EnableIf(cPane* pane, bool on) {
 }
 
 template <class T>
-void Bind(T*& member, cPane* pane, const char* name) {
+void RangeBind(T*& member, cPane* pane, const char* name) {
     member = dynamic_cast<T*>(pane);
     if (!member)
         throw cZOVException(
@@ -132,32 +132,32 @@ void cRangeEdit::ThrowIfNullControl() const {
 bool cRangeEdit::HandlePreSetup(cPane* pane, ULong id) {
     switch (id) {
     case kNameEdit:
-        Bind(mRangeNameEditText, pane, "mRangeNameEditText");
+        RangeBind(mRangeNameEditText, pane, "mRangeNameEditText");
         mRangeNameEditText->SetDescriptor(mNameText);
         return true;
     case kDatesGroup:
-        Bind(mDatesRadioGroup, pane, "mDatesRadioGroup");
+        RangeBind(mDatesRadioGroup, pane, "mDatesRadioGroup");
         return true;
     case kTodayRadio:
-        Bind(mTodayPlusMinusRadio, pane, "mTodayPlusMinusRadio");
+        RangeBind(mTodayPlusMinusRadio, pane, "mTodayPlusMinusRadio");
         return true;
     case kMinusSpin:
-        Bind(mMinusDaysSpin, pane, "mMinusDaysSpin");
+        RangeBind(mMinusDaysSpin, pane, "mMinusDaysSpin");
         return true;
     case kMinusStatic:
-        Bind(mMinusDaysStatic, pane, "mMinusDaysStatic");
+        RangeBind(mMinusDaysStatic, pane, "mMinusDaysStatic");
         return true;
     case kPlusSpin:
-        Bind(mPlusDaysSpin, pane, "mPlusDaysSpin");
+        RangeBind(mPlusDaysSpin, pane, "mPlusDaysSpin");
         return true;
     case kPlusStatic:
-        Bind(mPlusDaysStatic, pane, "mPlusDaysStatic");
+        RangeBind(mPlusDaysStatic, pane, "mPlusDaysStatic");
         return true;
     case kNamedRadio:
-        Bind(mNamedRangedRadio, pane, "mNamedRangedRadio");
+        RangeBind(mNamedRangedRadio, pane, "mNamedRangedRadio");
         return true;
     case kNamedPopUp: {
-        Bind(mNamedRangePopUp, pane, "mNamedRangePopUp");
+        RangeBind(mNamedRangePopUp, pane, "mNamedRangePopUp");
         std::vector<std::wstring> names;
         for (Int i = 1; i <= kNumNamedRanges; ++i) {
             std::wstring text;
@@ -169,28 +169,28 @@ bool cRangeEdit::HandlePreSetup(cPane* pane, ULong id) {
         return true;
     }
     case kCustomRadio:
-        Bind(mCustomDataRadio, pane, "mCustomDataRadio");
+        RangeBind(mCustomDataRadio, pane, "mCustomDataRadio");
         return true;
     case kStartClock:
-        Bind(mStartClock, pane, "mStartClock");
+        RangeBind(mStartClock, pane, "mStartClock");
         return true;
     case kStartStatic:
-        Bind(mStartStatic, pane, "mStartStatic");
+        RangeBind(mStartStatic, pane, "mStartStatic");
         return true;
     case kFinishClock:
-        Bind(mFinishClock, pane, "mFinishClock");
+        RangeBind(mFinishClock, pane, "mFinishClock");
         return true;
     case kFinishStatic:
-        Bind(mFinishStatic, pane, "mFinishStatic");
+        RangeBind(mFinishStatic, pane, "mFinishStatic");
         return true;
     case kApplyGroup:
-        Bind(mApplyRadioGroup, pane, "mApplyRadioGroup");
+        RangeBind(mApplyRadioGroup, pane, "mApplyRadioGroup");
         return true;
     case kCurrentViewRadio:
-        Bind(mCurrentViewRadio, pane, "mCurrentViewRadio");
+        RangeBind(mCurrentViewRadio, pane, "mCurrentViewRadio");
         return true;
     case kAllViewsRadio:
-        Bind(mAllViewsRadio, pane, "mAllViewsRadio");
+        RangeBind(mAllViewsRadio, pane, "mAllViewsRadio");
         return true;
     default:
         return false;
@@ -199,7 +199,7 @@ bool cRangeEdit::HandlePreSetup(cPane* pane, ULong id) {
 
 bool cRangeEdit::HandleEditTextSetup(cEditText* edit, ULong id) {
     if (id != kNameEdit) return false;
-    EnableIf(edit, !BuiltIn());
+    RangeEnableIf(edit, !BuiltIn());
     return true;
 }
 
@@ -256,10 +256,10 @@ bool cRangeEdit::HandleRadioButtonSetup(cRadioButton* radio, ULong id) {
     case kNamedRadio:
     case kCurrentViewRadio:
     case kAllViewsRadio:
-        EnableIf(radio, !BuiltIn());
+        RangeEnableIf(radio, !BuiltIn());
         return true;
     case kCustomRadio:
-        EnableIf(radio, true);
+        RangeEnableIf(radio, true);
         return true;
     default:
         return false;
@@ -268,7 +268,7 @@ bool cRangeEdit::HandleRadioButtonSetup(cRadioButton* radio, ULong id) {
 
 bool cRangeEdit::HandleSpinBoxSetup(cSpinBox* spin, ULong id) {
     if (id != kMinusSpin && id != kPlusSpin) return false;
-    EnableIf(spin, !BuiltIn() && mRange->ZOVRange_Kind() == cZOVRange::kRelativeToToday);
+    RangeEnableIf(spin, !BuiltIn() && mRange->ZOVRange_Kind() == cZOVRange::kRelativeToToday);
     if (spin)
         spin->SetControlValue(id == kMinusSpin ? mRange->ZOVRange_DaysBefore()
                                                : mRange->ZOVRange_DaysAfter());
@@ -292,11 +292,11 @@ bool cRangeEdit::HandleStaticTextSetup(cStaticText* text, ULong id) {
     switch (id) {
     case kMinusStatic:
     case kPlusStatic:
-        EnableIf(text, !BuiltIn() && mRange->ZOVRange_Kind() == cZOVRange::kRelativeToToday);
+        RangeEnableIf(text, !BuiltIn() && mRange->ZOVRange_Kind() == cZOVRange::kRelativeToToday);
         return true;
     case kStartStatic:
     case kFinishStatic:
-        EnableIf(text, mRange->ZOVRange_Kind() == cZOVRange::kCustom);
+        RangeEnableIf(text, mRange->ZOVRange_Kind() == cZOVRange::kCustom);
         return true;
     default:
         return false;
@@ -306,7 +306,7 @@ bool cRangeEdit::HandleStaticTextSetup(cStaticText* text, ULong id) {
 bool cRangeEdit::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id) {
     if (id != kNamedPopUp || !popup) return false;
     popup->SetControlValue(mRange->ZOVRange_NamedRange());
-    EnableIf(popup, mRange->ZOVRange_Kind() == cZOVRange::kNamedRange);
+    RangeEnableIf(popup, mRange->ZOVRange_Kind() == cZOVRange::kNamedRange);
     return true;
 }
 
@@ -321,7 +321,7 @@ bool cRangeEdit::HandlePopUpMenuClick(cPopUpMenu* popup, ULong id) {
 bool cRangeEdit::HandleClockSetup(cClock* clock, ULong id) {
     if ((id != kStartClock && id != kFinishClock) || !clock) return false;
     const bool custom = mRange->ZOVRange_Kind() == cZOVRange::kCustom;
-    EnableIf(clock, custom);
+    RangeEnableIf(clock, custom);
     clock->SetControlValue(custom ? (id == kStartClock ? mStartDay : mFinishDay) : NilL);
     return true;
 }

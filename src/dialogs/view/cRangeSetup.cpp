@@ -29,7 +29,7 @@ const char* const kRangeSetupSource = "UI/Dialogs/uiRangeSetup";
 constexpr Long kRangeEditStrings = 3695;
 cRangeSetup* gRangeSetupShown = nullptr;
 
-cStr ToStr(const std::wstring& text) {
+cStr RangeToStr(const std::wstring& text) {
     cStr s;
     s.Str_Cpy(text);
     return s;
@@ -49,14 +49,15 @@ cRangeSetupListCallbacks::cRangeSetupListCallbacks(cRangeSetup* setup, cZOVRange
 
 bool cRangeSetupListCallbacks::Taken(const std::wstring& name) const {
     Long position = 0;
-    return mRanges->ZOVRangeMgr_GetRange(ToStr(name), &position) != nullptr;
+    return mRanges->ZOVRangeMgr_GetRange(RangeToStr(name), &position) != nullptr;
 }
 
 bool cRangeSetupListCallbacks::HandleNewButton() {
     auto range = ZOV::RetainPointer<cZOVRange>::Adopt(cZOVRangeMgr::ZOVRangeMgr_Create_New_Range());
     if (!range) return false;
-    range->ZOVRange_Set_Name(ToStr(SetupList_NewName(mRangeSetup->DialogString(cRangeSetup::kNewName),
-                                                     [this](const std::wstring& n) { return Taken(n); })));
+    range->ZOVRange_Set_Name(
+        RangeToStr(SetupList_NewName(mRangeSetup->DialogString(cRangeSetup::kNewName),
+                                     [this](const std::wstring& n) { return Taken(n); })));
     if (cRangeEdit::Show(mRangeSetup, mRanges, range.get()) != 1) return false;
     mRanges->ZOVRangeMgr_AddRange(range.release(), 0);
     mRangeSetup->RangesChanged();
@@ -84,8 +85,8 @@ bool cRangeSetupListCallbacks::HandleDuplicateButton(Long row) {
     std::wstring rowText;
     GetRowText(row, rowText);
     copy->ZOVRange_Set_Name(
-        ToStr(SetupList_DuplicateName(rowText, mRangeSetup->DialogString(cRangeSetup::kDuplicateMarker),
-                                      [this](const std::wstring& n) { return Taken(n); })));
+        RangeToStr(SetupList_DuplicateName(rowText, mRangeSetup->DialogString(cRangeSetup::kDuplicateMarker),
+                                           [this](const std::wstring& n) { return Taken(n); })));
     if (cRangeEdit::Show(mRangeSetup, mRanges, copy.get()) != 1) return false;
     mRanges->ZOVRangeMgr_AddRange(copy.release(), 0);
     mRangeSetup->RangesChanged();
@@ -100,7 +101,8 @@ bool cRangeSetupListCallbacks::IsOkToDelete(Long row) {
 bool cRangeSetupListCallbacks::HandleShowDeleteQwikBox(cStr* text, Long row) {
     if (!IsOkToDelete(row)) {
         std::unique_ptr<cDialogStrings> strings(cResourceManager::ReadDialogStrings(kRangeEditStrings));
-        cStr message = ToStr(strings ? strings->GetString(cRangeEdit::kBuiltInNoDelete) : std::wstring());
+        cStr message =
+            RangeToStr(strings ? strings->GetString(cRangeEdit::kBuiltInNoDelete) : std::wstring());
         cQwikBox::QwikBox_SHOW(&message, cQwikBox::kButtOne, cQwikBox::kIconNote);
         return false;
     }
