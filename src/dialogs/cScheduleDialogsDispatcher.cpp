@@ -1,6 +1,8 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/view/cLayoutEdit.h"
+#include "dialogs/view/cLayoutSetup.h"
 #include "dialogs/view/cRangeSetup.h"
 #include "dialogs/view/cSortSetup.h"
 #include "document/cVPlnDB.h"
@@ -17,6 +19,8 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kICalendarExport:
     case eViewDialog::kRangeSetup:
     case eViewDialog::kSortSetup:
+    case eViewDialog::kLayoutSetup:
+    case eViewDialog::kLayoutEdit:
         return true;
     default:
         return false;
@@ -49,4 +53,17 @@ bool cScheduleDialogsDispatcher::ShowSortSetup(cUtil& view) {
     if (!editor) return false;
     cSortSetup::Show(editor);
     return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowLayoutSetup(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cLayoutSetup::Show(editor);
+    return true;
+}
+
+// Mode 1 opens the columns page, 2 the summary-graph (or resource-row) page.
+bool cScheduleDialogsDispatcher::ShowLayoutEdit(cUtil& view, Int mode) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    return editor && cLayoutEdit::ShowForEdit(editor, mode == 2 ? 2 : 1) == 1;
 }

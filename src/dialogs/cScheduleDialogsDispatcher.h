@@ -15,4 +15,6 @@ public:
     bool ShowICalendarExport(cUtil& view, Int mode) override;
     bool ShowRangeSetup(cUtil& view) override;
     bool ShowSortSetup(cUtil& view) override;
+    bool ShowLayoutSetup(cUtil& view) override;
+    bool ShowLayoutEdit(cUtil& view, Int mode) override;
 };

@@ -217,7 +217,8 @@ bool cRangeSetup::HandleCommonViewSetup(cCommonView* view, ULong id) {
 
 bool cRangeSetup::HandleApplyButtonClick() {
     cListViewItem item;
-    if (mPanelHelper && mPanelHelper->mListView && mPanelHelper->mListView->GetSelectedItem(item))
+    if (mPanelHelper && mPanelHelper->mListView && mPanelHelper->mListView->HasSelections() &&
+        mPanelHelper->mListView->GetSelectedItem(item))
         mRanges->ZOVRangeMgr_Apply_Range(item.mRow);
     return true;
 }

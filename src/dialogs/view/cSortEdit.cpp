@@ -64,7 +64,7 @@ struct rSortFieldLine {
 // The selected row of a list, or 0.
 Long SortSelectedRow(cListView* list) {
     cListViewItem item;
-    return list && list->GetSelectedItem(item) ? item.mRow : 0;
+    return list && list->HasSelections() && list->GetSelectedItem(item) ? item.mRow : 0;
 }
 
 void SortSelect(cListView* list, Long row) {

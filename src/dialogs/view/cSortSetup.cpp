@@ -268,7 +268,8 @@ bool cSortSetup::HandleCheckBoxSetup(cCheckBox*, ULong id) { return id == kMaste
 
 bool cSortSetup::HandleApplyButtonClick() {
     cListViewItem item;
-    if (!mPanelHelper || !mPanelHelper->mListView || !mPanelHelper->mListView->GetSelectedItem(item))
+    if (!mPanelHelper || !mPanelHelper->mListView || !mPanelHelper->mListView->HasSelections() ||
+        !mPanelHelper->mListView->GetSelectedItem(item))
         return true;
     cVPlnSort* sort = mSortManager->VPlnSortTbl_Sort(item.mRow);
     if (!sort) return true;
