@@ -1,6 +1,7 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/view/cColumnNameMap.h"
 #include "dialogs/view/cLayoutEdit.h"
 #include "dialogs/view/cLayoutSetup.h"
 #include "dialogs/view/cRangeSetup.h"
@@ -21,6 +22,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kSortSetup:
     case eViewDialog::kLayoutSetup:
     case eViewDialog::kLayoutEdit:
+    case eViewDialog::kColumnNameMap:
         return true;
     default:
         return false;
@@ -66,4 +68,11 @@ bool cScheduleDialogsDispatcher::ShowLayoutSetup(cUtil& view) {
 bool cScheduleDialogsDispatcher::ShowLayoutEdit(cUtil& view, Int mode) {
     auto* editor = dynamic_cast<cVPlnSRE*>(&view);
     return editor && cLayoutEdit::ShowForEdit(editor, mode == 2 ? 2 : 1) == 1;
+}
+
+bool cScheduleDialogsDispatcher::ShowColumnNameMap(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cColumnNameMap::Show(editor);
+    return true;
 }

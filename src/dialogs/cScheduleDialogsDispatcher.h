@@ -17,4 +17,5 @@ public:
     bool ShowSortSetup(cUtil& view) override;
     bool ShowLayoutSetup(cUtil& view) override;
     bool ShowLayoutEdit(cUtil& view, Int mode) override;
+    bool ShowColumnNameMap(cUtil& view) override;
 };

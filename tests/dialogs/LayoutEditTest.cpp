@@ -15,6 +15,7 @@
 #include "core/table/cVLT.h"
 #include "dialogs/view/cLayoutEdit.h"
 #include "dialogs/view/cLayoutSetup.h"
+#include "ui/control/cEditText.h"
 #include "viewmodel/layout/cRsrcLayout.h"
 #include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"

@@ -23,7 +23,7 @@ using namespace VADIZ;
 namespace {
 
 const char* const kColumnsTabSource = "UI/Dialogs/uiLayoutEdit";
-constexpr Long kLockOn = 2, kLockMixed = 4, kLockOff = 8;
+constexpr Long kColumnsLockOn = 2, kColumnsLockMixed = 4, kColumnsLockOff = 8;
 
 bool HasTimeline(const cVPlnLayout& layout) { return layout.VPlnLayout_SchdlBeforeRptCol() != NilI; }
 
@@ -343,13 +343,13 @@ bool cLayoutEdit::cColumnsTab::HandleCheckBoxSetup(cCheckBox* check, ULong id) {
     if (!check) return false;
     switch (id) {
     case kHeadingTimeCheck:
-        check->SetControlValue(mHeadingOn ? kLockOn : kLockOff);
+        check->SetControlValue(mHeadingOn ? kColumnsLockOn : kColumnsLockOff);
         return true;
     case kSummaryTimeCheck:
-        check->SetControlValue(mSummaryOn ? kLockOn : kLockOff);
+        check->SetControlValue(mSummaryOn ? kColumnsLockOn : kColumnsLockOff);
         return true;
     case kMirrorTimeCheck:
-        check->SetControlValue(mMirrorOn ? kLockOn : kLockOff);
+        check->SetControlValue(mMirrorOn ? kColumnsLockOn : kColumnsLockOff);
         ColumnsEnableIf(check, mSummaryOn);
         return true;
     default:
@@ -359,7 +359,7 @@ bool cLayoutEdit::cColumnsTab::HandleCheckBoxSetup(cCheckBox* check, ULong id) {
 
 bool cLayoutEdit::cColumnsTab::HandleCheckBoxClick(cCheckBox* check, ULong id) {
     if (!check) return false;
-    const bool on = check->GetControlValue() == kLockOn;
+    const bool on = check->GetControlValue() == kColumnsLockOn;
     switch (id) {
     case kHeadingTimeCheck:
         mHeadingOn = on;
@@ -403,7 +403,9 @@ bool cLayoutEdit::cColumnsTab::HandleListViewItemGet(cListView*, ULong id, cList
     if (id == kLayoutList) {
         const bool timeline = HasTimeline(*mLayout) && item.mRow == mLayout->VPlnLayout_SchdlBeforeRptCol();
         if (item.mColumn == 2) {
-            item.mValue = timeline ? kLockMixed : IsLocked(*mLayout, item.mRow) ? kLockOn : kLockOff;
+            item.mValue = timeline                        ? kColumnsLockMixed
+                          : IsLocked(*mLayout, item.mRow) ? kColumnsLockOn
+                                                          : kColumnsLockOff;
             return true;
         }
         item.mText.clear();

@@ -37,7 +37,7 @@ namespace {
 
 const char* const kSortEditSource = "UI/Dialogs/uiSortEdit";
 cSortEdit* gSortEditShown = nullptr;
-constexpr Long kLockOn = 2, kLockOff = 8;
+constexpr Long kSortLockOn = 2, kSortLockOff = 8;
 
 void SortEnableIf(cPane* pane, bool on) {
     if (!pane) return;
@@ -434,12 +434,12 @@ bool cSortEdit::HandleCheckBoxSetup(cCheckBox* check, ULong id) {
     if (id != kLockCheck || !check) return false;
     const cSchedSort* sched = SchedSort();
     if (!sched) {
-        check->SetControlValue(kLockOff);
+        check->SetControlValue(kSortLockOff);
         check->Disable();
         return true;
     }
     SortEnableIf(check, sched->VPlnSort_KeepOutline());
-    check->SetControlValue(mLockFlag || sched->VPlnSort_OutlineLevel() >= 1 ? kLockOn : kLockOff);
+    check->SetControlValue(mLockFlag || sched->VPlnSort_OutlineLevel() >= 1 ? kSortLockOn : kSortLockOff);
     return true;
 }
 
@@ -447,7 +447,7 @@ bool cSortEdit::HandleCheckBoxClick(cCheckBox* check, ULong id) {
     if (id != kLockCheck || !check) return false;
     cSchedSort* sched = SchedSort();
     if (!sched) return true;
-    mLockFlag = check->GetControlValue() == kLockOn;
+    mLockFlag = check->GetControlValue() == kSortLockOn;
     sched->VPlnSort_Set_OutlineLevel(mLockFlag ? 1 : 0);
     SetDirty();
     ValidateHelperParent();
