@@ -200,6 +200,64 @@ TEST_F(LayoutEditTest, TheLockColumnAndTheTimelineStoredAsLast) {
     EXPECT_EQ(lastLines.back(), "(Timeline)");
 }
 
+// Insert and Hide on many selected rows at once leave the layout as the rows one at a time from
+// the last up would, with the line before the timeline selected and with nothing selected.
+TEST_F(LayoutEditTest, ManyRowsAtOnceActAsOneAtATimeFromTheLast) {
+    struct State {
+        std::vector<UInt> columns;
+        Int t = 0, l = 0, r = 0;
+        size_t available = 0;
+        bool operator==(const State&) const = default;
+    };
+    auto stateOf = [](const Tab& tab) {
+        return State{ColumnsOf(*tab.Layout()), tab.Layout()->VPlnLayout_SchdlBeforeRptCol(),
+                     tab.Layout()->VPlnLayout_LLck(), tab.Layout()->VPlnLayout_RLck(),
+                     tab.Available().size()};
+    };
+    for (Long selectedLine : {0, 2}) {
+        SCOPED_TRACE(selectedLine);
+        State together, single, hiddenTogether, hiddenSingle;
+        for (bool atOnce : {true, false}) {
+            auto layout = MakeLayout(Columns(4), 3, 1, 1);
+            Then([&] {
+                Tab& tab = *cLayoutEdit::Shown()->ColumnsTab();
+                VADIZ::cListView* available = List(Tab::kColumnsList);
+                VADIZ::cListView* lines = List(Tab::kLayoutList);
+                SelectRow(lines, selectedLine);
+                const Long rows = std::min<Long>(available->GetRowCount(), 6);
+                ASSERT_GE(rows, 3);
+                if (atOnce) {
+                    available->SelectAll(1);
+                    for (Long row = available->GetRowCount(); row > rows; --row)
+                        available->SetItemSelection(row, 1, false, false);
+                    tab.Insert();
+                } else {
+                    for (Long row = rows; row >= 1; --row) tab.InsertEntry(row);
+                }
+                (atOnce ? together : single) = stateOf(tab);
+                // Lines 2 to 5 out, with the same lists.
+                if (atOnce) {
+                    lines->SelectAll(1);
+                    for (Long line = lines->GetRowCount(); line >= 1; --line)
+                        if (line < 2 || line > 5) lines->SetItemSelection(line, 1, false, false);
+                    tab.Hide();
+                } else {
+                    for (Long line = 5; line >= 2; --line) tab.HideLine(line);
+                }
+                (atOnce ? hiddenTogether : hiddenSingle) = stateOf(tab);
+                Press(Front(), kCancel);
+            });
+            cLayoutEdit::Show(Report(), layout.get(), 1);
+        }
+        EXPECT_EQ(together.columns, single.columns);
+        EXPECT_TRUE(together == single) << "t " << together.t << "/" << single.t << " l " << together.l << "/"
+                                        << single.l << " r " << together.r << "/" << single.r;
+        EXPECT_GT(together.columns.size(), 4u);
+        EXPECT_EQ(hiddenTogether.columns, hiddenSingle.columns);
+        EXPECT_TRUE(hiddenTogether == hiddenSingle);
+    }
+}
+
 // OK refuses an empty name, another layout's name and a layout with nothing in it, staying
 // open; a name differing only in case is another name.
 TEST_F(LayoutEditTest, TheEditorRefusesBadLayouts) {

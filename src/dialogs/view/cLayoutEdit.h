@@ -133,6 +133,9 @@ public:
     void ThrowIfNullControl() const;
 
 private:
+    // InsertEntry and HideLine without making the available list again.
+    void InsertColumn(ULong entry);
+    void RemoveLine(Long line);
     std::wstring Text(Long index) const;
     void SyncLists();
 

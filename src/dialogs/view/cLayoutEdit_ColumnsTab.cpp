@@ -162,7 +162,11 @@ void cLayoutEdit::cColumnsTab::SyncLists() {
 
 void cLayoutEdit::cColumnsTab::InsertEntry(Long row) {
     if (row < 1 || size_t(row) > mAvailable.size()) return;
-    const ULong entry = mAvailable[size_t(row - 1)];
+    InsertColumn(mAvailable[size_t(row - 1)]);
+    Rebuild();
+}
+
+void cLayoutEdit::cColumnsTab::InsertColumn(ULong entry) {
     const Long n0 = mLayout->VPlnLayout_Get_NumDisLines();
     const bool timeline = HasTimeline(*mLayout);
     const Int t = mLayout->VPlnLayout_SchdlBeforeRptCol();
@@ -182,10 +186,14 @@ void cLayoutEdit::cColumnsTab::InsertEntry(Long row) {
         mLayout->VPlnLayout_Add_ColID_AdjColNum(p, UInt(entry));
     }
     UpdateLocks(*mLayout, kOutside, p, n0);
-    Rebuild();
 }
 
 void cLayoutEdit::cColumnsTab::HideLine(Long line) {
+    RemoveLine(line);
+    Rebuild();
+}
+
+void cLayoutEdit::cColumnsTab::RemoveLine(Long line) {
     const Long n0 = mLayout->VPlnLayout_Get_NumDisLines();
     if (line < 1 || line > n0) return;
     const Int t = mLayout->VPlnLayout_SchdlBeforeRptCol();
@@ -197,7 +205,6 @@ void cLayoutEdit::cColumnsTab::HideLine(Long line) {
         if (HasTimeline(*mLayout) && line < t) mLayout->VPlnLayout_Set_SchdlBeforeRptCol(Int(t - 1));
     }
     UpdateLocks(*mLayout, line, kOutside, n0);
-    Rebuild();
 }
 
 void cLayoutEdit::cColumnsTab::MoveLine(Long from, Long to) {
@@ -226,8 +233,11 @@ void cLayoutEdit::cColumnsTab::MoveLine(Long from, Long to) {
 }
 
 void cLayoutEdit::cColumnsTab::Insert() {
+    // From the last row up, as one at a time would, the available list sorted once at the end.
     const std::vector<Long> rows = SelectedRows(mColumnsListView);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) InsertEntry(*it);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (*it >= 1 && size_t(*it) <= mAvailable.size()) InsertColumn(mAvailable[size_t(*it - 1)]);
+    Rebuild();
     if (mColumnsListView) mColumnsListView->ClearSelection();
     SyncLists();
     if (mColumnsListView && !mAvailable.empty()) mColumnsListView->SetItemSelection(1, 1, true, true);
@@ -238,7 +248,8 @@ void cLayoutEdit::cColumnsTab::Insert() {
 void cLayoutEdit::cColumnsTab::Hide() {
     const std::vector<Long> rows = SelectedRows(mLayoutListView);
     if (rows.empty()) return;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) HideLine(*it);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) RemoveLine(*it);
+    Rebuild();
     SyncLists();
     for (cListView* list : {mColumnsListView, mLayoutListView}) {
         if (!list) continue;
