@@ -10,7 +10,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libwmf-dev libpoppler-glib-dev fonts-urw-base35 fontconfig fonts-dejavu-core
   libgtk-3-dev libxtst-dev xvfb xauth
   dbus libglib2.0-bin
-  libcurl4-openssl-dev libboost-dev
+  libcurl4-openssl-dev libboost-dev libzip-dev
   libical-dev libebook1.2-dev evolution-data-server
   default-jdk-headless
   xdotool desktop-file-utils shared-mime-info libglib2.0-bin

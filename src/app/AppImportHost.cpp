@@ -39,8 +39,13 @@ public:
         cVPlnSRE* schedule = window->scheduleReportEditor();
         cVPlnSRE* resources = window->resourceReportEditor();
         if (fitColumns) {
+            // The schedule view fits through a passing layout, which leaves nothing to undo in a
+            // document that was never shown otherwise.
             if (cVPlnSRE* fitted = schedule ? schedule : resources) {
-                fitted->VPlnSRE_Best_Fit();
+                if (fitted == schedule)
+                    fitted->VPlnSRE_Best_FitImportMPXXML();
+                else
+                    fitted->VPlnSRE_Best_Fit();
                 if (cActnColView* actions = fitted->VPlnSRE_ActnColView())
                     actions->ActnCol_Best_Fit_ActnColumn_Width(1);
             }

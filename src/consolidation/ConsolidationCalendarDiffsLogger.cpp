@@ -309,9 +309,7 @@ bool ConsolidationCalendarDiffsLogger::saveLog() {
     if (!chosen) return false;
     cStr full;
     chosen->FileInfo_FullPathName(&full, 0);
-    std::string path;
-    full.Str_Get(path);
-    if (writeLogFile(path)) return true;
+    if (writeLogFile(full.Str_Get_Path())) return true;
     consolidation::ShowAlert(consolidation::kAlertLogNotSaved, LoggerWide(full));
     return false;
 }

@@ -27,9 +27,7 @@ constexpr Long kLastLine = 2147483647;
 std::string RunU8(const std::wstring& text) {
     cStr s;
     s.Str_Cpy(text);
-    std::string out;
-    s.Str_Get(out);
-    return out;
+    return s.Str_Get_Path();
 }
 
 std::wstring RunWide(const cStr& text) {

@@ -1,12 +1,15 @@
 #include "dialogs/InstallDialogsHosts.h"
 
+#include "consolidation/ConsolidationRun.h"
 #include "dialogs/cColumnFormatDispatcher.h"
+#include "dialogs/cResourceEditDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cScheduleFormsDispatcher.h"
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
+#include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "views/schedule/IScheduleDialogs.h"
@@ -24,6 +27,8 @@ cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
 cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
+ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
+cResourceEditDispatcher gDialogsResourceEditDispatcher;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -36,6 +41,9 @@ void InstallDialogsHosts() {
     ShowTipHost_Set(&gDialogsShowTipDispatcher);
     ShellDialogsHost_Set(&gDialogsShellDispatcher);
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
+    // A consolidation run shows its calendar differences.
+    if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
+    ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -47,4 +55,6 @@ void UninstallDialogsHosts() {
     if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
+    if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
+    if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
 }

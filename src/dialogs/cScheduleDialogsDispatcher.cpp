@@ -1,6 +1,7 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/prefs/cResourceInfo.h"
 #include "dialogs/view/cColumnNameMap.h"
 #include "dialogs/view/cLayoutEdit.h"
 #include "dialogs/view/cLayoutSetup.h"
@@ -10,6 +11,8 @@
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
@@ -23,6 +26,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kLayoutSetup:
     case eViewDialog::kLayoutEdit:
     case eViewDialog::kColumnNameMap:
+    case eViewDialog::kResourceInfo:
         return true;
     default:
         return false;
@@ -74,5 +78,16 @@ bool cScheduleDialogsDispatcher::ShowColumnNameMap(cUtil& view) {
     auto* editor = dynamic_cast<cVPlnSRE*>(&view);
     if (!editor) return false;
     cColumnNameMap::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
+                                                  const std::vector<Long>& resources, Int mode) {
+    auto* report = dynamic_cast<cRsrcSRpt*>(resourceViewModel);
+    if (!report) return false;
+    // The resource view passes itself; from another view the form has no editor to follow.
+    auto* editor = dynamic_cast<cRsrcSRE*>(&view);
+    UInt record = resource == Long(MaxUI) || resource < 0 || resource > Long(MaxUI) ? MaxUI : UInt(resource);
+    cResourceInfo::Show(editor, report, record, false, nullptr, cResourceInfo::DialogMode(mode), resources);
     return true;
 }

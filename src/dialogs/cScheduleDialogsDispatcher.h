@@ -18,4 +18,6 @@ public:
     bool ShowLayoutSetup(cUtil& view) override;
     bool ShowLayoutEdit(cUtil& view, Int mode) override;
     bool ShowColumnNameMap(cUtil& view) override;
+    bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
+                          const std::vector<Long>& resources, Int mode) override;
 };

@@ -1,9 +1,27 @@
 #include "dialogs/cShellDialogsDispatcher.h"
 
+#include "dialogs/consolidation/cDefineConsolidation.h"
+#include "dialogs/prefs/cEditWorkCalendar.h"
+
 bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
+    case eShellDialog::kDefineConsolidation:
+    case eShellDialog::kWorkCalendarEditor:
+        return true;
     default:
         return false;
     }
+}
+
+bool cShellDialogsDispatcher::ShowDefineConsolidation(cVPlnDB* document) {
+    if (!document) return false;
+    cDefineConsolidation::Show(document);
+    return true;
+}
+
+bool cShellDialogsDispatcher::ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) {
+    if (!document) return cLoggedShellDialogs::ShowWorkCalendarEditor(document, calendarId);
+    cEditWorkCalendar::Show(document, calendarId);
+    return true;
 }

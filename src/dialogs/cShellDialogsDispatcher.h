@@ -10,4 +10,7 @@ public:
     bool Dialog_Built(eShellDialog dialog) const override;
 
     // The dialogs built so far, each forwarded to its controller's Show.
+    bool ShowDefineConsolidation(cVPlnDB* document) override;
+    // The editor saves each calendar as it goes, so it answers true once it has run.
+    bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
 };

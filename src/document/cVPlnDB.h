@@ -401,6 +401,8 @@ public:
     // ---- Record services (cVPlnDB_Records.cpp) ----
     Int DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) override;
     void DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) override;
+    // Each record a deletion takes, linked ones too, gives back the font uses it counted.
+    void DB_Pre_Delete_Record(UInt file, UInt record) override;
     rValue DB_Get_Old_Val(UInt file, UInt field, UInt record) override;
     bool DB_Get_OldVal_Val(UInt file, UInt field, UInt record, rValue* out) override;
     bool isSummaryBar(UInt record) const override;
@@ -769,6 +771,8 @@ private:
     ZOV::RetainPointer<cIOT> mPictBlkLeaders;
     ULong mEditSerial = 0;
     ULong mLayoutSerial = 0;
+    // The edit serial at which a full bar file last refused a summary bar: logged once per edit.
+    ULong mFullBarFileSerial = ~ULong(0);
     ZOV::RetainPointer<cIOT> mOldSuccIndx;
     ZOV::RetainPointer<cIOT> mOldLFromIndx;
     ZOV::RetainPointer<cVLT> mBarStyleOrdTbl;

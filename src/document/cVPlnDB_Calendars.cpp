@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "core/app/IPromptHost.h"
+#include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
@@ -74,7 +75,24 @@ bool SuccessorLagCode(const cDB* db, UInt bar, UInt successor, Long& code) {
 
 // ---- Calendars ----
 
-cWrkCal* cVPlnDB::getWorkCalendarFromId(Long id) { return mCalendars.getWorkCalendar(id); }
+namespace {
+
+// A calendar id the table does not hold (a damaged or older file) stands for the project
+// calendar, as in the scheduling pass; each such id is logged once.
+bool CalendarsKnownId(const WorkCalendarDB& calendars, Long id, const char* what, Long record) {
+    if (calendars.hasWorkCalendar(id)) return true;
+    if (calendars.firstReportOfUnknownId(id)) W_Bug(what, record, id);
+    return false;
+}
+
+}  // namespace
+
+cWrkCal* cVPlnDB::getWorkCalendarFromId(Long id) {
+    if (CalendarsKnownId(mCalendars, id, "cVPlnDB: the calendar does not exist; the project calendar counts",
+                         0))
+        return mCalendars.getWorkCalendar(id);
+    return getProjectWorkCalendar(kThisFileGUID);
+}
 
 bool cVPlnDB::isWorkCalendarUsedByRecords(Long id) const {
     bool used = false;
@@ -93,6 +111,14 @@ bool cVPlnDB::isWorkCalendarUsedByRecords(Long id) const {
         if (!used && DB_Get_Long(kResourcesFile, kResourcesFile, kCalendarsRsrcBaseCalendar, r) == id)
             used = true;
     });
+    // The project calendars of consolidated sub-projects live in this document's table too.
+    if (mConsolidation)
+        for (Long n = 1; !used && n <= mConsolidation->getFileCount(); ++n) {
+            std::wstring guid;
+            mConsolidation->getFileGUID(n, guid);
+            ConsolidationManager::FileInfo entry;
+            if (mConsolidation->getFileInfo(guid, entry) && entry.projectCalendarId == id) used = true;
+        }
     return used;
 }
 
@@ -135,7 +161,10 @@ Long cVPlnDB::getWorkCalendarId(Long bar) {
 
 cWrkCal* cVPlnDB::getWorkCalendar(Long bar) {
     Long id = NilL;
-    if (bar != 0 && getTaskWorkCalendarId(bar, id) != NilL) return mCalendars.getWorkCalendar(id);
+    if (bar != 0 && getTaskWorkCalendarId(bar, id) != NilL &&
+        CalendarsKnownId(mCalendars, id,
+                         "cVPlnDB: the task calendar does not exist; the project calendar counts", bar))
+        return mCalendars.getWorkCalendar(id);
     std::wstring guid;
     if (bar != 0) getBarFileGUID(bar, guid);
     return getProjectWorkCalendar(guid);
@@ -159,7 +188,12 @@ void cVPlnDB::getResourceWorkCalendarId(Long resource, Long& id) {
 cWrkCal* cVPlnDB::getResourceWorkCalendar(Long resource) {
     Long id = NilL;
     getResourceWorkCalendarId(resource, id);
-    return id == NilL ? nullptr : mCalendars.getWorkCalendar(id);
+    if (id == NilL) return nullptr;
+    if (CalendarsKnownId(mCalendars, id,
+                         "cVPlnDB: the resource calendar does not exist; the project calendar counts",
+                         resource))
+        return mCalendars.getWorkCalendar(id);
+    return getProjectWorkCalendar(kThisFileGUID);
 }
 
 void cVPlnDB::getResourceName(Long resource, std::wstring& name) {

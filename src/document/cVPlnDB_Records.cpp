@@ -174,6 +174,10 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
 void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
     ++mEditSerial;
     ++mLayoutSerial;
+    cDB::DB_Delete_Record(file, record, touched, deleted);
+}
+
+void cVPlnDB::DB_Pre_Delete_Record(UInt file, UInt record) {
     IDocumentViewModel* sched = VPlnDB_SchedViewModel();
     IDocumentViewModel* fonts = sched ? sched->frontFontMapViewModel() : nullptr;
     if (!fonts) fonts = sched;
@@ -189,7 +193,6 @@ void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* dele
                 if (cRecData* data = RecDataOf(this, file, kRecordsRsrcRecData, record))
                     rsrc->releaseResourceDataFonts(data);
     }
-    cDB::DB_Delete_Record(file, record, touched, deleted);
 }
 
 rValue cVPlnDB::DB_Get_Old_Val(UInt file, UInt field, UInt record) {

@@ -460,10 +460,12 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
             sched->calculateCriticalPath();
             sched->calculateColumnSummaries();
             sched->calculateGraphSummaries();
+            sched->clearModifiedValuesTable();
         }
     }
 
-    if (cDBCalcMgr* calc = DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
+    // The schedule's own update entries; the formulas' stay as they were stored.
+    if (cDBCalcMgr* calc = DB_AppDynCalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
     for (IDocumentViewModel* vm : {sched, rsrc})
         if (vm) vm->validateGenericBarStyles();
     if (version == 8) {
@@ -526,9 +528,10 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (auto* rowIds = dynamic_cast<cBarRowIDFld*>(DB_Fld(kBarsFile, 28)))
         rowIds->CalcFld_Evaluate_All_Records();
 
+    // The summaries were read with the document: only the rows the pass changes are rolled up.
     if (sched) {
         sched->calculateSchedule();
-        sched->calculateSummaryBars(true);
+        sched->calculateSummaryBars(false);
         sched->calculateCriticalPath();
         sched->calculateColumnSummaries();
         sched->calculateGraphSummaries();

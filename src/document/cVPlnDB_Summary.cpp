@@ -1,4 +1,5 @@
 #include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
 #include "core/table/cVLT.h"
 #include "database/buffer/cRBf.h"
@@ -78,7 +79,14 @@ Int cVPlnDB::setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMomen
 UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
     // A full bar file refuses the row only once it has been completed and checked: in a full
     // document that cost was paid again for every summary bar of an update.
-    if (!HasFreeRecID(DB_File(kBarsFile))) return 0;
+    if (!HasFreeRecID(DB_File(kBarsFile))) {
+        if (mFullBarFileSerial != mEditSerial) {
+            mFullBarFileSerial = mEditSerial;
+            W_Bug("cVPlnDB: the bar file is full; summary bars of this activity and others are not made",
+                  activity);
+        }
+        return 0;
+    }
     cSchedLRBf row(this, kBarsFile);
     row.load(0);
     row.setBarActivity(activity);

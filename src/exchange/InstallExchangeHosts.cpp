@@ -2,12 +2,17 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "document/cVPlnDB.h"
 #include "exchange/ical/Exporter.h"
 #include "exchange/ical/Importer.h"
 #include "exchange/ical/ciCalendarImportExport.h"
+#include "exchange/mindmap/Exporter.h"
+#include "exchange/mindmap/IMindMapOptionsHost.h"
+#include "exchange/mindmap/Importer.h"
+#include "exchange/mindmap/cMindManager.h"
 #include "exchange/mpx/ProjectMPP.h"
 #include "exchange/people/PersonImporter.h"
 #include "exchange/projectxml/Exporter.h"
@@ -49,6 +54,7 @@ public:
         auto* document = dynamic_cast<cVPlnDB*>(db);
         if (document && kind == kICalendarFileKind) return ICal::Exporter::Export(*document, file);
         if (document && kind == ProjectMPP::kMPXFileKind) return EXPORT_MPX_To_File(document, file, quiet);
+        if (document && kind == 15) return MindManagerXML::Exporter::Export(document, file, quiet);
         if (kind != 12 || !document) return IForeignFileHost::exportForeignFile(db, file, kind, quiet);
         return ProjectXML::Exporter::Export(document, file, quiet);
     }
@@ -56,8 +62,19 @@ public:
 
 ExchangeForeignFileHost sExchangeForeignFileHost;
 
-// The document commands of iCalendar and publishing. Unpublishing waits for the password
-// dialog of the dialogs library; the mind-map import is not built yet.
+// The import's options come from their dialog.
+class ExchangeMindMapOptionsHost : public IMindMapOptionsHost {
+public:
+    bool showOptions(cVPlnDB* db, MindManagerXML::Importer::Options& options, Int mode) override {
+        return cMindManager::Show(db, options,
+                                  mode == 2 ? cMindManager::IntoDocument : cMindManager::NewDocument);
+    }
+};
+
+ExchangeMindMapOptionsHost sExchangeMindMapOptionsHost;
+
+// The document commands of iCalendar, publishing and the mind-map import. Unpublishing waits
+// for the password dialog of the dialogs library.
 class ExchangeDocumentHost : public IDocumentExchangeHost {
 public:
     bool Built(eOperation operation) const override {
@@ -66,6 +83,7 @@ public:
         case kExportICalendar:
         case kPublishCalendar:
         case kPublishLog:
+        case kImportMindMap:
             return true;
         case kUnpublishCalendar:
             return EnterPasswordHost_Get() != nullptr;
@@ -88,6 +106,10 @@ public:
             case kPublishLog:
                 ciCalendarPublishLog::Show(document, ciCalendarPublishLog::kPublishLogMode);
                 break;
+            case kImportMindMap:
+                // Asks for the file itself and never alerts.
+                MindManagerXML::Importer::Import(nullptr, &document, true);
+                break;
             case kUnpublishCalendar:
                 if (EnterPasswordHost_Get())
                     ciCalendarPublishLog::Show(document, ciCalendarPublishLog::kUnpublishMode);
@@ -107,8 +129,11 @@ ExchangeDocumentHost sExchangeDocumentHost;
 
 class ExchangePeoplePickerHost : public IPeoplePickerHost {
 public:
-    Long CreateResourcesFromAddressBook(cVPlnDB& document) override {
-        return ZOV::CreateResourcesFromAddressBook(document, nullptr);
+    Long CreateResourcesFromAddressBook(cVPlnDB& document, std::vector<UInt>& made) override {
+        std::vector<Long> ids;
+        const Long count = ZOV::CreateResourcesFromAddressBook(document, &ids);
+        for (Long id : ids) made.push_back(UInt(id));
+        return count;
     }
 };
 
@@ -118,6 +143,7 @@ ExchangePeoplePickerHost sExchangePeoplePickerHost;
 
 void InstallExchangeHosts() {
     ForeignFileHost_Set(&sExchangeForeignFileHost);
+    MindMapOptionsHost_Set(&sExchangeMindMapOptionsHost);
     DocumentExchangeHost_Set(&sExchangeDocumentHost);
     PeoplePickerHost_Set(&sExchangePeoplePickerHost);
 }

@@ -78,3 +78,10 @@ bool LRBfWrapper::Commit() {
     mBuffers.clear();
     return !mFailed;
 }
+
+void LRBfWrapper::Discard() {
+    if (mCommitted) return;
+    mCommitted = true;
+    for (auto& [file, buffer] : mBuffers) DISP_Obj(buffer);
+    mBuffers.clear();
+}

@@ -34,6 +34,8 @@ public:
     // A buffer that refuses to enter, or throws, is written to the debug log and kept as the
     // failure, and the others are still entered. False when any failed.
     bool Commit();
+    // Releases the buffers without entering them (nothing is added); the first call only.
+    void Discard();
     bool hasFailed() const { return mFailed; }
     // What failed first; empty while nothing did.
     const std::string& failure() const { return mFailure; }

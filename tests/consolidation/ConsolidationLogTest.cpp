@@ -222,6 +222,13 @@ TEST_F(ConsolidationLogTest, SavingTheLogReplacesAFileOnlyWhenWrittenWhole) {
     XML::StringUtilities::WStringToUTF8(logger.logText(), want);
     EXPECT_EQ(written, want);
 
+    // A name outside ASCII is the file written.
+    const std::string wide = mDir / "Journal \u00e9t\u00e9 \u2713.txt";
+    panel.answers = {wide};
+    ASSERT_TRUE(logger.saveLog());
+    std::ifstream inWide(wide, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(inWide), {}), want);
+
     // A folder that does not exist, and a place the finished file can't be renamed to (a folder
     // of that name): nothing is replaced, no temporary file is left, the user is told.
     const std::string blocked = mDir / "Blocked.txt";
@@ -249,5 +256,6 @@ TEST_F(ConsolidationLogTest, SavingTheLogReplacesAFileOnlyWhenWrittenWhole) {
     for (const auto& e : std::filesystem::directory_iterator(mDir.path()))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Blocked.txt", "Log.txt", "Master.vrl"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Blocked.txt", "Journal \u00e9t\u00e9 \u2713.txt", "Log.txt",
+                                               "Master.vrl"}));
 }

@@ -126,6 +126,15 @@ TEST_F(ConsolidationRunTest, FirstMergePlacesTheSubProjectUnderItsSummaryActivit
     EXPECT_EQ(StoredText(mMaster, 4, 12, ActivityNamed(mMaster, u"Own")), u"");
 }
 
+// A file whose name is not ASCII is found, added and merged like any other.
+TEST_F(ConsolidationRunTest, AFileNamedOutsideASCIIIsAddedAndMerged) {
+    const std::wstring guid = AddFile(SaveABC("B\u00e9 \u2713 plan.vrl"), L"Plan");
+    ASSERT_FALSE(guid.empty());
+    Table().getUpdates();
+    EXPECT_TRUE(mPrompts.shown.empty());
+    EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Plan", u"A", u"B", u"C"}));
+}
+
 // A second run over an unchanged file finds every item again: nothing is added or deleted.
 TEST_F(ConsolidationRunTest, SecondMergeOfAnUnchangedFileChangesNothing) {
     const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");

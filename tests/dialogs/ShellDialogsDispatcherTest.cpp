@@ -9,8 +9,8 @@
 #include "shell/alerts/cShellPromptHost.h"
 #include "support/LogCapture.h"
 
-// The shell's dialogs come through the dispatcher; none is built yet, so each answers cancelled
-// with a line naming it, and the opening's password prompt cancels the opening.
+// The shell's dialogs come through the dispatcher; those not built yet answer cancelled with a
+// line naming them, and the opening's password prompt cancels the opening.
 TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine) {
     InstallDialogsHosts();
     ASSERT_NE(dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()), nullptr);
@@ -31,8 +31,6 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         {eShellDialog::kSetPassword, "set password", [&] { return dialogs.ShowSetPassword(nullptr); }},
         {eShellDialog::kPasswordPrompt, "password prompt",
          [&] { return cShellPromptHost::Shared().PasswordPrompt_Show(true, true, false, &typed) != 0; }},
-        {eShellDialog::kWorkCalendarEditor, "work calendar editor",
-         [&] { return dialogs.ShowWorkCalendarEditor(nullptr, 2); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -41,7 +39,19 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         EXPECT_FALSE(c.show());
         EXPECT_TRUE(log.contains(std::string("answered as cancelled: ") + c.line));
     }
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kDefineConsolidation));
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
     EXPECT_FALSE(ShellDialog_Built(eShellDialog::kAbout));
+}
+
+// The work calendar editor is built: its command is enabled, and without a document it opens
+// nothing.
+TEST(ShellDialogsDispatcher, ServesTheWorkCalendarEditor) {
+    InstallDialogsHosts();
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kWorkCalendarEditor));
+    testsupport::LogCapture log;
+    EXPECT_FALSE(ShellDialogs().ShowWorkCalendarEditor(nullptr, 2));
+    UninstallDialogsHosts();
+    EXPECT_FALSE(ShellDialog_Built(eShellDialog::kWorkCalendarEditor));
 }

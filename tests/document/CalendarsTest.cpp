@@ -8,6 +8,7 @@
 #include "document/undo/RecTestDoc.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -150,6 +151,24 @@ TEST_F(CalendarsTest, ResourceWithoutCalendarHasNone) {
     const UInt r = NewRecord(kResourcesFile);
     EXPECT_EQ(mDoc->getResourceWorkCalendar(r), nullptr);
     EXPECT_EQ(mDoc->setResourceName(r, L"Bo"), 0);
+}
+
+// A calendar id the table does not hold stands for the project calendar, logged once per id.
+TEST_F(CalendarsTest, UnknownCalendarIdsGiveTheProjectCalendarLoggedOnce) {
+    Cals().setProjectCalendarId(Cals().getNightShiftCalendarId());
+    cWrkCal* project = Cals().getWorkCalendar(Cals().getNightShiftCalendarId());
+    const UInt bar = NewBar(4711);
+    const UInt other = NewBar(4711);
+    const UInt r = NewRecord(kResourcesFile);
+    mDoc->DB_Set_Long(kResourcesFile, 16, r, 4712);
+    testsupport::LogCapture log;
+    EXPECT_EQ(mDoc->getWorkCalendar(bar), project);
+    EXPECT_EQ(mDoc->getWorkCalendar(other), project);
+    EXPECT_EQ(mDoc->getResourceWorkCalendar(r), project);
+    EXPECT_EQ(mDoc->getWorkCalendarFromId(4713), project);
+    EXPECT_EQ(mDoc->getWorkCalendarFromId(4713), project);
+    const auto lines = log.lines();
+    EXPECT_EQ(lines.size(), 3u);
 }
 
 TEST_F(CalendarsTest, CalendarUseByRecords) {

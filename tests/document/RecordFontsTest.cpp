@@ -83,6 +83,19 @@ TEST_F(RecordFonts, CompositePicturesReleaseTheirFontsOtherPicturesNone) {
     EXPECT_EQ(mFront.mCompositeReleases.size(), 1u);
 }
 
+// A deletion that takes linked records with it (an activity's pictures) releases theirs too.
+TEST_F(RecordFonts, LinkedRecordsTakenByADeletionReleaseTheirFonts) {
+    const UInt activity = NewRecord(kActivitiesFile);
+    Put(kActivitiesFile, 3, activity, TInfoLines({5}));
+    const std::vector<char> legend = {'l', 'e', 'g'};
+    const UInt composite = Picture(kPict_Composite, legend);
+    ASSERT_EQ(mDoc->DB_Put_Value(kPicturesFile, 6, composite, rValue(&activity, 0, 2)), 0);
+    mDoc->DB_Delete_Record(kActivitiesFile, activity, nullptr, nullptr);
+    EXPECT_TRUE(mDoc->DB_File_Record_Free(kPicturesFile, composite, nullptr));
+    EXPECT_EQ(mFront.mReleased, std::vector<Int>{5});
+    EXPECT_EQ(mFront.mCompositeReleases, std::vector<std::vector<char>>{legend});
+}
+
 TEST_F(RecordFonts, ResourcesReleaseTextInfoAndTheirDisplayDataInTheResourceModel) {
     // Until the resource view's row-data field exists the schema's field 9 holds bytes: a
     // resource then has no display data to release.

@@ -22,6 +22,7 @@
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"
+#include "document/field/cAColTInfo.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -44,7 +45,9 @@ public:
     void initializeReportAfterConstruction() override {}
 
     void calculateSchedule() override { calls.push_back("calculateSchedule"); }
-    void calculateSummaryBars(bool) override { calls.push_back("calculateSummaryBars"); }
+    void calculateSummaryBars(bool all) override {
+        calls.push_back(all ? "calculateSummaryBars all" : "calculateSummaryBars");
+    }
     void calculateCriticalPath() override { calls.push_back("calculateCriticalPath"); }
     void calculateColumnSummaries() override { calls.push_back("calculateColumnSummaries"); }
     void calculateGraphSummaries() override { calls.push_back("calculateGraphSummaries"); }
@@ -198,11 +201,21 @@ TEST_F(StreamSection, ReadingCallsTheViewModelInOrder) {
     ASSERT_TRUE(back);
     ASSERT_NE(Spy(back.get()), nullptr);
     const std::vector<std::string> want = {
-        "rebuildColumnTokenTables", "refreshLineHeights",      "renumberRowIDField",
-        "renumberLineNumField",     "updateParentTreeAndWBS",  "updateLinkColumnCalculations",
-        "validateGenericBarStyles", "setHiddenBarCount 0",     "setCurrentBarStyleId 3",
-        "calculateSchedule",        "calculateSummaryBars",    "calculateCriticalPath",
-        "calculateColumnSummaries", "calculateGraphSummaries",
+        "rebuildColumnTokenTables",
+        "refreshLineHeights",
+        "renumberRowIDField",
+        "renumberLineNumField",
+        "updateParentTreeAndWBS",
+        "updateLinkColumnCalculations",
+        "validateGenericBarStyles",
+        "setHiddenBarCount 0",
+        "setCurrentBarStyleId 3",
+        // Only the rows the schedule pass changed are rolled up again.
+        "calculateSchedule",
+        "calculateSummaryBars",
+        "calculateCriticalPath",
+        "calculateColumnSummaries",
+        "calculateGraphSummaries",
     };
     EXPECT_EQ(Spy(back.get())->calls, want);
 }
@@ -314,6 +327,23 @@ TEST_F(StreamSection, RecordContentsOfTheOtherByteOrder) {
     put(kBarsFile, 58, bar, succ);
     put(kBarsFile, 57, bar, pred);
     put(kBarStylesFile, 16, style, header);
+    // Cell attributes of an activity's and a resource's cells, two lines each: font, size, style,
+    // vertical and horizontal alignment, line spacing, six zero bytes, the colour.
+    auto Cells = [](bool big) {
+        ImageBytes b(big);
+        b.i16(5).i16(12).u8(1).u8(2).i16(-1).i16(-2).zeros(6).i16(0x1234).i16(0x5678).i16(0x9abc).zeros(2);
+        b.i16(7).i16(9).u8(0).u8(1).i16(1).i16(3).zeros(6).i16(1).i16(2).i16(3).zeros(2);
+        return b;
+    };
+    const ImageBytes cells = Cells(true), cellsN = Cells(false);
+    for (const auto& [file, field] : {std::pair<UInt, UInt>{kActivitiesFile, 3}, {kResourcesFile, 11}}) {
+        const cStr name("Cell attributes");
+        ASSERT_NE(db->DB_Add_New_Fld(file, field, new cAColTInfo, &name, false, false), nullptr);
+    }
+    const UInt activity = db->DB_File(kActivitiesFile)->File_New_RecID();
+    const UInt resource = db->DB_File(kResourcesFile)->File_New_RecID();
+    put(kActivitiesFile, 3, activity, cells);
+    put(kResourcesFile, 11, resource, cells);
 
     auto s = RetainPointer<cRWBf>::Adopt(StreamOver(ImageBytes(true).version(0).bytes(), true));
     ASSERT_TRUE(s->HasToSwapBytes());
@@ -356,6 +386,11 @@ TEST_F(StreamSection, RecordContentsOfTheOtherByteOrder) {
     {
         SCOPED_TRACE("bar-style header");
         expectNative(kBarStylesFile, 16, style, header, headerN);
+    }
+    {
+        SCOPED_TRACE("cell attributes");
+        expectNative(kActivitiesFile, 3, activity, cells, cellsN);
+        expectNative(kResourcesFile, 11, resource, cells, cellsN);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "document/DocTestSupport.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "engine/validate/BarValidator.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -65,7 +66,14 @@ TEST_F(SummaryDocTest, AFullBarFileMakesNoSummaryBar) {
     cFileObj* bars = mDoc->DB_File(kBarsFile);
     ASSERT_NE(bars, nullptr);
     while (bars->File_NumRecords() < 65535) bars->File_New_RecID();
-    EXPECT_EQ(mDoc->createSummaryBar(activity, 10, true), 0u);
+    {
+        // Said once for the edit, not once per summary bar refused.
+        testsupport::LogCapture log;
+        EXPECT_EQ(mDoc->createSummaryBar(activity, 10, true), 0u);
+        EXPECT_EQ(mDoc->createSummaryBar(activity, 11, false), 0u);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("bar file is full"), std::string::npos);
+    }
     EXPECT_EQ(bars->File_NumRecords(), 65535u);
     Long items = 0;
     mDoc->getActivityItemLines(activity, items);

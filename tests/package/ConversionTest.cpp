@@ -13,18 +13,34 @@
 #include <string>
 #include <vector>
 
+#include "core/color/cZOVColor.h"
 #include "core/obj/RetainPointer.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
+#include "database/objfield/ObjRef.h"
 #include "document/IDocConversionHost.h"
+#include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
+#include "document/field/cRecDataFld.h"
+#include "document/styles/rBarStyle.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
+#include "engine/assign/rRsrcRateData.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/rWrkDay.h"
 #include "engine/links/rLink.h"
+#include "engine/work/WorkContour.h"
 #include "package/OldDocFixture.h"
 #include "package/PackageTestSupport.h"
 #include "package/conversion/CustomFieldIDCounter.h"
@@ -32,6 +48,7 @@
 #include "package/conversion/DocConversion.h"
 #include "package/conversion/Version9FieldSets.h"
 #include "storage/pkg/IFileDialogHost.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "viewmodel/calendar/cCalViewProp.h"
@@ -145,6 +162,22 @@ TEST(Conversion, TheFiftyFirstNumberFieldEndsTheReadWithError17) {
     EXPECT_EQ(prompts.shown, std::vector<std::string>{"ok 801/142"});
 }
 
+TEST(Conversion, ACustomFieldOfAKindWithoutARangeIsLeftOutAndTheRestConverted) {
+    ScriptedPrompts prompts;
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddOldField(doc, kBarsFile, 29, FldTyp_Date);
+    AddOldField(doc, kBarsFile, 30, FldTyp_Dbl);
+    testsupport::LogCapture log;
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 29)), 0);
+    EXPECT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 30)), 250);
+    EXPECT_TRUE(log.contains("type without a range left out"));
+}
+
 TEST(Conversion, AFailedConversionOpensNothing) {
     ScriptedPrompts prompts;
     testsupport::TempDir dir("vantrel-conv");
@@ -221,6 +254,20 @@ TEST(Conversion, TheCustomRangesAreFilledFromTheFirstFreeId) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->FieldType(), c.type);
     }
+    // Date and time fields accept only dates and times; two number ranges show currency.
+    for (const auto& [id, kind] : {std::pair<UInt, Int>{29, cFldChoicLMgr::kDatePicker},
+                                   {30, cFldChoicLMgr::kTimePicker},
+                                   {1310, cFldChoicLMgr::kDatePicker},
+                                   {1019, cFldChoicLMgr::kTimePicker}}) {
+        cFldChoicLMgr* list = back->DB_Fld(kBarsFile, id)->Fld_ChoicLMgr();
+        ASSERT_NE(list, nullptr) << id;
+        EXPECT_EQ(list->FldChoicLMgr_Kind(), kind) << id;
+    }
+    for (const UInt id : {830u, 1619u}) {
+        const rFldDisp d = back->DB_Fld(kBarsFile, id)->Fld_Dflt_FldDisp();
+        EXPECT_EQ(d.bytes[1], 1) << id;
+        EXPECT_EQ(d.Word(4), 2) << id;
+    }
     // A custom flag of the activities defaults to "no".
     ASSERT_NE(back->DB_Fld(kActivitiesFile, 760), nullptr);
     EXPECT_NE(back->DB_Fld(kActivitiesFile, 760)->Fld_DBDflVal(), nullptr);
@@ -236,6 +283,17 @@ std::vector<Long> ColumnsShowing(cVPlnDB* doc, UInt file, UInt field) {
         if (col && col->mFileID == file && col->mFldID == field) lines.push_back(n);
     }
     return lines;
+}
+
+// Whether a column record of the schedule view model for (file, field) is in its display order.
+bool ColumnShown(cVPlnDB* doc, UInt file, UInt field) {
+    auto* sched = dynamic_cast<cSRpt*>(doc->DB_Rpt(1));
+    cDynVLT* shown = sched ? sched->SRpt_ColDisTbl() : nullptr;
+    for (Long r = 1; shown && r <= shown->mNumLines; ++r) {
+        const rColTL* col = sched->SRpt_ColDisTbl_ColPtr(r);
+        if (col && col->mFileID == file && col->mFldID == field) return true;
+    }
+    return false;
 }
 
 TEST(Conversion, ColumnsFollowTheirFieldsOnce) {
@@ -278,6 +336,56 @@ TEST(Conversion, ColumnsFollowTheirFieldsOnce) {
     EXPECT_EQ(c->mWidth, 60);
     EXPECT_TRUE(c->mColFlag2);
     EXPECT_FALSE(c->mUseFldName);
+    EXPECT_FALSE(ColumnShown(back.get(), kBarsFile, 299));
+}
+
+// The activity fields every read adds when missing get a column record that is not shown and
+// cannot be deleted.
+TEST(Conversion, AddedActivityFieldsGetAHiddenPermanentColumn) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    ASSERT_NE(doc, nullptr);
+    std::vector<Long> before[2];
+    for (const UInt field : {18u, 19u}) {
+        doc->DB_File(kActivitiesFile)->File_Disp_Fld(field);
+        before[field - 18] = ColumnsShowing(doc, kActivitiesFile, field);
+    }
+    Int err = -1;
+    RetainPointer<cVPlnDB> back =
+        RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteWithSectionVersion(doc, 10), &err));
+    ASSERT_TRUE(back) << err;
+    auto* sched = dynamic_cast<cSRpt*>(back->DB_Rpt(1));
+    ASSERT_NE(sched, nullptr);
+    for (const UInt field : {18u, 19u}) {
+        SCOPED_TRACE(field);
+        ASSERT_NE(back->DB_Fld(kActivitiesFile, field), nullptr);
+        std::vector<Long> added = ColumnsShowing(back.get(), kActivitiesFile, field);
+        for (Long line : before[field - 18])
+            added.erase(std::remove(added.begin(), added.end(), line), added.end());
+        ASSERT_EQ(added.size(), 1u);
+        auto* col = reinterpret_cast<rColTL*>(sched->SRpt_ColTbl()->Line_Ptr(added[0]));
+        EXPECT_TRUE(col->mColFlag2);
+        EXPECT_FALSE(ColumnShown(back.get(), kActivitiesFile, field));
+    }
+}
+
+TEST(Conversion, TheOldBuiltInFieldsOfferedByTheViewsAreReportable) {
+    const struct {
+        UInt file, id;
+        bool reportable;
+    } cases[] = {{kActivitiesFile, 2, true}, {kActivitiesFile, 3, false}, {kBarsFile, 3, true},
+                 {kBarsFile, 22, true},      {kBarsFile, 24, false},      {kResourcesFile, 2, true},
+                 {kResourcesFile, 9, false}};
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    for (const auto& c : cases) {
+        ASSERT_NE(doc->DB_Fld(c.file, c.id), nullptr) << c.file << "/" << c.id;
+        doc->DB_Fld(c.file, c.id)->Fld_Set_Visible(!c.reportable);
+    }
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    for (const auto& c : cases)
+        EXPECT_EQ(back->DB_Fld(c.file, c.id)->Fld_Visible(), c.reportable) << c.file << "/" << c.id;
 }
 
 TEST(Conversion, WithoutTheCustomFieldNamesNothingOpens) {
@@ -431,6 +539,160 @@ TEST(Conversion, BarStyleCellsFollowTheirFieldsOrGo) {
     EXPECT_EQ(field, 5);
 }
 
+// The formula fields that follow (file, field), from the formula or the schedule's own manager.
+std::vector<std::pair<UInt, UInt>> Dependents(cVPlnDB* doc, UInt file, UInt field, bool schedules = false) {
+    std::vector<std::pair<UInt, UInt>> out;
+    const cDBCalcMgr* mgr = schedules ? static_cast<cDBCalcMgr*>(doc->DB_AppDynCalcMgr()) : doc->DB_CalcMgr();
+    const cVLT* list = mgr ? mgr->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    for (Long n = 1; list && n <= list->mNumLines; ++n) {
+        UInt pair[2] = {0, 0};
+        std::memcpy(pair, list->L_Ptr(n), 4);
+        out.emplace_back(pair[0], pair[1]);
+    }
+    return out;
+}
+
+// A formula as the formula-setup dialog enters it in a bars field; the compile error or 0.
+Int SetFormula(cVPlnDB* doc, UInt field, const char* text) {
+    auto* f = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, field));
+    if (!f) return -99;
+    cDBFldCalc* calc = f->CalculationFld_Calc();
+    const cStr t(text);
+    calc->Calculation_Set_Str(&t);
+    if (Int err = calc->Calculation_Build_TokenTbl()) return err;
+    calc->Calculation_Eval_DataType();
+    calc->Calculation_Set_Invalid(false);
+    f->CalculationFld_VDate_FldDisp_For_DataType();
+    doc->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(kBarsFile);
+    return 0;
+}
+
+// The tokens of a formula's field references, (file, field) each.
+std::vector<std::pair<UInt, UInt>> FormulaFields(cVPlnDB* doc, UInt file, UInt field) {
+    std::vector<std::pair<UInt, UInt>> out;
+    auto* f = dynamic_cast<cCalculationFld*>(doc->DB_Fld(file, field));
+    cDBFldCalc* calc = f ? f->CalculationFld_Calc() : nullptr;
+    for (Long n = 1; calc && n <= calc->Calculation_NumTokens(); ++n) {
+        if (calc->Calculation_Token(n).kind != Tok_Field) continue;
+        Long offset = 0, len = 0;
+        char* ptr = nullptr;
+        if (!calc->Calculation_ValBlks()->IB_Get_Blk(n, false, &offset, &ptr, &len) || len != 4) continue;
+        UInt pair[2] = {0, 0};
+        std::memcpy(pair, ptr, 4);
+        out.emplace_back(pair[0], pair[1]);
+    }
+    return out;
+}
+
+TEST(Conversion, FormulasFollowTheFieldsTheyName) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddOldField(doc, kBarsFile, 29, FldTyp_Dbl);
+    AddOldField(doc, kBarsFile, 30, FldTyp_Calculation);
+    ASSERT_EQ(SetFormula(doc, 30, "[Custom 1/29] * 2 + Length([Old link text 1/19])"), 0);
+    ASSERT_EQ(FormulaFields(doc, kBarsFile, 30), (std::vector<std::pair<UInt, UInt>>{{1, 29}, {1, 19}}));
+    // A formula naming resource field 12 (a custom field of the old resources file).
+    AddOldField(doc, kResourcesFile, 12, FldTyp_Txt);
+    AddOldField(doc, kBarsFile, 31, FldTyp_Calculation);
+    ASSERT_EQ(SetFormula(doc, 31, "Length([Old link text 1/20])"), 0);
+    {
+        cDBFldCalc* calc = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, 31))->CalculationFld_Calc();
+        for (Long n = 1; n <= calc->Calculation_NumTokens(); ++n) {
+            Long offset = 0, len = 0;
+            char* ptr = nullptr;
+            if (calc->Calculation_Token(n).kind != Tok_Field ||
+                !calc->Calculation_ValBlks()->IB_Get_Blk(n, false, &offset, &ptr, &len))
+                continue;
+            const UInt pair[2] = {kResourcesFile, 12};
+            std::memcpy(ptr, pair, 4);
+        }
+    }
+    ASSERT_EQ(FormulaFields(doc, kBarsFile, 31), (std::vector<std::pair<UInt, UInt>>{{7, 12}}));
+    const UInt bar = AddBar(doc, false);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    ASSERT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 29)), 250);
+    ASSERT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 30)), 1730);
+    EXPECT_EQ(FormulaFields(back.get(), kBarsFile, 1730),
+              (std::vector<std::pair<UInt, UInt>>{{1, 250}, {1, 49}}));
+    ASSERT_EQ(FieldIdNamed(back.get(), kResourcesFile, Name(7, 12)), 450);
+    EXPECT_EQ(FormulaFields(back.get(), kBarsFile, 1731), (std::vector<std::pair<UInt, UInt>>{{7, 450}}));
+    auto* moved = dynamic_cast<cCalculationFld*>(back->DB_Fld(kBarsFile, 1730));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->CalculationFld_Calc()->DBFldCalc_FldID(), 1730u);
+    // The formula reads the renumbered field, and a change of that field recomputes it.
+    back->DB_Put_Value(kBarsFile, 250, bar, back->DB_Fld(kBarsFile, 250)->Fld_Conv_Dbl_To_Val(4.0));
+    ASSERT_TRUE(moved->CalculationFld_Evaluate_Record(bar));
+    EXPECT_EQ(moved->Fld_Conv_Val_To_Dbl(moved->Fld_Get_Value(bar, false)), 8.0);
+    EXPECT_EQ(Dependents(back.get(), kBarsFile, 250), (std::vector<std::pair<UInt, UInt>>{{1, 1730}}));
+}
+
+TEST(Conversion, AReadDocumentKeepsWhatItsFormulasDependOn) {
+    for (const Int version : {6, 10}) {
+        SCOPED_TRACE(version);
+        cVPlnDB* doc = version == 6 ? NewOldSchemaDoc() : BUILD_VPlnDB(false);
+        ASSERT_NE(doc, nullptr);
+        const UInt number = version == 6 ? 29 : 250, formula = version == 6 ? 30 : 1730;
+        if (version == 6) {
+            AddOldField(doc, kBarsFile, number, FldTyp_Dbl);
+            AddOldField(doc, kBarsFile, formula, FldTyp_Calculation);
+        }
+        std::string name;
+        doc->DB_Fld(kBarsFile, number)->Fld_Name().Str_Get(name);
+        ASSERT_EQ(SetFormula(doc, formula, ("[" + name + "] + 1").c_str()), 0);
+        ASSERT_EQ(Dependents(doc, kBarsFile, number), (std::vector<std::pair<UInt, UInt>>{{1, formula}}));
+        Int err = -1;
+        RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(
+            ReadOldDoc(version == 6 ? WriteOldDoc(doc, 6) : WriteWithSectionVersion(doc, 10), &err));
+        ASSERT_TRUE(back) << err;
+        EXPECT_EQ(Dependents(back.get(), kBarsFile, 250), (std::vector<std::pair<UInt, UInt>>{{1, 1730}}));
+        // The schedule's own dependencies are there too.
+        EXPECT_FALSE(Dependents(back.get(), kBarsFile, 6, true).empty());
+    }
+}
+
+TEST(Conversion, Version10AddsTheDefaultBarStyleFirstAndMendsOutlinesAndFills) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    const UInt style = doc->VPlnDB_Get_First_BarStyleID();
+    ASSERT_NE(style, 0u);
+    const auto word = [](const Char* at) {
+        Int v = 0;
+        std::memcpy(&v, at, 2);
+        return v;
+    };
+    const auto setWord = [](Char* at, Int v) { std::memcpy(at, &v, 2); };
+    rBarStyle before;
+    ASSERT_TRUE(doc->VPlnDB_Get_BarStyle(style, &before, false, false));
+    // Scheduled part: start point 5 and end point 13 without outline, the body in pattern 20.
+    setWord(before.parts[0].startAppearance + 8, 0);
+    setWord(before.parts[0].endAppearance + 8, 0);
+    setWord(before.parts[0].bodyAppearance + 2, 20);
+    setWord(before.parts[0].bodyAppearance + 16, 0);
+    const Int points[6] = {5, 13, 1, 2, 1, 2};
+    doc->VPlnDB_Enter_BarStyle(&before, points, style, false);
+    const Long oldStyles = doc->VPlnDB_BarStyleOrdTbl()->mNumLines;
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
+    ASSERT_TRUE(back) << err;
+    const cVLT* order = back->VPlnDB_BarStyleOrdTbl();
+    ASSERT_EQ(order->mNumLines, oldStyles + 1);
+    UInt first = 0;
+    std::memcpy(&first, order->L_Ptr(1), 2);
+    EXPECT_EQ(back->getDefaultBarStyleId(), Long(first));
+    EXPECT_NE(first, style);
+    rBarStyle after;
+    ASSERT_TRUE(back->VPlnDB_Get_BarStyle(style, &after, false, false));
+    EXPECT_EQ(word(after.parts[0].startAppearance + 8), 100);
+    EXPECT_EQ(word(after.parts[0].endAppearance + 8), 0);
+    EXPECT_EQ(word(after.parts[0].bodyAppearance + 2), 1);
+    UInt r = 0, g = 0, b = 0;
+    cZOVColor::white.GetRGBColor(&r, &g, &b, cZOVColor::white.Is16Bit());
+    EXPECT_EQ(UInt(word(after.parts[0].bodyAppearance + 16)), r);
+    EXPECT_EQ(back->DB_Get_Int(kBarStylesFile, kBarStylesFile, 1, style), 5);
+}
+
 TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBarAndNamesResources) {
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);
@@ -472,6 +734,102 @@ TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBarAndNamesResources) {
     }
 }
 
+TEST(Conversion, DaysOfAnOldResourceCalendarLikeTheBaseFollowIt) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    cFileObj* rsrcs = doc->DB_File(kResourcesFile);
+    if (rsrcs->File_Fld(10)) rsrcs->File_Disp_Fld(10);
+    const cStr fieldName("Old calendar");
+    ASSERT_EQ(
+        rsrcs->File_Add_Fld(cFld::initializeNewField(new cRsrcWrkCalFld, &fieldName, false, false), 0, 10),
+        10);
+    const UInt r = rsrcs->File_New_RecID();
+    doc->setResourceName(r, L"Crane");
+    // The old calendar: the standard week of the base, but Tuesday works 9:00 to 12:00 only.
+    cObj* old = nullptr;
+    {
+        auto* cal = new cWrkCal(doc);
+        cal->initStandard();
+        rWrkDay tuesday;
+        tuesday.setShift(0, 540, 720);
+        cal->setStandardDay(3, tuesday);
+        old = cal;
+    }
+    ASSERT_EQ(doc->DB_Put_Value(kResourcesFile, 10, r, ObjRef_Value(&old)), 0);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
+    ASSERT_TRUE(back) << err;
+    const Long own = back->DB_Get_Long(kResourcesFile, kResourcesFile, 16, r);
+    ASSERT_TRUE(back->getWorkCalendarDB()->hasWorkCalendar(own));
+    const cWrkCal* cal = back->getWorkCalendarDB()->getWorkCalendar(own);
+    EXPECT_TRUE(cal->getStandardDay(2, false).isDefault());
+    EXPECT_FALSE(cal->getStandardDay(3, false).isDefault());
+    EXPECT_EQ(cal->getStandardDay(3, false).getTotalMinutes(), 180);
+    EXPECT_EQ(back->DB_Fld(kResourcesFile, 10), nullptr);
+}
+
+// An assignment as releases before the current scheduling model stored it: an effort per
+// period of a time unit in place of a contour.
+class OldPeriodAssignment : public cAssignment {
+public:
+    OldPeriodAssignment(IEngineDocument* doc, UInt resource, UInt bar, Int unit, std::vector<Long> values)
+        : cAssignment(doc, resource, bar, 2400.0, 1.0), mResource(resource), mBar(bar), mUnit(unit),
+          mValues(std::move(values)) {}
+    Int Obj_ApndTo_RWBf(cRWBf* s) override {
+        Int err = cObj::Obj_ApndTo_RWBf(s);
+        if (!err) err = s->RWBf_Apnd_Int(1);
+        if (!err) err = s->RWBf_Apnd_UInt(mResource);
+        if (!err) err = s->RWBf_Apnd_UInt(mBar);
+        if (!err) err = s->RWBf_Apnd_Double(1.0);
+        for (int k = 0; k < 4 && !err; ++k) err = s->RWBf_Apnd_Bool(Bool(0));
+        if (!err) err = s->RWBf_Apnd_Double(0.0);
+        if (!err) err = RsrcRate_Apnd_To_RWBf(s, rRsrcRateData());
+        if (!err) err = RsrcRate_Apnd_To_RWBf(s, rRsrcRateData());
+        if (!err) err = s->RWBf_Apnd_ULong(1);
+        if (!err) err = s->RWBf_Apnd_Int(0);
+        if (!err) err = s->RWBf_Apnd_Int(mUnit);
+        if (!err) err = s->RWBf_Apnd_Long(Long(mValues.size()));
+        for (Long v : mValues)
+            if (!err) err = s->RWBf_Apnd_Long(v);
+        return err;
+    }
+
+private:
+    UInt mResource, mBar;
+    Int mUnit;
+    std::vector<Long> mValues;
+};
+
+TEST(Conversion, OldPeriodEffortsBecomeTheAssignmentsContour) {
+    constexpr Int kDays = 2;
+    const struct {
+        const char* name;
+        std::vector<Long> values;
+        bool contoured;
+    } cases[] = {
+        {"no period given", {NilL, NilL}, false},
+        {"a period of no work is a period of its own", {NilL, 0}, true},
+        {"work in the first two days", {240, 480}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cVPlnDB* doc = NewOldSchemaDoc();
+        ASSERT_NE(doc, nullptr);
+        const UInt bar = AddBar(doc, true);
+        const UInt r = doc->DB_File(kResourcesFile)->File_New_RecID();
+        doc->setResourceName(r, L"Crane");
+        doc->getAssignDB()->AssignDB_Add_Assignment(new OldPeriodAssignment(doc, r, bar, kDays, c.values), 0,
+                                                    0);
+        Int err = -1;
+        RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
+        ASSERT_TRUE(back) << err;
+        cAssignment* a = back->getAssignDB()->getAssignmentByPosition(bar, 1);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->getLegacyAllocations().empty());
+        EXPECT_EQ(a->getWorkContourType() == kCustomContour, c.contoured);
+    }
+}
+
 TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
     ScriptedPrompts prompts;
     ChosenPath dialog("");  // the report's file is not kept
@@ -481,6 +839,14 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
                c = AddBar(doc, true);
     UInt emptyAct = 0;
     doc->getBarActivityID(empty, emptyAct);
+    // The activities on the schedule's lines, in order.
+    IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel();
+    ASSERT_NE(vm, nullptr);
+    for (UInt bar : {a, b, empty, c}) {
+        UInt act = 0;
+        doc->getBarActivityID(bar, act);
+        vm->insertRecord(act, vm->lineCount() + 1);
+    }
     // a <-> b both ways; a -> c; a predecessor line of c naming b without a successor line,
     // and one naming a bar that is not there.
     const std::vector<rOldLink> links = {{a, b}, {b, a}, {a, c, kLink_StartToStart, 60}, {a, 950}};
@@ -512,9 +878,17 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
     EXPECT_EQ(lag, 60);
     EXPECT_EQ(lagCalendar, kLagCal_Default);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    // The message comes even with no line listed (the activities' row-id field is one the
-    // conversion adds, still empty here), then the save dialog with the proposed name.
-    EXPECT_EQ(prompts.shown[0].rfind("box Some links of this older document", 0), 0u) << prompts.shown[0];
+    // The message lists the removed link by the rows of its bars, then the save dialog comes
+    // with the proposed name.
+    UInt actA = 0, actB = 0;
+    back->getBarActivityID(a, actA);
+    back->getBarActivityID(b, actB);
+    ASSERT_TRUE(back->getRowID(actA) != 0 && back->getRowID(actB) != 0);
+    EXPECT_EQ(prompts.shown[0],
+              "box Some links of this older document would have made a loop of links and were "
+              "removed:|\n\nPredecessor: " +
+                  std::to_string(back->getRowID(actB)) +
+                  "    Successor: " + std::to_string(back->getRowID(actA)) + "\n\n");
     EXPECT_EQ(dialog.proposed, "Removed Links.txt");
     // The old link-text fields are gone, their successors there.
     EXPECT_EQ(back->DB_Fld(kBarsFile, 19), nullptr);
@@ -589,11 +963,15 @@ TEST(Conversion, Version8DropsStrayBarsAndRepeatedDataCells) {
     for (Int v : {8, 9}) {
         SCOPED_TRACE(v);
         Int err = -1;
+        testsupport::LogCapture log;
         RetainPointer<cVPlnDB> back =
             RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteWithSectionVersion(doc, v), &err));
         ASSERT_TRUE(back) << err;
         EXPECT_TRUE(back->isBarInUse(mine));
         EXPECT_EQ(back->isBarInUse(stray), v != 8);
+        // The stray is gone before anything asks for its file; a kept one counts as the
+        // document's own in the schedule pass, which says so.
+        EXPECT_EQ(log.contains("invalid key"), v != 8);
         rValue kept;
         back->DB_Get_Value(kBarStylesFile, kBarStylesFile, 17, style, false, kept);
         EXPECT_EQ(kept.size, v == 8 ? 176 : 264);

@@ -130,6 +130,41 @@ TEST_F(FormatBarTest, FontValuesGoOutAsTheirCommandsCarryThem) {
     EXPECT_EQ(editor.Count(CommandID("FFCo")), before);
 }
 
+// Beside the size field, within its place, a drop-down lists the sizes with the selection's one
+// marked; a size chosen shows in the field and goes out as a typed one does.
+TEST_F(FormatBarTest, TheFontSizeDropDownOffersTheSizes) {
+    View* field = bar->outlet("fontSizeField");
+    auto* drop = dynamic_cast<PopupButtonView*>(bar->outlet("fontSizeDropDown"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(field->Frame().MaxX(), drop->Frame().origin.x);
+    EXPECT_EQ(drop->Frame().MaxX(), 516 + 36) << "the field's place, no wider";
+    std::vector<std::u16string> sizes;
+    for (UInt i = 1; i <= CountMenuItems(drop->Menu()); ++i) sizes.push_back(drop->Menu()->Item(i)->text);
+    EXPECT_EQ(sizes, (std::vector<std::u16string>{u"8", u"9", u"10", u"11", u"12", u"13", u"14", u"18", u"24",
+                                                  u"36", u"48", u"64", u"72"}));
+    editor.answers[CommandID("FFSi")].fill = [](void* v) { *static_cast<Int*>(v) = 12; };
+    bar->updateFormatBarUI();
+    EXPECT_EQ(drop->Value(), 5) << "12 marked";
+
+    Int sentSize = 0;
+    editor.onExecute[CommandID("FFSi")] = [&](void* v) { sentSize = *static_cast<Int*>(v); };
+    Window* w = Host(1102);
+    // The menu opens with 12 over the button: 18 is three items down.
+    const HIRect f = drop->FrameInWindow();
+    const double x = f.origin.x + f.size.width / 2, y = f.origin.y + 9;
+    mBackend.Press(w, x, y);
+    mBackend.Drag(w, x, y + 3 * PopupButtonView::kItemHeight);
+    mBackend.Release(w, x, y + 3 * PopupButtonView::kItemHeight);
+    mBackend.Then([] { QuitApplicationEventLoop(); });
+    RunApplicationEventLoop();
+    EXPECT_EQ(sentSize, 18);
+    EXPECT_EQ(dynamic_cast<EditTextView*>(field)->Text(), u"18");
+    EXPECT_EQ(bar->selectedFontSize(), std::u16string(u"18"));
+    bar->view()->RemoveFromParent();
+    DisposeWindow(w);
+}
+
 TEST_F(FormatBarTest, TheOutlineMenuHoldsItsTitleAndOneItemPerEntry) {
     auto* outline = dynamic_cast<PopupButtonView*>(bar->outlet("outlinePopUp"));
     ASSERT_NE(outline, nullptr);
@@ -224,6 +259,46 @@ TEST_F(FormatBarTest, BarStyleEntriesShowTheHostsSample) {
             EXPECT_EQ(red, 0u);
         }
     }
+    bar->view()->RemoveFromParent();
+    DisposeWindow(w);
+}
+
+// The face of the bar-styles pop-up shows the chosen style's sample as its menu draws it, inside
+// the face left of the arrows.
+TEST_F(FormatBarTest, TheBarStylesFaceShowsTheChosenStyle) {
+    auto* styles = dynamic_cast<PopupButtonView*>(bar->outlet("barStylesPopUp"));
+    ASSERT_NE(styles, nullptr);
+    InsertMenuItemText(styles->Menu(), u"Bar Styles…", 0, 0, 0);
+    InsertMenuItemText(styles->Menu(), u"", 1, kMenuItemAttrSeparator, 0);
+    InsertMenuItemText(styles->Menu(), u"", 2, kMenuItemAttrCustomDraw, 7);
+    RedSampleHost host;
+    BarStyleSampleHost_Set(&host);
+    Window* w = Host(1102);
+    const auto isRed = [](uint32_t p) {
+        return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40;
+    };
+    int width = 0, height = 0;
+    const std::vector<uint32_t> before = mBackend.Pixels(w, &width, &height);
+    styles->SetValue(3);
+    const std::vector<uint32_t> pixels = mBackend.Pixels(w, &width, &height);
+    BarStyleSampleHost_Set(nullptr);
+    ASSERT_EQ(pixels.size(), before.size());
+    const HIRect face = styles->FrameInWindow();
+    size_t inside = 0, outside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y * width + x);
+            if (!isRed(pixels[i]) || isRed(before[i])) continue;
+            // The arrows take the last 13 pixels.
+            if (face.Contains(HIPoint{x + 0.5, y + 0.5}) && x < face.MaxX() - 13)
+                ++inside;
+            else
+                ++outside;
+        }
+    ASSERT_FALSE(host.styles.empty());
+    EXPECT_EQ(host.styles.back(), 7u);
+    EXPECT_GT(inside, size_t((face.size.width - 40) * (face.size.height - 4) / 2));
+    EXPECT_EQ(outside, 0u) << "the sample stays on the face, clear of the arrows";
     bar->view()->RemoveFromParent();
     DisposeWindow(w);
 }
@@ -367,6 +442,47 @@ TEST_F(DatePickerTest, OkHandsTheDateOverAndCancelDoesNot) {
     EXPECT_EQ(target.got[0].first, "rangeStartDate");
     EXPECT_EQ(ZOVNSDateAdditions::zovMoment(*target.got[0].second).day,
               cDateTime::DateTime_DayNum_From_Date(6, 10, 2026));
+}
+
+// A press outside the open picker closes it as Cancel does: on another window of the program, or
+// off every window (it comes to the picker's window, which holds the mouse). A press on the
+// picker away from its controls leaves it open.
+TEST_F(DatePickerTest, APressOutsideClosesThePicker) {
+    Window* behind =
+        CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, MakeRect(0, 0, 800, 600));
+    ShowWindow(behind);
+    cDateTarget target;
+    ZOVGraphicalDatePickerController picker(&target, "rangeStartDate");
+    picker.setDateValue(DateAt(cDateTime::DateTime_DayNum_From_Date(6, 10, 2026), 0));
+    struct Case {
+        const char* name;
+        bool onOtherWindow;
+        HIPoint at;  // in the other window's content, or global
+    } cases[] = {
+        {"on another window", true, {500, 400}},
+        {"off every window", false, {1100, 750}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool stillOpen = false;
+        mBackend.Then([&] {
+            Window* menu = picker.view()->OwnerWindow();
+            ASSERT_NE(menu, nullptr);
+            // Inside the picker, on no control: it stays.
+            mBackend.Click(menu, 1, 1);
+            mBackend.Then([&] {
+                stillOpen = picker.isMenuOpen();
+                if (c.onOtherWindow)
+                    mBackend.Click(behind, c.at.x, c.at.y);
+                else
+                    mBackend.ClickGlobal(c.at.x, c.at.y);
+            });
+        });
+        EXPECT_FALSE(picker.popUpAt(100, 100));
+        EXPECT_TRUE(stillOpen);
+        EXPECT_FALSE(picker.isMenuOpen());
+    }
+    EXPECT_TRUE(target.got.empty());
 }
 
 class TrackPanelTest : public PlatformDialogTest {};

@@ -36,7 +36,7 @@ ULong Id(const std::string& s) {
 // Every command item of the menu and its submenus, with the menu that holds it.
 void Collect(MenuRef menu, std::multimap<ULong, MenuRef>& out) {
     for (UInt i = 1; i <= CountMenuItems(menu); ++i) {
-        const MenuItem* item = menu->Item(i);
+        const plat::MenuItem* item = menu->Item(i);
         if (item->command) out.emplace(item->command, menu);
         if (item->submenu) Collect(item->submenu, out);
     }

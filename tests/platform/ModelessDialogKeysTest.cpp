@@ -15,7 +15,7 @@ using namespace VADIZ;
 
 namespace {
 
-const char* const kModelessDialog = R"(<dialog>
+const char* const kModelessKeysDialog = R"(<dialog>
   <paneinfo id="1" descriptor="Modeless"><framesize width="260" height="120"/></paneinfo>
   <modal value="false"/>
   <edittext><paneinfo id="10"><framesize width="120" height="17"/><framelocation x="16" y="14"/></paneinfo></edittext>
@@ -40,7 +40,7 @@ protected:
         SelectWindow(document);
         ASSERT_EQ(KeyWindow(), document);
         controller = new DialogRecorder;
-        dialog = MakeDialog(kModelessDialog, controller);
+        dialog = MakeDialog(kModelessKeysDialog, controller);
         ASSERT_NE(dialog, nullptr);
     }
     void TearDown() override {

@@ -201,6 +201,59 @@ TEST_F(ToolbarTest, TheCustomizeSheetEditsTheToolbar) {
     EXPECT_EQ(ToolbarCustomizeSheet::OpenOn(w), nullptr) << "the sheet goes with its window";
 }
 
+// Customising by dragging: an available item dropped on a toolbar row is added in its place, a
+// toolbar item dropped on another row moves there, one dropped out of the list is removed, and
+// an available item dropped anywhere else changes nothing.
+TEST_F(ToolbarTest, TheCustomizeSheetTakesDraggedItems) {
+    Toolbar* t = MakeToolbar();
+    MakeWindow(t);
+    ToolbarCustomizeSheet* sheet = ToolbarCustomizeSheet::Show(t);
+    ASSERT_NE(sheet, nullptr);
+    Window* s = sheet->GetWindow();
+    const auto rowCentre = [](const HIRect& list, Long row) {
+        return HIPoint{list.origin.x + 40,
+                       list.origin.y + 21 + ToolbarCustomizeSheet::kRowHeight * (row - 0.5)};
+    };
+    const HIRect palette = ToolbarCustomizeSheet::PaletteFrame(), items = ToolbarCustomizeSheet::ItemsFrame();
+    const auto drag = [&](HIPoint from, HIPoint to) {
+        mBackend.Press(s, from.x, from.y);
+        mBackend.Drag(s, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        mBackend.Drag(s, to.x, to.y);
+        mBackend.Release(s, to.x, to.y);
+        Run();
+    };
+    const std::string sep = kHIToolbarSeparatorIdentifier, flex = kHIToolbarFlexibleSpaceIdentifier,
+                      print = kHIToolbarPrintItemIdentifier;
+    struct Step {
+        const char* name;
+        HIPoint from, to;
+        std::vector<std::string> after;
+    } steps[] = {
+        {"print onto the second row",
+         rowCentre(palette, 8),
+         rowCentre(items, 2),
+         {kOpen, print, kSave, sep, kViews, flex, kPlain}},
+        {"the first item onto the fourth row",
+         rowCentre(items, 1),
+         rowCentre(items, 4),
+         {print, kSave, sep, kOpen, kViews, flex, kPlain}},
+        {"the second item out onto the palette",
+         rowCentre(items, 2),
+         rowCentre(palette, 3),
+         {print, sep, kOpen, kViews, flex, kPlain}},
+        {"an available item within the palette",
+         rowCentre(palette, 8),
+         rowCentre(palette, 2),
+         {print, sep, kOpen, kViews, flex, kPlain}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        drag(step.from, step.to);
+        EXPECT_EQ(t->ItemIdentifiers(), step.after);
+    }
+    sheet->Done();
+}
+
 // The strip in each display mode: icons drawn, a disabled item faint, the separator dashed.
 TEST_F(ToolbarTest, TheStripIsDrawn) {
     mDelegate.defaults = {kOpen,

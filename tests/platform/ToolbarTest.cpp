@@ -242,4 +242,59 @@ TEST_F(ToolbarTest, TheStripLaysOutItemsAndCustomViews) {
     EXPECT_TRUE(views->Attributes() & kHIToolbarItemDisabled);
 }
 
+// A window narrower than its items hides those that do not fit behind a chevron at the right
+// edge; its menu offers them, greyed while disabled: a choice performs the item's action, or
+// sends its command, or, in the item's own menu, goes to the item. Widened, every item shows
+// again and the chevron goes.
+TEST_F(ToolbarTest, ItemsThatDoNotFitGoToTheOverflowMenu) {
+    mDelegate.defaults = {kSave, kViews, kHIToolbarSeparatorIdentifier, kOpen, kPlain};
+    Behaviours()[kPlain].withMenu = false;
+    Toolbar* t = MakeToolbar();
+    Window* w = MakeWindow(t, 120);
+    ToolbarView* strip = t->GetView();
+    ASSERT_NE(strip, nullptr);
+    const std::vector<ToolbarItem*> hidden = strip->OverflowItems();
+    ASSERT_EQ(hidden.size(), 4u) << "only the first item fits beside the chevron";
+    EXPECT_EQ(hidden.front(), Find(t, kViews));
+    for (ToolbarItem* item : hidden) EXPECT_FALSE(item->IsVisible());
+    View* chevron = strip->OverflowButton();
+    ASSERT_NE(chevron, nullptr);
+    EXPECT_TRUE(chevron->IsVisible());
+    EXPECT_LE(chevron->Frame().MaxX(), 120 - ToolbarView::kMarginX + 0.01);
+    EXPECT_LE(Find(t, kSave)->Frame().MaxX(), chevron->Frame().origin.x) << "nothing under the chevron";
+
+    const HIRect c = chevron->FrameInWindow();
+    const HIPoint centre{c.origin.x + c.size.width / 2, c.origin.y + c.size.height / 2};
+    Find(t, kPlain)->SetItemEnabled(false);
+    // Views, a separator, Open, Plain: Open's command goes up the chain.
+    mBackend.AnswerMenu(std::make_pair(ToolbarView::kOverflowMenuID, UInt(3)));
+    Click(w, centre);
+    Run();
+    std::vector<HeadlessBackend::ShownMenuItem> rows;
+    for (const auto& row : mBackend.LastPopUpMenu())
+        if (row.menuID == ToolbarView::kOverflowMenuID) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(mBackend.LastPopUpMenu().size(), 6u) << "with the menu of Views";
+    EXPECT_EQ(rows[0].text, u"Views");
+    EXPECT_EQ(rows[2].text, u"Open");
+    EXPECT_TRUE(rows[2].enabled);
+    EXPECT_FALSE(rows[3].enabled);
+    EXPECT_EQ(mCommands, (std::vector<ULong>{FOUR_CC("open")}));
+    EXPECT_GT(mBackend.LastPopUpPoint().y, 80 + c.MaxY()) << "below the chevron";
+    // The disabled item does nothing; a choice in the item's own menu goes to the item.
+    mBackend.AnswerMenu(std::make_pair(ToolbarView::kOverflowMenuID, UInt(4)));
+    Click(w, centre);
+    Run();
+    mBackend.AnswerMenu(std::make_pair(Int(-12345), UInt(1)));
+    Click(w, centre);
+    Run();
+    EXPECT_EQ(mCommands, (std::vector<ULong>{FOUR_CC("open")}));
+    EXPECT_EQ(TheLog().menuCommands, (std::vector<ULong>{FOUR_CC("frst")}));
+
+    SetWindowBounds(w, kWindowContentRgn, MakeRect(60, 80, 640, 300));
+    EXPECT_TRUE(strip->OverflowItems().empty());
+    EXPECT_FALSE(chevron->IsVisible());
+    for (ToolbarItem* item : t->Items()) EXPECT_TRUE(item->IsVisible());
+}
+
 }  // namespace

@@ -13,14 +13,19 @@
 #include "GanttWindowFixture.h"
 #include "XServer.h"
 #include "core/text/cStr.h"
+#include "shell/menu/MenuWrappers.h"
 #include "viewengine/hover/cFlashCardMon.h"
 #include "viewengine/hover/cRezuzuveMon.h"
 #include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/menu/rContextMenu.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/graph/ResourceUsageGraphData.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/find/cFindParams.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
+#include "views/schedule/menus/IResourceUsageMenuHost.h"
 
 namespace {
 
@@ -166,6 +171,44 @@ TEST_F(ScheduleMenusGui, ABarsMenuItsHoverBoxAndAFoundTextBlockShowInTheWindow) 
     E().SRE_VDate(true, true);
     Pump(60);
     EXPECT_GE(Screenshot("schedule-found-text-block"), 3u);
+}
+
+// A contextual click beside the usage graph, in the action column, opens the usage graph's menu
+// (the shell's); a screenshot of it is left for the developer and Escape closes it.
+TEST_F(ScheduleMenusGui, TheUsageGraphsMenuOpensBesideTheGraph) {
+    InstallMenuHosts();
+    Show("Usage Graph Menu");
+    ASSERT_NE(mX.FindTopLevel("Usage Graph Menu"), 0u) << "the view's window is not on the screen";
+    ResourceUsageGraphData& graph = mFixture->report->SRpt_RsrcUsageGraph();
+    graph.mShowPercentUsage = true;
+    graph.mGraphHeight = 80;
+    E().SRE_VDate(true, true);
+    Pump(10);
+    cActnColView* strip = E().VPlnSRE_ActnColView();
+    ASSERT_NE(strip, nullptr);
+    const Rect usage = strip->ActnCol_UsageRect();
+    ASSERT_LT(usage.top, usage.bottom) << "the usage band is not shown";
+    // While the program tracks the menu, another connection takes the screenshot and closes the
+    // menu with Escape.
+    std::atomic<bool> done{false};
+    size_t colours = 0;
+    std::thread watcher([&] {
+        XServer x;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        colours = x.Screenshot(ScheduleMenusGui_Shot("schedule-usage-graph-menu"), kX, kY, 900, 700);
+        for (int i = 0; i < 4; ++i) {
+            x.Key("Escape");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        done = true;
+    });
+    mX.RightClick(kX + strip->ActnCol_Rect().left + 10, kY + usage.top + 20);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done && std::chrono::steady_clock::now() < until) DispatchOne();
+    watcher.join();
+    Pump(10);
+    EXPECT_GE(colours, 3u);
+    UninstallMenuHosts();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/command/DocumentCommandHandler.h"
 #include "shell/command/IDocumentExchangeHost.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/window/ShellRangeViewsHost.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
@@ -402,16 +403,38 @@ TEST_F(DocumentCommandHandlerTest, TheReadOnlyDocumentRefusesAPassword) {
     package->mReadOnly = false;
 }
 
+// With a launcher that has the work calendar editor, Edit Work Calendars opens it on the
+// project calendar (id 0) of the handler's document.
+TEST_F(DocumentCommandHandlerTest, EditWorkCalendarsOpensTheEditorOfTheDocument) {
+    struct Editor : cLoggedShellDialogs {
+        bool Dialog_Built(eShellDialog d) const override { return d == eShellDialog::kWorkCalendarEditor; }
+        bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override {
+            shown.emplace_back(document, calendarId);
+            return true;
+        }
+        std::vector<std::pair<cVPlnDB*, Long>> shown;
+    } editor;
+    cVPlnDB* doc = NewDocument();
+    DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
+    EXPECT_FALSE(DocUpdate(handler, CommandID("EWCa")).enabled);
+    ShellDialogsHost_Set(&editor);
+    EXPECT_TRUE(DocUpdate(handler, CommandID("EWCa")).enabled);
+    EXPECT_TRUE(handler.executeCommand(CommandID("EWCa"), nullptr));
+    ShellDialogsHost_Set(nullptr);
+    ASSERT_EQ(editor.shown.size(), 1u);
+    EXPECT_EQ(editor.shown[0].first, doc);
+    EXPECT_EQ(editor.shown[0].second, 0);
+}
+
 // Commands whose work comes later: disabled, and carrying them out does nothing. Those with
 // their work in place answer as the document allows.
 TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     cVPlnDB* doc = NewDocument();
     DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
     const ULong expectedLater[] = {
-        CommandID("ExMM"), CommandID("SFPa"), CommandID("FiPr"), CommandID("iCPS"),
-        CommandID("iCUS"), CommandID("iCPL"), CommandID("DeCo"), CommandID("ImMM"),
-        CommandID("ImIC"), CommandID("ExIC"), CommandID("ExPi"), CommandID("SDPr"),
-        CommandID("SPIn"), CommandID("EWCa"), CommandID("DQSt"), CommandID("ExQS"),
+        CommandID("SFPa"), CommandID("FiPr"), CommandID("iCPS"), CommandID("iCUS"), CommandID("iCPL"),
+        CommandID("DeCo"), CommandID("ImMM"), CommandID("ImIC"), CommandID("ExIC"), CommandID("ExPi"),
+        CommandID("SDPr"), CommandID("SPIn"), CommandID("EWCa"), CommandID("DQSt"), CommandID("ExQS"),
     };
     const size_t alerts = mBackend.Alerts().size();
     const bool modified = doc->DB_Mod();
@@ -429,10 +452,11 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     const struct {
         ULong id;
         bool enabled;
-    } now[] = {{CommandID("save"), true},  {CommandID("svas"), true},  {CommandID("SATe"), true},
-               {CommandID("EMPX"), true},  {CommandID("EXML"), true},  {CommandID("ApRa"), true},
-               {CommandID("DeRa"), true},  {CommandID("EFAA"), true},  {CommandID("SeBS"), true},
-               {CommandID("GCUp"), false}, {CommandID("undo"), false}, {CommandID("redo"), false}};
+    } now[] = {{CommandID("save"), true}, {CommandID("svas"), true},  {CommandID("SATe"), true},
+               {CommandID("EMPX"), true}, {CommandID("EXML"), true},  {CommandID("ExMM"), true},
+               {CommandID("ApRa"), true}, {CommandID("DeRa"), true},  {CommandID("EFAA"), true},
+               {CommandID("SeBS"), true}, {CommandID("GCUp"), false}, {CommandID("undo"), false},
+               {CommandID("redo"), false}};
     for (const auto& c : now) {
         SCOPED_TRACE(CommandIdText(c.id));
         const rDocFlags f = DocUpdate(handler, c.id);
@@ -480,6 +504,28 @@ TEST_F(DocumentCommandHandlerTest, ExchangeCommandsGoThroughTheExchangeHost) {
         }
     }
     DocumentExchangeHost_Set(nullptr);
+}
+
+// Define Consolidation opens for the handler's document once the dialogs library built it.
+TEST_F(DocumentCommandHandlerTest, DefineConsolidationGoesThroughTheShellDialogs) {
+    struct Host : cLoggedShellDialogs {
+        std::vector<cVPlnDB*> shown;
+        bool Dialog_Built(eShellDialog dialog) const override {
+            return dialog == eShellDialog::kDefineConsolidation;
+        }
+        bool ShowDefineConsolidation(cVPlnDB* document) override {
+            shown.push_back(document);
+            return true;
+        }
+    } host;
+    cVPlnDB* doc = NewDocument();
+    DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
+    IShellDialogsHost* before = ShellDialogsHost_Get();
+    ShellDialogsHost_Set(&host);
+    EXPECT_TRUE(DocUpdate(handler, CommandID("DeCo")).enabled);
+    EXPECT_TRUE(handler.executeCommand(CommandID("DeCo"), nullptr));
+    ShellDialogsHost_Set(before);
+    EXPECT_EQ(host.shown, (std::vector<cVPlnDB*>{doc}));
 }
 
 }  // namespace

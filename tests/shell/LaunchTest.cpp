@@ -75,7 +75,11 @@ class LaunchImporters : public IForeignFileHost {
 public:
     Int foreignFileKind(const cStr& name) override {
         const std::string text = shelltest::Utf8(name);
-        return text.size() > 4 && text.compare(text.size() - 4, 4, ".xml") == 0 ? 12 : 0;
+        const auto ends = [&](const char* e) {
+            return text.size() > 4 && text.compare(text.size() - 4, 4, e) == 0;
+        };
+        // XML and the files the Java conversion reads (MPP, MPT, XER); mind maps have none.
+        return ends(".xml") ? 12 : ends(".mpp") || ends(".mpt") || ends(".xer") ? 14 : 0;
     }
     cDB* importForeignFile(cFileInfo* file, Int, bool) override {
         cStr path;
@@ -242,14 +246,18 @@ TEST_F(LaunchTest, PrintDocumentsIntoANamedOutputButNeverOverTheFile) {
 // A foreign file is imported into a new document, never printed, and counts as not printed; so
 // does a file that does not open. The imported document is closed again.
 TEST_F(LaunchTest, PrintDocumentsImportsForeignFilesWithoutPrintingThem) {
-    const std::string xml = PathOf("plan.xml");
-    std::ofstream(xml) << "<Project/>";
     const std::string plan = WriteSchedule("plan.vrl");
-    EXPECT_EQ(Print({xml}), 3);
-    ASSERT_EQ(mImporters.imported.size(), 1u);
-    EXPECT_EQ(mImporters.imported[0], xml);
-    EXPECT_FALSE(fs::exists(PathOf("plan.pdf")));
-    EXPECT_EQ(OpenDocuments(), 0);
+    for (const char* name : {"plan.xml", "p6.xer", "big.mpp"}) {
+        SCOPED_TRACE(name);
+        const std::string file = PathOf(name);
+        std::ofstream(file) << "<Project/>";
+        mImporters.imported.clear();
+        EXPECT_EQ(Print({file}), 3);
+        ASSERT_EQ(mImporters.imported.size(), 1u);
+        EXPECT_EQ(mImporters.imported[0], file);
+        EXPECT_FALSE(fs::exists(fs::path(file).replace_extension(".pdf")));
+        EXPECT_EQ(OpenDocuments(), 0);
+    }
 
     EXPECT_EQ(Print({PathOf("missing.vrl"), plan}), 3);
     EXPECT_TRUE(IsPDF(PathOf("plan.pdf"))) << "the file after the failed one still prints";
@@ -260,7 +268,7 @@ TEST_F(LaunchTest, FormatsWithoutImporterAreRefusedByName) {
     const struct {
         const char* name;
         Long format;
-    } cases[] = {{"ideas.mmap", 245}, {"cal.ics", 246}};
+    } cases[] = {{"ideas.mmap", 245}, {"ideas.mmat", 245}, {"cal.ics", 246}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(PathOf(c.name)) << "x";

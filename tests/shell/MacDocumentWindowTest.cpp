@@ -520,7 +520,8 @@ TEST_F(MacDocumentWindowTest, ShowsHidesAndClosesThroughTheDocument) {
     EXPECT_TRUE(first->Wnd_Active());
     EXPECT_EQ(wDBMgr->DBMgr_CurDB(), db);
 
-    cTestWindow* second = Open();
+    bool secondGone = false;
+    cTestWindow* second = Open(Rect{0, 0, 0, 0}, false, &secondGone);
     second->Wnd_Show();
     EXPECT_TRUE(second->Wnd_Active());
     EXPECT_FALSE(first->Wnd_Active());
@@ -531,6 +532,15 @@ TEST_F(MacDocumentWindowTest, ShowsHidesAndClosesThroughTheDocument) {
     EXPECT_FALSE(plat::IsWindowCollapsed(first->GetWindowRef()));
     EXPECT_TRUE(first->Wnd_Active());
     EXPECT_FALSE(second->Wnd_Active());
+
+    // Hiding a window drops the undoable step of that window only.
+    LOAD_UNDO(new cCmnd, second, nullptr, 805, 10);
+    bool thirdGone = false;
+    cTestWindow* third = Open(Rect{0, 0, 0, 0}, false, &thirdGone);
+    third->Wnd_Show();
+    third->Wnd_Hide();
+    EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kDone) << "another window's step stays";
+    first->Wnd_Show();
 
     // The close box: the window's own close command.
     cFakeView* view = new cFakeView(*first->mainUtilView(), "ScheduleView");
@@ -544,6 +554,12 @@ TEST_F(MacDocumentWindowTest, ShowsHidesAndClosesThroughTheDocument) {
     EXPECT_EQ(view->retainCount(), 1) << "the hidden window let its view go";
     view->release();
     EXPECT_TRUE(second->Wnd_Active());
+    EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kDone);
+    second->Wnd_Hide();
+    EXPECT_EQ(CurCmnd_STATUS(), 0) << "the hidden window's step goes";
+    // A hidden window closes, and deletes itself.
+    if (secondGone) Forget(second);
+    if (thirdGone) Forget(third);
 }
 
 // The toolbar refresh: every item with a command hears the status event; nothing while a menu is

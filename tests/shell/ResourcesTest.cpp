@@ -7,8 +7,13 @@
 #include "core/mem/cHdl.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/platform/UZOVUtils.h"
+#include "graphics/host/cFileGraphicsHost.h"
+#include "graphics/image/cImage.h"
 #include "shell/app/ShellMain.h"
 #include "shell/app/cVPlnApp.h"
+#include "storage/file/FileRefs.h"
+#include "storage/file/cFileInfo.h"
+#include <unistd.h>
 
 using namespace shelltest;
 
@@ -54,6 +59,53 @@ TEST_F(ResourcesTest, BundleFilesAndTheProgramsFolder) {
     std::string exe;
     cVPlnApp::UApp_Build_Appl_ExeName(&exe);
     EXPECT_EQ(exe, "shell_tests");
+}
+
+// The program's file specification and that of an item beside it; its own process by its creator
+// code; a resource file as the program's icon and as an image.
+TEST_F(ResourcesTest, TheProgramsFileProcessIconAndImages) {
+    App();
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    FSSpec spec;
+    ASSERT_EQ(cVPlnApp::UApp_Build_Appl_FSSpec(nullptr, &spec), 0);
+    cStr path;
+    ASSERT_EQ(cFileInfo::FileInfo_GetPathFromFSSpecs(spec, path), 0);
+    EXPECT_EQ(shelltest::Utf8(path), self);
+    const cStr beside("notes.txt");
+    ASSERT_EQ(cVPlnApp::UApp_Build_Appl_FSSpec(&beside, &spec), 0);
+    ASSERT_EQ(cFileInfo::FileInfo_GetPathFromFSSpecs(spec, path), 0);
+    EXPECT_EQ(shelltest::Utf8(path), self.substr(0, self.rfind('/') + 1) + "notes.txt");
+
+    struct Case {
+        ULong creator, type;
+        Int result;
+    } cases[] = {{FOUR_CC("VRLA"), 0, 0},
+                 {FOUR_CC("VRLA"), FOUR_CC("APPL"), 0},
+                 {FOUR_CC("VRLA"), FOUR_CC("FNDR"), -600},
+                 {FOUR_CC("MACS"), 0, -600}};
+    for (const Case& c : cases) {
+        Long process = -1;
+        EXPECT_EQ(cVPlnApp::FindRunningProcess(c.creator, c.type, &process), c.result);
+        EXPECT_EQ(process, c.result == 0 ? Long(::getpid()) : 0);
+    }
+
+    const std::string icon = cVPlnApp::GetResourceImageIconRef("Icon128.png");
+    ASSERT_FALSE(icon.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(icon));
+    EXPECT_EQ(cVPlnApp::RegisteredApplicationIcon(), icon);
+    EXPECT_TRUE(cVPlnApp::GetResourceImageIconRef("no-such-file.png").empty());
+    EXPECT_EQ(cVPlnApp::RegisteredApplicationIcon(), icon) << "a missing file replaces nothing";
+    // Images come through the graphics host, as in the running program.
+    ZOV::cFileGraphicsHost images{std::string(VANTREL_SOURCE_DIR) + "/resources"};
+    ZOV::IGraphicsHost* before = ZOV::GraphicsHost_Get();
+    ZOV::GraphicsHost_Set(&images);
+    ZOV::cImage* image = cVPlnApp::GetResourceCGImageRef("Icon128.png");
+    ZOV::cImage* missing = cVPlnApp::GetResourceCGImageRef("no-such-file.png");
+    ZOV::GraphicsHost_Set(before);
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(image->size().width(), 0);
+    image->release();
+    EXPECT_EQ(missing, nullptr);
 }
 
 TEST_F(ResourcesTest, TheToolbarIconSetIsRegisteredOnceByTheDigitsOfItsNames) {

@@ -265,6 +265,8 @@ TEST_F(SaveDocumentsTest, SaveAsDecidesTheFormatFromTheChosenFile) {
         {"Out", kSaveType_ProjectXML, 12, "Out.xml", 12},
         {"Plan.ics", kSaveType_Document, 17, "Plan.ics", 13},
         {"Cal", kSaveType_ICalendar, 13, "Cal.ics", 13},
+        {"Map.mmap", kSaveType_Document, 17, "Map.mmap", 15},
+        {"Map", kSaveType_MindMap, 15, "Map.mmap", 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -340,11 +342,11 @@ TEST_F(SaveDocumentsTest, TheOtherPanelsListsNameTheirTypes) {
     EXPECT_FALSE(cStr(677, 13, cStr::kXMLStrings).Str_Empty()) << "the label of the list of types";
 }
 
-// The list of a document's Save As offers what can be written: no mind map, no iCalendar yet.
+// The list of a document's Save As offers what can be written: no iCalendar yet.
 TEST_F(SaveDocumentsTest, TheGeneralListOffersTheWritableFormats) {
     const auto types = FilePkg_SaveFileTypes(17, false);
-    ASSERT_EQ(types.size(), 4u);
-    const char* extensions[] = {".vrl", ".xml", ".mpx", ".ics"};
+    ASSERT_EQ(types.size(), 5u);
+    const char* extensions[] = {".vrl", ".xml", ".mpx", ".mmap", ".ics"};
     for (size_t i = 0; i < types.size(); ++i) {
         EXPECT_FALSE(types[i].label.Str_Empty()) << i;
         EXPECT_EQ(U8(types[i].extension), extensions[i]);
@@ -496,31 +498,6 @@ TEST_F(SaveDocumentsTest, ATemplateIsSavedInTheTemplatesFolderOutOfTheRecentFile
     EXPECT_EQ(AlertCount(), 0u);
 }
 
-// Mind maps cannot be written yet: the request is refused, naming the format.
-TEST_F(SaveDocumentsTest, FormatsWithoutAWriterAreRefusedByName) {
-    cVPlnDB* doc = OpenSaved("Plan.vrl");
-    ASSERT_NE(doc, nullptr);
-    const struct {
-        const char* name;
-        int saveType;
-        Long formatName;
-    } cases[] = {
-        {"Map.mmap", kSaveType_Document, 245},
-        {"Map", kSaveType_MindMap, 245},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const size_t alerts = AlertCount();
-        auto destination = RetainPointer<cVPlnDBFilePkg>::Adopt(PackageOf(PathOf(c.name)));
-        EXPECT_EQ(DetectFileTypeAndCompleteSave(doc, destination.get(), c.saveType, false), -1);
-        ASSERT_EQ(AlertCount(), alerts + 1);
-        EXPECT_TRUE(AlertShows(alerts, Text(801, c.formatName))) << AlertText(alerts);
-        EXPECT_FALSE(fs::exists(PathOf(c.name)));
-        EXPECT_EQ(DocumentPath(doc), PathOf("Plan.vrl"));
-    }
-    EXPECT_TRUE(mWriters.exports.empty());
-}
-
 // Closing with Save on a document that never had a file: the panel runs, its completion writes
 // the file and then closes the document. Cancelling the panel leaves it open.
 TEST_F(SaveDocumentsTest, SavingANeverSavedDocumentOnClosingClosesItAfterThePanel) {
@@ -551,6 +528,36 @@ TEST_F(SaveDocumentsTest, SavingANeverSavedDocumentOnClosingClosesItAfterThePane
     cVPlnDB* reopened = nullptr;
     EXPECT_TRUE(OPEN_VPln_DB(&reopened, PackageOf(PathOf("Closed.vrl")), false, true, true));
     EXPECT_NE(reopened, nullptr);
+}
+
+// Saving keeps where the window stands: the document, closed and opened again, comes back in a
+// window at that place.
+TEST_F(SaveDocumentsTest, AWindowReopensWhereItWasSaved) {
+    cVPlnDB* doc = OpenSaved("Placed.vrl");
+    ASSERT_NE(doc, nullptr);
+    plat::Window* ref = WindowRefOf(doc);
+    ASSERT_NE(ref, nullptr);
+    plat::SetWindowBounds(ref, plat::kWindowContentRgn, plat::MakeRect(210, 130, 560, 380));
+    const plat::HIRect placed = ref->ContentBounds();
+
+    EXPECT_TRUE(DO_SAVE_DB(doc, false));
+    EXPECT_EQ(AlertCount(), 0u);
+    RetainPointer<cVPlnDB> closing(doc);
+    cDocumentWindow::frontDocumentWindowForDB(doc, false)->executeCommand(CommandID("clos"), nullptr);
+    Drain();
+    ASSERT_EQ(WindowRefOf(doc), nullptr);
+
+    cVPlnDB* reopened = nullptr;
+    ASSERT_TRUE(OPEN_VPln_DB(&reopened, PackageOf(PathOf("Placed.vrl")), false, true, true));
+    ASSERT_NE(reopened, nullptr);
+    SHOW_VPlnDB_SCHEDULE(reopened, true, nullptr);
+    plat::Window* again = WindowRefOf(reopened);
+    ASSERT_NE(again, nullptr);
+    const plat::HIRect shown = again->ContentBounds();
+    EXPECT_EQ(shown.origin.x, placed.origin.x);
+    EXPECT_EQ(shown.origin.y, placed.origin.y);
+    EXPECT_EQ(shown.size.width, placed.size.width);
+    EXPECT_EQ(shown.size.height, placed.size.height);
 }
 
 // An automatic save of a document that has no file runs the panel; the document counts as
@@ -590,6 +597,7 @@ TEST_F(SaveDocumentsTest, TheAdditionalCopyIsNamedAfterTheDocument) {
         {"Odd.mpx", 3, "Odd.mpx.mpx", 11},       {"Short.v", 1, "Short.xml", 12},
         {"Xer.vrl", 6, "Xer.mpx", 11},           {"Native.vrl", 0, nullptr, 0},
         {"Mpp.vrl", 1, "Mpp.xml", 12},           {"Cal.vrl", 5, "Cal.ics", 13},
+        {"Ideas.vrl", 4, "Ideas.mmap", 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);

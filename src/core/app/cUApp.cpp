@@ -9,6 +9,7 @@
 #include "core/log/W_Bug.h"
 #include "core/obj/cObj.h"
 #include "core/text/cDialogStrings.h"
+#include "core/text/cStr.h"
 
 cUApp* wUApp = nullptr;
 
@@ -49,6 +50,10 @@ ULong cUApp::UApp_GetScrapType(Int kind) {
 }
 
 void cUApp::UApp_Set_ScrapType(Int kind, ULong type) { mScrapTypes->types[kind] = type; }
+
+void cUApp::UApp_Get_AppData_TypeStr(cStr* out, Int, Int) {
+    if (out) out->Str_Cpy();
+}
 
 bool cUApp::UApp_FindResource(Int type, Int id) { return mResources && mResources->FindResource(type, id); }
 

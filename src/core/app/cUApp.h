@@ -10,6 +10,7 @@
 
 class cObj;
 class cRWBf;
+class cStr;
 class IAppResources;
 namespace VADIZ {
 class cDialogStrings;
@@ -31,6 +32,9 @@ public:
     virtual ULong UApp_GetScrapType(Int kind);
     // Registers the clipboard type of a kind (start-up).
     void UApp_Set_ScrapType(Int kind, ULong type);
+    // The name template of an application-data record of type 0 or less, which the storage
+    // library asks for: none (an empty text) unless a subclass has one.
+    virtual void UApp_Get_AppData_TypeStr(cStr* out, Int type, Int id);
 
     // The four-character type of a resource kind: 1 'Wnd ' to 20 'ACCI' (windows, views, string
     // lists, maps, tables), and the layout-resource type numbers 2000 'dlgs', 2001 'dstr',

@@ -589,6 +589,21 @@ cObj* cRWBf::RWBf_Get_Obj(cObj* obj) {
     return RWBf_Read_Nested(obj);
 }
 
+cObj* cRWBf::RWBf_Get_Obj_Of_Own_Type(cObj* obj) {
+    if (!obj) return nullptr;
+    Int tag = 0;
+    if (SkipBytes(4) != 0 || RWBf_Get_Int(tag) != 0) {
+        obj->release();
+        return nullptr;
+    }
+    if (tag != obj->ObjectType()) {
+        obj->release();
+        mLastErr = RWBf_Err_BadClass;
+        return nullptr;
+    }
+    return RWBf_Read_Nested(obj);
+}
+
 // Objects that hold objects read them from inside their own reader; a damaged file could
 // nest records until the stack runs out.
 cObj* cRWBf::RWBf_Read_Nested(cObj* obj) {

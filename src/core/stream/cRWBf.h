@@ -162,6 +162,9 @@ public:
     cObj* RWBf_Read_Obj(tRWBfAcceptObj accept = nullptr);
     // Reads a record into obj (its header unread); on failure releases obj and gives null.
     cObj* RWBf_Get_Obj(cObj* obj);
+    // The same, for a record that must carry obj's own tag: another tag fails with
+    // RWBf_Err_BadClass before anything of the record is read into obj.
+    cObj* RWBf_Get_Obj_Of_Own_Type(cObj* obj);
 
     // In-place conversions by the swap mode; none in mode 2.
     void Swap_Int(Int* v);

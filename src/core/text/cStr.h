@@ -116,6 +116,8 @@ public:
     // One byte per character (units above 255 as '-'); not UTF-8.
     void Str_Get(std::string& out) const;
     Long Str_Get_UTF8string(std::string& out) const;
+    // The form the file system takes a path in (UTF-8): every path made from a cStr goes through here.
+    std::string Str_Get_Path() const;
     // Heap blocks (a new one when block is null) that the caller frees with DISP_HDL.
     char16_t* Str_Get_Hdl(char16_t* block) const;
     char* Str_Get_Hdl(char* block) const;

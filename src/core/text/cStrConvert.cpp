@@ -277,6 +277,12 @@ cStr* cStr::Str_Cpy_Pascal(const unsigned char* text) {
     return Str_Cpy_Data(reinterpret_cast<const char*>(text + 1), 0, text[0], kKind8Bit);
 }
 
+std::string cStr::Str_Get_Path() const {
+    std::string out;
+    Str_Get_UTF8string(out);
+    return out;
+}
+
 cStr* cStr::Str_Cpy(const std::wstring& text) {
     std::u16string u = FromWide(text.data(), text.size());
     return Str_nCpy(u.data(), Long(u.size()));

@@ -29,6 +29,13 @@ void RefuseEntityDecl(void* userData, const XML_Char*, int, const XML_Char*, int
     XML_StopParser(static_cast<ParseContext*>(userData)->parser, XML_FALSE);
 }
 
+// A document type that names an external subset (SYSTEM or PUBLIC) is refused as well: the reader
+// never fetches anything outside the document, and a file that needs it cannot be read as meant.
+void RefuseExternalDoctype(void* userData, const XML_Char*, const XML_Char* sysid, const XML_Char* pubid,
+                           int) {
+    if (sysid || pubid) XML_StopParser(static_cast<ParseContext*>(userData)->parser, XML_FALSE);
+}
+
 std::string PathFromWide(const wchar_t* path) {
     std::string utf8;
     StringUtilities::WStringToUTF8(path, utf8);
@@ -127,6 +134,7 @@ CXMLObject* RunParse(CXMLDocument* doc, CXMLObject* (*root)(CXMLDocument*), Feed
     XML_SetUserData(ctx.parser, &ctx);
     install(ctx.parser);
     XML_SetEntityDeclHandler(ctx.parser, RefuseEntityDecl);
+    XML_SetStartDoctypeDeclHandler(ctx.parser, RefuseExternalDoctype);
     XML_SetParamEntityParsing(ctx.parser, XML_PARAM_ENTITY_PARSING_NEVER);
     bool ok = feed(ctx.parser);
     XML_ParserFree(ctx.parser);

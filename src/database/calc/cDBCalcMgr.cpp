@@ -1,6 +1,8 @@
 #include "database/calc/cDBCalcMgr.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
@@ -106,6 +108,26 @@ cVLT* cDBCalcMgr::DBCalcMgr_FileFld_UpdateTbl(UInt file, UInt field) const {
         if (l.file == file && l.field == field) return l.list;
     }
     return nullptr;
+}
+
+void cDBCalcMgr::DBCalcMgr_Renumber_ModUpdateTbl(const std::function<UInt(UInt file, UInt field)>& renumber) {
+    if (!mModUpdateTbl) return;
+    std::vector<rModUpdtTL> lines;
+    for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i) {
+        rModUpdtTL l = Line_At(mModUpdateTbl.get(), i);
+        if (const UInt id = renumber(l.file, l.field)) l.field = id;
+        for (Long k = 1; l.list && k <= l.list->mNumLines; ++k) {
+            rFldOrdTL dep = Fld_At(l.list, k);
+            if (const UInt id = renumber(dep.file, dep.field)) dep.field = id;
+            l.list->Put_LDataPtr(k, &dep);
+        }
+        lines.push_back(l);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const rModUpdtTL& a, const rModUpdtTL& b) {
+        return Line_Before(a, b.file, b.field);
+    });
+    for (size_t i = 0; i < lines.size(); ++i) mModUpdateTbl->Put_LDataPtr(Long(i + 1), &lines[i]);
+    mModUpdateTblSorted = Lines_Rising(mModUpdateTbl.get());
 }
 
 bool cDBCalcMgr::DBCalcMgr_UpdateTbl(UInt file, UInt field, rModUpdtTL* out) const {

@@ -4,6 +4,8 @@
 // Pseudo fields of file 0 stand for settings that formulas read without naming a field.
 #pragma once
 
+#include <functional>
+
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
@@ -74,6 +76,9 @@ public:
     void DBCalcMgr_Disp_ModUpadteTbl();
     // Lines of the update table, each an rModUpdtTL; null when empty.
     cVLT* DBCalcMgr_ModUpdateTbl() const { return mModUpdateTbl.get(); }
+    // Gives every (file, field) of the update table, its lines' and their lists', the field id
+    // that renumber answers (0 keeps the id); the lines are then put back in order.
+    void DBCalcMgr_Renumber_ModUpdateTbl(const std::function<UInt(UInt file, UInt field)>& renumber);
 
     // Dependency table (lives only during a rebuild).
     bool DBCalcMgr_Get_Depency_Tbl(UInt file, UInt field, cVLT** list) const;

@@ -14,6 +14,7 @@
 #include "ui/pane/cPaneHelper.h"
 
 class cAssignDB;
+class cAssignment;
 class cRsrcSRE;
 class cSchedSRE;
 class cSchedSRpt;
@@ -218,6 +219,37 @@ private:
 
 public:
     // ---- end of link services ----
+
+    // ---- Assignment services ----
+    // The text cells of an assignment row of the Assignments page.
+    enum AssignmentFieldID : Long {
+        kAssignUnits = 2,
+        kAssignFixedCost = 3,
+        kAssignStandardRate = 4,
+        kAssignOvertimeRate = 5,
+        kAssignWork = 6,
+        kAssignTotalCost = 7,
+    };
+    // Position 1..n: the bar's assignments; null outside.
+    cAssignment* GetAssignment(Long pos) const;
+    std::wstring GetAssignmentString(Long pos, AssignmentFieldID field) const;
+    void SetAssignmentString(Long pos, AssignmentFieldID field, const std::wstring& text);
+    std::wstring GetAssignmentTotalWork() const;
+    void SetAssignmentContour(Long pos, Long contour) const;
+    // The resource pop-up of a row: remove or none, new resource, people, then the resources.
+    void FillWithRsrcs(VADIZ::cListViewItem& item) const;
+    // 0 for the new-resource choice, the resource named, or -1.
+    Long GetSelectedRsrcNum(const std::wstring& text) const;
+    // Choice 1 removes, 2 makes a new resource, 3 makes resources from people, any other
+    // assigns the resource.
+    void SetAssignmentRsrc(Long pos, Long choice, Long resource);
+    void DeleteAssign(Long pos);
+    void ClearAssignments();
+    // Opens the resource information editor on a new resource; its id, 0 for none.
+    UInt CreateResource(const cStr* name);
+    void DrawAssignmentAction(ZOV::DrawingContext& context, Long pos, const VADIZ::cRect& cell) const;
+    void DoAssignmentAction(Long pos);
+    // ---- end of assignment services ----
 
     // ---- Accessors for the pages ----
     cVPlnDB* GetDB() const { return mDB; }

@@ -126,14 +126,15 @@ void cCmdCngeSelBars::Cmnd_Init(va_list args) {
 bool cCmdCngeSelBars::Cmnd_Undo() {
     if (!EditCmd_Finish_Edits()) return false;
     if (!mDoc || !mTable) return false;
-    if (mSelType == kSel_Items || mSelType == kSel_Rows) EditCmd_Reselect(mSel.get(), mSelType);
+    // The command acts on its own selection again, link items as well as items and rows.
+    if (mSelType == kSel_Items || mSelType == kSel_Rows || mSelType == kSel_LinkItems)
+        EditCmd_Reselect(mSel.get(), mSelType);
     RetainPointer<cReLnkTbl> present = RecordLinks();
     std::vector<LinkFields> presentFields = RecordLinkFields();
     // The Unlink command's flavour takes away what it took the first time (leaders to the bars
     // with their links) and leaves a schedule that follows the links it gives back.
     const bool unlinking = Cmnd_LabelIndex() == kUndoLabelUnLnkBar;
     if (unlinking) {
-        if (mSelType == kSel_LinkItems) EditCmd_Reselect(mSel.get(), kSel_LinkItems);
         mEditView->SchedSRE_Do_Sel_Link_Op(1, 0, false);
     } else {
         mEditView->SchedSRE_Do_Sel_Link_Op(false);

@@ -203,8 +203,9 @@ void cCmdSzSubLine::Cmnd_Init(va_list args) {
         for (Long i = 1; i <= sel->mNumLines; ++i) {
             rSelTL l;
             sel->Get_LData(i, &l);
-            // A data line's locator names its data-line id after the display line.
-            const Long id = Long(l.a) | (Long(l.b) << 16);
+            // A data line's locator names its data line after the display line; a selected row
+            // is sized on the given data line.
+            const Long id = mSelType == kSel_Rows ? dataLine : Long(ULong(l.a) | (ULong(l.b) << 16));
             PutSub(mTable.get(), mTable->mNumLines + 1,
                    {mViewModel->RsrcSRpt_DataLine_Height(l.line, id), l.line, id});
         }

@@ -34,7 +34,8 @@ private:
     bool mFromRows = false;
 };
 
-// Arguments: Long display line, Long data-line id. Sizes resource data lines.
+// Arguments: Long display line, Long data line (its place among the shown data lines). Sizes
+// resource data lines: those selected, or the given data line of each selected row, or the one.
 class cCmdSzSubLine : public cOldValCmd {
 public:
     using cOldValCmd::cOldValCmd;
@@ -42,7 +43,7 @@ public:
     bool Cmnd_Undo() override;
 
 private:
-    // Lines of 12 bytes: Int height, Long display line, Long data-line id (after 2 bytes of 0).
+    // Lines of 12 bytes: Int height, Long display line, Long data line (after 2 bytes of 0).
     ZOV::RetainPointer<cVLT> mTable;
     bool mFromSel = false;
     Int mSelType = 0;

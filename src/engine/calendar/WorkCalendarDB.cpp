@@ -112,6 +112,7 @@ cWrkCal* WorkCalendarDB::getBaseWorkCalendar(Long id) const {
 void WorkCalendarDB::forgetReportedIds() {
     mReportedProjectIds.clear();
     mReportedBaseIds.clear();
+    mReportedOtherIds.clear();
 }
 
 void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {
@@ -120,6 +121,12 @@ void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {
     auto it = mCalendars.find(id);
     if (it == mCalendars.end()) return;
     releaseOtherEntries(calendar, id);
+    // The id is found by the new calendar's GUID from now on, no longer by the old one's.
+    if (it->second) {
+        auto g = mGuidIndex.find(Key(it->second->getCalendarGUID()));
+        if (g != mGuidIndex.end() && g->second == id) mGuidIndex.erase(g);
+    }
+    if (!calendar->getCalendarGUID().Str_Empty()) mGuidIndex[Key(calendar->getCalendarGUID())] = id;
     Place(it->second, calendar);
 }
 

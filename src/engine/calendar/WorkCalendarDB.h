@@ -42,6 +42,9 @@ public:
     cWrkCal* getBaseWorkCalendar(Long id) const;
     // Each scheduling pass logs the unknown ids it meets again.
     void forgetReportedIds();
+    // True the first time an unknown task or resource calendar id is met (until
+    // forgetReportedIds): the caller logs it then, and takes the project calendar.
+    bool firstReportOfUnknownId(Long id) const { return mReportedOtherIds.insert(id).second; }
     // Replaces the calendar of a held id; for any other id the calendar stays with the caller.
     void setWorkCalendar(Long id, cWrkCal* calendar);
     void deleteWorkCalendar(Long id);
@@ -81,7 +84,7 @@ private:
     Long mDefaultResourceBaseId = 0;
     Long mDefaultLagCalendar = 0;
     // Unknown project and base calendar ids logged so far.
-    mutable std::set<Long> mReportedProjectIds, mReportedBaseIds;
+    mutable std::set<Long> mReportedProjectIds, mReportedBaseIds, mReportedOtherIds;
 };
 
 // Calendar names and the in-use test of the calendar editors.

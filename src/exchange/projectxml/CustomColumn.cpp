@@ -4,6 +4,7 @@
 
 #include "core/date/cDateTime.h"
 #include "core/date/rMoment.h"
+#include "core/server/cIDSrv.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
 #include "core/xml/XMLStringUtilities.h"
@@ -11,6 +12,7 @@
 #include "database/db/rValue.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
 #include "document/buffer/cVPlnLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/field/cFlagFld.h"
@@ -130,8 +132,22 @@ StandardCustomColumn::StandardCustomColumn(UInt file, UInt field, Long kind, Lon
     : mFile(file), mField(field), mKind(kind), mProjectFieldID(projectFieldID), mProjectFieldName(name) {}
 
 bool StandardCustomColumn::IsColumnEmpty(cVPlnSRpt* viewModel) {
-    cFld* field = FieldOf(DocOf(viewModel), mFile, mField);
-    return !field || field->Fld_Empty();
+    cVPlnDB* doc = DocOf(viewModel);
+    cFld* field = FieldOf(doc, mFile, mField);
+    if (!field || field->Fld_Empty()) return true;
+    if (mKind != kFlagColumn) return false;
+    // A flag holds something only where it is Yes: No is what a task without it reads as.
+    cFileObj* file = doc->DB_File(mFile);
+    const cIDSrv* ids = file ? file->File_RecIDs() : nullptr;
+    for (Long id = 1; ids && id <= ids->mHighID; ++id)
+        if (!doc->DB_File_Record_Free(mFile, UInt(id), nullptr) &&
+            IntOf(field->Fld_Get_Value(UInt(id), true)) == cFlagFld::kYes)
+            return false;
+    return true;
+}
+
+bool StandardCustomColumn::IsValueLeftOut(const std::string& value) const {
+    return mKind == kFlagColumn && value == "No";
 }
 
 void StandardCustomColumn::GetValue(cVPlnSRpt* viewModel, UInt activity, UInt bar, std::string& text) {

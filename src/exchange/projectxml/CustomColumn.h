@@ -40,6 +40,8 @@ public:
     virtual void SetFileID(cVPlnDB* doc, UInt file) = 0;
     virtual Long GetProjectFieldID() = 0;
     virtual void GetProjectFieldName(std::string& name) = 0;
+    // Whether the value is what a record without the attribute reads as, so it need not be written.
+    virtual bool IsValueLeftOut(const std::string& /*value*/) const { return false; }
 };
 
 // Kinds of a standard column's value.
@@ -57,6 +59,7 @@ public:
     StandardCustomColumn(UInt file, UInt field, Long kind, Long projectFieldID, const std::string& name);
 
     bool IsColumnEmpty(cVPlnSRpt* viewModel) override;
+    bool IsValueLeftOut(const std::string& value) const override;
     void GetValue(cVPlnSRpt* viewModel, UInt activity, UInt bar, std::string& text) override;
     void SetValue(XML::CXMLObject* element, LRBfWrapper& buffers) override;
     void GetName(cVPlnSRpt* viewModel, std::string& name) override;

@@ -19,6 +19,7 @@
 #include "core/xml/CXMLDocument.h"
 #include "core/xml/CXMLObject.h"
 #include "document/cVPlnDB.h"
+#include "exchange/IImportHost.h"
 #include "exchange/projectxml/Utils.h"
 #include "storage/file/cFileInfo.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
@@ -78,16 +79,26 @@ Exporter::~Exporter() { Utils::DisposeFieldTables(m_taskColumns, m_resourceColum
 XML::CXMLObject* Exporter::BuildTree() {
     auto project = std::make_unique<XML::CXMLGenericObject>("Project");
     project->SetAttribute("xmlns", kExporterNamespace);
-    WriteProject(project.get());
-    WriteCalendars(project.get());
-    WriteTasks(project.get());
-    WriteLinks(project.get());
-    WriteResources(project.get());
-    WriteAssignments(project.get());
+    IImportHost& host = ImportHost();
+    using Section = void (Exporter::*)(XML::CXMLObject*);
+    const Section sections[] = {&Exporter::WriteProject,   &Exporter::WriteCalendars,
+                                &Exporter::WriteTasks,     &Exporter::WriteLinks,
+                                &Exporter::WriteResources, &Exporter::WriteAssignments};
+    Long step = 1;
+    for (Section section : sections) {
+        host.meterSet(step++);
+        (this->*section)(project.get());
+    }
+    host.meterSet(step);
     return project.release();
 }
 
 bool Exporter::Go() {
+    // The meter closes however the export ends.
+    struct Meter {
+        Meter() { ImportHost().meterOpen(813, 14, 8); }
+        ~Meter() { ImportHost().meterClose(); }
+    } meter;
     try {
         if (!m_db) throw "Exporter::Go - no document";
         XML::CXMLDocument xml(BuildTree());
@@ -96,10 +107,10 @@ bool Exporter::Go() {
         cStr path;
         if (!m_file) throw "Exporter::Go - could not create destination file";
         m_file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-        std::string p;
-        path.Str_Get_UTF8string(p);
+        const std::string p = path.Str_Get_Path();
         if (p.empty() || !WriteFileSafely(p, out.str()))
             throw "Exporter::Go - could not create destination file";
+        ImportHost().meterSet(8);
         return true;
     } catch (const char* text) {
         W_Bug_Str("Exporter::Go()", text ? text : "");

@@ -152,6 +152,9 @@ void Exporter::WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignm
             AddTag(data, "Value", BuildDuration(sum, UnitsManager::kWorkMinutes));
         };
         for (const WorkRange& range : schedule.getWorkScheduleTable()) {
+            // A range of no length holds no work and no time: written, it would read back as a
+            // period of its own (a whole day when it falls on midnight).
+            if (range.getFinishDurationMinute() == range.getStartDurationMinute()) continue;
             rMoment s, f;
             s.set(range.getStartDurationMinute());
             f.set(range.getFinishDurationMinute());

@@ -6,7 +6,9 @@
 #include "core/number/cNumLib.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
+#include "core/xml/XMLStringUtilities.h"
 #include "document/cVPlnDB.h"
+#include "document/settings/cDocProperties.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "exchange/projectxml/Exporter.h"
@@ -85,9 +87,14 @@ void Exporter::WriteProject(XML::CXMLObject* project) {
 
     AddTag(project, "Name", name);
     AddTag(project, "Title", title);
-    // The program keeps no user or organisation names of its own.
-    AddTag(project, "Company", std::string());
-    AddTag(project, "Author", std::string());
+    // The organisation and the author are those of the document's properties.
+    for (const auto& [tag, which] : {std::pair<const char*, Int>{"Company", cDocProperties::kCompany},
+                                     std::pair<const char*, Int>{"Author", cDocProperties::kAuthor}}) {
+        std::string text;
+        if (const cDocProperties* props = m_db->getDocProperties())
+            XML::StringUtilities::WStringToUTF8(props->DocProperties_Text(which), text);
+        AddTag(project, tag, text);
+    }
     AddTag(project, "ScheduleFromStart", "1");
     AddTag(project, "StartDate", BuildDateTime(start));
     AddTag(project, "FinishDate", BuildDateTime(finish));

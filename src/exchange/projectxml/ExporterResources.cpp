@@ -95,12 +95,13 @@ void Exporter::WriteResource(UInt resource, XML::CXMLObject* resources) {
     cVPlnSRpt* schedule = scheduleModel();
     for (const auto& [key, column] : m_resourceColumns) {
         if (!column || !schedule || column->IsColumnEmpty(schedule)) continue;
+        std::string value;
+        column->GetValue(schedule, resource, 0, value);
+        if (column->IsValueLeftOut(value)) continue;
         auto* attribute = new XML::CXMLGenericObject("ExtendedAttribute");
         r->AddEmbeddedChild(attribute);
         AddTag(attribute, "UID", uid);
         AddTag(attribute, "FieldID", column->GetProjectFieldID());
-        std::string value;
-        column->GetValue(schedule, resource, 0, value);
         AddTag(attribute, "Value", value);
     }
     ++m_resourceUID;

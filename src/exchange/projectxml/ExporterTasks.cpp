@@ -124,10 +124,14 @@ void Exporter::WriteTasks(XML::CXMLObject* tasks, UInt activity) {
     if (activity == 0) throw "Exporter::WriteTasks: recordID = 0 not valid";
     std::vector<UInt> bars;
     ItemTable(activity, kExportTasksItems, bars, true);
+    // A parent with bars of its own beside its summary bar is written once, with its own bars:
+    // the summary bar follows the children and is made again when the file is read.
+    bool ownBars = false;
+    for (UInt bar : bars) ownBars = ownBars || !(m_db->VPlnDB_BarBits(bar) & kBarBit_Summary);
     bool wrote = false;
     for (UInt bar : bars) {
         const Int bits = m_db->VPlnDB_BarBits(bar);
-        if ((bits & kBarBit_Summary) && (bits & kBarBit_Hidden)) continue;
+        if ((bits & kBarBit_Summary) && ((bits & kBarBit_Hidden) || ownBars)) continue;
         tasks->AddEmbeddedChild(WriteTask(activity, bar));
         wrote = true;
     }
@@ -243,12 +247,13 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
         cVPlnSRpt* schedule = scheduleModel();
         for (const auto& [key, column] : m_taskColumns) {
             if (!column || !schedule || column->IsColumnEmpty(schedule)) continue;
+            std::string value;
+            column->GetValue(schedule, activity, bar, value);
+            if (column->IsValueLeftOut(value)) continue;
             auto* attribute = new XML::CXMLGenericObject("ExtendedAttribute");
             t->AddEmbeddedChild(attribute);
             AddTag(attribute, "UID", uid);
             AddTag(attribute, "FieldID", column->GetProjectFieldID());
-            std::string value;
-            column->GetValue(schedule, activity, bar, value);
             AddTag(attribute, "Value", value);
         }
         WriteBaselines(t, bar);

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "core/app/IPromptHost.h"
+#include "core/log/W_Bug.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLDocument.h"
 #include "core/xml/CXMLObject.h"
 #include "document/cVPlnDB.h"
 #include "exchange/IImportHost.h"
+#include "exchange/mindmap/Importer.h"
 #include "exchange/projectxml/Importer.h"
 #include "storage/file/cFileInfo.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr Int kProjectXMLKind = 12;
+constexpr Int kMindMapKind = 15;
 
 // Reads the whole file into the document; the root, or null for a file that is not XML, one
 // the reader refuses (entity declarations, external entities, nesting beyond its cap) or one
@@ -27,8 +30,7 @@ XML::CXMLObject* ImportXMLReadRoot(cFileInfo* file, XML::CXMLDocument& document)
     if (!file || !file->FileInfo_HasValidFSRef(true, true)) return nullptr;
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-    std::string utf8;
-    path.Str_Get_UTF8string(utf8);
+    const std::string utf8 = path.Str_Get_Path();
     if (utf8.empty()) return nullptr;
     return document.ReadXMLStream(utf8.c_str());
 }
@@ -47,9 +49,9 @@ cVPlnDB* ImportXML::Import(cFileInfo* file, bool silent) {
         const std::string tag = root ? root->GetXMLTag() : std::string();
         if (tag == "Project") {
             result = ProjectXML::Importer::Import(root, silent);
+        } else if (tag == "ap:Map" || tag == "ap:MapTemplate") {
+            result = MindManagerXML::Importer::Import(root, silent);
         } else {
-            // Mind maps ("ap:Map", "ap:MapTemplate") have no importer in this program yet: they
-            // are refused as every other root is.
             PromptHost().SHOW_OK_ALERT(0, 801, 200);
         }
         DISP_Obj(file);
@@ -61,6 +63,7 @@ cVPlnDB* ImportXML::Import(cFileInfo* file, bool silent) {
 
 cVPlnDB* ImportForeignFile(cFileInfo* file, Int kind, bool silent) {
     if (kind == kProjectXMLKind) return ImportXML::Import(file, silent);
+    if (kind == kMindMapKind) return MindManagerXML::Importer::Import(file, nullptr, silent);
     DISP_Obj(file);
     return nullptr;
 }
@@ -73,5 +76,6 @@ Int ForeignFileKind(const cStr& name) {
     std::string extension = text.substr(dot + 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
+    if (extension == "mmap" || extension == "mmat") return kMindMapKind;
     return extension == "xml" ? kProjectXMLKind : 0;
 }

@@ -15,6 +15,7 @@
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/field/cBarRsrcListFld.h"
+#include "document/settings/cDocProperties.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "exchange/IImportHost.h"
 #include "exchange/projectxml/Utils.h"
@@ -75,7 +76,10 @@ void PrepareImportDocument(cVPlnDB* db) {
     if (resources) resources->SRpt_Set_SchedUnits(kImportTimelineUnit);
     db->setDurationUnits(kImportDurationUnits);
     db->setWorkUnits(kImportWorkUnits);
-    if (schedule) schedule->SRpt_Set_WrkTimeOnly(kImportTimelineUnit, false);
+    if (schedule) {
+        schedule->SRpt_Set_WrkTimeOnly(kImportTimelineUnit, false);
+        schedule->SRpt_Set_ShadeNonWrk(kImportTimelineUnit, true);
+    }
     db->setSourceFormat(kOriginProjectXML);
 }
 
@@ -253,6 +257,18 @@ void Importer::ProcessProject(XML::CXMLObject* node) {
         const Long day = LongOf(text);
         if (cVPlnSRpt* schedule = scheduleModel())
             schedule->SRpt_Set_WeekStart(day >= 0 && day <= 6 ? Int(day + 1) : Int(0), 1);
+    }
+    // The file's descriptive texts become the document's properties.
+    if (cDocProperties* props = m_db->getDocProperties()) {
+        const std::pair<const char*, Int> texts[] = {{"Title", cDocProperties::kTitle},
+                                                     {"Company", cDocProperties::kCompany},
+                                                     {"Author", cDocProperties::kAuthor}};
+        for (const auto& [tag, which] : texts) {
+            if (!Text(node, tag, text)) continue;
+            std::wstring wide;
+            XML::StringUtilities::UTF8ToWString(text.c_str(), wide);
+            props->DocProperties_Set_Text(which, wide);
+        }
     }
 }
 

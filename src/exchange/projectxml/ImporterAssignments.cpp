@@ -115,6 +115,8 @@ void Importer::CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* a
         rMoment start(Utils::DayNum(data.startDate), Utils::MinNum(data.startTime));
         rMoment finish(Utils::DayNum(data.finishDate), Utils::MinNum(data.finishTime));
         if (start.isEmpty() || finish.isEmpty()) continue;
+        // A period that ends where it starts has no time, even at midnight.
+        if (start == finish) continue;
         if (start.minute == 0 && finish.minute == 0) {
             finish = rMoment(start.day, 1440);
         } else {

@@ -124,12 +124,21 @@ void Importer::ReadRatesRanges(XML::CXMLObject* resource, Long uid) {
     ReadRates(resource, rates.costPerUse, rates.standardRate, rates.overtimeRate);
     std::map<RateRange, Rates> ranges;
     ranges[RateRange{}] = rates;
+    // A list that breaks off (a Rate without its table or its dates) is not read at all: the
+    // resource keeps its own rates, for itself and for its assignments.
+    const std::map<RateRange, Rates> own = ranges;
     if (XML::CXMLObject* list = Child(resource, "Rates")) {
         for (XML::CXMLObject* rate : list->GetObjects()) {
             std::string table, from, to;
-            if (!Text(rate, "RateTable", table)) return;
+            if (!Text(rate, "RateTable", table)) {
+                m_rates[uid] = own;
+                return;
+            }
             if (LongOf(table) != 0) continue;
-            if (!Text(rate, "RatesFrom", from) || !Text(rate, "RatesTo", to)) return;
+            if (!Text(rate, "RatesFrom", from) || !Text(rate, "RatesTo", to)) {
+                m_rates[uid] = own;
+                return;
+            }
             ReadRates(rate, rates.costPerUse, rates.standardRate, rates.overtimeRate);
             ranges[RateRange{from, to}] = rates;
         }

@@ -203,6 +203,16 @@ void Importer::EnterBarDuration(XML::CXMLObject* task, LRBfWrapper& buffers, boo
     std::string text;
     rMoment start = Text(task, "Start", text) ? MomentOf(text) : rMoment();
     rMoment finish = Text(task, "Finish", text) ? MomentOf(text) : rMoment();
+    // A finished task lasted from its actual start to its actual finish, whatever the planned
+    // dates say: the duration entered must lead to the actual finish, or the schedule moves it.
+    if (Text(task, "PercentComplete", text) && DoubleOf(text) >= 100) {
+        const rMoment actualStart = Text(task, "ActualStart", text) ? MomentOf(text) : rMoment();
+        const rMoment actualFinish = Text(task, "ActualFinish", text) ? MomentOf(text) : rMoment();
+        if (!actualStart.isEmpty() && !actualFinish.isEmpty() && !(actualFinish < actualStart)) {
+            start = actualStart;
+            finish = actualFinish;
+        }
+    }
     cWrkCal* calendar = GetWorkCalendar(buffers);
     if (!calendar) return;
     const bool milestone =

@@ -54,8 +54,7 @@ rExportRect UniteExportRects(const rExportRect& a, const rExportRect& b) {
 std::string ExchangeFilePath(cFileInfo* file) {
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-    std::string utf8;
-    path.Str_Get_UTF8string(utf8);
+    const std::string utf8 = path.Str_Get_Path();
     return utf8;
 }
 

@@ -78,8 +78,7 @@ void cPDFImage::sendToPasteboard(IPasteboard* pasteboard) const {
 void cPDFImage::writeToFile(const cFileInfo& file) const {
     cStr path;
     const_cast<cFileInfo&>(file).FileInfo_FullPathName(&path, 0);
-    std::string utf8;
-    path.Str_Get_UTF8string(utf8);
+    const std::string utf8 = path.Str_Get_Path();
     if (utf8.empty()) {
         W_Bug("cPDFImage::writeToFile: the file has no path.");
         return;

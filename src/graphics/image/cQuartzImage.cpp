@@ -145,8 +145,7 @@ char* cQuartzImage::writeToDataObject() const {
 void cQuartzImage::writeToFile(const cFileInfo& file) const {
     cStr path;
     const_cast<cFileInfo&>(file).FileInfo_FullPathName(&path, 0);
-    std::string utf8;
-    path.Str_Get_UTF8string(utf8);
+    const std::string utf8 = path.Str_Get_Path();
     std::vector<unsigned char> bytes;
     if (utf8.empty() || !Encode(*this, &bytes)) return;
     std::ofstream out(utf8, std::ios::binary | std::ios::trunc);

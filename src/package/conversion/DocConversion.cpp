@@ -12,15 +12,19 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/clip/GUID.h"
+#include "core/color/cZOVColor.h"
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
 #include "document/IDocConversionHost.h"
 #include "document/IDocumentViewModel.h"
 #include "document/buffer/ResourceUtils.h"
@@ -29,6 +33,7 @@
 #include "document/field/cCalcNumberFlds.h"
 #include "document/field/cMultFld.h"
 #include "document/links/cBarSuccIndxTbl.h"
+#include "document/styles/rBarStyle.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/links/rLink.h"
@@ -46,6 +51,7 @@
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -84,6 +90,11 @@ UInt Conv_CustomRule(CustomFieldIDCounter& counter, UInt file, UInt field) {
     return counter.getNewFieldID(file, field);
 }
 
+bool Conv_HasRange(Int type) {
+    return type == FldTyp_Calculation || type == FldTyp_Dbl || type == FldTyp_Txt || type == FldTyp_Note ||
+           type == FldTyp_URL;
+}
+
 // Moves every field of the list back into the file under its new id and follows it with the
 // report's columns; 17 after the alert when a range runs out (the fields not yet moved stay out).
 Int Reset_FldTbl_FldIDs_Version9(cSRpt* report, cFileObj* file, std::vector<RetainPointer<cFld>>& fields,
@@ -94,6 +105,12 @@ Int Reset_FldTbl_FldIDs_Version9(cSRpt* report, cFileObj* file, std::vector<Reta
         const UInt oldId = field->Fld_ID();
         const Int type = field->FieldType();
         const UInt newId = counter.getNextFieldID(type, file->File_ID(), oldId);
+        // A kind of field that has no range of its own is left out; the rest is converted.
+        if (newId == 0 && !Conv_HasRange(type)) {
+            W_Bug("Version_9_Reset_FldIDs: custom field of a type without a range left out, file/field/type",
+                  Long(file->File_ID()), Long(oldId), Long(type));
+            continue;
+        }
         if (newId == 0) {
             const Long item = type == FldTyp_Dbl           ? 142
                               : type == FldTyp_Calculation ? 143
@@ -137,6 +154,22 @@ void Version_9_Update_Calculations(cVPlnDB& doc) {
     Conv_Evaluate<SuccessorsListFld>(doc, 1, 50);
 }
 
+// The old built-in fields that the views offer: activities 2 of 1 to 8, bars 1 to 18 and 21 to
+// 23 of 1 to 28, resources 1 to 8 of 1 to 11; fields the document lacks are skipped.
+void Version_9_Validate_Reportable(cVPlnDB& doc) {
+    const struct {
+        UInt file, last;
+        bool (*reportable)(UInt);
+    } files[] = {
+        {kActivitiesFile, 8, [](UInt id) { return id == 2; }},
+        {kBarsFile, 28, [](UInt id) { return id <= 18 || (id >= 21 && id <= 23); }},
+        {kResourcesFile, 11, [](UInt id) { return id <= 8; }},
+    };
+    for (const auto& f : files)
+        for (UInt id = 1; id <= f.last; ++id)
+            if (cFld* field = doc.DB_Fld(f.file, id)) field->Fld_Set_Visible(f.reportable(id));
+}
+
 // Takes the fields from firstId up out of the file, in ascending id order.
 std::vector<RetainPointer<cFld>> Conv_Take_Custom_Fields(cFileObj* file, UInt firstId) {
     std::vector<RetainPointer<cFld>> taken;
@@ -169,6 +202,7 @@ public:
             if (!file) continue;
             if (Int err = Reset_FldTbl_FldIDs_Version9(files[i].report, file, lists[i], mCounter)) return err;
         }
+        Version_9_Validate_Reportable(doc);
         Version9_Build_Field_Sets(doc, mCounter);
         return Version9_Build_Custom_Ranges(doc, mCounter);
     }
@@ -188,6 +222,8 @@ public:
         Convert_Filters(doc);
         Convert_Sorts(doc);
         Convert_BarDataDisp(doc);
+        Convert_CalcFlds(doc);
+        Convert_ModUpdateTbl(doc);
         return 0;
     }
 
@@ -220,7 +256,7 @@ public:
         }
         doc.VPlnDB_Init_DefaultFieldNames();
         Version_9_Update_Calculations(doc);
-        if (cDBCalcMgr* calc = doc.DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
+        if (cDBCalcMgr* calc = doc.DB_AppDynCalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
         for (auto [file, field] : {std::pair<UInt, UInt>{1, 19}, {1, 20}, {4, 7}, {4, 8}})
             if (cFileObj* f = doc.DB_File(file); f && f->File_Fld(field)) f->File_Disp_Fld(field);
         if (stream.RWBf_PassWord()) {
@@ -303,10 +339,73 @@ public:
         Conv_Evaluate<cTotalCostCalcFld>(doc, 1, 45);
         Conv_Evaluate<cBarRsrcTotFld>(doc, 7, 8);
         Conv_Evaluate<cBarRsrcTotFld>(doc, 7, 7);
+        // The default bar style comes first in the style order and becomes the document's.
+        if (doc.DB_File(kBarStylesFile)) {
+            rBarStyle style;
+            GET_DEFAULT_BarStyle(&style);
+            const Int points[6] = {1, 2, 1, 2, 1, 2};
+            if (const UInt id = doc.VPlnDB_Add_BarStyle(&style, points, 1, true))
+                doc.setDefaultBarStyleId(id);
+        }
+        Convert_Bars_BarStyles(doc);
         return 0;
     }
 
 private:
+    // The points of the built-in shapes get an outline, and the retired fill pattern 20 is solid
+    // white.
+    static void Convert_Bars_BarStyles(cVPlnDB& doc) {
+        const cVLT* order = doc.VPlnDB_BarStyleOrdTbl();
+        if (!order) return;
+        std::vector<UInt> ids;
+        for (Long n = 1; n <= order->mNumLines; ++n) {
+            UInt id = 0;
+            std::memcpy(&id, order->L_Ptr(n), 2);
+            if (id != 0) ids.push_back(id);
+        }
+        constexpr Int kOldPattern = 20;
+        const auto get = [](const Char* at) {
+            Int v = 0;
+            std::memcpy(&v, at, 2);
+            return v;
+        };
+        const auto put = [](Char* at, Int v) { std::memcpy(at, &v, 2); };
+        const auto white = [&put](Char* at) {
+            UInt r = 0, g = 0, b = 0;
+            cZOVColor::white.GetRGBColor(&r, &g, &b, cZOVColor::white.Is16Bit());
+            put(at, Int(r));
+            put(at + 2, Int(g));
+            put(at + 4, Int(b));
+            at[6] = cZOVColor::white.Is16Bit() ? 1 : 0;
+            at[7] = 0;
+        };
+        const auto fixPoint = [&](Char* appearance, Int pointId) {
+            if (pointId >= 1 && pointId <= 12 && get(appearance + 8) == 0) put(appearance + 8, 100);
+            if (get(appearance + 2) == kOldPattern) {
+                put(appearance + 2, 1);
+                white(appearance + 20);
+            }
+        };
+        for (UInt id : ids) {
+            rBarStyle style;
+            if (!doc.VPlnDB_Get_BarStyle(id, &style, false, false)) continue;
+            Int points[6];
+            const UInt fields[6] = {1, 5, 6, 10, 11, 15};
+            for (int k = 0; k < 6; ++k)
+                points[k] = doc.DB_Get_Int(kBarStylesFile, kBarStylesFile, fields[k], id);
+            for (int k = 0; k < 3; ++k) {
+                rCOMPONENTPARTDef& part = style.parts[k];
+                fixPoint(part.startAppearance, points[2 * k]);
+                fixPoint(part.endAppearance, points[2 * k + 1]);
+                if (get(part.bodyAppearance + 2) == kOldPattern) {
+                    put(part.bodyAppearance + 2, 1);
+                    white(part.bodyAppearance + 16);
+                }
+            }
+            doc.VPlnDB_Enter_BarStyle(&style, points, id, true);
+        }
+    }
+
     void Convert_TPS(cVPlnDB& doc) {
         cVPlnSRpt* sched = Conv_ViewModel(doc, 1);
         cTimePeriodSummary* tps = sched ? sched->SRpt_TimePerSum() : nullptr;
@@ -433,6 +532,45 @@ private:
             }
             cellsFld->Fld_Put_Value(rec, kept.empty() ? rValue() : rValue(kept.data(), 0, Long(kept.size())));
         }
+    }
+
+    // The field references inside the formulas of the bars file's formula fields: bar fields
+    // (with the two link-text moves) and resource fields; a reference without a new id stays.
+    void Convert_CalcFlds(cVPlnDB& doc) {
+        cFileObj* bars = doc.DB_File(kBarsFile);
+        if (!bars) return;
+        for (UInt id = 1730; id <= 1829; ++id) {
+            auto* field = dynamic_cast<cCalculationFld*>(bars->File_Fld(id));
+            cDBFldCalc* calc = field ? field->CalculationFld_Calc() : nullptr;
+            if (!calc || field->FieldType() != FldTyp_Calculation || calc->DBFldCalc_FldID() == 0) continue;
+            calc->DBFldCalc_Set_FileID_FldID(calc->DBFldCalc_FileID(), field->Fld_ID());
+            cIB* blocks = calc->Calculation_ValBlks();
+            for (Long n = 1; blocks && n <= calc->Calculation_NumTokens(); ++n) {
+                const rToken token = calc->Calculation_Token(n);
+                if (token.kind != Tok_Field || token.detail != 0) continue;
+                Long offset = 0, len = 0;
+                char* ptr = nullptr;
+                if (!blocks->IB_Get_Blk(n, false, &offset, &ptr, &len) || len != 4 || !ptr) continue;
+                UInt file = 0, fld = 0;
+                std::memcpy(&file, ptr, 2);
+                std::memcpy(&fld, ptr + 2, 2);
+                UInt id2 = fld;
+                if (file == 1 && (fld == 19 || fld == 20 || fld >= 29))
+                    id2 = mCounter.getNewFieldID(1, fld);
+                else if (file == 7 && fld >= 12)
+                    id2 = mCounter.getNewFieldID(7, fld);
+                if (id2 != 0) std::memcpy(ptr + 2, &id2, 2);
+            }
+        }
+    }
+
+    // The calculation manager's table of what depends on what, renumbered in place; a pair
+    // without a new id stays.
+    void Convert_ModUpdateTbl(cVPlnDB& doc) {
+        cDBCalcMgr* calc = doc.DB_CalcMgr();
+        if (!calc) return;
+        calc->DBCalcMgr_Renumber_ModUpdateTbl(
+            [this](UInt file, UInt field) { return Conv_FullRule(mCounter, file, field); });
     }
 
     // Empty bars and bars that name no record leave their activities.
@@ -632,6 +770,8 @@ void cDocConversion::Convert_ActBars(cVPlnDB& doc) {
         }
     }
     if (!invalid.empty()) {
+        // The row ids are in a field the conversion added, still empty: the report names rows.
+        if (IDocumentViewModel* vm = doc.VPlnDB_SchedViewModel()) vm->renumberRowIDField();
         cStr report;
         Version9_Cyclic_Link_Report(doc, sched, invalid, report);
         Version9_Show_Cyclic_Link_Report(report);

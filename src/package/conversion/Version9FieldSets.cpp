@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/log/W_Bug.h"
+#include "core/number/cNumLib.h"
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/default/cDBDflVal.h"
+#include "database/default/cFldChoicLMgr.h"
 #include "database/field/cDateFld.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
@@ -36,7 +38,7 @@
 
 namespace {
 
-enum class Extra : Char { None, DefaultNo, DefaultYes, DefaultNow };
+enum class Extra : Char { None, DefaultNo, DefaultYes, DefaultNow, Dates, Times, Currency };
 
 using tV9Maker = cFld* (*)();
 
@@ -64,17 +66,17 @@ constexpr Extra kV9None = Extra::None;
 
 // Bars (file 1), ids 29 to 58: the fields that follow the old built-in ones.
 const rV9Fld kV9BarFlds[] = {
-    {29, 29, kV9Date, true, false, kV9None},
-    {30, 30, kV9Time, true, false, kV9None},
-    {31, 31, kV9Date, true, false, kV9None},
-    {32, 32, kV9Time, true, false, kV9None},
-    {33, 33, kV9Date, true, false, kV9None},
-    {34, 34, kV9Time, true, false, kV9None},
-    {35, 35, kV9Date, true, false, kV9None},
-    {36, 36, kV9Time, true, false, kV9None},
+    {29, 29, kV9Date, true, false, Extra::Dates},
+    {30, 30, kV9Time, true, false, Extra::Times},
+    {31, 31, kV9Date, true, false, Extra::Dates},
+    {32, 32, kV9Time, true, false, Extra::Times},
+    {33, 33, kV9Date, true, false, Extra::Dates},
+    {34, 34, kV9Time, true, false, Extra::Times},
+    {35, 35, kV9Date, true, false, Extra::Dates},
+    {36, 36, kV9Time, true, false, Extra::Times},
     {37, 37, V9_Make<ConstraintTypeFld>, true, false, kV9None},
-    {38, 38, kV9Date, true, false, kV9None},
-    {39, 39, kV9Time, true, false, kV9None},
+    {38, 38, kV9Date, true, false, Extra::Dates},
+    {39, 39, kV9Time, true, false, Extra::Times},
     {40, 43, kV9Dur, true, false, kV9None},
     {44, 44, kV9Flag, true, false, Extra::DefaultNo},
     {45, 45, V9_Make<cTotalCostCalcFld>, true, false, kV9None},
@@ -154,7 +156,7 @@ Long V9_NameCollection(UInt file) {
 void V9_Add_Column(cVPlnDB& doc, Long report, UInt file, UInt id, bool custom) {
     auto* vm = dynamic_cast<cSRpt*>(doc.DB_Rpt(report));
     if (!vm) return;
-    const UInt col = vm->SRpt_Add_Dflt_Col(file, id, NilL);
+    const UInt col = vm->SRpt_Add_Dflt_Col(file, id, NilI);
     if (col == 0) return;
     if (custom) vm->SRpt_Set_Column_UseFldName(col, false);
     rColTL* c = vm->SRpt_ColID_ColPtr(col);
@@ -166,6 +168,22 @@ void V9_Add_Column(cVPlnDB& doc, Long report, UInt file, UInt id, bool custom) {
 // Static defaults of flag fields (the flag's yes or no word) and the current moment as text.
 void V9_Apply_Extra(cFld* field, Extra extra) {
     if (extra == Extra::None) return;
+    if (extra == Extra::Dates || extra == Extra::Times) {
+        auto list = ZOV::RetainPointer<cFldChoicLMgr>::Adopt(new cFldChoicLMgr);
+        list->FldChoicLMgr_Set_Kind(extra == Extra::Dates ? cFldChoicLMgr::kDatePicker
+                                                          : cFldChoicLMgr::kTimePicker);
+        field->Fld_Dup_ChoicLMgr(list.get(), false);
+        return;
+    }
+    if (extra == Extra::Currency) {
+        // Thousands separated, currency symbols shown, 2 decimals.
+        rFldDisp currency;
+        currency.bytes[cNumLib::kFlagThouSep] = 1;
+        currency.bytes[cNumLib::kFlagCurrency] = 1;
+        currency.Set_Word(4, 2);
+        field->Fld_Set_Dflt_FldDisp(currency);
+        return;
+    }
     auto dflt = ZOV::RetainPointer<cDBDflVal>::Adopt(new cDBDflVal);
     if (extra == Extra::DefaultNow) {
         dflt->DflVal_Set_Type(cDBDflVal::kCurrent, FldTyp_Txt);
@@ -384,18 +402,18 @@ Int Version9_Build_Custom_Ranges(cVPlnDB& doc, const CustomFieldIDCounter& count
         {7, counter.nextID(FldTyp_Dbl, 7), 299, kDbl, kV9None},
         {4, 760, 779, kV9Flag, Extra::DefaultNo},
         {7, 710, 729, kV9Flag, Extra::DefaultNo},
-        {1, 830, 839, kDbl, kV9None},
-        {1, 1610, 1619, kDbl, kV9None},
-        {1, 1310, 1319, kV9Date, kV9None},
-        {1, 1430, 1439, kV9Date, kV9None},
-        {1, 1190, 1199, kV9Date, kV9None},
-        {1, 1070, 1079, kV9Date, kV9None},
-        {1, 950, 959, kV9Date, kV9None},
-        {1, 1370, 1379, kV9Time, kV9None},
-        {1, 1490, 1499, kV9Time, kV9None},
-        {1, 1130, 1139, kV9Time, kV9None},
-        {1, 1250, 1259, kV9Time, kV9None},
-        {1, 1010, 1019, kV9Time, kV9None},
+        {1, 830, 839, kDbl, Extra::Currency},
+        {1, 1610, 1619, kDbl, Extra::Currency},
+        {1, 1310, 1319, kV9Date, Extra::Dates},
+        {1, 1430, 1439, kV9Date, Extra::Dates},
+        {1, 1190, 1199, kV9Date, Extra::Dates},
+        {1, 1070, 1079, kV9Date, Extra::Dates},
+        {1, 950, 959, kV9Date, Extra::Dates},
+        {1, 1370, 1379, kV9Time, Extra::Times},
+        {1, 1490, 1499, kV9Time, Extra::Times},
+        {1, 1130, 1139, kV9Time, Extra::Times},
+        {1, 1250, 1259, kV9Time, Extra::Times},
+        {1, 1010, 1019, kV9Time, Extra::Times},
     };
     std::vector<UInt> added[8];
     for (const auto& r : ranges)

@@ -41,7 +41,7 @@ ZOV::Rectangle ToRectangle(const HIRect& r) {
     return ZOV::Rectangle(float(r.origin.x), float(r.origin.y), float(r.MaxX()), float(r.MaxY()));
 }
 
-char16_t FoldCase(char16_t c) {
+char16_t DrawnMenuFoldCase(char16_t c) {
     if (c >= u'A' && c <= u'Z') return char16_t(c - u'A' + u'a');
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return char16_t(c + 0x20);
     return c;
@@ -312,7 +312,8 @@ UInt DrawnMenu::Track(const HIPoint& globalTopLeft) {
                 for (UInt step = 1; step <= n; ++step) {
                     const UInt k = (lit + step - 1) % n + 1;
                     const std::u16string& text = mMenu->Item(k)->text;
-                    if (IsSelectable(k) && !text.empty() && FoldCase(text.front()) == FoldCase(ch)) {
+                    if (IsSelectable(k) && !text.empty() &&
+                        DrawnMenuFoldCase(text.front()) == DrawnMenuFoldCase(ch)) {
                         highlight(k);
                         break;
                     }

@@ -28,7 +28,7 @@ enum : ULong {
     kKeyUp = 126
 };
 
-char16_t FoldCase(char16_t c) {
+char16_t MenuDefinitionFoldCase(char16_t c) {
     if (c >= u'A' && c <= u'Z') return char16_t(c - u'A' + u'a');
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return char16_t(c + 0x20);
     return c;
@@ -205,13 +205,13 @@ MenuDefinition::KeyAction MenuDefinition::HandleKey(ULong keyCode, char16_t char
     else if (character > u' ' && character != 0x7F) {
         // The next item after the highlighted one whose text starts with the letter, from the
         // top again after the last.
-        const char16_t c = FoldCase(character);
+        const char16_t c = MenuDefinitionFoldCase(character);
         const Long from = selected >= 1 && selected <= n ? selected : 0;
         for (Long i = 1; i <= n && !to; ++i) {
             const Long k = (from + i - 1) % n + 1;
             if (!IsSelectable(k)) continue;
             const std::u16string text = ItemText(k);
-            if (!text.empty() && FoldCase(text.front()) == c) to = k;
+            if (!text.empty() && MenuDefinitionFoldCase(text.front()) == c) to = k;
         }
     } else {
         return kKeyIgnored;

@@ -113,6 +113,31 @@ void PopupButtonView::Draw(ZOV::DrawingContext& dc) const {
     const bool live = IsLive();
     DrawFace(dc, 0, 0, w, h, live, mOpen);
     const MenuItem* chosen = mMenu && Value() >= 1 ? mMenu->Item(UInt(Value())) : nullptr;
+    if (chosen && (chosen->attributes & kMenuItemAttrCustomDraw) && w - kArrowsRoom > 8) {
+        // An entry its menu's handlers draw (a bar style's sample) shows on the face as in the
+        // menu, right of where the menu's mark column would be.
+        ZOV::DrawingContext* context = &dc;
+        const HIRect r = MakeRect(8 - DrawnMenu::kMarkColumnWidth, 0,
+                                  w - kArrowsRoom - 8 + DrawnMenu::kMarkColumnWidth, h);
+        EventHolder e(CreateEvent(kEventClassMenu, kEventMenuDrawItemContent));
+        e->Set(kEventParamDirectObject, typeMenuRef, mMenu);
+        e->Set(kEventParamMenuItemIndex, typeMenuItemIndex, UInt(Value()));
+        e->Set(kEventParamMenuItemBounds, typeHIRect, r);
+        e->Set(kEventParamDrawingContext, typeDrawingContextPtr, context);
+        e->Set(kEventParamMenuItemSelected, typeBoolean, false);
+        dc.saveState();
+        dc.clipToRectangle(ZOV::Rectangle(8, 1, w - kArrowsRoom, h - 1));
+        const OSStatus drawn = SendMenuEvent(mMenu, e.get());
+        if (drawn == noErr && !live) {
+            dc.setColor(FaceColor());
+            dc.setGlobalAlpha(0.6f);
+            dc.fillRectangle(ZOV::Rectangle(8, 1, w - kArrowsRoom, h - 1));
+            dc.setGlobalAlpha(1);
+        }
+        dc.restoreState();
+        dc.resetBrushState();
+        if (drawn == noErr) chosen = nullptr;
+    }
     // An arrow-only button (the combo box's) has no room for the text.
     if (chosen && w - kArrowsRoom > 8) {
         UseSmallSystemFont(dc, live);

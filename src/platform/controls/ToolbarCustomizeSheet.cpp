@@ -12,6 +12,8 @@
 #include "platform/controls/SegmentedControl.h"
 #include "platform/controls/StaticTextView.h"
 #include "platform/controls/ToolbarView.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
 
@@ -25,6 +27,9 @@ std::map<Window*, ToolbarCustomizeSheet*>& ToolbarOpenSheets() {
 }
 
 constexpr double kToolbarSheetListTop = 34, kToolbarSheetListHeight = 232;
+// How far the mouse goes before a press on a row is a drag, and how many quiet waits end one.
+constexpr double kToolbarSheetDragSlop = 4;
+constexpr int kToolbarSheetQuietTracks = 200;
 
 // The row under a global point of a list, 0 when none.
 Long SheetRowAt(DataBrowserList* list, const HIPoint& global) {
@@ -239,6 +244,52 @@ bool ToolbarCustomizeSheet::MoveChosen(Long by) {
     return true;
 }
 
+bool ToolbarCustomizeSheet::TrackRowDrag(const HIPoint& start, HIPoint* end) {
+    if (!HasBackend()) return false;
+    HIPoint where = start;
+    bool moved = false;
+    int quiet = 0;
+    // A press held still long enough to have been let go unseen ends the drag.
+    while (MouseButtonDown() && quiet < kToolbarSheetQuietTracks) {
+        const Int result = CurrentBackend().TrackMouse(0.05, &where);
+        if (result == 7) return false;
+        if (result == 8) {
+            ++quiet;
+            continue;
+        }
+        quiet = 0;
+        if (std::abs(where.x - start.x) + std::abs(where.y - start.y) >= kToolbarSheetDragSlop) moved = true;
+        if (result == 2) break;
+    }
+    *end = where;
+    return moved;
+}
+
+bool ToolbarCustomizeSheet::DropRow(bool fromPalette, Long row, const HIPoint& global) {
+    const Window* w = mItemList ? mItemList->OwnerWindow() : nullptr;
+    if (!w) return false;
+    const HIRect c = w->ContentBounds();
+    const HIRect frame = mItemList->FrameInWindow();
+    const bool onItems = frame.Contains(HIPoint{global.x - c.origin.x, global.y - c.origin.y});
+    const Long count = Long(mToolbar->Items().size());
+    // Dropped on a row, the item takes that row's place; below the rows, the end.
+    const Long under = onItems ? SheetRowAt(mItemList, global) : 0;
+    if (fromPalette) {
+        if (!onItems || row < 1 || row > Long(mPalette.size())) return false;
+        const size_t at = under >= 1 ? size_t(under - 1) : size_t(count);
+        if (mToolbar->InsertItemWithIdentifier(mPalette[size_t(row - 1)], at, nullptr) != noErr) return false;
+        mPaletteRow = row;
+        mItemRow = Long(at) + 1;
+        Refresh();
+        return true;
+    }
+    if (row < 1 || row > count) return false;
+    mItemRow = row;
+    if (!onItems) return RemoveChosen();
+    const Long to = under >= 1 ? under : count;
+    return MoveChosen(to - row);
+}
+
 void ToolbarCustomizeSheet::SetDisplayMode(ULong mode) {
     mToolbar->SetDisplayMode(mode);
     Refresh();
@@ -273,6 +324,11 @@ OSStatus ToolbarCustomizeSheet::Handle(EventHandlerCallRef, EventRef e, void* se
         auto* list = static_cast<DataBrowserList*>(view);
         const Long row = SheetRowAt(list, global);
         if (!row) return eventNotHandledErr;
+        HIPoint end;
+        if (clicks < 2 && s->TrackRowDrag(global, &end)) {
+            s->DropRow(list == s->mPaletteList, row, end);
+            return noErr;
+        }
         if (list == s->mPaletteList) {
             s->ChoosePaletteRow(row);
             // A double click adds the item, as Add does.

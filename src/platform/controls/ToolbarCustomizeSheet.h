@@ -2,7 +2,9 @@
 // the toolbar's items in order, buttons to add, remove and move the chosen item, the display
 // mode, and Done. Changes apply to the toolbar at once (and so to every toolbar of its
 // identifier); Done closes the sheet, and so does the window going away. A double click on an
-// available item adds it.
+// available item adds it. Items are dragged too: an available item dropped on the toolbar's list
+// is added where it falls, a toolbar item dropped in its list moves there, and one dropped out of
+// the list is removed.
 #pragma once
 
 #include <string>
@@ -48,6 +50,9 @@ public:
     bool RemoveChosen();
     bool MoveChosen(Long by);
     void SetDisplayMode(ULong mode);
+    // A row of a list (the palette's or the items') dragged to a global point and let go there;
+    // false when that changes nothing.
+    bool DropRow(bool fromPalette, Long row, const HIPoint& global);
     // Closes and deletes the sheet.
     void Done();
 
@@ -67,6 +72,9 @@ private:
     void Build();
     void Refresh();
     static OSStatus Handle(EventHandlerCallRef call, EventRef event, void* self);
+    // Follows the mouse from a press on a row until it goes up; true with the release point when
+    // the mouse moved far enough to be a drag.
+    bool TrackRowDrag(const HIPoint& start, HIPoint* end);
 
     Toolbar* mToolbar;
     Window* mParent = nullptr;

@@ -9,6 +9,7 @@
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/image/cImage.h"
+#include "platform/controls/PushButtonView.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
@@ -191,10 +192,20 @@ void ToolbarView::Layout() {
     }
     if (!items.empty()) used += kItemGap * double(items.size() - 1);
     const double extra = flexible ? std::max(0.0, width - used) / double(flexible) : 0;
+    // When the items do not fit, they run up to the chevron; the rest wait in its menu.
+    const bool overflows = used > width + 0.5;
+    const double limit = overflows ? width - kMarginX - kChevronWidth - kItemGap : width;
+    mOverflow.clear();
     double x = kMarginX;
     for (size_t i = 0; i < items.size(); ++i) {
         ToolbarItem* item = items[i];
         const double w = widths[i] + (item->IsFlexibleSpace() ? std::floor(extra) : 0);
+        if (overflows && (!mOverflow.empty() || x + w > limit)) {
+            mOverflow.push_back(item);
+            item->SetVisible(false);
+            continue;
+        }
+        item->SetVisible(true);
         item->SetFrame(MakeRect(x, 0, w, height));
         if (View* custom = item->CustomView()) {
             const bool shown = mode != kHIToolbarDisplayModeLabelOnly;
@@ -203,7 +214,85 @@ void ToolbarView::Layout() {
         }
         x += w + kItemGap;
     }
+    if (overflows && !mChevron) {
+        auto* chevron = new PushButtonView(PushButtonView::kBevel);
+        chevron->SetTitle(u"\u00BB");
+        static const EventTypeSpec kHit{FOUR_CC("cntl"), 1};
+        InstallEventHandler(chevron->Target(), ChevronHit, 1, &kHit, this, nullptr);
+        AddSubview(chevron);
+        mChevron = chevron;
+    }
+    if (mChevron) {
+        mChevron->SetVisible(overflows);
+        const double side = std::min(height - 2 * kMarginTop, 24.0);
+        mChevron->SetFrame(
+            MakeRect(width - kMarginX - kChevronWidth, std::floor((height - side) / 2), kChevronWidth, side));
+    }
     SetNeedsDisplay();
+}
+
+OSStatus ToolbarView::ChevronHit(EventHandlerCallRef, EventRef, void* self) {
+    auto* v = static_cast<ToolbarView*>(self);
+    const Window* w = v->OwnerWindow();
+    if (!w || !v->mChevron) return noErr;
+    const HIRect f = v->mChevron->FrameInWindow();
+    v->ShowOverflowMenu(
+        HIPoint{w->ContentBounds().origin.x + f.origin.x, w->ContentBounds().origin.y + f.MaxY() + 2});
+    return noErr;
+}
+
+void ToolbarView::ShowOverflowMenu(const HIPoint& global) {
+    if (!mToolbar || mOverflow.empty() || !HasBackend()) return;
+    MenuRef menu = nullptr;
+    if (CreateNewMenu(kOverflowMenuID, 0, &menu) != noErr) return;
+    // The spaces have nothing to offer; a separator stays one.
+    std::vector<ToolbarItem*> rows;
+    for (ToolbarItem* item : mOverflow) {
+        if (item->IsSpace() || item->IsFlexibleSpace()) continue;
+        if (item->IsSeparator()) {
+            if (!rows.empty() && rows.back()) {
+                InsertMenuItemText(menu, u"", 0xFFFF, kMenuItemAttrSeparator, 0);
+                rows.push_back(nullptr);
+            }
+            continue;
+        }
+        const std::u16string label =
+            item->Label().empty() ? Toolbar::SystemItemLabel(item->Identifier()) : item->Label();
+        InsertMenuItemText(menu, label, 0xFFFF, 0, 0);
+        const UInt index = UInt(rows.size() + 1);
+        rows.push_back(item);
+        if (MenuRef own = item->GetMenu()) {
+            UpdateMenuForOpening(own, item->Target());
+            SetMenuItemHierarchicalMenu(menu, index, own);
+        }
+        if (!(item->IsEnabled() && item->IsActive())) DisableMenuItem(menu, index);
+    }
+    if (!rows.empty() && !rows.back()) {
+        rows.pop_back();
+        DeleteMenuItem(menu, UInt(rows.size() + 1));
+    }
+    Menu* chosen = nullptr;
+    UInt index = 0;
+    const bool picked = !rows.empty() && CurrentBackend().PopUpMenu(menu, global, &chosen, &index);
+    // The choice may close the window and this strip with it: nothing here is used after it.
+    ToolbarItem* target = nullptr;
+    MenuRef from = nullptr;
+    if (picked && chosen == menu && index >= 1 && index <= rows.size()) target = rows[index - 1];
+    if (picked && chosen && chosen != menu)
+        for (ToolbarItem* item : rows)
+            if (item && item->GetMenu() == chosen) {
+                target = item;
+                from = chosen;
+            }
+    if (from) RetainMenu(from);
+    ReleaseMenu(menu);
+    if (!target) return;
+    if (!from) {
+        if (target->IsEnabled() && target->IsActive()) target->PerformAction();
+        return;
+    }
+    if (IsMenuItemEnabled(from, index)) ProcessMenuItemCommand(from, index, target->Target());
+    ReleaseMenu(from);
 }
 
 void ToolbarView::Draw(ZOV::DrawingContext& dc) const {

@@ -3,8 +3,11 @@
 // system items (space, separator, flexible space, print, fonts, customize) and every standard
 // item's icon and label, greyed when disabled; a custom view is placed in its item. A
 // contextual click on the strip offers the display modes and, for a configurable toolbar,
-// customisation. Items that do not fit the width are cut off at the right edge.
+// customisation. Items that do not fit the width are hidden and offered instead by a menu
+// behind a chevron button at the right edge.
 #pragma once
+
+#include <vector>
 
 #include "platform/controls/ControlView.h"
 
@@ -27,8 +30,11 @@ public:
     static constexpr double kItemGap = 8;
     static constexpr double kSpaceWidth = 32;
     static constexpr double kSeparatorWidth = 12;
+    static constexpr double kChevronWidth = 20;
     // The contextual menu's id and commands.
     static constexpr Int kContextMenuID = -12790;
+    // The menu of the items that do not fit.
+    static constexpr Int kOverflowMenuID = -12791;
     enum : ULong {
         kCommandIconAndLabel = FOUR_CC("tbm1"),
         kCommandIconOnly = FOUR_CC("tbm2"),
@@ -45,8 +51,17 @@ public:
     double StripHeight() const;
     static double StripHeight(ULong mode, ULong size);
     static double IconSide(ULong size);
-    // Places the items (sub-views) along the strip's width.
+    // Places the items (sub-views) along the strip's width; those past its end are hidden and
+    // go to the overflow menu.
     void Layout();
+    // The hidden items, in the toolbar's order; empty when everything fits.
+    const std::vector<ToolbarItem*>& OverflowItems() const { return mOverflow; }
+    // The chevron that opens the overflow menu; null until the strip first overflowed, hidden
+    // while everything fits.
+    View* OverflowButton() const { return mChevron; }
+    // Pops up the overflow menu with its top-left corner at the global point: an item chosen
+    // performs its action, a choice in an item's own menu (a sub-menu) goes to that item.
+    void ShowOverflowMenu(const HIPoint& global);
 
     void Draw(ZOV::DrawingContext& dc) const override;
     // The strip itself takes no clicks; its items do.
@@ -64,8 +79,11 @@ public:
 
 private:
     static OSStatus Handle(EventHandlerCallRef call, EventRef event, void* self);
+    static OSStatus ChevronHit(EventHandlerCallRef call, EventRef event, void* self);
     void ShowContextMenu(const HIPoint& global);
     Toolbar* mToolbar;
+    std::vector<ToolbarItem*> mOverflow;
+    View* mChevron = nullptr;
 };
 
 }  // namespace plat

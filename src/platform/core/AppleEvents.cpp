@@ -20,16 +20,16 @@ std::map<std::pair<ULong, ULong>, Installed>& Handlers() {
     return handlers;
 }
 
-std::deque<AppleEvent>& Pending() {
+std::deque<AppleEvent>& PendingAppleEvents() {
     static std::deque<AppleEvent> pending;
     return pending;
 }
 
 // The queued carrier of a pending application event: 'eppc' 1 for the application target.
 OSStatus RunPending(EventHandlerCallRef, EventRef, void*) {
-    if (Pending().empty()) return noErr;
-    AppleEvent event = Pending().front();
-    Pending().pop_front();
+    if (PendingAppleEvents().empty()) return noErr;
+    AppleEvent event = PendingAppleEvents().front();
+    PendingAppleEvents().pop_front();
     AEProcessAppleEvent(event);
     return noErr;
 }
@@ -86,7 +86,7 @@ Long AEReplyStatus(const AEDesc& reply, Long fallback) {
 
 void PostAppleEvent(const AppleEvent& event) {
     InstallCarrier();
-    Pending().push_back(event);
+    PendingAppleEvents().push_back(event);
     EventHolder e(CreateEvent(FOUR_CC("eppc"), 1));
     PostEventToQueue(e.get(), GetApplicationEventTarget());
 }

@@ -115,13 +115,27 @@ bool Blocked(const Event& e) {
     return w && w != modal;
 }
 
+void TellClickOutside(const Event& e) {
+    Window* modal = ModalWindow();
+    if (!modal) return;
+    HIPoint global{};
+    e.Get(FOUR_CC("mloc"), FOUR_CC("hipt"), global);
+    EventHolder notice(CreateEvent(FOUR_CC("wind"), kEventWindowModalClickOutside));
+    notice->Set(FOUR_CC("----"), FOUR_CC("wind"), modal);
+    notice->Set(FOUR_CC("mloc"), FOUR_CC("hipt"), global);
+    SendEventToEventTarget(notice.get(), modal->Target());
+}
+
 EventTarget& DispatcherTarget() {
     static EventTarget target;
     static bool once = [] {
         target.SetStandardHandler([](EventRef e) -> OSStatus {
             EventTarget* to = nullptr;
             if (e->Get(FOUR_CC("ptrg"), FOUR_CC("etgt"), to) != noErr || !to) to = &AppTarget();
-            if (Blocked(*e)) return noErr;
+            if (Blocked(*e)) {
+                if (e->Class() == FOUR_CC("mous") && e->Kind() == 1) TellClickOutside(*e);
+                return noErr;
+            }
             EventRef previous = S().current;
             S().current = e;
             OSStatus status = DispatchToTarget(e, to, true);

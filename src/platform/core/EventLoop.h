@@ -40,7 +40,10 @@ void QuitApplicationEventLoop();
 OSStatus RunAppModalLoopForWindow(Window* window);
 // -50 when no modal loop runs for the window.
 OSStatus QuitAppModalLoopForWindow(Window* window);
-// While a window holds the application-modal state, input for other windows is dropped.
+// While a window holds the application-modal state, input for other windows is dropped; a press
+// of the mouse among it is told to the modal window's target as kEventWindowModalClickOutside
+// (its 'mloc', global), so that a window acting as a menu can close.
+inline constexpr ULong kEventWindowModalClickOutside = 1101;
 OSStatus BeginAppModalStateForWindow(Window* window);
 OSStatus EndAppModalStateForWindow(Window* window);
 Window* ModalWindow();

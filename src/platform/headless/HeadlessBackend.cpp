@@ -264,6 +264,7 @@ void HeadlessBackend::Click(Window* window, double x, double y, UInt button, ULo
 
 void HeadlessBackend::ClickGlobal(double x, double y) {
     RawInput in = At(RawInput::kMouseDown, nullptr, x, y);
+    if (mCaptured && IsValidWindowPtr(mCaptured) && !FindWindowAt(in.global)) in.window = mCaptured;
     Push(in);
     in.kind = RawInput::kMouseUp;
     Push(in);

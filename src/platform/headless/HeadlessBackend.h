@@ -52,6 +52,8 @@ public:
     Int RunAlert(const AlertRequest& alert) override;
     // Answers from the script: the item of that menu id (the menu or one of its sub-menus).
     bool PopUpMenu(Menu* menu, const HIPoint& global, Menu** chosen, UInt* index) override;
+    // A window holding the mouse gets the clicks made outside every window (ClickGlobal).
+    void CaptureMouse(Window* window, bool capture) override { mCaptured = capture ? window : nullptr; }
 
     // Script steps, run one per wait. Points are in the window's content coordinates.
     void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0,
@@ -139,6 +141,7 @@ private:
     };
     void Push(RawInput in) { mScript.push_back(Step{in, 0, nullptr}); }
     RawInput At(RawInput::Kind kind, Window* window, double x, double y) const;
+    Window* mCaptured = nullptr;
     bool NextFile(std::string& path);
     void Unanswered(const std::string& what);
 

@@ -47,6 +47,9 @@ constexpr ULong kSeRS = CommandID("SeRS"), kSeRF = CommandID("SeRF"), kSeTD = Co
                 kSeBS = CommandID("SeBS"), kFDBS = CommandID("FDBS"), kSeTo = CommandID("SeTo"),
                 kSLoT = CommandID("SLoT"), kColr = CommandID("colr");
 
+// The font-size field's drop-down button.
+constexpr double kFontSizeDropDownWidth = 16;
+
 // A bar-style entry's sample, right of the mark column, as the toolbar's bar-styles menu has it.
 constexpr Int kBarStyleSampleWidth = 150, kBarStyleSampleHeight = 27;
 
@@ -215,7 +218,35 @@ void ZOVFormatBarController::awakeFromNib() {
     if (View* outline = outlet("outlinePopUp"))
         plat::InstallEventHandler(outline->Target(), OnOutlineTrack, 1, &kZOVFormatBarControllerTrackEvent,
                                   this, nullptr);
+    addFontSizeDropDown();
     controlledViewFrameChanged();
+}
+
+void ZOVFormatBarController::addFontSizeDropDown() {
+    View* field = outlet("fontSizeField");
+    const plat::ViewDescription* desc = field ? mObjects->DescriptionOf(field) : nullptr;
+    const std::string sizes = desc ? desc->Text("items") : std::string();
+    if (!field || !field->Parent() || sizes.empty()) return;
+    plat::MenuRef menu = nullptr;
+    if (plat::CreateNewMenu(0, 0, &menu) != plat::noErr) return;
+    size_t from = 0;
+    while (from <= sizes.size()) {
+        const size_t bar = std::min(sizes.find('|', from), sizes.size());
+        if (bar > from)
+            plat::InsertMenuItemText(menu, NibText(sizes.substr(from, bar - from)),
+                                     plat::CountMenuItems(menu), 0, 0);
+        from = bar + 1;
+    }
+    // The drop-down takes the right end of the field's place, as a combo box's button does.
+    // The button takes the menu's reference.
+    auto* drop = new plat::PopupButtonView(menu);
+    const plat::HIRect f = field->Frame();
+    const double side = std::min(kFontSizeDropDownWidth, f.size.width / 2);
+    field->SetFrame(plat::MakeRect(f.origin.x, f.origin.y, f.size.width - side, f.size.height));
+    drop->SetFrame(plat::MakeRect(f.MaxX() - side, f.origin.y, side, f.size.height));
+    field->Parent()->AddSubview(drop);
+    mObjects->outlets["fontSizeDropDown"] = drop;
+    plat::InstallEventHandler(drop->Target(), OnBarEvent, 1, kBarEvents, this, nullptr);
 }
 
 CommandHandler* ZOVFormatBarController::handler() const {
@@ -379,6 +410,14 @@ void ZOVFormatBarController::updateFormatBarUI() {
         if (f == "rangeFinishDateTextField") edit->SetText(DateText(rangeFinishDate()));
         if (f == "rangeDurationTextField") edit->SetText(NibText(std::to_string(rangeDuration())));
         if (f == "fontSizeField") edit->SetText(mFontSize.value_or(std::u16string()));
+    }
+    if (auto* drop = dynamic_cast<plat::PopupButtonView*>(outlet("fontSizeDropDown"))) {
+        // It serves the field: live when the field is.
+        if (View* field = outlet("fontSizeField")) drop->SetEnabled(field->IsEnabled());
+        Long shown = 0;
+        for (UInt i = 1; mFontSize && i <= plat::CountMenuItems(drop->Menu()); ++i)
+            if (IntegerValue(drop->Menu()->Item(i)->text) == IntegerValue(mFontSize)) shown = i;
+        drop->SetValue(shown);
     }
     if (auto* well = dynamic_cast<plat::ColorWell*>(outlet("fontColorWell"))) well->SetColor(mFontColor);
     if (auto* font = dynamic_cast<plat::PopupButtonView*>(outlet("fontPopUp"))) {
@@ -610,6 +649,13 @@ void ZOVFormatBarController::controlHit(View* control) {
     if (control == outlet("fontPopUp") && popup) {
         plat::MenuItem* item = popup->Menu()->Item(UInt(popup->Value()));
         if (item) setSelectedFontName(item->text);
+    } else if (control == outlet("fontSizeDropDown") && popup) {
+        // The size chosen goes into the field and out as the field's own would.
+        plat::MenuItem* item = popup->Menu()->Item(UInt(popup->Value()));
+        if (!item) return;
+        if (auto* edit = dynamic_cast<plat::EditTextView*>(outlet("fontSizeField")))
+            edit->SetText(item->text);
+        setSelectedFontSize(item->text);
     } else if (control == outlet("outlinePopUp")) {
         if (popup && popup->Value() > 1) outlineLevelAction(command);
         if (popup) popup->SetValue(1);

@@ -92,6 +92,8 @@ public:
 
 private:
     void awakeFromNib();
+    // The font-size field's list of sizes ("items" of its description) as a drop-down beside it.
+    void addFontSizeDropDown();
     void willChange(const std::string&) {}
     void didChange(const std::string& key);
     CommandHandler* handler() const;

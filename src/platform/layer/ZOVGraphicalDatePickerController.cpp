@@ -9,6 +9,7 @@
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
 #include "platform/controls/DatePickerView.h"
+#include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/InterfaceReader.h"
 #include "platform/core/View.h"
@@ -34,6 +35,22 @@ OSStatus OnPickerEvent(EventHandlerCallRef, EventRef e, void* self) {
     View* control = nullptr;
     if (e->Get(FOUR_CC("----"), FOUR_CC("ctrl"), control) != noErr) return eventNotHandledErr;
     c->controlHit(control);
+    return noErr;
+}
+
+// A press outside the picker closes it as a menu closes, changing nothing: one on another of the
+// program's windows (held back by the picker's modal run), or one elsewhere on the screen, which
+// comes to the picker's window while it holds the mouse.
+const EventTypeSpec kOutsideEvents[] = {{FOUR_CC("wind"), kEventWindowModalClickOutside},
+                                        {FOUR_CC("mous"), 1}};
+
+OSStatus OnPickerOutside(EventHandlerCallRef, EventRef e, void* self) {
+    auto* c = static_cast<ZOVGraphicalDatePickerController*>(self);
+    Window* menu = c->menuWindow();
+    HIPoint global{};
+    if (!menu || e->Get(FOUR_CC("mloc"), FOUR_CC("hipt"), global) != noErr) return eventNotHandledErr;
+    if (e->Class() == FOUR_CC("mous") && menu->StructureBounds().Contains(global)) return eventNotHandledErr;
+    c->cancel();
     return noErr;
 }
 
@@ -142,9 +159,12 @@ bool ZOVGraphicalDatePickerController::popUpAt(double x, double y) {
     root->SetFrame(MakeRect(0, 0, frame.size.width, frame.size.height));
     mMenu->Content()->AddSubview(root);
     InstallEventHandler(mMenu->Target(), OnPickerEvent, 1, &kHitEvents[1], this, nullptr);
+    InstallEventHandler(mMenu->Target(), OnPickerOutside, 2, kOutsideEvents, this, nullptr);
     ShowWindow(mMenu);
     SelectWindow(mMenu);
+    if (HasBackend()) CurrentBackend().CaptureMouse(mMenu, true);
     RunAppModalLoopForWindow(mMenu);
+    if (HasBackend()) CurrentBackend().CaptureMouse(mMenu, false);
     // The loop ends with the menu closed, or because no input can come. The window goes only
     // now: its events may still be on their way when OK or Cancel closes it.
     disposeMenu();

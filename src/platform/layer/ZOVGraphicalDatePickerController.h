@@ -57,6 +57,8 @@ public:
     // it until OK or Cancel (or Escape); true when the date was applied.
     bool popUpAt(double x, double y);
     bool isMenuOpen() const { return mMenu != nullptr; }
+    // The window the picker pops up in, null while closed.
+    plat::Window* menuWindow() const { return mMenu; }
     // A control of the picker was clicked.
     void controlHit(plat::View* control);
 

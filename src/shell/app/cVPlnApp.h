@@ -15,6 +15,11 @@ class Window;
 struct TimerRecord;
 }  // namespace plat
 
+namespace ZOV {
+class cImage;
+}
+
+struct FSSpec;
 class IUndoWindow;
 class TXTimer;
 class UpdateChecker;
@@ -230,6 +235,20 @@ public:
     // The running program's folder ending with "/", with a name appended; an empty name
     // receives the application's name and the path stays the folder.
     static void UApp_Build_Appl_FileName(std::string* name, std::string& path);
+    // The program's own file specification, or with a name that of the item of that name in its
+    // folder (at most 255 characters of it); 0, or the error.
+    static Int UApp_Build_Appl_FSSpec(const cStr* name, FSSpec* out);
+    // The running process of a creator code and, unless 0, a type code. The desktop keeps no
+    // such codes: only this program is known by its own ('VRLA', type 0 or 'APPL'). 0 with its
+    // process id, else procNotFound (-600) with 0.
+    static Int FindRunningProcess(ULong creator, ULong type, Long* process);
+    // The resource file of a name made this program's icon, in place of the one before; its
+    // path, empty when there is no such file.
+    static std::string GetResourceImageIconRef(const std::string& name);
+    // The path of the icon made by the last GetResourceImageIconRef; empty when none.
+    static const std::string& RegisteredApplicationIcon();
+    // The image of the resource file of a name, which the caller releases; null when none.
+    static ZOV::cImage* GetResourceCGImageRef(const std::string& name);
     // Moves the rectangle into the usable area of its display; the margin applies at the left
     // and the top only, and wins when the rectangle does not fit.
     static void UApp_VDate_Wnd_Rect(Rect* r, Int margin, bool atMouse);

@@ -18,6 +18,7 @@
 #include "shell/command/CommandStates.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/IQwikStepsCommandHost.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -167,9 +168,12 @@ void DocumentCommandHandler::icalendarPublishLog(bool& checked, bool& enabled, v
     ExchangeState(IDocumentExchangeHost::kPublishLog, checked, enabled);
 }
 
-void DocumentCommandHandler::defineConsolidation(void*) { NotYetBuilt("defineConsolidation"); }
+void DocumentCommandHandler::defineConsolidation(void*) {
+    if (mDocument) ShellDialogs().ShowDefineConsolidation(mDocument);
+}
 void DocumentCommandHandler::defineConsolidation(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kDefineConsolidation);
 }
 
 void DocumentCommandHandler::getConsolidationUpdates(void*) {
@@ -220,11 +224,12 @@ void DocumentCommandHandler::exportICalendar(bool& checked, bool& enabled, void*
     ExchangeState(IDocumentExchangeHost::kExportICalendar, checked, enabled);
 }
 
-// The mind-map writer is not built yet: its command stays disabled.
-
-void DocumentCommandHandler::exportMindManagerXML(void*) { NotYetBuilt("exportMindManagerXML"); }
+void DocumentCommandHandler::exportMindManagerXML(void*) {
+    DO_SAVEAS_DB(mDocument, true, nullptr, kSaveType_MindMap, false);
+}
 void DocumentCommandHandler::exportMindManagerXML(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
 }
 
 void DocumentCommandHandler::exportPicture(void*) { NotYetBuilt("exportPicture"); }
@@ -255,9 +260,14 @@ void DocumentCommandHandler::showProjectInformation(bool& checked, bool& enabled
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::editWorkCalendars(void*) { NotYetBuilt("editWorkCalendars"); }
+// Opens on the project calendar.
+void DocumentCommandHandler::editWorkCalendars(void*) {
+    if (mDocument && ShellDialog_Built(eShellDialog::kWorkCalendarEditor))
+        ShellDialogs().ShowWorkCalendarEditor(mDocument, 0);
+}
 void DocumentCommandHandler::editWorkCalendars(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kWorkCalendarEditor);
 }
 
 // The range list of the document, opened on the main view of its front window.

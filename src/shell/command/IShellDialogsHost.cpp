@@ -35,6 +35,10 @@ bool cLoggedShellDialogs::ShowWorkCalendarEditor(cVPlnDB*, Long calendarId) {
     return false;
 }
 
+bool cLoggedShellDialogs::ShowDefineConsolidation(cVPlnDB*) {
+    return ShellDialogs_Cancelled("define consolidation");
+}
+
 void ShellDialogsHost_Set(IShellDialogsHost* host) { gShellDialogsHost = host; }
 
 IShellDialogsHost* ShellDialogsHost_Get() { return gShellDialogsHost; }

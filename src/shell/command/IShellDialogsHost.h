@@ -18,6 +18,7 @@ enum class eShellDialog : Int {
     kSetPassword,
     kPasswordPrompt,
     kWorkCalendarEditor,
+    kDefineConsolidation,
 };
 
 class IShellDialogsHost {
@@ -41,6 +42,8 @@ public:
     virtual Int ShowPasswordPrompt(bool readOnly, bool readOnlyEnabled, bool wrongBefore, cStr* typed) = 0;
     // The work calendar editor of a document, opened on a calendar id (0: the first).
     virtual bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) = 0;
+    // Define Consolidation for the document; every change is made at once, so it answers true.
+    virtual bool ShowDefineConsolidation(cVPlnDB* document) = 0;
 };
 
 // Every dialog not built: a log line and "cancelled".
@@ -55,6 +58,7 @@ public:
     bool ShowSetPassword(cVPlnDB* document) override;
     Int ShowPasswordPrompt(bool readOnly, bool readOnlyEnabled, bool wrongBefore, cStr* typed) override;
     bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
+    bool ShowDefineConsolidation(cVPlnDB* document) override;
 };
 
 // Not owned; null removes it.

@@ -50,6 +50,7 @@ constexpr Long kSaveDocumentExtension = 7;
 constexpr Int kSaveKindProjectXML = 12;
 constexpr Int kSaveKindMPX = 11;
 constexpr Int kSaveKindICalendar = 13;
+constexpr Int kSaveKindMindMap = 15;
 
 // The save panel's file list of each save type.
 Int SaveListOf(int saveType) {
@@ -152,10 +153,9 @@ int SaveDetectAndWrite(cVPlnDB* document, cVPlnDBFilePkg* destination, int saveT
         *written = SaveExportForeign(document, destination, kSaveKindMPX, kSaveFormatMPX, silent);
         return kSaveType_MPX;
     }
-    // No writer of this format yet: the request is refused, naming the format.
     if (is(kSaveType_MindMap, ".mmap", FOUR_CC("MMAP"))) {
-        if (!silent) SaveRefused(kSaveFormatMindMap);
-        return -1;
+        *written = SaveExportForeign(document, destination, kSaveKindMindMap, kSaveFormatMindMap, silent);
+        return kSaveType_MindMap;
     }
     if (is(kSaveType_ICalendar, ".ics", FOUR_CC("iCal"))) {
         *written = SaveExportForeign(document, destination, kSaveKindICalendar, kSaveFormatICalendar, silent);
@@ -256,6 +256,9 @@ void SaveDocuments_Forget(const cDB* document) { CopyStates().erase(document); }
 
 bool SAVE_VPln_DB(cVPlnDB* document, bool, bool closeAfter, bool) {
     if (!document) return true;
+    // The file keeps where the window stands, so that it reopens there.
+    if (cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(document, false))
+        window->saveWindowPosition();
     const Int err =
         wDBMgr ? wDBMgr->DBMgr_Save_DB(document, closeAfter, false) : document->DB_Save(closeAfter, false);
     if (err == 0) return true;

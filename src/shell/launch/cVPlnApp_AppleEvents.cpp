@@ -50,7 +50,7 @@ constexpr UInt kStartupMostRecent = 0x0020;
 constexpr UInt kStartupOpenPanel = 0x2000;
 constexpr UInt kStartupWelcome = 0x1000;
 
-constexpr Long kOpenAlerts = 801;
+constexpr Long kLaunchAlerts = 801;
 // (801, 240) tells that a format cannot be opened; the format's name goes in at its mark.
 constexpr Long kNoImporterAlert = 240;
 
@@ -65,10 +65,13 @@ struct rEventImporter {
     Int origin;
     Long formatName;
 };
+// The same formats as the open command reads: mind-map templates with mind maps, XER files
+// through the same conversion as MPP files.
 constexpr rEventImporter kEventImporters[] = {
     {nullptr, 9, FOUR_CC("MPX "), 11, 3, 242}, {".xml", 0, FOUR_CC("XML "), 12, 1, 241},
-    {".mmap", 0, FOUR_CC("MMAP"), 15, 4, 245}, {".ics", 0, FOUR_CC("iCal"), 13, 5, 246},
-    {".mpp", 0, FOUR_CC("MPP "), 14, 1, 243},  {".mpt", 0, FOUR_CC("MPT "), 14, 1, 243},
+    {".mmap", 0, FOUR_CC("MMAP"), 15, 4, 245}, {".mmat", 0, FOUR_CC("MMAT"), 15, 4, 245},
+    {".ics", 0, FOUR_CC("iCal"), 13, 5, 246},  {".mpp", 0, FOUR_CC("MPP "), 14, 1, 243},
+    {".mpt", 0, FOUR_CC("MPT "), 14, 1, 243},  {".xer", 0, FOUR_CC("XER "), 14, 6, 244},
 };
 
 const rEventImporter* EventImporterOf(cFileInfo* file) {
@@ -105,8 +108,8 @@ cVPlnDB* ImportEventFile(cFileInfo* file, const rEventImporter& k) {
     if (!importers || importers->foreignFileKind(path) != k.kind) {
         W_BUG("HandleOpenPrintAppleEvent - no importer for file kind ", 1, Long(k.kind));
         std::string format;
-        cStr(kOpenAlerts, k.formatName, cStr::kXMLStrings).Str_Get_UTF8string(format);
-        SHOW_STR_OK_ALERT(0, kOpenAlerts, kNoImporterAlert, format.c_str());
+        cStr(kLaunchAlerts, k.formatName, cStr::kXMLStrings).Str_Get_UTF8string(format);
+        SHOW_STR_OK_ALERT(0, kLaunchAlerts, kNoImporterAlert, format.c_str());
         return nullptr;
     }
     auto* document =

@@ -8,6 +8,7 @@
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/platform/UZOVUtils.h"
+#include "platform/controls/DrawnMenu.h"
 #include "platform/core/InterfaceReader.h"
 #include "platform/layer/TFileSpec.h"
 #include "platform/layer/TMenu.h"
@@ -16,6 +17,7 @@
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/font/ThemeFont.h"
 #include "views/resource/command/IResourceViewDialogs.h"
+#include "views/schedule/menus/IResourceUsageMenuHost.h"
 
 namespace {
 
@@ -324,10 +326,28 @@ cShellProjectMenuHost& ShellProjectMenuHost() {
     return *host;
 }
 
+// The schedule view's usage-graph click: the shared menu, its items enabled by the command chain.
+class cShellResourceUsageMenuHost : public IResourceUsageMenuHost {
+public:
+    void ShowResourceUsageMenu(Point global) override {
+        plat::PopUpMenuAt(ResourceUsageMenuWrapper::sharedResourceUsageMenu()->menu(),
+                          plat::HIPoint{double(global.h), double(global.v)});
+    }
+};
+
+cShellResourceUsageMenuHost& ShellResourceUsageMenuHost() {
+    static cShellResourceUsageMenuHost* host = new cShellResourceUsageMenuHost;
+    return *host;
+}
+
 }  // namespace
 
-void InstallMenuHosts() { ProjectMenuHost_Set(&ShellProjectMenuHost()); }
+void InstallMenuHosts() {
+    ProjectMenuHost_Set(&ShellProjectMenuHost());
+    ResourceUsageMenuHost_Set(&ShellResourceUsageMenuHost());
+}
 
 void UninstallMenuHosts() {
     if (ProjectMenuHost_Get() == &ShellProjectMenuHost()) ProjectMenuHost_Set(nullptr);
+    if (ResourceUsageMenuHost_Get() == &ShellResourceUsageMenuHost()) ResourceUsageMenuHost_Set(nullptr);
 }

@@ -13,9 +13,11 @@
 #include "core/platform/cLauncher.h"
 #include "core/text/cStr.h"
 #include "database/hyperlink/cURLObj.h"
+#include "graphics/image/cImage.h"
 #include "platform/core/Bundle.h"
 #include "shell/app/cVPlnApp.h"
 #include "storage/appdata/StandardFolders.h"
+#include "storage/file/FileRefs.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cFileAppResources.h"
 
@@ -29,6 +31,10 @@ std::set<ULong> s_registeredIconIDs;
 fs::path sIconFolder;
 
 constexpr const char* kApplicationName = "Vantrel Schedule";
+// The program's creator code, and the errors of the lookups below.
+constexpr ULong kResourcesCreator = FOUR_CC("VRLA");
+constexpr Int kResourcesParamErr = -50, kResourcesFileNotFound = -43, kResourcesProcNotFound = -600;
+std::string sApplicationIcon;
 
 std::string ResourcesUtf8(const cStr& s) {
     std::string out;
@@ -91,6 +97,65 @@ void cVPlnApp::UApp_Build_Appl_FileName(std::string* name, std::string& path) {
         *name = kApplicationName;
     else
         path += *name;
+}
+
+Int cVPlnApp::UApp_Build_Appl_FSSpec(const cStr* name, FSSpec* out) {
+    if (!out) return kResourcesParamErr;
+    const std::string exe = StandardFolders::ApplicationPath();
+    if (exe.empty()) return kResourcesFileNotFound;
+    cStr path;
+    path.Str_Cpy(exe);
+    bool isDirectory = false;
+    const Int err = cFileInfo::FileInfo_GetFSSpecsFromPath(path, out, &isDirectory);
+    if (err != 0 || !name || name->Str_Empty()) return err;
+    // The item of the name in the same folder, whether it exists or not.
+    FSSpec beside = *out;
+    beside.name.Str_Cpy(name);
+    if (beside.name.Str_Length() > 255) beside.name.Str_Delete(255, beside.name.Str_Length() - 1);
+    cStr check;
+    const Int made = cFileInfo::FileInfo_GetPathFromFSSpecs(beside, check);
+    if (made != 0) {
+        W_BUG("UApp_Build_Appl_FSSpec - Error making FSSpec - aErr = ", 1, Long(made));
+        return made;
+    }
+    *out = beside;
+    return 0;
+}
+
+Int cVPlnApp::FindRunningProcess(ULong creator, ULong type, Long* process) {
+    if (process) *process = 0;
+    if (creator != kResourcesCreator || (type != 0 && type != FOUR_CC("APPL"))) return kResourcesProcNotFound;
+    if (process) *process = Long(::getpid());
+    return 0;
+}
+
+std::string cVPlnApp::GetResourceImageIconRef(const std::string& name) {
+    // A plain file name only: nothing outside the resources.
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return {};
+    const std::string folder = cFileAppResources::FindResourceFolder();
+    if (folder.empty()) return {};
+    // In the resources or one of their direct subfolders, as the bundle's files are found.
+    std::error_code ec;
+    const auto isFile = [&](const fs::path& p) { return fs::is_regular_file(p, ec); };
+    fs::path file = fs::path(folder) / name;
+    if (!isFile(file)) {
+        file.clear();
+        for (fs::directory_iterator it(folder, ec), end; file.empty() && !ec && it != end; it.increment(ec))
+            if (it->is_directory(ec) && isFile(it->path() / name)) file = it->path() / name;
+    }
+    if (file.empty()) return {};
+    // One icon of the program's own at a time: each call replaces the one before.
+    sApplicationIcon = file.string();
+    return sApplicationIcon;
+}
+
+const std::string& cVPlnApp::RegisteredApplicationIcon() { return sApplicationIcon; }
+
+ZOV::cImage* cVPlnApp::GetResourceCGImageRef(const std::string& name) {
+    if (name.empty()) return nullptr;
+    cStr text;
+    text.Str_Cpy(name);
+    return ZOV::cImage::createImageObjectFromResourcesWithName(text);
 }
 
 void cVPlnApp::UApp_VDate_Wnd_Rect(Rect* r, Int margin, bool atMouse) {

@@ -11,7 +11,6 @@
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "database/host/IFilePkg.h"
-#include "document/IDocumentCloseHost.h"
 #include "document/cVPlnDB.h"
 #include "graphics/image/cImage.h"
 #include "platform/controls/PushButtonView.h"
@@ -26,6 +25,7 @@
 #include "platform/layer/TUtilView.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/ZOVFormatBarController.h"
+#include "shell/app/cVPlnApp.h"
 #include "shell/toolbar/TToolbar.h"
 #include "storage/file/cFileInfo.h"
 #include "viewengine/hover/cRezuzuveMon.h"
@@ -239,7 +239,8 @@ void cMacDocumentWindow::Wnd_Show() {
 
 bool cMacDocumentWindow::Wnd_Hide() {
     setDisplayedMainUtil(nullptr);
-    if (IDocumentCloseHost* host = DocumentCloseHost_Get()) host->disposeUndo();
+    // Only an undoable step of this window goes with it; another window's stays undoable.
+    if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_Hide_Wnd(this);
     if (mWindow && plat::IsValidWindowPtr(mWindow))
         if (plat::Window* sheet = mWindow->ActiveSheet()) plat::HideSheetWindow(sheet);
     TXWindow::Close();

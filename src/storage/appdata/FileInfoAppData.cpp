@@ -206,6 +206,8 @@ Int cFileInfo::FileInfo_Build_AppData_TypeStr(cStr* out, Int type, Int id) {
             if (out) out->Str_Cpy();
             return -1;
         }
+    } else if (wUApp) {
+        wUApp->UApp_Get_AppData_TypeStr(&name, type, id);
     }
     if (id >= 1) {
         char digits[16];

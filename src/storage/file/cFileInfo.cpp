@@ -24,11 +24,7 @@ ULong ByteSwapped(ULong v) {
 
 }  // namespace
 
-std::string FileInfo_UTF8(const cStr& s) {
-    std::string out;
-    s.Str_Get_UTF8string(out);
-    return out;
-}
+std::string FileInfo_UTF8(const cStr& s) { return s.Str_Get_Path(); }
 
 cFileInfo::cFileInfo(Int vRefNum, Long dirID, const cStr* name)
     : mCreator(FOUR_CC("ZOVS")), mType(FOUR_CC("AppD")), mVRefNum(vRefNum), mDirID(dirID), mName(new cStr) {

@@ -190,9 +190,8 @@ std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate) {
         items = {{28, 37}, {26, 35}, {27, 36}};
         break;
     default:
-        // A schedule document, Project XML, MPX and iCalendar; mind maps (501/22, 817/39) join the
-        // list once they can be written.
-        items = {{19, kDocumentExtension}, {20, 32}, {21, 31}, {23, 34}};
+        // A schedule document, Project XML, MPX, mind maps and iCalendar.
+        items = {{19, kDocumentExtension}, {20, 32}, {21, 31}, {22, 39}, {23, 34}};
         break;
     }
     std::vector<rSaveFileType> types;

@@ -17,7 +17,7 @@ public:
 
     // Button sets: one button, two buttons, two buttons titled by strings 148 and 149 of 801.
     enum ButtType : Int { kButtOne = 1, kButtTwo = 2, kButtCustom = 3 };
-    enum IconType : Int { kIconNote = 1, kIconStop = 2 };
+    enum IconType : Int { kIconNote = 1, kIconStop = 2, kIconCaution = 4 };
 
     // True when the first (default) button was pressed.
     static bool QwikBox_SHOW(const cStr* text, ButtType buttons, IconType icon);

@@ -12,6 +12,7 @@
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
+#include "document/cVPlnDB.h"
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
@@ -761,7 +762,7 @@ bool cCommonWorkCalendarHelper::HandlePushButtonClick(cPushButton* button, ULong
 
 bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpSetup(cWorkCalendarPopUp* popup, ULong id) {
     if (id != kBaseCalendar || !popup || popup != mBasePopup || !mCalendar) return false;
-    popup->SetupList(mDocument, mCalendar->getBaseCalendarId());
+    popup->SetupList(dynamic_cast<cVPlnDB*>(mDocument), mCalendar->getBaseCalendarId());
     CommonWorkCalendarSetEnabled(popup, !mCalendar->isBaseCalendar());
     if (!mCalendar->isBaseCalendar())
         for (cWorkCalendar* control : {mWeek, mMonth})
@@ -771,7 +772,7 @@ bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpSetup(cWorkCalendarPopUp*
 
 bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpClick(cWorkCalendarPopUp* popup, ULong id) {
     if (id != kBaseCalendar || !popup || popup != mBasePopup || !mCalendar) return false;
-    const Long chosen = popup->GetCalendarId();
+    const Long chosen = popup->GetControlValue();
     if (chosen == 0 || chosen == mCalendar->getCalendarId()) return true;
     mCalendar->setBaseCalendarId(chosen);
     Changed();

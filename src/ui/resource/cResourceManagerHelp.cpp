@@ -85,8 +85,7 @@ bool cResourceManager::LaunchHelpFile(Long index) {
 bool cResourceManager::LaunchHelpFile(std::wstring path) {
     cStr s;
     s.Str_Cpy(path);
-    std::string utf8;
-    s.Str_Get_UTF8string(utf8);
+    const std::string utf8 = s.Str_Get_Path();
     std::error_code ec;
     // The desktop's opener reports nothing back: a file that is not there is not asked for.
     if (utf8.empty() || !std::filesystem::is_regular_file(utf8, ec)) return false;

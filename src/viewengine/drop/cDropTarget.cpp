@@ -363,8 +363,7 @@ bool cDropTarget::DropTarget_Str_From_TextFile(cFileInfo* file, cStr* out) {
     if (!file || !out) return false;
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-    std::string utf8;
-    path.Str_Get_UTF8string(utf8);
+    const std::string utf8 = path.Str_Get_Path();
     const cStr leaf = LeafOf(utf8);
     const bool text = file->FileInfo_Check_Type(nullptr, FOUR_CC("TEXT")) ||
                       DropTarget_FileType_From_FileName(&leaf) == OLE_ContextMenu_Text;

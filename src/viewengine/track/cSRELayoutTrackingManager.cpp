@@ -27,6 +27,12 @@ void cSRELayoutTrackingManager::buildUndoCommand(cCmnd* command, Int index, Long
     mUndo = command;
 }
 
+void cSRELayoutTrackingManager::buildUndoCommand(cCmnd* command, Int index, Long argument, Long second) {
+    cCommandManager::buildCommand(*command, mView.SRE_UndoWindow(), &mView, kUndoLabelCollection, index,
+                                  argument, second);
+    mUndo = command;
+}
+
 bool cSRELayoutTrackingManager::shouldLoadUndoCommand() { return currentValue() != initialValue(); }
 
 void cSRELayoutTrackingManager::finishTracking() {

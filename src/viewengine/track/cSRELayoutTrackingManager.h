@@ -24,6 +24,7 @@ public:
 protected:
     // Built with the view's window and the label (805, index); owned until registered.
     void buildUndoCommand(cCmnd* command, Int index, Long argument);
+    void buildUndoCommand(cCmnd* command, Int index, Long argument, Long second);
 
     cSRE& mView;
     cCmnd* mUndo = nullptr;

@@ -585,7 +585,6 @@ void cVPlnFilter::VPlnFilter_Get_Moments_CustomRange(UInt record, const rRangeBo
         Long day = 0;
         if (VPlnFilter_Calculate_Range_Value(record, bound.formula, day)) moment = rMoment(day, 0);
     }
-    W_Bug("Moment ", moment.day, moment.minute);
 }
 
 void cVPlnFilter::VPlnFilter_Get_Moments_CustomRange(UInt, const rRangeBound&, rMoment&, bool, bool,

@@ -88,7 +88,8 @@ Int cVPlnFilterTbl::VPlnFilterTbl_GetFrom_RWBf(cVPlnSRpt* viewModel, cRWBf* stre
             stream->RWBf_Set_Last_Err(RWBf_Err_BadClass);
             return RWBf_Err_BadClass;
         }
-        filter = static_cast<cVPlnFilter*>(stream->RWBf_Get_Obj(filter));
+        // A record of another class is refused, not read as a filter.
+        filter = static_cast<cVPlnFilter*>(stream->RWBf_Get_Obj_Of_Own_Type(filter));
         if (!filter) {
             err = stream->RWBf_Last_Err();
             return err ? err : Int(RWBf_Err_BadClass);

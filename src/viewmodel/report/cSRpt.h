@@ -473,6 +473,9 @@ public:
     Int SRpt_NonWrkTime_Choice(Int u) const;
     void SRpt_Set_NonWrkTime_Choice(Int u, Int choice);
     bool SRpt_ShadeNonWrk(Int u) const { return u >= 1 && u < kNumUnits && mShadeNonWrk[u]; }
+    void SRpt_Set_ShadeNonWrk(Int u, bool on) {
+        if (u >= 1 && u < kNumUnits) mShadeNonWrk[u] = on;
+    }
     // The date-line fields (thirteen lines and the shown switch) and the alignment-grid fields
     // of the report stream; version is the report's class version.
     Int SRpt_DateLines_AppndTo_RWBf(cRWBf* stream);

@@ -211,6 +211,9 @@ public:
     IRecalcEngines& VPlnSRpt_RecalcEngines() const;
 
     // The (file, field) pairs the scheduling engine reported; not stored.
+    // A column record for (file, field) in the column table, shown nowhere, that cannot be
+    // deleted.
+    void addDefaultColumn(UInt file, UInt field) override;
     void addModifiedValue(UInt file, UInt field) override;
     void clearModifiedValuesTable() override;
     // In order, each pair once.
@@ -255,10 +258,19 @@ public:
     void insertRecordLine(UInt record, Long line) override {
         SRpt_Insert_Record(record, line, true, false, false);
     }
-    // A record's own display data; null when it has none. Not owned.
+    // A record's own display data; null when it has none. Not owned. Outlined: the display data
+    // as the record's outline level styles it (VPlnSRpt_Outline_Level_RecData).
     cRecData* VPlnSRpt_DB_RecData(UInt rec);
+    cRecData* VPlnSRpt_DB_RecData(UInt rec, bool outlined);
     // The line's record's own display data, else the file's default; null when neither exists.
+    // A default that follows the outline level first takes the style the first line's record
+    // gets from its level. Outlined: VPlnSRpt_Outline_Level_RecData of the line's record.
     cRecData* VPlnSRpt_RecData(Long line);
+    cRecData* VPlnSRpt_RecData(Long line, bool outlined);
+    // The record's display data, else the file's default (null when neither exists); when it
+    // follows the outline level, the style of the record's level is applied to that same object,
+    // or a new default style's settings when the level has none.
+    cRecData* VPlnSRpt_Outline_Level_RecData(UInt rec);
     Int SRpt_LineHth(Long line) override;
     // Through a row buffer of the report's file: a line without a record gets one first.
     void SRpt_Set_LineHth(Long line, Int height, bool redraw) override;

@@ -20,6 +20,7 @@
 #include "viewmodel/editor/ISRE.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "viewmodel/outline/cOutLnLvPrp.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/cVPlnHFoot.h"
 #include "viewmodel/report/rColTL.h"
@@ -39,6 +40,17 @@ struct rTInfoLine {
 };
 
 constexpr UInt kLinesActChildren = 5;
+
+// The settings an outline-level style gives a row, taken from one display data into another.
+void LinesTakeOutlineStyle(const cRecData& from, cRecData& to) {
+    to.RecData_Set_BackColor(from.RecData_BackColor());
+    to.RecData_Set_BackPattern(from.RecData_BackPattern());
+    to.RecData_Set_BotLineColor(from.RecData_BotLineColor());
+    to.RecData_Set_ValueC(from.RecData_ValueC());
+    to.RecData_Set_BotLineWidth(from.RecData_BotLineWidth());
+    to.RecData_Set_BackMode(from.RecData_BackMode());
+    to.RecData_Set_LineMode(from.RecData_LineMode());
+}
 
 // The children of a collapsed activity, in order; none for an expanded one.
 std::vector<UInt> CollapsedChildren(cVPlnDB* db, UInt act) {
@@ -69,10 +81,41 @@ cRecData* cVPlnSRpt::VPlnSRpt_DB_RecData(UInt rec) {
     return db->VPlnDB_RecData(Rpt_FileID(), field, rec);
 }
 
+cRecData* cVPlnSRpt::VPlnSRpt_DB_RecData(UInt rec, bool outlined) {
+    return outlined ? VPlnSRpt_Outline_Level_RecData(rec) : VPlnSRpt_DB_RecData(rec);
+}
+
 cRecData* cVPlnSRpt::VPlnSRpt_RecData(Long line) {
     if (cRecData* own = VPlnSRpt_DB_RecData(SRpt_RecDisTbl_RecID(line))) return own;
     cVPlnDB* db = VPlnDB();
     return db && VPlnSRpt_RecData_FldID() != NilUI ? db->VPlnDB_Dflt_RecData(Rpt_FileID()) : nullptr;
+}
+
+cRecData* cVPlnSRpt::VPlnSRpt_RecData(Long line, bool outlined) {
+    if (outlined) return VPlnSRpt_Outline_Level_RecData(SRpt_RecDisTbl_RecID(line));
+    if (cRecData* own = VPlnSRpt_DB_RecData(SRpt_RecDisTbl_RecID(line))) return own;
+    cVPlnDB* db = VPlnDB();
+    cRecData* fallback =
+        db && VPlnSRpt_RecData_FldID() != NilUI ? db->VPlnDB_Dflt_RecData(Rpt_FileID()) : nullptr;
+    if (fallback && fallback->RecData_FlagF())
+        if (const cRecData* first = VPlnSRpt_Outline_Level_RecData(SRpt_RecDisTbl_RecID(1));
+            first && first != fallback)
+            LinesTakeOutlineStyle(*first, *fallback);
+    return fallback;
+}
+
+cRecData* cVPlnSRpt::VPlnSRpt_Outline_Level_RecData(UInt rec) {
+    cVPlnDB* db = VPlnDB();
+    if (!db) return nullptr;
+    cRecData* data = VPlnSRpt_DB_RecData(rec);
+    if (!data && VPlnSRpt_RecData_FldID() != NilUI) data = db->VPlnDB_Dflt_RecData(Rpt_FileID());
+    if (!data || !data->RecData_FlagF()) return data;
+    const Long level = rec && Rpt_FileID() == kActivitiesFile ? Long(db->VPlnDB_Activity_Level(rec)) : 1;
+    if (const cOutLnLvPrp* style = mOutLnLvPrpMgr ? mOutLnLvPrpMgr->Get_OutLnLvPrp(level) : nullptr)
+        style->SetRecData(data);
+    else
+        cOutLnLvPrp().SetRecData(data);
+    return data;
 }
 
 Int cVPlnSRpt::SRpt_LineHth(Long line) {

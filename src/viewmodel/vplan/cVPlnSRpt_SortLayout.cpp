@@ -57,6 +57,11 @@ void cVPlnSRpt::initializeReportAfterConstruction() {
     mImport = VPlnSRpt_New_Import();
 }
 
+void cVPlnSRpt::addDefaultColumn(UInt file, UInt field) {
+    const UInt col = SRpt_Add_Dflt_Col(file, field, NilI);
+    if (rColTL* c = col ? SRpt_ColID_ColPtr(col) : nullptr) c->mColFlag2 = true;
+}
+
 void cVPlnSRpt::VPlnSRpt_Set_LayoutTbl(cVPlnLayoutTbl* table) {
     if (table == mLayoutTbl) return;
     DISP_Obj(mLayoutTbl);

@@ -43,6 +43,23 @@ cRsrcData* cRsrcSRE::RsrcSRE_RsrcData(Long line) const {
     return dynamic_cast<cRsrcData*>(mDB->VPlnDB_RecData(kRsrcSRE_ResourcesFile, kRsrcSRE_RowField, record));
 }
 
+Int cRsrcSRE::VPlnSRE_DataLine_Height(Long line, Long dataLine) const {
+    const cRsrcData* row = RsrcSRE_RsrcData(line);
+    const cRsrcSRpt* report = RsrcSRpt();
+    return row && report ? row->RsrcData_DataLine_Height(report->RsrcSRpt_DataLineDisTbl_DataID(dataLine))
+                         : 0;
+}
+
+void cRsrcSRE::VPlnSRE_Set_DataLine_Height(Long line, Long dataLine, Int height) {
+    cRsrcData* row = RsrcSRE_RsrcData(line);
+    cRsrcSRpt* report = RsrcSRpt();
+    if (!row || !report) return;
+    const Long id = report->RsrcSRpt_DataLineDisTbl_DataID(dataLine);
+    if (id == NilL) return;
+    row->RsrcData_Set_DataLine_Height(id, height);
+    row->RsrcData_Set_Abs_Hth(Int(row->RsrcData_Total_Height(report)), report, RsrcSRE_RecID(line));
+}
+
 cSRptLRBf* cRsrcSRE::getLRBf(UInt file) {
     if (!mLRBf || mLRBf->LRBf_MasterFile() != file) SRE_Rebuild_LRBf(file);
     return mLRBf;

@@ -39,6 +39,8 @@ public:
     // The resource row of a display line (field 9 of the line's resource record); null when the
     // line has no record or its record no row.
     cRsrcData* RsrcSRE_RsrcData(Long line) const;
+    Int VPlnSRE_DataLine_Height(Long line, Long dataLine) const override;
+    void VPlnSRE_Set_DataLine_Height(Long line, Long dataLine, Int height) override;
     // The resource record of a display line; NilUI past the lines, 0 for an empty line.
     UInt RsrcSRE_RecID(Long line) const { return SRE_RecDisTbl_RecID(line); }
 

@@ -1,16 +1,18 @@
 // The drag of the boundary under a data line of a resource row: the data line takes the new
 // height, from its minimum to 2000 pixels, and the row grows or shrinks by the same amount.
-// Not undoable.
+// Undoable: the heights before the drag come back, for every line the drag sized.
 #pragma once
 
-#include "viewengine/track/cTrackingManager.h"
+#include <vector>
+
+#include "viewengine/track/cSRELayoutTrackingManager.h"
 
 class cRsrcData;
 class cRsrcSRE;
 
 namespace ZOV {
 
-class cResourceDataLineHeightTrackingManager : public cUnidimensionalTrackingManager {
+class cResourceDataLineHeightTrackingManager : public cSRELayoutTrackingManager {
 public:
     static constexpr Int kObjectType = 760;
     Int ObjectType() const override { return kObjectType; }
@@ -20,12 +22,15 @@ public:
     double currentValue() const override;
     void setCurrentValue(double v) override;
     void updateUI() override;
+    bool shouldLoadUndoCommand() override;
 
 private:
     cRsrcData& mRow;
     Long mLine;
     Long mDataID;
-    cRsrcSRE& mView;
+    cRsrcSRE& mRsrcView;
+    // The heights of the selected data lines when the drag began, in selection order.
+    std::vector<Int> mSavedHeights;
 };
 
 }  // namespace ZOV

@@ -4,6 +4,7 @@
 #include "core/clip/UScrap.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
 #include "views/schedule/find/cFindParams.h"
+#include "views/schedule/gantt/CompPictViews.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
 
 namespace {
@@ -12,6 +13,7 @@ cLoggedScheduleDialogs gInstalledScheduleDialogs;
 
 void InstallScheduleViewHosts() {
     ScheduleDialogs_Set(&gInstalledScheduleDialogs);
+    InstallCompPictViewHost();
     // The private scraps of the views: items, activity rows, resource rows and bar styles.
     UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
     UScrap::DeclareType(FOUR_CC("VPTA"), {"application/x-vantrel-vpta"});
@@ -24,6 +26,7 @@ void InstallScheduleViewHosts() {
 }
 
 void UninstallScheduleViewHosts() {
+    UninstallCompPictViewHost();
     // The customisations are written back at quit, while the application-data store is there.
     if (cZepCustomMgr* manager = cZepCustomMgr::mMgr) {
         manager->ZepCustomMgr_Flush_Cache();

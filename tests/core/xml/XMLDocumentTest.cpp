@@ -155,6 +155,8 @@ TEST(XMLReader, EntityDeclarationsAreRefused) {
         "<!DOCTYPE r [<!ENTITY ext SYSTEM \"file:///etc/passwd\">]><r>&ext;</r>",
         "<!DOCTYPE r [<!ENTITY % p SYSTEM \"http://127.0.0.1/x.dtd\"> %p;]><r/>",
         "<!DOCTYPE r [<!ENTITY u SYSTEM \"x\" NDATA png>]><r/>",
+        "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>",
+        "<!DOCTYPE r PUBLIC \"-//x//r\" \"http://127.0.0.1/r.dtd\"><r/>",
     };
     for (const char* d : documents) {
         SCOPED_TRACE(d);

@@ -559,6 +559,18 @@ TEST_F(EditCmdRoundTrip, EveryCommandUndoesRedoesAndUndoesAgain) {
              t.Load<cCmdCngeSelBars>(kUndoLabelCngeSelBars);
              t.mView->SchedSRE_Do_Sel_Link_Op(true);
          }},
+        {"cCmdCngeSelBars of link items",
+         [](T& t) {
+             const UInt a = t.NewBar(100), b = t.NewBar(110), c = t.NewBar(120);
+             t.mVM->addLink(a, b, kLink_FinishToStart, 60, kLagCal_Default);
+             t.mVM->addLink(a, c, kLink_StartToStart, 5, kLagCal_Default);
+             t.mVM->mItemsAt[{1, 1}] = {kBarsFile, a};
+             t.mView->Select(kSel_LinkItems, {LnkItem_SelTL(1, 1, 1), LnkItem_SelTL(1, 1, 2)});
+         },
+         [](T& t) {
+             t.Load<cCmdCngeSelBars>(kUndoLabelCngeSelBars);
+             t.mView->SchedSRE_Do_Sel_Link_Op(false);
+         }},
         {"cCmdUnLnkBar",
          [](T& t) {
              const UInt x = t.NewBar(90), a = t.NewBar(100), b = t.NewBar(110);
@@ -643,6 +655,25 @@ TEST_F(EditCmdRoundTrip, EveryCommandUndoesRedoesAndUndoesAgain) {
         EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) {
             return n.rfind(cls, 0) == 0;
         })) << cls;
+}
+
+// Undo and redo of a change to selected link items act on those link items again, whatever the
+// user selected since.
+TEST_F(EditCmdRoundTrip, ChangedLinkItemsAreSelectedAgainByUndoAndRedo) {
+    Reset();
+    const UInt a = NewBar(100), b = NewBar(110), c = NewBar(120);
+    mVM->addLink(a, b, kLink_FinishToStart, 60, kLagCal_Default);
+    mVM->addLink(a, c, kLink_StartToStart, 5, kLagCal_Default);
+    mVM->mItemsAt[{1, 1}] = {kBarsFile, a};
+    mView->Select(kSel_LinkItems, {LnkItem_SelTL(1, 1, 1), LnkItem_SelTL(1, 1, 2)});
+    Load<cCmdCngeSelBars>(kUndoLabelCngeSelBars);
+    mView->SchedSRE_Do_Sel_Link_Op(false);
+    for (const char* step : {"undo", "redo"}) {
+        SCOPED_TRACE(step);
+        mView->Select(kSel_Items, {Item_SelTL(1, kBarsFile, b)});
+        DO_CurCmnd();
+        EXPECT_EQ(mView->SRE_SelType(), kSel_LinkItems);
+    }
 }
 
 // A bar dragged to another row changes its activity through a row buffer, as the view's writer

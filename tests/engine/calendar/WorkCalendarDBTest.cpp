@@ -115,6 +115,22 @@ TEST_F(CalendarTest, SetReplacesOnlyHeldIds) {
     EXPECT_EQ(t.getWorkCalendars().size(), 2u);
 }
 
+// The id is found by the GUID of the calendar stored under it, not by the one it replaced.
+TEST_F(CalendarTest, SetIndexesTheNewCalendarsGuid) {
+    WorkCalendarDB& t = *doc.getWorkCalendarDB();
+    const cStr oldGuid = allDay().getCalendarGUID();
+    cWrkCal* other = new cWrkCal(&doc);
+    other->setCalendarGUID(cStr("OTHER-GUID"));
+    t.setWorkCalendar(2, other);
+    EXPECT_EQ(t.findId(cStr("OTHER-GUID")), 2);
+    EXPECT_EQ(t.findId(oldGuid), 0);
+    // A copy with the same GUID keeps it found.
+    t.setWorkCalendar(2, other->WrkCal_Duplicate(nullptr));
+    EXPECT_EQ(t.findId(cStr("OTHER-GUID")), 2);
+    t.deleteWorkCalendar(2);
+    EXPECT_EQ(t.findId(cStr("OTHER-GUID")), 0);
+}
+
 TEST_F(CalendarTest, FindsCalendarsByName) {
     WorkCalendarDB& t = *doc.getWorkCalendarDB();
     standard().setCalendarName(cStr("Night"));

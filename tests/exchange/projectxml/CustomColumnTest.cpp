@@ -102,6 +102,23 @@ TEST_F(CustomColumnTest, EmptyColumns) {
     EXPECT_EQ(text, "kept");
 }
 
+// A flag column holds something only where a record is Yes; No, what a task without the
+// attribute reads as, is left out of the file.
+TEST_F(CustomColumnTest, FlagsHoldSomethingOnlyWhereTheyAreYes) {
+    const UInt other = doc()->DB_File(kActivitiesFile)->File_New_RecID();
+    ASSERT_NE(other, 0);
+    doc()->DB_Set_Int(kActivitiesFile, 760, mActivity, cFlagFld::kNo);
+    doc()->DB_Set_Int(kActivitiesFile, 760, other, cFlagFld::kNo);
+    EXPECT_TRUE(task("Flag1")->IsColumnEmpty(vm()));
+    doc()->DB_Set_Int(kActivitiesFile, 760, other, cFlagFld::kYes);
+    EXPECT_FALSE(task("Flag1")->IsColumnEmpty(vm()));
+    EXPECT_TRUE(task("Flag1")->IsValueLeftOut("No"));
+    EXPECT_FALSE(task("Flag1")->IsValueLeftOut("Yes"));
+    // Other kinds write every value.
+    EXPECT_FALSE(task("Number1")->IsValueLeftOut("0.00"));
+    EXPECT_FALSE(task("Text1")->IsValueLeftOut(""));
+}
+
 TEST_F(CustomColumnTest, ValuesAsTheFileWritesThem) {
     EXPECT_EQ(ValueOf("Number1"), "0.00");
     EXPECT_EQ(ValueOf("Flag1"), "No");

@@ -24,6 +24,7 @@
 #include "database/db/rValue.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
+#include "document/settings/cDocProperties.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
@@ -53,6 +54,14 @@ public:
 class ExporterTestClock : public IImportHost {
 public:
     rMoment now() const override { return rMoment(11000, 600); }
+    // The meter's calls as "open 813/14/8", "1" ... "close".
+    std::vector<std::string> meter;
+    void meterOpen(Long collection, Long item, Long maximum) override {
+        meter.push_back("open " + std::to_string(collection) + "/" + std::to_string(item) + "/" +
+                        std::to_string(maximum));
+    }
+    void meterSet(Long value) override { meter.push_back(std::to_string(value)); }
+    void meterClose() override { meter.push_back("close"); }
 };
 
 std::vector<XML::CXMLObject*> ExporterTestChildren(const XML::CXMLObject* parent, const std::string& tag) {
@@ -296,6 +305,25 @@ TEST_F(ProjectXMLExport, ProjectNameTitleAndSettings) {
         EXPECT_TRUE(found) << uid;
     }
     EXPECT_TRUE(prompts.alerts.empty());
+}
+
+// The title, organisation and author of a file reach the document's properties; the export
+// writes the organisation and author back from them, under its progress meter.
+TEST_F(ProjectXMLExport, DescriptiveTextsTravelThroughTheDocumentProperties) {
+    cVPlnDB* doc = ImportText(Project("<Title>Caf\xc3\xa9 plan</Title><Company>Acme &amp; Sons</Company>"
+                                      "<Author>Zo\xc3\xab</Author>"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->getDocProperties(), nullptr);
+    EXPECT_EQ(doc->getDocProperties()->DocProperties_Text(cDocProperties::kTitle), L"Caf\u00e9 plan");
+    EXPECT_EQ(doc->getDocProperties()->DocProperties_Text(cDocProperties::kCompany), L"Acme & Sons");
+    EXPECT_EQ(doc->getDocProperties()->DocProperties_Text(cDocProperties::kAuthor), L"Zo\u00eb");
+    clock.meter.clear();
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(ExporterTestText(project, "Company"), "Acme & Sons");
+    EXPECT_EQ(ExporterTestText(project, "Author"), "Zo\xc3\xab");
+    EXPECT_EQ(clock.meter,
+              (std::vector<std::string>{"open 813/14/8", "1", "2", "3", "4", "5", "6", "7", "8", "close"}));
 }
 
 TEST_F(ProjectXMLExport, ProjectMinutesFormatsAndAlias) {
@@ -799,12 +827,11 @@ TEST_F(ProjectXMLExport, TaskValuesOutlineAndLinks) {
     XML::CXMLObject* project = ExportAndRead(doc);
     ASSERT_NE(project, nullptr);
     auto tasks = ExporterTestTasks(project);
-    // The parent keeps its own bar beside its summary bar: two tasks of one name, the second at
-    // the next outline number of the same level.
-    ASSERT_EQ(tasks.size(), 5u);
-    const char* const kNames[] = {"T1", "T1", "T2", "T3", "T4"};
-    const char* const kOutline[] = {"1", "2", "2.1", "2.2", "3"};
-    for (size_t i = 0; i < 5; ++i) {
+    // The parent keeps its own bar beside its summary bar, and is written once, with its own bar.
+    ASSERT_EQ(tasks.size(), 4u);
+    const char* const kNames[] = {"T1", "T2", "T3", "T4"};
+    const char* const kOutline[] = {"1", "1.1", "1.2", "2"};
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(ExporterTestText(tasks[i], "UID"), std::to_string(i + 1));
         EXPECT_EQ(ExporterTestText(tasks[i], "ID"), std::to_string(i + 1));
         EXPECT_EQ(ExporterTestText(tasks[i], "Name"), kNames[i]);
@@ -814,8 +841,6 @@ TEST_F(ProjectXMLExport, TaskValuesOutlineAndLinks) {
         EXPECT_EQ(ExporterTestText(tasks[i], "CalendarUID"), "-1");
     }
     EXPECT_EQ(ExporterTestText(tasks[0], "Summary"), "0");
-    EXPECT_EQ(ExporterTestText(tasks[1], "Summary"), "1");
-    tasks.erase(tasks.begin() + 1);
     // The nudged currency: 0.29 is 29 hundredths.
     EXPECT_EQ(ExporterTestText(tasks[0], "FixedCost"), "29");
     EXPECT_EQ(ExporterTestText(tasks[3], "FixedCost"), "1250");
@@ -826,7 +851,7 @@ TEST_F(ProjectXMLExport, TaskValuesOutlineAndLinks) {
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(ExporterTestTags(links[0]),
               (std::vector<std::string>{"PredecessorUID", "Type", "CrossProject", "LinkLag", "LagFormat"}));
-    EXPECT_EQ(ExporterTestText(links[0], "PredecessorUID"), "3");
+    EXPECT_EQ(ExporterTestText(links[0], "PredecessorUID"), "2");
     EXPECT_EQ(ExporterTestText(links[0], "Type"), "3");
     EXPECT_EQ(ExporterTestText(links[0], "LinkLag"), "900");
     // The document is kept in days.
@@ -1020,6 +1045,96 @@ TEST_F(ProjectXMLExport, ActivityNameWithMarkupAndAnEmojiComesBackUnchanged) {
     opened.push_back(again);
     EXPECT_EQ(ExporterTestSummarize(again).activities, ExporterTestSummarize(doc).activities);
     EXPECT_EQ(ExporterTestSummarize(again).activities.at(0), name + " level 1");
+}
+
+}  // namespace
+
+namespace {
+
+// The Start and Finish of every task of an exported file, one line each.
+std::vector<std::string> ExporterTestTaskDates(XML::CXMLObject* project) {
+    std::vector<std::string> out;
+    for (XML::CXMLObject* task : ExporterTestChildren(ExporterTestChild(project, "Tasks"), "Task"))
+        out.push_back(ExporterTestText(task, "Name") + " " + ExporterTestText(task, "Start") + " " +
+                      ExporterTestText(task, "Finish"));
+    return out;
+}
+
+// Export, import and export again give the same tasks with the same dates: a custom contour
+// is written without periods of no length, and a parent whose task has no Summary flag is
+// written once.
+TEST_F(ProjectXMLExport, RoundTripKeepsTheDatesAndTheTaskCount) {
+    auto Phased = [](const char* start, const char* finish, const char* value) {
+        return std::string("<TimephasedData><Type>1</Type><UID>1</UID><Start>") + start + "</Start><Finish>" +
+               finish + "</Finish><Unit>2</Unit><Value>" + value + "</Value></TimephasedData>";
+    };
+    struct Case {
+        const char* name;
+        std::string xml;
+        size_t tasks;
+    } cases[] = {
+        {"custom contour",
+         Project("<Tasks><Task><UID>1</UID><Name>T1</Name><Start>2009-06-01T08:00:00</Start>"
+                 "<Finish>2009-06-05T17:00:00</Finish><Duration>PT40H0M0S</Duration></Task></Tasks>"
+                 "<Resources><Resource><UID>1</UID><Name>Ann</Name><Type>1</Type></Resource></Resources>"
+                 "<Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID>"
+                 "<Units>1</Units><Work>PT40H0M0S</Work><WorkContour>8</WorkContour>" +
+                 Phased("2009-06-01T08:00:00", "2009-06-02T08:00:00", "PT8H0M0S") +
+                 Phased("2009-06-02T08:00:00", "2009-06-03T08:00:00", "PT4H0M0S") +
+                 Phased("2009-06-03T08:00:00", "2009-06-05T17:00:00", "PT28H0M0S") +
+                 "</Assignment></Assignments>"),
+         1},
+        {"parent without Summary flag",
+         Project("<Tasks>" +
+                 ExporterTestTask(
+                     1, "<OutlineLevel>1</OutlineLevel><Summary>0</Summary><Duration>PT8H0M0S</Duration>") +
+                 ExporterTestTask(2, "<OutlineLevel>2</OutlineLevel><Duration>PT8H0M0S</Duration>") +
+                 "<Task><UID>3</UID><Name>T3</Name><OutlineLevel>2</OutlineLevel><Start>2009-06-02T08:00:00</"
+                 "Start>"
+                 "<Finish>2009-06-03T17:00:00</Finish><Duration>PT16H0M0S</Duration></Task></Tasks>"),
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cVPlnDB* doc = ImportText(c.xml);
+        ASSERT_NE(doc, nullptr);
+        XML::CXMLObject* project = ExportAndRead(doc);
+        ASSERT_NE(project, nullptr);
+        const std::vector<std::string> first = ExporterTestTaskDates(project);
+        EXPECT_EQ(first.size(), c.tasks);
+        for (XML::CXMLObject* a :
+             ExporterTestChildren(ExporterTestChild(project, "Assignments"), "Assignment"))
+            for (XML::CXMLObject* d : ExporterTestChildren(a, "TimephasedData"))
+                EXPECT_NE(ExporterTestText(d, "Start"), ExporterTestText(d, "Finish"));
+        cVPlnDB* again = ImportText(written);
+        ASSERT_NE(again, nullptr);
+        project = ExportAndRead(again);
+        ASSERT_NE(project, nullptr);
+        EXPECT_EQ(ExporterTestTaskDates(project), first);
+    }
+}
+
+// A period of no length adds no time, also at midnight.
+TEST_F(ProjectXMLExport, APeriodOfNoLengthAtMidnightAddsNoTime) {
+    cVPlnDB* doc = ImportText(
+        Project("<Tasks><Task><UID>1</UID><Name>T1</Name><Start>2009-06-01T08:00:00</Start>"
+                "<Finish>2009-06-02T17:00:00</Finish><Duration>PT16H0M0S</Duration></Task></Tasks>"
+                "<Resources><Resource><UID>1</UID><Name>Ann</Name><Type>1</Type></Resource></Resources>"
+                "<Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID>"
+                "<Units>1</Units><Work>PT16H0M0S</Work><WorkContour>8</WorkContour>"
+                "<TimephasedData><Type>1</Type><UID>1</UID><Start>2009-06-01T08:00:00</Start>"
+                "<Finish>2009-06-01T17:00:00</Finish><Unit>2</Unit><Value>PT8H0M0S</Value></TimephasedData>"
+                "<TimephasedData><Type>1</Type><UID>1</UID><Start>2009-06-02T00:00:00</Start>"
+                "<Finish>2009-06-02T00:00:00</Finish><Unit>2</Unit><Value>PT0H0M0S</Value></TimephasedData>"
+                "<TimephasedData><Type>1</Type><UID>1</UID><Start>2009-06-02T08:00:00</Start>"
+                "<Finish>2009-06-02T17:00:00</Finish><Unit>2</Unit><Value>PT8H0M0S</Value></TimephasedData>"
+                "</Assignment></Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    auto tasks = ExporterTestTasks(project);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(ExporterTestText(tasks[0], "Finish"), "2009-06-02T17:00:00");
 }
 
 }  // namespace

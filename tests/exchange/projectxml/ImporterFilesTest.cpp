@@ -182,6 +182,21 @@ TEST(ProjectXMLSharedFiles, ImportScheduleAndMatchTheStoredEarlyDates) {
                 continue;
             }
             ASSERT_TRUE(bar != 0 && bar != NilUI) << "row " << i + 1;
+            // A finished task keeps its percentage and its actual dates.
+            if (Number(ChildText(t, "PercentComplete")) >= 100 && HasChild(t, "ActualFinish")) {
+                Double percent = 0;
+                doc->getPercentComplete(bar, percent);
+                EXPECT_DOUBLE_EQ(percent, 100.0) << "task UID " << ChildText(t, "UID");
+                rMoment actualStart, actualFinish;
+                doc->getActualStartMoment(bar, actualStart);
+                doc->getActualFinishMoment(bar, actualFinish);
+                const rMoment as = ProjectXML::ImportText::MomentOf(ChildText(t, "ActualStart"));
+                const rMoment af = ProjectXML::ImportText::MomentOf(ChildText(t, "ActualFinish"));
+                EXPECT_TRUE(as == actualStart && af == actualFinish)
+                    << "task UID " << ChildText(t, "UID") << ": file " << MomentText(as) << " to "
+                    << MomentText(af) << ", got " << MomentText(actualStart) << " to "
+                    << MomentText(actualFinish);
+            }
             if (Number(ChildText(t, "Manual")) == 1 || Number(ChildText(t, "PercentComplete")) != 0 ||
                 HasChild(t, "ActualStart") || ElapsedFormat(Number(ChildText(t, "DurationFormat"))) ||
                 !HasChild(t, "EarlyStart") || !HasChild(t, "EarlyFinish"))

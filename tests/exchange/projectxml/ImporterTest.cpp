@@ -30,6 +30,7 @@
 #include "engine/work/WorkRange.h"
 #include "exchange/IImportHost.h"
 #include "exchange/InstallExchangeHosts.h"
+#include "exchange/mindmap/IMindMapOptionsHost.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
 #include "package/cVPlnDBFilePkg.h"
@@ -56,6 +57,15 @@ class FixedClockHost : public IImportHost {
 public:
     rMoment today;
     rMoment now() const override { return today; }
+    // A default document whose day unit shades no non-working time, as a user may keep it.
+    bool plainDays = false;
+    cVPlnDB* newSchedule(const cStr& defaultName, Int kind) override {
+        cVPlnDB* doc = IImportHost::newSchedule(defaultName, kind);
+        if (auto* schedule =
+                doc && plainDays ? dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel()) : nullptr)
+            schedule->SRpt_Set_ShadeNonWrk(2, false);
+        return doc;
+    }
 };
 
 class ProjectXMLImport : public testing::Test {
@@ -137,6 +147,7 @@ TEST_F(ProjectXMLImport, FilesThatAreNoProjectGiveTheUnreadableAlertAndNoDocumen
         "<?xml version=\"1.0\"?><!DOCTYPE Project [<!ENTITY e \"x\">]><Project><Name>&e;</Name></Project>",
         "<?xml version=\"1.0\"?><!DOCTYPE Project [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
         "<Project><Name>&e;</Name></Project>",
+        "<?xml version=\"1.0\"?><!DOCTYPE Project SYSTEM \"project.dtd\"><Project><Name>n</Name></Project>",
     };
     for (bool silent : {false, true}) {
         for (const char* text : kTexts) {
@@ -153,6 +164,27 @@ TEST_F(ProjectXMLImport, FilesThatAreNoProjectGiveTheUnreadableAlertAndNoDocumen
     prompts.alerts.clear();
     EXPECT_EQ(ImportText(deep), nullptr);
     EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 200}}));
+}
+
+// Mind maps are told apart from other XML files and go to their own import, which opens an empty
+// map as an empty document without a word.
+TEST_F(ProjectXMLImport, MindMapsGoToTheMindMapImport) {
+    struct TakeTheOptions : IMindMapOptionsHost {
+        bool showOptions(cVPlnDB*, MindManagerXML::Importer::Options&, Int) override { return true; }
+    } options;
+    IMindMapOptionsHost* const previous = MindMapOptionsHost_Get();
+    MindMapOptionsHost_Set(&options);
+    for (const char* root : {"ap:Map", "ap:MapTemplate"}) {
+        const std::string text = std::string("<?xml version=\"1.0\"?><") + root +
+                                 " xmlns:ap=\"http://schemas.mindjet.com/MindManager/Application/2003\"/>";
+        SCOPED_TRACE(root);
+        prompts.alerts.clear();
+        const Long before = wDBMgr->ObjPosSrv_Num_Pos();
+        EXPECT_NE(ImportText(text, false), nullptr);
+        EXPECT_TRUE(prompts.alerts.empty());
+        EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), before + 1);
+    }
+    MindMapOptionsHost_Set(previous);
 }
 
 TEST_F(ProjectXMLImport, TheFileInfoIsReleasedOnceOnEveryPath) {
@@ -183,6 +215,7 @@ TEST_F(ProjectXMLImport, ATaskWithoutUIDFailsTheWholeImport) {
 }
 
 TEST_F(ProjectXMLImport, ProjectSettings) {
+    host.plainDays = true;
     cVPlnDB* doc = ImportText(Project("<CalendarUID>77</CalendarUID><MinutesPerDay>480</MinutesPerDay>"
                                       "<MinutesPerWeek>2400</MinutesPerWeek><WeekStartDay>1</WeekStartDay>"));
     ASSERT_NE(doc, nullptr);
@@ -198,6 +231,8 @@ TEST_F(ProjectXMLImport, ProjectSettings) {
     EXPECT_EQ(doc->getSourceFormat(), 1);
     EXPECT_EQ(doc->getDurationUnits(), 4);
     EXPECT_EQ(doc->getWorkUnits(), 2);
+    EXPECT_FALSE(Schedule(doc)->SRpt_WrkTimeOnly(2));
+    EXPECT_TRUE(Schedule(doc)->SRpt_ShadeNonWrk(2));
     EXPECT_EQ(wDBMgr->DBMgr_CurDB(), doc);
 }
 
@@ -348,6 +383,27 @@ TEST_F(ProjectXMLPasses, ResourcesNamesRatesAndCalendars) {
                     .ratePerMinute == NilD);
     EXPECT_DOUBLE_EQ(
         doc->DB_Get_Val_As_Dbl(kResourcesFile, kResourcesFile, 4, resources->SRpt_RecDisTbl_RecID(3)), 25.0);
+}
+
+// A rate list that breaks off (a Rate without its table, or without its dates) is not read: the
+// resource keeps its own rates.
+TEST_F(ProjectXMLPasses, ARateListThatBreaksOffLeavesTheResourcesOwnRates) {
+    const char* const kBroken[] = {
+        "<Rate><StandardRate>70</StandardRate></Rate>",
+        "<Rate><RateTable>0</RateTable><StandardRate>70</StandardRate></Rate>",
+    };
+    for (const char* broken : kBroken) {
+        SCOPED_TRACE(broken);
+        cVPlnDB* doc = ImportText(Project(
+            "<Resources>" +
+            Resource(1, std::string("<Name>Ann</Name><Type>1</Type><StandardRate>40</StandardRate><Rates>") +
+                            broken + "</Rates>") +
+            "</Resources>"));
+        ASSERT_NE(doc, nullptr);
+        const rRsrcRateData rate =
+            cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, Resources(doc)->SRpt_RecDisTbl_RecID(1), doc);
+        EXPECT_DOUBLE_EQ(rate.ratePerUnit, 40.0);
+    }
 }
 
 TEST_F(ProjectXMLPasses, ContouredAssignmentFromTimephasedWork) {
@@ -894,6 +950,39 @@ TEST_F(ProjectXMLPasses, WorkingTimesThatDoNotFitAreLeftOutOfTheirDay) {
             EXPECT_EQ(again->getStandardDay(code, false), calendar->getStandardDay(code, false))
                 << "weekday " << code;
         EXPECT_EQ(again->getExceptionDayFromDayNum(friday), nullptr);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A finished task keeps its percentage and its actual dates, with or without work assigned, also
+// when it finished before its planned duration was over.
+TEST_F(ProjectXMLPasses, AFinishedTaskKeepsItsActualDates) {
+    const std::string finished =
+        "<Name>T1</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-02T17:00:00</Finish>"
+        "<Duration>PT16H0M0S</Duration><PercentComplete>100</PercentComplete>"
+        "<ActualStart>2009-06-01T08:00:00</ActualStart><ActualFinish>2009-06-02T12:00:00</ActualFinish>";
+    const std::string assigned =
+        "<Resources>" + Resource(1, "<Name>R</Name><Type>1</Type>") +
+        "</Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID>"
+        "<Work>PT12H0M0S</Work></Assignment></Assignments>";
+    for (const std::string& rest : {std::string(), assigned}) {
+        SCOPED_TRACE(rest.empty() ? "no work" : "assigned");
+        cVPlnDB* doc = ImportText(Project("<Tasks>" + Task(1, finished) + "</Tasks>" + rest));
+        ASSERT_NE(doc, nullptr);
+        Double percent = 0;
+        doc->getPercentComplete(Bar(doc, 1), percent);
+        EXPECT_DOUBLE_EQ(percent, 100.0);
+        rMoment start, finish;
+        doc->getActualStartMoment(Bar(doc, 1), start);
+        doc->getActualFinishMoment(Bar(doc, 1), finish);
+        EXPECT_EQ(start, At("2009-06-01", 480));
+        EXPECT_EQ(finish, At("2009-06-02", 720));
+        rMoment rs, rf;
+        doc->VPlnDB_Get_Bar_Revised_Moms(Bar(doc, 1), &rs, &rf);
+        EXPECT_EQ(rf, At("2009-06-02", 720));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "../ExchangeTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
+#include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
 #include "document/publish/cPublishLog.h"
 #include "exchange/ical/ciCalendarImportExport.h"

@@ -244,6 +244,12 @@ const Need kNeeds[] = {
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
     {816, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
+    // Mind maps: the meters of the import and export, their alerts, the name of an imported map's
+    // document and the exported central topic.
+    {813, VADIZ::cDialogStrings::kStrings, {{16, 17}}},
+    {801, VADIZ::cDialogStrings::kStrings, {{198, 199}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{7, 7}, {19, 20}}},
+    {822, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The texts of the calendar-difference log of a consolidation run.
     {823, VADIZ::cDialogStrings::kStrings, {{1, 3}, {7, 14}, {16, 26}}},
     {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 14}, {16, 18}, {20, 20}}},

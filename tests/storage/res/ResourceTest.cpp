@@ -212,6 +212,28 @@ TEST_F(ResourceTest, LooseFileResources) {
     EXPECT_FALSE(broken.Load(dir));
 }
 
+// A record type of 0 or less takes its name template from the application object, none by
+// default; the id then goes into it as into a listed one.
+TEST(AppDataTypeStr, TypesBelowOneAskTheApplication) {
+    struct TemplateApp : cUApp {
+        void UApp_Get_AppData_TypeStr(cStr* out, Int type, Int) override {
+            if (out) out->Str_Cpy(type == 0 ? "Own^.dat" : "");
+        }
+    };
+    cStr out("stale");
+    {
+        cUApp plain;
+        EXPECT_EQ(cFileInfo::FileInfo_Build_AppData_TypeStr(&out, 0, 3), 0);
+        EXPECT_EQ(U8(out), "0003");
+    }
+    TemplateApp app;
+    ASSERT_EQ(wUApp, &app);
+    EXPECT_EQ(cFileInfo::FileInfo_Build_AppData_TypeStr(&out, 0, 12), 0);
+    EXPECT_EQ(U8(out), "Own0012.dat");
+    EXPECT_EQ(cFileInfo::FileInfo_Build_AppData_TypeStr(&out, 0, 0), 0);
+    EXPECT_EQ(U8(out), "Own^.dat");
+}
+
 TEST_F(ResourceTest, ShippedResourcesNameEveryRecordType) {
     cFileAppResources res;
     ASSERT_TRUE(res.Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));

@@ -35,7 +35,9 @@ const std::set<std::string> kAttributeElements = {
     // The edit texts' flags.
     "multiline", "wantenter", "password", "autocorrect", "locked",
     // A pop-up menu whose items its controller draws.
-    "ownerdraw"};
+    "ownerdraw",
+    // The work calendar pop-up's undefined entry and project-calendar label.
+    "show_undefined", "label_project_calendar"};
 
 // The kind words in the order of their type numbers 2000 to 2007.
 const wchar_t* const kKinds[] = {L"dialog",           L"mainframe", L"dialogstrings", L"commonview",

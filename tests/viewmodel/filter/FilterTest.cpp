@@ -13,6 +13,7 @@
 #include "database/formula/cDBFldCalc.h"
 #include "document/cVPlnDB.h"
 #include "support/ByteImage.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedPrompts.h"
 #include "viewmodel/ViewModelTestSupport.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
@@ -694,9 +695,32 @@ TEST(FilterTable, KeepsFindsAppliesAndStoresFilters) {
     auto bad = RetainPointer<cExpRWBf>::Adopt(StreamOver(big.bytes(), false));
     EXPECT_EQ(back.VPlnFilterTbl_GetFrom_RWBf(f.report, bad.get()), RWBf_Err_BadCount);
     EXPECT_EQ(back.VPlnFilterTbl_NumFilters(), 0);
+    // A record whose tag is not the filter's is refused, not read as a filter.
+    std::vector<char> retagged = ::Written(s.get());
+    ASSERT_GE(retagged.size(), 10u);
+    const Int otherTag = 0x7123;
+    std::memcpy(retagged.data() + 8, &otherTag, 2);
+    auto wrong = RetainPointer<cExpRWBf>::Adopt(StreamOver(retagged, false));
+    EXPECT_EQ(back.VPlnFilterTbl_GetFrom_RWBf(f.report, wrong.get()), RWBf_Err_BadClass);
+    EXPECT_EQ(back.VPlnFilterTbl_NumFilters(), 0);
     auto again = RetainPointer<cExpRWBf>::Adopt(StreamOver(::Written(s.get()), false));
     f.report->mNewFilter = nullptr;
     EXPECT_NE(back.VPlnFilterTbl_GetFrom_RWBf(f.report, again.get()), 0);
+}
+
+// A custom bound gives its moment quietly: no log line per bound and record.
+TEST(FilterTable, ACustomBoundIsReadWithoutALogLine) {
+    FilterFixture f;
+    auto plain = RetainPointer<cVPlnFilter>::Adopt(f.report->cVPlnSRpt::VPlnSRpt_New_Filter());
+    ASSERT_TRUE(plain);
+    rRangeBound bound;
+    bound.kind = rRangeBound::kMoment;
+    bound.moment = rMoment(100, 480);
+    testsupport::LogCapture log;
+    rMoment m;
+    plain->VPlnFilter_Get_Moments_CustomRange(0, bound, m);
+    EXPECT_EQ(m, rMoment(100, 480));
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(FilterTable, TheBaseViewModelMakesPlainFilters) {

@@ -19,6 +19,7 @@
 #include "engine/calendar/rWrkDay.h"
 #include "viewmodel/ViewModelTestSupport.h"
 #include "viewmodel/filter/cVPlnFilter.h"
+#include "viewmodel/outline/cOutLnLvPrp.h"
 #include "viewmodel/print/IPrJobView.h"
 #include "viewmodel/print/cSchedHFoot.h"
 #include "viewmodel/report/rColTL.h"
@@ -295,6 +296,37 @@ TEST(SchedSRptLines, SetHeightsKeepTheLineTops) {
         EXPECT_EQ(kept, tops());
         EXPECT_EQ(r.SRpt_TotHthLines(), r.SRpt_DisLNum_Top(r.SRpt_RecDisTbl_NumLines() + 1));
     }
+}
+
+// Outlined look-ups give a row that follows its outline level the style of that level, or a new
+// default style's settings when the level has none; a row that does not follow keeps its own.
+TEST(SchedSRptLines, OutlinedDisplayDataTakesTheLevelsStyle) {
+    SchedSRptLinesLines f;
+    const UInt child = f.Activity(u"Kid", 2);
+    f.vm->SRpt_Add_Record(child, 4, true, false, false);
+    auto* style = new cOutLnLvPrp;
+    style->RecData_Set_BackColor(cZOVColor::blue);
+    style->RecData_Set_BackPattern(3);
+    f.vm->VPlnSRpt_OutLnLvPrpMgr()->Put_OutLnLvPrp(1, style);
+    cRecData* top = f.vm->VPlnSRpt_DB_RecData(f.acts[0]);
+    ASSERT_NE(top, nullptr);
+    top->RecData_Set_BackColor(cZOVColor::red);
+    // Not following the level: its own background, outlined or not.
+    EXPECT_EQ(f.vm->VPlnSRpt_Outline_Level_RecData(f.acts[0])->RecData_BackColor(), cZOVColor::red);
+    top->RecData_Set_FlagF(true);
+    EXPECT_EQ(f.vm->VPlnSRpt_DB_RecData(f.acts[0], false)->RecData_BackColor(), cZOVColor::red);
+    cRecData* outlined = f.vm->VPlnSRpt_DB_RecData(f.acts[0], true);
+    ASSERT_EQ(outlined, top);
+    EXPECT_EQ(outlined->RecData_BackColor(), cZOVColor::blue);
+    EXPECT_EQ(outlined->RecData_BackPattern(), 3);
+    EXPECT_EQ(f.vm->VPlnSRpt_RecData(1, true), top);
+    // Level 2 has no style: a new style's settings.
+    cRecData* kid = f.vm->VPlnSRpt_Outline_Level_RecData(child);
+    ASSERT_NE(kid, nullptr);
+    kid->RecData_Set_FlagF(true);
+    kid->RecData_Set_BackColor(cZOVColor::red);
+    EXPECT_EQ(f.vm->VPlnSRpt_Outline_Level_RecData(child)->RecData_BackColor(),
+              cOutLnLvPrp().RecData_BackColor());
 }
 
 // The last line with data: items on the activity, a value in a shown column of activities, or a

@@ -44,7 +44,7 @@ private:
 }  // namespace
 
 // A document that is read recalculates through its schedule view model: the schedule, the
-// summary bars, the critical paths, then the column and graph summaries.
+// summary bars of the rows it changed, the critical paths, then the column and graph summaries.
 TEST(SchedSRptRecalc, ReadingADocumentRunsTheEntryPointsInOrder) {
     SchedFixture f;
     f.vm->Show({f.Activity(u"A", 1), f.Activity(u"B", 2)});
@@ -58,7 +58,7 @@ TEST(SchedSRptRecalc, ReadingADocumentRunsTheEntryPointsInOrder) {
     auto* back = dynamic_cast<cShownSchedSRpt*>(copy->DB_Rpt(1));
     ASSERT_NE(back, nullptr);
     back->VPlnSRpt_Set_RecalcEngines(nullptr);
-    EXPECT_EQ(engines.mCalls, "SB+PCG");
+    EXPECT_EQ(engines.mCalls, "SBPCG");
     // The rows were numbered before the engines ran.
     EXPECT_EQ(back->getLastRowID(), 2);
 }

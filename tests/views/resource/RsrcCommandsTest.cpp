@@ -73,8 +73,9 @@ public:
         calls.push_back("formatResource " + std::to_string(tab));
         return false;
     }
-    Long CreateResourcesFromAddressBook(cVPlnDB&) override {
+    Long CreateResourcesFromAddressBook(cVPlnDB&, std::vector<UInt>& ids) override {
         calls.push_back("people");
+        ids.assign(size_t(made), 0);
         return made;
     }
     std::wstring outlineMenuName() override { return L"Outline"; }

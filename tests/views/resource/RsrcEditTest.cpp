@@ -160,7 +160,7 @@ struct RsrcEditFixture : ResourceFixture {
     cRsrcSRE* editor = nullptr;
 };
 
-constexpr UInt kNameFld = 2, kStandardRateFld = 5, kBaseCalendarFld = 17;
+constexpr UInt kRsrcEditNameFld = 2, kRsrcEditStandardRateFld = 5, kRsrcEditBaseCalendarFld = 17;
 
 }  // namespace
 
@@ -170,30 +170,30 @@ constexpr UInt kNameFld = 2, kStandardRateFld = 5, kBaseCalendarFld = 17;
 TEST(RsrcEditTest, ARateOfAResourceWithTasksIsEnteredOnlyAfterTheQuestion) {
     RsrcEditFixture f;
     RsrcEditTest_Host question;
-    const Long column = f.ColumnOf(kStandardRateFld);
+    const Long column = f.ColumnOf(kRsrcEditStandardRateFld);
     ASSERT_GT(column, 0);
 
     f.Type(f.LineOf(f.resourceC), column, "40");
     ASSERT_TRUE(f.editor->Util_Ent_Sel());
     EXPECT_TRUE(question.asked.empty());
-    const std::string rateC = f.Stored(kStandardRateFld, f.resourceC);
+    const std::string rateC = f.Stored(kRsrcEditStandardRateFld, f.resourceC);
     EXPECT_NE(rateC.find("40"), std::string::npos) << rateC;
     EXPECT_EQ(f.engines.calls, (std::vector<std::string>{"schedule C", "resources C"}));
 
-    const std::string before = f.Stored(kStandardRateFld, f.resourceA);
+    const std::string before = f.Stored(kRsrcEditStandardRateFld, f.resourceA);
     f.engines.calls.clear();
     question.answer = IResourceEditHost::kRateCancel;
     f.Type(f.LineOf(f.resourceA), column, "55");
     EXPECT_FALSE(f.editor->Util_Ent_Sel());
     EXPECT_EQ(question.asked, (std::vector<std::string>{"5 " + std::to_string(f.resourceA) + " 55"}));
-    EXPECT_EQ(f.Stored(kStandardRateFld, f.resourceA), before);
+    EXPECT_EQ(f.Stored(kRsrcEditStandardRateFld, f.resourceA), before);
     EXPECT_EQ(f.editor->SRE_Sel_Type(), 7);
     EXPECT_EQ(f.EditorText(), "55");
     EXPECT_TRUE(f.engines.calls.empty());
 
     question.answer = IResourceEditHost::kRateApplyAll;
     EXPECT_TRUE(f.editor->Util_Ent_Sel());
-    EXPECT_NE(f.Stored(kStandardRateFld, f.resourceA).find("55"), std::string::npos);
+    EXPECT_NE(f.Stored(kRsrcEditStandardRateFld, f.resourceA).find("55"), std::string::npos);
     EXPECT_EQ(question.asked.size(), 2u);
 }
 
@@ -208,7 +208,7 @@ TEST(RsrcEditTest, ABaseCalendarRecalculatesTheScheduleAndANameRenamesTheWorkCal
     ASSERT_NE(calendar24, nullptr);
     std::string name24;
     calendar24->getCalendarName().Str_Get_UTF8string(name24);
-    const Long column = f.ColumnOf(kBaseCalendarFld);
+    const Long column = f.ColumnOf(kRsrcEditBaseCalendarFld);
     ASSERT_GT(column, 0);
 
     f.Type(f.LineOf(f.resourceB), column, name24.c_str());
@@ -218,10 +218,10 @@ TEST(RsrcEditTest, ABaseCalendarRecalculatesTheScheduleAndANameRenamesTheWorkCal
                                                          "schedule P", "schedule C", "resources C"}));
 
     f.engines.calls.clear();
-    const Long name = f.ColumnOf(kNameFld);
+    const Long name = f.ColumnOf(kRsrcEditNameFld);
     f.Type(f.LineOf(f.resourceB), name, "Roberta");
     ASSERT_TRUE(f.editor->Util_Ent_Sel());
-    EXPECT_EQ(f.Stored(kNameFld, f.resourceB), "Roberta");
+    EXPECT_EQ(f.Stored(kRsrcEditNameFld, f.resourceB), "Roberta");
     std::string calendarName;
     f.doc->getResourceWorkCalendar(Long(f.resourceB))->getCalendarName().Str_Get_UTF8string(calendarName);
     EXPECT_EQ(calendarName, "Roberta");
@@ -235,11 +235,11 @@ TEST(RsrcEditTest, ABaseCalendarRecalculatesTheScheduleAndANameRenamesTheWorkCal
 TEST(RsrcEditTest, ARefusedNameKeepsTheEditorAndAnEmptyLineStaysEmpty) {
     RsrcEditFixture f;
     ScriptedPrompts prompts;
-    const Long name = f.ColumnOf(kNameFld);
+    const Long name = f.ColumnOf(kRsrcEditNameFld);
     f.Type(f.LineOf(f.resourceA), name, "Ann, Bob");
     EXPECT_FALSE(f.editor->Util_Ent_Sel());
     EXPECT_EQ(prompts.OkAlerts(), (std::vector<std::pair<Long, Long>>{{801, 77}}));
-    EXPECT_EQ(f.Stored(kNameFld, f.resourceA), "Ann");
+    EXPECT_EQ(f.Stored(kRsrcEditNameFld, f.resourceA), "Ann");
     EXPECT_EQ(f.EditorText(), "Ann, Bob");
     Int start = 0, end = 0;
     f.editor->utilTE()->TE_Get_Sel(&start, &end);
@@ -259,7 +259,7 @@ TEST(RsrcEditTest, ARefusedNameKeepsTheEditorAndAnEmptyLineStaysEmpty) {
     EXPECT_TRUE(f.editor->Util_Ent_Sel());
     const UInt dee = f.report->SRpt_RecDisTbl_RecID(lines + 1);
     ASSERT_NE(dee, 0u);
-    EXPECT_EQ(f.Stored(kNameFld, dee), "Dee");
+    EXPECT_EQ(f.Stored(kRsrcEditNameFld, dee), "Dee");
     cWrkCal* calendar = f.doc->getResourceWorkCalendar(Long(dee));
     ASSERT_NE(calendar, nullptr);
     std::string calendarName;
@@ -276,7 +276,7 @@ TEST(RsrcEditTest, ARefusedNameKeepsTheEditorAndAnEmptyLineStaysEmpty) {
 // takes the document's default row. Other cells have no text lines of their own.
 TEST(RsrcEditTest, TheNameCellsTextIsTheRowsTextPart) {
     RsrcEditFixture f;
-    const Long name = f.ColumnOf(kNameFld), rate = f.ColumnOf(kStandardRateFld);
+    const Long name = f.ColumnOf(kRsrcEditNameFld), rate = f.ColumnOf(kRsrcEditStandardRateFld);
     const Long lineA = f.LineOf(f.resourceA), empty = f.report->SRpt_RecDisTbl_NumLines() + 1;
     EXPECT_EQ(f.editor->SRE_VDate_CellLNum(lineA, name, 3), 1);
     EXPECT_EQ(f.editor->SRE_VDate_CellLNum(lineA, rate, 3), 0);
@@ -319,7 +319,7 @@ TEST(RsrcEditTest, StylingTitlesChangesOnlyThemAndNoSelectionRestylesEveryName) 
     f.editor->SRE_Set_Sel(0, 0, 0);
     const rColTL* names = f.report->SRpt_ColDisTbl_ColPtr(1);
     ASSERT_NE(names, nullptr);
-    ASSERT_EQ(names->mFldID, kNameFld);
+    ASSERT_EQ(names->mFldID, kRsrcEditNameFld);
     rTInfo italic = cFontMgr::FontMgr_Nil_TInfo();
     italic.style = 2;
     f.editor->Util_Set_TInfo(italic, 1);

@@ -11,10 +11,12 @@
 #include "core/obj/cObj.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/table/cVLT.h"
+#include "core/undo/cCmnd.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
+#include "document/commands/SizeCmds.h"
 #include "support/GanttFixture.h"
 #include "support/ScheduleChainHost.h"
 #include "viewengine/command/CommandHandler.h"
@@ -517,6 +519,36 @@ TEST(RsrcSRETest, RowsAndDataLinesResizeFromTheirSmallestHeights) {
     f.editor->SRE_Track_SzRptLine(Point{10, 10}, 1, line);
     EXPECT_EQ(minimum(), f.report->SRpt_HthDfltLine());
     f.editor->setTrackingManager(nullptr);
+}
+
+// A data line's drag is undone and redone: the data line and its row take back their heights.
+// A drag that changes nothing leaves nothing to undo.
+TEST(RsrcSRETest, ADataLinesResizeIsUndoable) {
+    RsrcSRETest_Fixture f;
+    const Long line = f.LineOf(f.resourceA);
+    const Int dataLine = f.RowA()->RsrcData_DataLine_Height(cRsrcData::kHourUsage);
+    const Int rowHeight = f.editor->SRE_LineHth(line);
+    auto drag = [&](Int dy) {
+        DISP_CurCmnd();
+        f.editor->RsrcSRE_Track_SzRsrcDataLine(Point{10, 10}, 1, line, 2);
+        ASSERT_NE(f.editor->trackingManager(), nullptr);
+        f.editor->trackingManager()->trackToPoint(Point{Int(10 + dy), 10});
+        f.editor->trackingManager()->finishTrackingOperation();
+        f.editor->setTrackingManager(nullptr);
+    };
+    drag(0);
+    EXPECT_EQ(CurCmnd, nullptr);
+    drag(24);
+    ASSERT_EQ(f.RowA()->RsrcData_DataLine_Height(cRsrcData::kHourUsage), dataLine + 24);
+    ASSERT_NE(dynamic_cast<cCmdSzSubLine*>(CurCmnd), nullptr);
+    const ZOV::RetainPointer<cCmnd> command(CurCmnd);
+    ASSERT_TRUE(command->Cmnd_Undo());
+    EXPECT_EQ(f.RowA()->RsrcData_DataLine_Height(cRsrcData::kHourUsage), dataLine);
+    EXPECT_EQ(f.editor->SRE_LineHth(line), rowHeight);
+    ASSERT_TRUE(command->Cmnd_Undo());
+    EXPECT_EQ(f.RowA()->RsrcData_DataLine_Height(cRsrcData::kHourUsage), dataLine + 24);
+    EXPECT_EQ(f.editor->SRE_LineHth(line), rowHeight + 24);
+    DISP_CurCmnd();
 }
 
 // With the percent-usage line of a row expanded, the analysis finds its scale strip in the name

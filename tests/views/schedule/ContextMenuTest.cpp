@@ -441,6 +441,37 @@ TEST(ContextMenuTest, TheEditedResourcesCellOpensTheResourceMenuForTheSelectedNa
     }
 }
 
+// A real right-click on the selected name of an edited resources cell: the click enters the edit
+// once, keeps the selection and opens the resource menu.
+TEST(ContextMenuTest, ARightClickOnTheSelectedNameOfAnEditedResourcesCellOpensTheResourceMenu) {
+    for (bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "as it was");
+        ContextMenuTest_Fixture f;
+        const Long column = f.EnsureColumn(kBarsFile, 21);
+        f.MakeEditor();
+        f.editor->SRE_VDate(false, false);
+        f.chain.shown = f.chain.schedule = f.editor;
+        ASSERT_GT(column, 0);
+        const Long line = f.LineOf(f.abc.activityA);
+        ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(line, column, 1, 0, 0));
+        cTE* te = f.editor->utilTE();
+        ASSERT_NE(te, nullptr);
+        te->TE_Set_TE_String(cStr("Alice, Bob"), 0, 32000);
+        te->TE_Set_Changed(typed);
+        te->TE_Set_Sel(7, 10);
+        const Rect r = te->TE_TERect();
+        const Point p{Int((r.top + r.bottom) / 2), Int(r.left + 4)};
+        EXPECT_TRUE(f.editor->Util_Context_Click(p));
+        ASSERT_EQ(f.menus.shown.size(), 1u);
+        EXPECT_EQ(f.menus.Title(1), "Copy") << f.menus.shown[0];
+        // Still the same editor on the typed text.
+        EXPECT_EQ(f.editor->utilTE(), te);
+        cStr text;
+        te->TE_Cpy_String(text);
+        EXPECT_EQ(ContextMenuTest_Utf8(text), "Alice, Bob");
+    }
+}
+
 // ---- Headings, cells, time scales and summaries ----
 
 TEST(ContextMenuTest, TheCellMenusFontItemFormatsTheFontInTheScheduleView) {

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr UInt kNameFld = 2, kText1Fld = 450, kBarTextFld = 48;
+constexpr UInt kFindNameFld = 2, kFindText1Fld = 450, kFindBarTextFld = 48;
 
 cStr FindReplaceTest_Str(const std::string& utf8) {
     cStr s;
@@ -114,23 +114,24 @@ struct FindReplaceTest_Fixture : GanttFixture {
     void Rows(const std::vector<const char*>& names, const std::vector<const char*>& texts = {},
               const std::vector<const char*>& barTexts = {}) {
         RemoveLinesAndColumns();
-        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kActivitiesFile, kText1Fld, NilI), 0, 2,
+        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kActivitiesFile, kFindText1Fld, NilI), 0, 2,
                                       false);
-        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, kBarTextFld, NilI), 0, 3, false);
+        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, kFindBarTextFld, NilI), 0, 3,
+                                      false);
         activities.clear();
         bars.clear();
         for (size_t i = 0; i < names.size(); ++i) {
             bars.push_back(AddActivityWithBar(Long(1 + i), Long(3 + i)));
             activities.push_back(report->SRpt_RecDisTbl_RecID(report->SRpt_RecDisTbl_NumLines()));
-            SetText(kActivitiesFile, kNameFld, activities.back(), names[i]);
-            if (i < texts.size()) SetText(kActivitiesFile, kText1Fld, activities.back(), texts[i]);
-            if (i < barTexts.size()) SetText(kBarsFile, kBarTextFld, bars.back(), barTexts[i]);
+            SetText(kActivitiesFile, kFindNameFld, activities.back(), names[i]);
+            if (i < texts.size()) SetText(kActivitiesFile, kFindText1Fld, activities.back(), texts[i]);
+            if (i < barTexts.size()) SetText(kBarsFile, kFindBarTextFld, bars.back(), barTexts[i]);
         }
         Show();
     }
-    Long NameColumn() const { return ColumnOf(kActivitiesFile, kNameFld); }
-    Long TextColumn() const { return ColumnOf(kActivitiesFile, kText1Fld); }
-    Long BarTextColumn() const { return ColumnOf(kBarsFile, kBarTextFld); }
+    Long NameColumn() const { return ColumnOf(kActivitiesFile, kFindNameFld); }
+    Long TextColumn() const { return ColumnOf(kActivitiesFile, kFindText1Fld); }
+    Long BarTextColumn() const { return ColumnOf(kBarsFile, kFindBarTextFld); }
 
     std::string Hit() const { return EditedPlace(); }
     std::string EditorText() const {
@@ -390,7 +391,7 @@ TEST(FindReplaceTest, CurrentColumnOnlyKeepsToItsColumnAndComesBackToItsStart) {
     EXPECT_EQ(f.Hit(), f.Cell(3, text, 0, 0, 1));
     EXPECT_EQ(f.beeps.count, 0);
 
-    f.SetText(kActivitiesFile, kText1Fld, f.activities[2], "");
+    f.SetText(kActivitiesFile, kFindText1Fld, f.activities[2], "");
     f.SelectCell(1, text);
     ASSERT_TRUE(f.editor->VPlnSRE_Do_Find());
     EXPECT_EQ(f.Hit(), f.Cell(1, text, 0, 0, 1));
@@ -403,8 +404,8 @@ TEST(FindReplaceTest, ABarColumnIsSearchedBarByVisibleBar) {
     f.Rows({"one", "two"}, {}, {"alpha", "plan b"});
     const UInt hidden = f.AddBarToActivity(f.activities[0], 2, 3);
     const UInt third = f.AddBarToActivity(f.activities[0], 3, 4);
-    f.SetText(kBarsFile, kBarTextFld, hidden, "plan hidden");
-    f.SetText(kBarsFile, kBarTextFld, third, "the plan");
+    f.SetText(kBarsFile, kFindBarTextFld, hidden, "plan hidden");
+    f.SetText(kBarsFile, kFindBarTextFld, third, "the plan");
     f.doc->VPlnDB_Set_BarBit(hidden, kBarBit_Hidden, true);
     f.Show();
     f.settings.Find("plan");
@@ -415,7 +416,7 @@ TEST(FindReplaceTest, ABarColumnIsSearchedBarByVisibleBar) {
     ASSERT_TRUE(f.editor->VPlnSRE_Do_Find());
     EXPECT_EQ(f.Hit(), f.Cell(2, column, 1, 0, 4));
     EXPECT_FALSE(f.editor->VPlnSRE_Do_Find());
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, hidden), "plan hidden");
+    EXPECT_EQ(f.Text(kBarsFile, kFindBarTextFld, hidden), "plan hidden");
 }
 
 TEST(FindReplaceTest, TheSearchStartsAtTheSelection) {
@@ -517,18 +518,18 @@ TEST(FindReplaceTest, ReplaceChangesTheFoundTextUndoably) {
     CurCmnd->Cmnd_Undo();
     EXPECT_EQ(f.EditorText(), "one goal");
     ASSERT_TRUE(f.editor->VPlnSRE_Do_Find()) << "finding again enters the replaced text";
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[0]), "one goal");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[0]), "one goal");
     EXPECT_EQ(f.Hit(), f.Cell(2, f.NameColumn(), 0, 0, 4));
     DISP_CurCmnd();
     f.editor->VPlnSRE_Do_Replace(false);
     EXPECT_EQ(CurCmnd, nullptr);
     ASSERT_TRUE(ENT_CUR_Util_SEL());
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[1]), "goal");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[1]), "goal");
     // Without an edited text nothing is replaced.
     f.settings.Find("goal", "plan");
     f.SelectRow(1);
     f.editor->VPlnSRE_Do_Replace(true);
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[0]), "one goal");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[0]), "one goal");
     EXPECT_EQ(CurCmnd, nullptr);
 }
 
@@ -542,11 +543,11 @@ TEST(FindReplaceTest, ReplaceAllFromBelowTheLastLineDoublesEveryMatchOnce) {
     f.SelectRow(f.report->SRpt_RecDisTbl_NumLines() + 4);
     EXPECT_FALSE(f.editor->VPlnSRE_Do_Replace_All());
     EXPECT_EQ(f.beeps.count, 1);
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[0]), "aa");
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[1]), "baanaanaa");
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[2]), "b");
-    EXPECT_EQ(f.Text(kActivitiesFile, kText1Fld, f.activities[2]), "aa aa");
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, f.bars[0]), "aalphaa");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[0]), "aa");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[1]), "baanaanaa");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[2]), "b");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindText1Fld, f.activities[2]), "aa aa");
+    EXPECT_EQ(f.Text(kBarsFile, kFindBarTextFld, f.bars[0]), "aalphaa");
     EXPECT_EQ(f.Text(kTextBlocksFile, 5, block), "aa caat");
 }
 
@@ -557,9 +558,9 @@ TEST(FindReplaceTest, ReplaceAllFromAnEditedCellCoversTheWholeCycleOnce) {
     f.settings->mWholeWords = true;
     f.editor->SRE_TE_Select_Cell(2, f.NameColumn(), 1, 4, 4);
     EXPECT_FALSE(f.editor->VPlnSRE_Do_Replace_All());
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[0]), "plan b plan b");
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[1]), "plan b");
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[2]), "planet");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[0]), "plan b plan b");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[1]), "plan b");
+    EXPECT_EQ(f.Text(kActivitiesFile, kFindNameFld, f.activities[2]), "planet");
     EXPECT_EQ(f.beeps.count, 1);
 }
 
@@ -573,14 +574,14 @@ TEST(FindReplaceTest, ReplaceLeavesCellsThatMayNotBeEdited) {
     f.Show();
     f.settings.Find("alpha", "beta");
     EXPECT_FALSE(f.editor->VPlnSRE_Do_Replace_All());
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, f.bars[0]), "alpha");
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, f.bars[1]), "beta");
+    EXPECT_EQ(f.Text(kBarsFile, kFindBarTextFld, f.bars[0]), "alpha");
+    EXPECT_EQ(f.Text(kBarsFile, kFindBarTextFld, f.bars[1]), "beta");
     EXPECT_TRUE(prompts.OkAlerts().empty());
     // Replace on such a cell tells why.
     f.editor->SRE_TE_Select_Cell(1, f.BarTextColumn(), 1, 0, 5);
     f.editor->VPlnSRE_Do_Replace(false);
     ASSERT_TRUE(ENT_CUR_Util_SEL());
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, f.bars[0]), "alpha");
+    EXPECT_EQ(f.Text(kBarsFile, kFindBarTextFld, f.bars[0]), "alpha");
     EXPECT_EQ(prompts.OkAlerts().size(), 1u);
 }
 

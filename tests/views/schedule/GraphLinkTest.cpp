@@ -4,6 +4,7 @@
 #include "document/links/cLinkStyle.h"
 #include "graphics/color/cColor.h"
 #include "graphics/overlay/SelectionOverlay.h"
+#include "graphics/quartz/QuartzDrawingContext.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/graphics/GraphLinks.h"
 
@@ -184,4 +185,42 @@ TEST(GraphLink, ASelectedLinkInAnInactiveWindowUsesTheOverlayColour) {
     GET_GraphLink_FOR_RECT(&example, Rect{0, 0, 100, 200});
     EXPECT_EQ(example.start, (rLongPoint{15, 15}));
     EXPECT_EQ(example.end, (rLongPoint{84, 184}));
+}
+
+namespace {
+
+// A screen context with no surface that writes down the lines stroked on it and their widths.
+class GraphLinkTest_Lines : public ZOV::ScreenQuartzDrawingContext {
+public:
+    GraphLinkTest_Lines()
+        : ZOV::ScreenQuartzDrawingContext(nullptr, ZOV::Rectangle(0, 0, 200, 100), nullptr, nullptr) {}
+    void strokeLine(const ZOV::Point2D& a, const ZOV::Point2D& b) const override {
+        lines.push_back({a.x(), a.y(), b.x(), b.y(), requestedLineWidth()});
+    }
+    mutable std::vector<std::vector<float>> lines;
+};
+
+}  // namespace
+
+// An arrowhead strokes its stem over the line it ends, whatever the line's pattern and whether
+// the link is selected.
+TEST(GraphLink, AnArrowheadStrokesItsStem) {
+    struct Case {
+        const char* name;
+        Int pattern;
+        bool selected;
+    } cases[] = {{"plain", 1, false}, {"pattern 2", 2, false}, {"selected", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cLinkStyle s = Style(1, 2, 3);
+        s.mLinePattern = c.pattern;
+        rGraphLink l = Link(s, 10, 50, 150, 50);
+        GraphLinkTest_Lines ctx;
+        DRAW_GraphLink(ctx, &l, false, c.selected, false);
+        ASSERT_EQ(ctx.lines.size(), 2u);
+        // The path, then the stem from its start to the tip at the line's width.
+        EXPECT_EQ(ctx.lines[1][0], 10);
+        EXPECT_EQ(ctx.lines[1][2], ctx.lines[0][2]);
+        EXPECT_EQ(ctx.lines[1][4], 2);
+    }
 }

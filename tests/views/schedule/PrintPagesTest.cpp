@@ -18,6 +18,7 @@
 #include "core/mem/cHdl.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/thread/TimeDuration.h"
 #include "core/undo/cCmnd.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
@@ -54,8 +55,10 @@ struct PrintPagesTest_Fixture : GanttFixture {
     explicit PrintPagesTest_Fixture(Long rows = 120)
         : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
         BuildMany(rows);
-        // The schedule's present moment, which date and time stamps show: 14 March 2026, 9:30.
+        // The schedule's present moment, which date and time stamps show: 14 March 2026, 9:30,
+        // kept there (no update interval) while pages are laid out.
         report->SRpt_Update_SchedMom(rMoment(cDateTime::DateTime_DayNum_From_Date(3, 14, 2026), 570));
+        report->SRpt_DateLine(0).interval = NilI;
     }
 
     // A page text item (stamp kind 0: an ordinary one) at its place in the page frame, joined
@@ -251,6 +254,34 @@ TEST(PrintPagesTest, PageNumberStampTexts) {
     EXPECT_NE(PrintPagesTest_U8(text).find("9:30"), std::string::npos) << PrintPagesTest_U8(text);
     f.editor->VPlnSRE_Get_PageItem_Str(9, rTxtIDispBits{}, &text);
     EXPECT_TRUE(text.Str_Empty());
+}
+
+// A view whose current moment is empty, or further back than its update interval, prints its
+// date and time stamps at now: the print job brings the current-date line up to date first, as
+// showing the view does.
+TEST(PrintPagesTest, DateAndTimeStampsShowNowWithoutWaitingForTheHeartbeat) {
+    class FixedClock : public IClockHost {
+    public:
+        FixedClock() { ClockHost_Set(this); }
+        ~FixedClock() override { ClockHost_Set(nullptr); }
+        Long Now() override { return 1781425800; }  // 14 June 2026, 8:30 UTC
+    } clock;
+    const rMoment now = cDateTime::DateTime_Cur_Moment();
+    for (const rMoment& before :
+         {rMoment(), rMoment(cDateTime::DateTime_DayNum_From_Date(3, 14, 2026), 570)}) {
+        PrintPagesTest_Fixture f(3);
+        f.report->SRpt_DateLine(0).moment = before;
+        f.report->SRpt_DateLine(0).interval = 60;
+        Long flags = 0;
+        Int steps = 0, collection = 0, index = 0;
+        ASSERT_TRUE(f.editor->Util_PrJob_VDate(&flags, &steps, &collection, &index));
+        EXPECT_EQ(f.report->SRpt_DateLine(0).moment, now);
+        cStr text, expected;
+        f.editor->VPlnSRE_Get_PageItem_Str(kPgStamp_Time, rTxtIDispBits{1}, &text);
+        cDateTime::DateTime_TimeStr_From_MinNum(now.minute, &expected, 1);
+        EXPECT_FALSE(text.Str_Empty());
+        EXPECT_EQ(PrintPagesTest_U8(text), PrintPagesTest_U8(expected));
+    }
 }
 
 TEST(PrintPagesTest, FileNameStampOfADocumentWithAndWithoutAFile) {

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr UInt kNameFld = 2, kBarTextFld = 48, kBarStartFld = 1, kTextFld = 5;
+constexpr UInt kSpellingNameFld = 2, kSpellingBarTextFld = 48, kSpellingBarStartFld = 1, kSpellingTextFld = 5;
 constexpr Long kStop = 8, kReplace = 1;
 
 std::string SpellingTest_Utf8(const cStr& s) {
@@ -101,17 +101,18 @@ struct SpellingTest_Fixture : GanttFixture {
 
     void Rows(const std::vector<const char*>& names, const std::vector<const char*>& barTexts = {}) {
         RemoveLinesAndColumns();
-        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, kBarTextFld, NilI), 0, 2, false);
+        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, kSpellingBarTextFld, NilI), 0, 2,
+                                      false);
         for (size_t i = 0; i < names.size(); ++i) {
             bars.push_back(AddActivityWithBar(Long(1 + i), Long(3 + i)));
             activities.push_back(report->SRpt_RecDisTbl_RecID(report->SRpt_RecDisTbl_NumLines()));
-            SetText(kActivitiesFile, kNameFld, activities.back(), names[i]);
-            if (i < barTexts.size()) SetText(kBarsFile, kBarTextFld, bars.back(), barTexts[i]);
+            SetText(kActivitiesFile, kSpellingNameFld, activities.back(), names[i]);
+            if (i < barTexts.size()) SetText(kBarsFile, kSpellingBarTextFld, bars.back(), barTexts[i]);
         }
         Show();
     }
-    Long NameColumn() const { return ColumnOf(kActivitiesFile, kNameFld); }
-    Long BarColumn() const { return ColumnOf(kBarsFile, kBarTextFld); }
+    Long NameColumn() const { return ColumnOf(kActivitiesFile, kSpellingNameFld); }
+    Long BarColumn() const { return ColumnOf(kBarsFile, kSpellingBarTextFld); }
 
     std::string Place() const { return EditedPlace(); }
 
@@ -138,8 +139,8 @@ TEST(SpellingTest, ColumnsAreCheckedLineByLineWithEachWordShownInItsCell) {
                                   "brwn " + f.Cell(2, bar, 1, 0, 4),
                                   "jmups " + f.Cell(3, name, 0, 4, 9),
                               }));
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[0]), "the plan");
-    EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[1]), "");
+    EXPECT_EQ(f.Text(kActivitiesFile, kSpellingNameFld, f.activities[0]), "the plan");
+    EXPECT_EQ(f.Text(kActivitiesFile, kSpellingNameFld, f.activities[1]), "");
 }
 
 // A row whose name is empty has nothing of its own to check, and its bars are not read for it.
@@ -159,13 +160,13 @@ TEST(SpellingTest, BarsAreCheckedOnTheTextLinesTheyAreShownOn) {
     f.Rows({"fox"}, {"dgo"});
     const UInt hidden = f.AddBarToActivity(f.activities[0], 2, 3);
     const UInt third = f.AddBarToActivity(f.activities[0], 3, 4);
-    f.SetText(kBarsFile, kBarTextFld, hidden, "catt");
-    f.SetText(kBarsFile, kBarTextFld, third, "foxx");
+    f.SetText(kBarsFile, kSpellingBarTextFld, hidden, "catt");
+    f.SetText(kBarsFile, kSpellingBarTextFld, third, "foxx");
     f.doc->VPlnDB_Set_BarBit(hidden, kBarBit_Hidden, true);
     // A visible bar without text keeps its line: a fourth bar's word is on line 3.
     const UInt empty = f.AddBarToActivity(f.activities[0], 4, 5);
     const UInt fifth = f.AddBarToActivity(f.activities[0], 5, 6);
-    f.SetText(kBarsFile, kBarTextFld, fifth, "lazzy");
+    f.SetText(kBarsFile, kSpellingBarTextFld, fifth, "lazzy");
     f.Show();
     cSpellMgr spelling;
     f.dialog.answers.push_back({kReplace, L"dog"});
@@ -178,11 +179,11 @@ TEST(SpellingTest, BarsAreCheckedOnTheTextLinesTheyAreShownOn) {
                                   "foxx " + f.Cell(1, bar, 2, 0, 4),
                                   "lazzy " + f.Cell(1, bar, 4, 0, 5),
                               }));
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, f.bars[0]), "dog");
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, hidden), "catt");
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, third), "fox");
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, empty), "");
-    EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, fifth), "lazy");
+    EXPECT_EQ(f.Text(kBarsFile, kSpellingBarTextFld, f.bars[0]), "dog");
+    EXPECT_EQ(f.Text(kBarsFile, kSpellingBarTextFld, hidden), "catt");
+    EXPECT_EQ(f.Text(kBarsFile, kSpellingBarTextFld, third), "fox");
+    EXPECT_EQ(f.Text(kBarsFile, kSpellingBarTextFld, empty), "");
+    EXPECT_EQ(f.Text(kBarsFile, kSpellingBarTextFld, fifth), "lazy");
 }
 
 TEST(SpellingTest, TextBoxesAreCheckedRowByRowInTableOrder) {
@@ -201,7 +202,7 @@ TEST(SpellingTest, TextBoxesAreCheckedRowByRowInTableOrder) {
     EXPECT_EQ(f.dialog.asked,
               (std::vector<std::string>{"lazzy " + block(b2, 0, 5), "quikc " + block(b1, 4, 9),
                                         "ovr " + block(b3, 6, 9)}));
-    EXPECT_EQ(f.Text(kTextBlocksFile, kTextFld, b2), "lazy");
+    EXPECT_EQ(f.Text(kTextBlocksFile, kSpellingTextFld, b2), "lazy");
     EXPECT_TRUE(f.editor->checkColumnsSpelling(spelling));
 }
 
@@ -234,15 +235,17 @@ TEST(SpellingTest, StoppingInTheMiddleOfARowLeavesTheRestUnchecked) {
 TEST(SpellingTest, TheDataTypeOfADisplayColumn) {
     SpellingTest_Fixture f;
     f.Rows({"fox"});
-    f.report->SRpt_Insert_RptColumn(f.report->SRpt_Add_Dflt_Col(kBarsFile, kBarStartFld, NilI), 0, 3, false);
+    f.report->SRpt_Insert_RptColumn(f.report->SRpt_Add_Dflt_Col(kBarsFile, kSpellingBarStartFld, NilI), 0, 3,
+                                    false);
     f.Show();
-    const Long start = f.ColumnOf(kBarsFile, kBarStartFld);
+    const Long start = f.ColumnOf(kBarsFile, kSpellingBarStartFld);
     const Long timeline = f.report->SRpt_First_Sched_ColNum();
     ASSERT_GT(timeline, 0);
     ASSERT_GT(start, timeline) << "a report column after the timeline";
     EXPECT_EQ(f.editor->DataTypeForColumn(timeline), 1) << "a timeline column has no field";
     EXPECT_EQ(f.editor->DataTypeForColumn(f.report->SRpt_NumDisColumns() + 5), 1);
-    EXPECT_EQ(f.editor->DataTypeForColumn(start), f.doc->DB_Fld(kBarsFile, kBarStartFld)->FieldDataType());
+    EXPECT_EQ(f.editor->DataTypeForColumn(start),
+              f.doc->DB_Fld(kBarsFile, kSpellingBarStartFld)->FieldDataType());
     EXPECT_NE(f.editor->DataTypeForColumn(start), 1);
     EXPECT_EQ(f.editor->DataTypeForColumn(f.NameColumn()), 1);
 }

@@ -442,6 +442,12 @@ public:
 };
 
 TEST(VPlnCommandsTest, PrintPreviewHandsAPaginatedPageEditorToTheWindow) {
+    // Without a maker of its own, whichever an earlier test installed is put aside.
+    struct NoMaker {
+        ISREPrintPreviewMaker* before = SREPrintPreviewMaker_Get();
+        NoMaker() { SREPrintPreviewMaker_Set(nullptr); }
+        ~NoMaker() { SREPrintPreviewMaker_Set(before); }
+    } none;
     VPlnCommandsTest_Fixture f;
     testsupport::PdfPrintScope print{"vantrel-vplncmds"};
     VPlnCommandsTest_Window window;

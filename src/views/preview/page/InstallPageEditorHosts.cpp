@@ -14,8 +14,8 @@ public:
     }
 };
 
-cSREPrintPreviewMaker gSREPrintPreviewMaker;
+cSREPrintPreviewMaker gPageEditorPrintPreviewMaker;
 
 }  // namespace
 
-void InstallPageEditorHosts() { SREPrintPreviewMaker_Set(&gSREPrintPreviewMaker); }
+void InstallPageEditorHosts() { SREPrintPreviewMaker_Set(&gPageEditorPrintPreviewMaker); }

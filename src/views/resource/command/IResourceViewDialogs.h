@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "views/schedule/IScheduleDialogs.h"
@@ -33,9 +34,10 @@ IResourceViewDialogs& ResourceViewDialogs();
 class IPeoplePickerHost {
 public:
     virtual ~IPeoplePickerHost() = default;
-    // The user picks people and one resource of the document is made per person; the number
-    // made (0 when the picker was cancelled).
-    virtual Long CreateResourcesFromAddressBook(cVPlnDB& document) = 0;
+    // The user picks people and one resource of the document is made per person; their ids go
+    // into made, in the order made, and their number is answered (0 when the picker was
+    // cancelled).
+    virtual Long CreateResourcesFromAddressBook(cVPlnDB& document, std::vector<UInt>& made) = 0;
 };
 
 void PeoplePickerHost_Set(IPeoplePickerHost* host);

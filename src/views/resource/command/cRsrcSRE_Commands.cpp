@@ -310,7 +310,8 @@ void cRsrcSRE::showPeoplePicker(void*) {
         W_Bug("The people picker is not available");
         return;
     }
-    if (mDB && picker->CreateResourcesFromAddressBook(*mDB) > 0) invalidate();
+    std::vector<UInt> made;
+    if (mDB && picker->CreateResourcesFromAddressBook(*mDB, made) > 0) invalidate();
 }
 void cRsrcSRE::showPeoplePicker(bool& checked, bool& enabled, void*) const { RsrcCmds_On(checked, enabled); }
 

@@ -99,6 +99,9 @@ void cVPlnSRE::Util_Activate(bool active) {
 
 void cVPlnSRE::Util_PreShow() {
     if (cDropTarget* target = VPlnSRE_Build_DropTarget()) Util_Build_DropTarget(target);
+    // The current-date line, and the date and time stamps that show it, start at now rather than
+    // waiting for the first heartbeat.
+    SRE_Auto_Update_Date_Time();
     cSRE::Util_PreShow();
 }
 

@@ -106,6 +106,10 @@ public:
     virtual bool VPlnSRE_Has_OLE() const { return false; }
     // Whether a selection locator designates a bar; the views answer for their own items.
     virtual bool VPlnSRE_Item_Is_Bar(const rSelTL&) const { return false; }
+    // The height of a row's data line (its place among the shown data lines), and setting it,
+    // which the row's height follows; only the resource view has data lines (base: 0, nothing).
+    virtual Int VPlnSRE_DataLine_Height(Long /*line*/, Long /*dataLine*/) const { return 0; }
+    virtual void VPlnSRE_Set_DataLine_Height(Long /*line*/, Long /*dataLine*/, Int /*height*/) {}
     void VPlnSRE_ShowHide_SBars(bool) override {}
     // Brings the font menu and the format bar up to date with the selection.
     virtual void VPlnSRE_VDate_FontMgr_Settings() = 0;

@@ -10,7 +10,8 @@
 
 // ---- The view model ----
 
-cVPlnSRE::EditCmdModelAdapter::EditCmdModelAdapter(cVPlnSRpt& report) : mReport(report), mModel(report) {}
+cVPlnSRE::EditCmdModelAdapter::EditCmdModelAdapter(cVPlnSRE& editor, cVPlnSRpt& report)
+    : mEditor(editor), mReport(report), mModel(report) {}
 
 Int cVPlnSRE::EditCmdModelAdapter::SRpt_ColType(Long column) const {
     switch (mReport.SRpt_ColType(column, nullptr)) {
@@ -87,7 +88,8 @@ bool cVPlnSRE::EditCmdModelAdapter::SchedSRpt_Get_Item_Link(Long line, UInt part
 // ---- The view ----
 
 cVPlnSRE::EditCmdAdapter::EditCmdAdapter(cVPlnSRE& editor) : mEditor(editor) {
-    if (cVPlnSRpt* report = editor.VPlnSRpt()) mModel = std::make_unique<EditCmdModelAdapter>(*report);
+    if (cVPlnSRpt* report = editor.VPlnSRpt())
+        mModel = std::make_unique<EditCmdModelAdapter>(editor, *report);
 }
 
 cVPlnDB* cVPlnSRE::EditCmdAdapter::EditView_Document() const { return mEditor.utilDB(); }

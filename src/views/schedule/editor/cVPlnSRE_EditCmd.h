@@ -9,7 +9,7 @@
 
 class cVPlnSRE::EditCmdModelAdapter : public IEditCmdViewModel {
 public:
-    explicit EditCmdModelAdapter(cVPlnSRpt& report);
+    EditCmdModelAdapter(cVPlnSRE& editor, cVPlnSRpt& report);
 
     // Columns are the combined column numbers of the view's selection.
     Int SRpt_ColType(Long column) const override;
@@ -123,7 +123,16 @@ public:
         return mModel.addLink(predecessor, successor, type, lag, lagCalendar);
     }
 
+    // A resource row's data line (its place among the shown data lines), through the editor.
+    Int RsrcSRpt_DataLine_Height(Long line, Long dataLine) const override {
+        return mEditor.VPlnSRE_DataLine_Height(line, dataLine);
+    }
+    void RsrcSRpt_Set_DataLine_Height(Long line, Long dataLine, Int height) override {
+        mEditor.VPlnSRE_Set_DataLine_Height(line, dataLine, height);
+    }
+
 private:
+    cVPlnSRE& mEditor;
     cVPlnSRpt& mReport;
     IDocumentViewModel& mModel;
 };

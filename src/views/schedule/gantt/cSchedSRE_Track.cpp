@@ -1,6 +1,8 @@
 // The Gantt view's presses on its items and rows: selecting and dragging a bar, text block or
 // picture, writing a finished bar drag into the document, the outline control of an activity,
 // drawing a new bar with the bar tool, inserting a row, and the choice list of an edited cell.
+#include <algorithm>
+
 #include <cstdint>
 #include <vector>
 
@@ -309,7 +311,22 @@ void cSchedSRE::SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) {
         UInt file = 0, field = 0;
         SRE_Get_Sel_FileID_FldID(&file, &field);
         if (field == 21) {
-            // A context click in an edited resources cell edits the cell under it first.
+            // A context click in an edited resources cell edits the cell under it first; on the
+            // cell being edited it leaves the editor as it is, with its text and the selected
+            // name the resource menu is for (opening it again would enter the edit a second time
+            // and reload the stored text).
+            Long editedLine = 0, editedColumn = 0;
+            if (SRE_Get_Sel_Cell(7, 1, &editedLine, &editedColumn) && editedLine == a.line &&
+                editedColumn == a.column) {
+                Long textLine = a.value2;
+                if (textLine >= 2)
+                    textLine = std::min(textLine,
+                                        std::max(SRE_Get_NumCellLines(a.line, a.column), SRE_EditTextLine()));
+                if (textLine == 0 || textLine == SRE_EditTextLine()) {
+                    SchedSRETrack_Setup_ChoiceList(*this);
+                    return;
+                }
+            }
             if (SRE_TE_Select_Cell(a.line, a.column, a.value2, 0, 0) && utilTE()) {
                 SchedSRETrack_Setup_ChoiceList(*this);
                 utilTE()->TE_Mouse(ZOV::Point2D(float(p.h), float(p.v)), clicks);

@@ -143,11 +143,14 @@ void DRAW_GraphLink(ZOV::DrawingContext& ctx, rGraphLink* link, bool thinner, bo
     const bool bentRouting = st.mShape == 2 || st.mShape == 3;
     const cZOVColor lineColour = selected ? colour->legacyZOVColorValue() : st.mLineColor;
     const cZOVColor fillColour = selected ? lineColour : st.mFillColor;
+    // The arrowheads' outline pattern: 4 beside a line of pattern 2, else 1; the arrow strokes its
+    // stem for any pattern but 0.
+    const Int outlinePattern = !selected && st.mLinePattern == 2 ? Int(4) : Int(1);
     auto arrow = [&](const rLongPoint& from, const rLongPoint& tip) {
         if (!InRange(tip)) return;
         Point a, b;
         if (!ClipSegment(from, tip, kRangeRect, &a, &b)) return;
-        DRAW_ARROW(ctx, st.mArrowHead, a.h, a.v, b.h, b.v, 0, Int(width * 100), 0, lineColour,
+        DRAW_ARROW(ctx, st.mArrowHead, a.h, a.v, b.h, b.v, 0, Int(width * 100), outlinePattern, lineColour,
                    st.mFillPattern, fillColour);
     };
     if (placement == 2 || placement == 4) arrow(link->path[1], link->path[0]);

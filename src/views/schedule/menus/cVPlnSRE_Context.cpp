@@ -13,6 +13,7 @@
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "views/schedule/actions/rActnColA.h"
 #include "views/schedule/editor/cVPlnSRE.h"
+#include "views/schedule/menus/IResourceUsageMenuHost.h"
 #include "views/schedule/menus/cVPlnCMen.h"
 
 namespace {
@@ -80,9 +81,8 @@ bool cVPlnSRE::Util_Context_Click(Point p) {
                 cVPlnCMen::VPlnCMen_ContextClick_TimePerSumSelLine(this, p);
                 return true;
             case kActnHit_UsageGraph:
-                // The resource-usage graph's own menu of resources is not built on this
-                // platform; the click is taken so that nothing else opens.
-                W_Bug("Util_Context_Click - no resource-usage menu");
+                if (IResourceUsageMenuHost* menu = ResourceUsageMenuHost_Get())
+                    menu->ShowResourceUsageMenu(host().localPointToGlobal(p));
                 return true;
             default:
                 return false;

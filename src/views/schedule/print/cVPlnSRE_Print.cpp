@@ -71,6 +71,8 @@ void VPlnSREPrint_PgItm_Line(const cVLT* table, Long n, Int* file, UInt* record)
 
 bool cVPlnSRE::Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) {
     cVPlnSRpt* report = VPlnSRpt();
+    // A printed date or time stamp shows now, also where no heartbeat has run.
+    if (report) SRE_Auto_Update_Date_Time();
     Rect paper, page;
     if (!report || !report->SRpt_Get_Paper_Page_Rects(&paper, &page, nullptr)) return false;
     const rPrintPreviewPageOptions options = report->SRpt_Curr_PrintPreviewPageOptions();
