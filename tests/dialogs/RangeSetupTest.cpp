@@ -33,17 +33,17 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
-std::string Narrow(const cStr& s) {
+std::string RangeNarrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+std::string RangeNarrow(const cStr& s) {
     std::wstring w;
     s.Str_Get(w);
-    return Narrow(w);
+    return RangeNarrow(w);
 }
 
 class RangeViewsSpy : public IRangeViewsHost {
 public:
     bool applyRangeToCalendarView(const cZOVRange& range, bool) override {
-        calls.push_back("calendar " + Narrow(range.ZOVRange_Name()));
+        calls.push_back("calendar " + RangeNarrow(range.ZOVRange_Name()));
         return true;
     }
     bool applyRangeToScheduleView(const rMoment& start, const rMoment& finish, bool) override {
@@ -116,7 +116,7 @@ protected:
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (Long i = 1; i <= ranges->ZOVRangeMgr_NumRanges(); ++i)
-            out.push_back(Narrow(ranges->ZOVRangeMgr_GetRange(i)->ZOVRange_Name()));
+            out.push_back(RangeNarrow(ranges->ZOVRangeMgr_GetRange(i)->ZOVRange_Name()));
         return out;
     }
     Long MasterPosition() const { return ranges->ZOVRangeMgr_Get_Range_Position(nullptr); }
@@ -151,7 +151,7 @@ TEST(SetupListNames, NewAndDuplicateNamesTakeTheFirstFreeNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(Narrow(c.got), Narrow(c.expected));
+        EXPECT_EQ(RangeNarrow(c.got), RangeNarrow(c.expected));
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(RangeSetupTest, NewRangesAreNamedInTurnAndMarkTheDocumentModified) {
             ASSERT_NE(e, nullptr);
             std::wstring name;
             e->Window()->FindPaneByID(cRangeEdit::kNameEdit)->GetDescriptor(name);
-            edited.push_back(Narrow(name));
+            edited.push_back(RangeNarrow(name));
             Press(VADIZ::cDialogWindow::kOkButton);
         });
     }
@@ -213,7 +213,7 @@ TEST_F(RangeSetupTest, NewRangesAreNamedInTurnAndMarkTheDocumentModified) {
     EXPECT_EQ(edited, (std::vector<std::string>{"New Range 1", "New Range 2"}));
     ASSERT_EQ(ranges->ZOVRangeMgr_NumRanges(), count + 2);
     const cZOVRange* first = ranges->ZOVRangeMgr_GetRange(1);
-    EXPECT_EQ(Narrow(first->ZOVRange_Name()), "New Range 2");
+    EXPECT_EQ(RangeNarrow(first->ZOVRange_Name()), "New Range 2");
     EXPECT_EQ(first->ZOVRange_Kind(), cZOVRange::kNamedRange);
     EXPECT_EQ(first->ZOVRange_NamedRange(), 10);
     EXPECT_EQ(first->ZOVRange_Scope(), cZOVRange::kScopeWindow);
@@ -332,7 +332,7 @@ TEST_F(RangeSetupTest, EditKeepsTheRangeInPlaceAndOkAppliesTheSelectedRange) {
     cZOVRange* stored = ranges->ZOVRangeMgr_GetRange(row);
     const Long id = ranges->ZOVRangeMgr_ID_From_Position(row);
     stored->ZOVRange_Set_Master(false);
-    const std::string name = Narrow(stored->ZOVRange_Name());
+    const std::string name = RangeNarrow(stored->ZOVRange_Name());
     auto edit = [&](ULong button) {
         SelectRow(row);
         Click(VADIZ::cCommonSetupHelper::kEdit);
@@ -360,7 +360,7 @@ TEST_F(RangeSetupTest, EditKeepsTheRangeInPlaceAndOkAppliesTheSelectedRange) {
     Show();
     EXPECT_EQ(ranges->ZOVRangeMgr_GetRange(row), stored);
     EXPECT_EQ(ranges->ZOVRangeMgr_ID_From_Position(row), id);
-    EXPECT_EQ(Narrow(stored->ZOVRange_Name()), name);
+    EXPECT_EQ(RangeNarrow(stored->ZOVRange_Name()), name);
     EXPECT_EQ(stored->ZOVRange_Kind(), cZOVRange::kCustom);
     EXPECT_EQ(stored->ZOVRange_CustomStart().day, 200);
     EXPECT_EQ(stored->ZOVRange_CustomFinish().day, 230);

@@ -13,14 +13,14 @@ cShellRangeViewsHost& cShellRangeViewsHost::Shared() {
 
 namespace {
 
-cDocumentWindow* FrontWindow() { return cDocumentWindow::frontDocumentWindow(false); }
+cDocumentWindow* RangeViews_FrontWindow() { return cDocumentWindow::frontDocumentWindow(false); }
 
 }  // namespace
 
 bool cShellRangeViewsHost::applyRangeToCalendarView(const cZOVRange& range, bool front) {
     cCalendarView* view = cCalendarView::frontCalendarView(true);
     if (!front || !view) {
-        cDocumentWindow* window = FrontWindow();
+        cDocumentWindow* window = RangeViews_FrontWindow();
         view = window ? window->calendarView() : nullptr;
     }
     if (!view) return false;
@@ -31,7 +31,7 @@ bool cShellRangeViewsHost::applyRangeToCalendarView(const cZOVRange& range, bool
 bool cShellRangeViewsHost::applyRangeToScheduleView(const rMoment& start, const rMoment& finish, bool front) {
     cSchedSRE* view = cSchedSRE::frontScheduleView(true);
     if (!front || !view) {
-        cDocumentWindow* window = FrontWindow();
+        cDocumentWindow* window = RangeViews_FrontWindow();
         view = window ? window->scheduleReportEditor() : nullptr;
     }
     if (!view) return false;
@@ -43,7 +43,7 @@ bool cShellRangeViewsHost::applyRangeToScheduleView(const rMoment& start, const 
 bool cShellRangeViewsHost::applyRangeToResourceView(const rMoment& start, const rMoment& finish, bool front) {
     cRsrcSRE* view = cRsrcSRE::frontResourceView(true);
     if (!front || !view) {
-        cDocumentWindow* window = FrontWindow();
+        cDocumentWindow* window = RangeViews_FrontWindow();
         view = window ? window->resourceReportEditor() : nullptr;
     }
     if (!view) return false;
