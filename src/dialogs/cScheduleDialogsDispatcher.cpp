@@ -1,6 +1,8 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/prefs/cExportData.h"
+#include "dialogs/prefs/cImportData.h"
 #include "dialogs/prefs/cResourceInfo.h"
 #include "dialogs/view/cColumnNameMap.h"
 #include "dialogs/view/cLayoutEdit.h"
@@ -26,6 +28,8 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kLayoutSetup:
     case eViewDialog::kLayoutEdit:
     case eViewDialog::kColumnNameMap:
+    case eViewDialog::kImportData:
+    case eViewDialog::kExportData:
     case eViewDialog::kResourceInfo:
         return true;
     default:
@@ -78,6 +82,17 @@ bool cScheduleDialogsDispatcher::ShowColumnNameMap(cUtil& view) {
     auto* editor = dynamic_cast<cVPlnSRE*>(&view);
     if (!editor) return false;
     cColumnNameMap::Show(editor);
+    return true;
+}
+
+// The views' commands: the front view's own settings, visible windows only.
+bool cScheduleDialogsDispatcher::ShowImportData(Int) {
+    cImportData::Show(nullptr, true);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowExportData(Int, bool html) {
+    cExportData::Show(nullptr, true, html);
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     bool ShowLayoutSetup(cUtil& view) override;
     bool ShowLayoutEdit(cUtil& view, Int mode) override;
     bool ShowColumnNameMap(cUtil& view) override;
+    bool ShowImportData(Int mode) override;
+    bool ShowExportData(Int mode, bool html) override;
     bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
                           const std::vector<Long>& resources, Int mode) override;
 };
