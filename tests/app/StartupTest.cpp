@@ -697,6 +697,7 @@ const rHost kInstalledHosts[] = {
     {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
      [] { return PrintDialogHost_Get() != nullptr; }},
+    {"RangeViewsHost", "shell", [] { return RangeViewsHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
@@ -706,7 +707,6 @@ const rHost kInstalledHosts[] = {
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
     {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
