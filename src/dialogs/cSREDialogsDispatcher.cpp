@@ -4,6 +4,7 @@
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
 #include "dialogs/view/cCalculationSetup.h"
+#include "dialogs/view/cInsertColumn.h"
 #include "document/cVPlnDB.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
@@ -39,7 +40,8 @@ bool cSREDialogsDispatcher::ShowAdvancedSelection(cVPlnSRE&) {
     return false;
 }
 
-bool cSREDialogsDispatcher::ShowInsertColumn(cVPlnSRE&, Long line, Long column, bool) {
-    W_Bug("dialog not available, answered as cancelled: insert column, line and column", line, column);
-    return false;
+bool cSREDialogsDispatcher::ShowInsertColumn(cVPlnSRE& editor, Long line, Long column, bool flag) {
+    // The dialog has no answer of its own: the view's columns tell what it did.
+    cInsertColumn::Show(&editor, long(line), long(column), flag);
+    return true;
 }

@@ -8,7 +8,7 @@
 
 class cSREDialogsDispatcher : public ISREDialogsHost {
 public:
-    bool Dialog_Built(eViewDialog) const override { return false; }
+    bool Dialog_Built(eViewDialog dialog) const override { return dialog == eViewDialog::kInsertColumn; }
     bool ShowNotes(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cStr* text) override;
     bool ShowCalculationSetup(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cFld* buffer) override;
     bool ShowURLProperties(cVPlnSRE&, cURLObj* url) override;
