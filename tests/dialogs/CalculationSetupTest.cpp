@@ -15,8 +15,10 @@
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "database/field/cFld.h"
+#include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
 #include "database/formula/cFuncListVLT.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/view/cCalculationSetup.h"
 #include "document/cVPlnDB.h"
 #include "platform/core/View.h"
@@ -33,6 +35,8 @@
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
 
@@ -322,6 +326,37 @@ TEST_F(CalculationSetupTest, TheResultTypeTexts) {
         Long text;
     } cases[] = {{1, 24001}, {2, 24000}, {3, 24005}, {6, 24004}, {7, 24002}, {8, 24003}, {0, 24005}};
     for (const Case& c : cases) EXPECT_EQ(cCalculationSetup::ResultTypeString(c.type), c.text) << c.type;
+}
+
+TEST_F(CalculationSetupTest, TheScheduleViewsFormulaEditOpensOnTheBufferFieldsCalculation) {
+    InstallDialogsHosts();
+    cFld* field = fx->doc->DB_Fld(1, 1730);
+    ASSERT_NE(field, nullptr);
+    cFld* buffer = fx->doc->DB_Create_Buffer_Fld(field, 1, 1730, field->FieldType());
+    ASSERT_NE(buffer, nullptr);
+    Long file = 0, id = 0;
+    Chain(std::make_shared<Steps>(Steps{[&] {
+                                            file = Editor()->mFileID;
+                                            id = Editor()->mFieldID;
+                                            Type(L"1 + 2");
+                                        },
+                                        Ok()}),
+          0);
+    const bool ok = SREDialogsHost_Get()->ShowCalculationSetup(*fx->editor, fx->doc, 1, 1730, buffer);
+    mBackend.ClearScript();
+    UninstallDialogsHosts();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(file, 1);
+    EXPECT_EQ(id, 1730);
+    auto* calculated = dynamic_cast<cCalculationFld*>(buffer);
+    ASSERT_NE(calculated, nullptr);
+    EXPECT_EQ(CalcSetupTest_Text(calculated->CalculationFld_Calc()), "1 + 2");
+    EXPECT_EQ(calculated->CalculationFld_Calc()->Calculation_DataType(), 2);
+    // The document's own field is untouched until the view puts the buffer in.
+    cStr stored;
+    dynamic_cast<cCalculationFld*>(field)->CalculationFld_Calc()->Calculation_Cpy_Str(&stored);
+    EXPECT_TRUE(stored.Str_Empty());
+    buffer->release();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "database/db/cDBMgr.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/view/cCalculationSetup.h"
 #include "dialogs/view/cInsertColumn.h"
 #include "document/cVPlnDB.h"
@@ -178,6 +179,22 @@ TEST_F(InsertColumnTest, SeveralColumnsWithACalculatedOneDoNotOpenTheFormulaEdit
         3, 2);
     EXPECT_GT(fx->report->SRpt_DisColNum_From_ColID(column), 0);
     EXPECT_GT(fx->report->SRpt_DisColNum_From_ColID(other), 0);
+}
+
+TEST_F(InsertColumnTest, TheViewsInsertColumnOperationOpensTheDialog) {
+    InstallDialogsHosts();
+    const std::vector<UInt> before = Shown();
+    bool opened = false;
+    Chain(std::make_shared<Steps>(Steps{[&] {
+              opened = Dialog() != nullptr;
+              if (Dialog()) ClickButton(Dialog()->Window(), VADIZ::cDialogWindow::kCancelButton);
+          }}),
+          0);
+    fx->editor->SRE_Insert_New_RptColumn(3, 2, true);
+    mBackend.ClearScript();
+    UninstallDialogsHosts();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Shown(), before);
 }
 
 }  // namespace
