@@ -171,7 +171,8 @@ void cCalculationSetup::BuildFldOrderTable() {
         fld->Fld_Cpy_Name(&name);
         const std::wstring text = CalcSetup_Text(name);
         mFieldNames.push_back(text);
-        mFieldDescriptions.push_back(L"[" + text + L"] " + DialogString(kFieldDescription) +
+        // The stored texts lose their outer blanks: the type word gets its own.
+        mFieldDescriptions.push_back(L"[" + text + L"] " + DialogString(kFieldDescription) + L" " +
                                      DialogString(kFieldTypeBase + fld->FieldDataType()));
     }
     table->release();
