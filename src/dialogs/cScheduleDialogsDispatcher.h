@@ -15,4 +15,5 @@ public:
     bool ShowICalendarExport(cUtil& view, Int mode) override;
     bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
                           const std::vector<Long>& resources, Int mode) override;
+    bool ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) override;
 };

@@ -24,6 +24,7 @@
 #include "shell/window/ShellWindowHosts.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/view/cUtil.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 namespace {
 
@@ -248,9 +249,14 @@ void DocumentCommandHandler::redo(bool& checked, bool& enabled, void*) const {
     enabled = CurCmnd_STATUS() == cCmnd::kUndone;
 }
 
-void DocumentCommandHandler::showDocumentPreferences(void*) { NotYetBuilt("showDocumentPreferences"); }
+// Opens on the Project page.
+void DocumentCommandHandler::showDocumentPreferences(void*) {
+    if (mDocument && ScheduleDialog_Built(eViewDialog::kDocumentPreferences))
+        ScheduleDialogs().ShowDocumentPreferences(mDocument, 0);
+}
 void DocumentCommandHandler::showDocumentPreferences(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ScheduleDialog_Built(eViewDialog::kDocumentPreferences);
 }
 
 void DocumentCommandHandler::showProjectInformation(void*) { NotYetBuilt("showProjectInformation"); }
