@@ -12,17 +12,22 @@
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "database/file/cFileObj.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
 #include "dialogs/prefs/cPreferencesDocQuickLookTab.h"
 #include "dialogs/prefs/cPreferencesDocTabs.h"
+#include "document/IAutoSettingsHost.h"
+#include "document/IBuiltInContentHost.h"
 #include "document/cVPlnDB.h"
 #include "document/settings/cAutoArchiveSettings.h"
+#include "package/settings/AutoSettingsHost.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "support/PlatformTestSupport.h"
 #include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cEditText.h"
@@ -64,6 +69,54 @@ void HoldShift(bool down) {
     in.modifiers = down ? 0x200 : 0;
     plat::DeliverRawInput(in);
 }
+
+// Records which built-in lists were rebuilt, building nothing.
+class RecordingBuiltIns : public IBuiltInContentHost {
+public:
+    RecordingBuiltIns() : mPrevious(BuiltInContentHost_Get()) { BuiltInContentHost_Set(this); }
+    ~RecordingBuiltIns() override { BuiltInContentHost_Set(mPrevious); }
+    void buildBarPoints(cVPlnDB&, bool, bool, bool) override { calls += "points "; }
+    void buildBarStyles(cVPlnDB&, bool) override { calls += "styles "; }
+    void buildBarPointsAndStyles(cVPlnDB&, bool) override { calls += "points+styles "; }
+    void buildRanges(cVPlnDB&, bool, bool, bool onlyMissing, Int*) override {
+        calls += onlyMissing ? "ranges " : "all-ranges ";
+    }
+    void buildQwikSteps(cVPlnDB&, bool, bool, Int*) override { calls += "steps "; }
+    void buildOutlineLevels(cVPlnDB&) override {}
+    void buildNameColumnLevels(cVPlnDB&) override {}
+    void buildSummaryGraphs(cVPlnDB&, bool) override {}
+    void buildScheduleViewModel(cVPlnDB&) override {}
+    void buildResourceViewModel(cVPlnDB&) override {}
+    void buildLayouts(cVPlnDB&, Long report, bool, bool, Int*) override {
+        calls += "layouts" + std::to_string(report) + " ";
+    }
+    void buildFilters(cVPlnDB&, Long report, bool, bool, Int*) override {
+        calls += "filters" + std::to_string(report) + " ";
+    }
+    void buildSorts(cVPlnDB&, Long report, bool, bool, Int*) override {
+        calls += "sorts" + std::to_string(report) + " ";
+    }
+    std::string calls;
+
+private:
+    IBuiltInContentHost* mPrevious;
+};
+
+// The package's settings host, with the folders noted as chosen on this machine recorded.
+class NotingSettings : public cAutoSettingsHost {
+public:
+    NotingSettings() : mPrevious(AutoSettingsHost_Get()) { AutoSettingsHost_Set(this); }
+    ~NotingSettings() override { AutoSettingsHost_Set(mPrevious); }
+    void noteArchiveFolderChosen(const cStr& folder) override {
+        std::string path;
+        folder.Str_Get(path);
+        noted.push_back(path);
+    }
+    std::vector<std::string> noted;
+
+private:
+    IAutoSettingsHost* mPrevious;
+};
 
 class DocumentPreferences : public PlatformTest {
 protected:
@@ -128,6 +181,8 @@ protected:
         edit->SetDescriptor(text);
         edit->HandleEvent(edit, VADIZ::kMsgEditTextModified, id, nullptr);
     }
+    // Shows a page by its place among the tabs, as a click on its tab does.
+    static void Page(cPreferencesDoc& d, Long tab) { Pane<VADIZ::cTab>(d, 1003)->SetControlValue(tab); }
     static std::wstring Text(cPreferencesDoc& d, ULong id) {
         std::wstring out;
         if (VADIZ::cPane* pane = Window(d).FindPaneByID(id)) pane->GetDescriptor(out);
@@ -329,6 +384,7 @@ TEST_F(DocumentPreferences, QuickLookEditsInPlaceAndCancelPutsThemBack) {
     Run(
         cVPlnZepCustom_Bar::kID,
         [&](cPreferencesDoc& d) {
+            EXPECT_TRUE(Window(d).FindPaneByID(1049)->IsEnabled()) << "lines to clear";
             cPreferencesDocQuickLookTab& page = *d.mQuickLookTab;
             auto* available = Pane<VADIZ::cListView>(d, 1045);
             auto* shown = Pane<VADIZ::cListView>(d, 1051);
@@ -355,6 +411,175 @@ TEST_F(DocumentPreferences, QuickLookEditsInPlaceAndCancelPutsThemBack) {
     cStr t;
     if (shownBefore > 0) custom->ZepCustom_Cur_Name(shownBefore, &t);
     EXPECT_EQ(Wide(t), lastShownBefore);
+}
+
+// The Defaults page rebuilds at once; its Rebuild button with the default choices rebuilds the
+// ranges, filters, sorts and QwikSteps, and leaves bar points, bar styles and layouts. Cancel
+// does not take a rebuild back.
+TEST_F(DocumentPreferences, DefaultsPageRebuildsAtOnce) {
+    HoldShift(true);
+    const struct {
+        ULong button;
+        const char* calls;
+    } cases[] = {
+        {1277, "ranges filters1 filters2 sorts1 sorts2 steps "},
+        {1278, "points "},
+        {1271, "styles "},
+        {1273, "layouts1 layouts2 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        RecordingBuiltIns builtIns;
+        Run(
+            0, [&](cPreferencesDoc& d) { Press(d, c.button); }, 7);
+        EXPECT_EQ(builtIns.calls, c.calls);
+    }
+    RecordingBuiltIns builtIns;
+    Run(
+        0,
+        [&](cPreferencesDoc& d) {
+            Check(d, 1281, false);
+            Check(d, 1279, true);
+            Press(d, 1277);
+        },
+        7);
+    EXPECT_EQ(builtIns.calls, "points filters1 filters2 sorts1 sorts2 steps ");
+}
+
+// Existing bars take the defaults only for the choices that are not "unchanged"; clearing the
+// ignore-calendars flag of every bar recalculates once more.
+TEST_F(DocumentPreferences, ExistingBarsTakeTheChosenDefaults) {
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    const UInt a = bars->File_New_RecID(), b = bars->File_New_RecID();
+    doc->setIgnoreResourceCalendars(a, true);
+    doc->setEffortDriven(b, false);
+    const bool effortA = doc->isEffortDriven(a);
+    engines.mCalls.clear();
+    Run(
+        0, [&](cPreferencesDoc& d) { Choose(d, 1263, 1265); }, 8);
+    EXPECT_EQ(engines.mCalls, "SBGC") << "no bar changed, no recalculation of its own";
+    EXPECT_TRUE(doc->isIgnoreResourceCalendars(a));
+    EXPECT_FALSE(doc->isEffortDriven(b));
+    EXPECT_EQ(doc->isEffortDriven(a), effortA);
+
+    engines.mCalls.clear();
+    Run(
+        0,
+        [&](cPreferencesDoc& d) {
+            Page(d, 2);
+            Choose(d, 1263, 1265);
+            auto* ignore = Pane<VADIZ::cPopUpMenu>(d, 1269);
+            ASSERT_TRUE(ignore->IsEnabled());
+            ignore->SetControlValue(3);
+            ignore->HandleEvent(ignore, VADIZ::kMsgPopUpMenuClick, 1269, nullptr);
+            auto* effort = Pane<VADIZ::cPopUpMenu>(d, 1268);
+            effort->SetControlValue(2);
+            effort->HandleEvent(effort, VADIZ::kMsgPopUpMenuClick, 1268, nullptr);
+        },
+        8);
+    EXPECT_EQ(engines.mCalls, "SBCPGSBGC");
+    EXPECT_FALSE(doc->isIgnoreResourceCalendars(a));
+    EXPECT_TRUE(doc->isEffortDriven(a));
+    EXPECT_TRUE(doc->isEffortDriven(b));
+}
+
+// The General page's restore choices reach the view model: keeping the period clears both.
+TEST_F(DocumentPreferences, RestoreChoicesReachTheViewModel) {
+    ASSERT_NE(schedule, nullptr);
+    const struct {
+        ULong restore, how;
+        bool period, allBars;
+    } cases[] = {{1259, 1261, true, false}, {1259, 1262, false, true}, {1258, 1261, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.restore << "/" << c.how);
+        Run(
+            0,
+            [&](cPreferencesDoc& d) {
+                Page(d, 2);
+                Choose(d, 1257, 1259);
+                Choose(d, 1260, c.how);
+                Choose(d, 1257, c.restore);
+                EXPECT_EQ(Pane<VADIZ::cControlGroup>(d, 1260)->IsEnabled(), c.restore == 1259);
+            },
+            8);
+        EXPECT_EQ(schedule->SRpt_RestorePeriod(), c.period);
+        EXPECT_EQ(schedule->SRpt_RestoreAllBars(), c.allBars);
+    }
+}
+
+// Hiding the moment disables its date and time choices, which keep their values.
+TEST_F(DocumentPreferences, TrackingChoicesFollowTheMomentChoice) {
+    ASSERT_NE(schedule, nullptr);
+    Run(
+        0,
+        [&](cPreferencesDoc& d) {
+            Page(d, 4);
+            EXPECT_TRUE(Window(d).FindPaneByID(1029)->IsEnabled());
+            Check(d, 1030, false);
+            Check(d, 1028, false);
+            EXPECT_FALSE(Window(d).FindPaneByID(1029)->IsEnabled());
+            EXPECT_FALSE(Window(d).FindPaneByID(1030)->IsEnabled());
+            EXPECT_EQ(Pane<VADIZ::cCheckBox>(d, 1029)->GetControlValue(), 2);
+        },
+        8);
+    const rTrkWndOptions& o = schedule->VPlnSRpt_TrkWndOptions();
+    EXPECT_TRUE(o.flag1);
+    EXPECT_TRUE(o.flag2);
+    EXPECT_FALSE(o.flag3);
+}
+
+// On OK, the folder typed or chosen with Browse is noted as chosen on this machine by its
+// canonical path, so that archiving into it asks nothing; Cancel, the default folder or a text
+// that names no folder notes nothing.
+TEST_F(DocumentPreferences, ArchiveFolderTypedOrChosenIsNotedOnOk) {
+    testsupport::TempDir dir;
+    const std::filesystem::path folder = dir.path() / "archives";
+    std::filesystem::create_directories(folder / "sub");
+    const std::string canonical = std::filesystem::canonical(folder).string();
+    const std::string sub = std::filesystem::canonical(folder / "sub").string();
+    NotingSettings settings;
+    const struct {
+        std::wstring typed;
+        ULong where, button;
+        std::vector<std::string> noted;
+    } cases[] = {
+        {(folder / "sub" / "..").wstring(), 1068, 8, {canonical}},
+        {(folder / "sub").wstring(), 1068, 7, {}},
+        {(folder / "nowhere").wstring(), 1068, 8, {}},
+        {(folder / "sub").wstring(), 1067, 8, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed.begin(), c.typed.end()));
+        settings.noted.clear();
+        Run(
+            0,
+            [&](cPreferencesDoc& d) {
+                Page(d, 6);
+                Check(d, 1064, true);
+                Choose(d, 1066, 1068);
+                EXPECT_TRUE(Window(d).FindPaneByID(1070)->IsEnabled());
+                Type(d, 1070, c.typed);
+                Choose(d, 1066, c.where);
+            },
+            c.button);
+        EXPECT_EQ(settings.noted, c.noted);
+    }
+
+    settings.noted.clear();
+    mBackend.AnswerFile((folder / "sub" / ".." / "sub").string());
+    Run(
+        0,
+        [&](cPreferencesDoc& d) {
+            Check(d, 1064, true);
+            Choose(d, 1066, 1068);
+            Press(d, 1071);
+            EXPECT_EQ(Text(d, 1070), std::wstring(sub.begin(), sub.end()));
+        },
+        8);
+    EXPECT_EQ(settings.noted, std::vector<std::string>{sub});
+    std::string stored;
+    doc->getAutoArchiveSettings()->mLocation.Str_Get(stored);
+    EXPECT_EQ(stored, sub);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "database/calc/cDBCalcMgr.h"
 #include "dialogs/prefs/cPreferencesDocQuickLookTab.h"
 #include "dialogs/prefs/cPreferencesDocTabs.h"
+#include "document/IAutoSettingsHost.h"
 #include "document/cVPlnDB.h"
 #include "document/settings/cAutoArchiveSettings.h"
 #include "platform/core/EventLoop.h"
@@ -257,6 +259,7 @@ bool cPreferencesDoc::HandleApplyButtonClick() {
     if (mQuickLookTab) mQuickLookTab->DoApply();
 
     if (cAutoArchiveSettings* archive = db->getAutoArchiveSettings()) {
+        NoteArchiveFolder();
         archive->mEnabled = mAutoArchiveDoc;
         db->DB_Flag_Mod(true, nullptr);
         archive->mUseDefaultLocation = mUseDefaultArchiveLocation;
@@ -281,6 +284,22 @@ bool cPreferencesDoc::HandleCancelButtonClick() {
     // The hover boxes were edited in place: they go back to what they were at opening.
     if (mQuickLookTab) mQuickLookTab->Revert();
     return true;
+}
+
+void cPreferencesDoc::NoteArchiveFolder() const {
+    // The folder the user typed or chose here is theirs: archiving into it asks nothing more.
+    // Only a folder that exists is noted, by its canonical path.
+    if (!mAutoArchiveDoc || mUseDefaultArchiveLocation) return;
+    IAutoSettingsHost* host = AutoSettingsHost_Get();
+    std::string typed;
+    mCustomArchiveLocation.Str_Get(typed);
+    std::error_code error;
+    if (!host || typed.empty() || !std::filesystem::is_directory(typed, error)) return;
+    const std::filesystem::path canonical = std::filesystem::canonical(typed, error);
+    if (error) return;
+    cStr folder;
+    folder.Str_Cpy(canonical.string());
+    host->noteArchiveFolderChosen(folder);
 }
 
 void cPreferencesDoc::Regenerarate_Layout() {

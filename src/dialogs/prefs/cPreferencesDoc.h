@@ -113,6 +113,8 @@ public:
     cPreferencesDocDefaultsTab* mDefaultsTab = nullptr;
 
 private:
+    void NoteArchiveFolder() const;
+
     // The hover-box kind asked for (0 for none), handed to the QuickLook page.
     unsigned int mKind = 0;
     VADIZ::cTab* mTabs = nullptr;

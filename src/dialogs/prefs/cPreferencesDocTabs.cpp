@@ -13,7 +13,6 @@
 #include "database/file/cFileObj.h"
 #include "database/host/IFilePkg.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
-#include "document/IAutoSettingsHost.h"
 #include "document/cVPlnDB.h"
 #include "document/settings/cAutoArchiveSettings.h"
 #include "package/settings/cAutoArchive.h"
@@ -520,20 +519,6 @@ bool cPreferencesDocAutoArchiveTab::HandleEditTextSetup(cEditText* edit, ULong i
 bool cPreferencesDocAutoArchiveTab::HandleEditTextModified(cEditText* edit, ULong id) {
     if (id != 1070) return false;
     edit->GetDescriptor(mOwner->mCustomArchiveLocation);
-    // A folder typed here is the user's own choice, as one chosen with Browse: archiving then
-    // trusts it without asking. Noted by its canonical path once it names a folder.
-    std::string typed;
-    mOwner->mCustomArchiveLocation.Str_Get(typed);
-    std::error_code error;
-    if (!typed.empty() && std::filesystem::is_directory(typed, error)) {
-        const auto canonical = std::filesystem::canonical(typed, error);
-        if (!error)
-            if (IAutoSettingsHost* host = AutoSettingsHost_Get()) {
-                cStr folder;
-                folder.Str_Cpy(canonical.string().c_str());
-                host->noteArchiveFolderChosen(folder);
-            }
-    }
     return true;
 }
 
@@ -594,7 +579,6 @@ bool cPreferencesDocAutoArchiveTab::HandlePushButtonClick(cPushButton*, ULong id
     const auto canonical = std::filesystem::canonical(chosen, error);
     if (!error) path.Str_Cpy(canonical.string().c_str());
     mOwner->mCustomArchiveLocation = path;
-    if (IAutoSettingsHost* host = AutoSettingsHost_Get()) host->noteArchiveFolderChosen(path);
     if (!mCustomLocation_1070EditText || !HandleEditTextSetup(mCustomLocation_1070EditText, 1070))
         W_Bug("cPreferencesDocAutoArchiveTab::HandlePushButtonClick -  LOGIC ERROR*** "
               "HandleEditTextSetup(kEditText_CustomLocation_1070) returned FALSE!");
