@@ -13,6 +13,7 @@
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "database/file/cFileObj.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
 #include "dialogs/prefs/cPreferencesDocQuickLookTab.h"
 #include "dialogs/prefs/cPreferencesDocTabs.h"
@@ -24,6 +25,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/layer/cMacViewObjectFactory.h"
+#include "shell/command/DocumentCommandHandler.h"
 #include "support/PlatformTestSupport.h"
 #include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
@@ -38,6 +40,7 @@
 #include "ui/list/cListView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
+#include "viewengine/command/CommandHandler.h"
 #include "viewengine/hover/cZepCustom.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/hover/cVPlnZepCustom.h"
@@ -580,6 +583,30 @@ TEST_F(DocumentPreferences, ArchiveFolderTypedOrChosenIsNotedOnOk) {
     std::string stored;
     doc->getAutoArchiveSettings()->mLocation.Str_Get(stored);
     EXPECT_EQ(stored, sub);
+}
+
+// The document's Document Preferences command is enabled once the dialogs are installed and
+// opens the dialog on the Project page.
+TEST_F(DocumentPreferences, TheCommandOpensTheDialog) {
+    InstallDialogsHosts();
+    DocumentCommandHandler::DocumentRegistered(doc);
+    DocumentCommandHandler* handler = DocumentCommandHandler::ForDocument(doc);
+    ASSERT_NE(handler, nullptr);
+    bool checked = true, enabled = false;
+    handler->updateCommand(CommandID("SDPr"), checked, enabled, nullptr);
+    EXPECT_TRUE(enabled);
+    EXPECT_FALSE(checked);
+    Long tab = 0;
+    mBackend.Then([&] {
+        cPreferencesDoc* d = cPreferencesDoc::Shown();
+        ASSERT_NE(d, nullptr) << "the dialog shows";
+        tab = d->CurrentTab();
+        Press(*d, 7);
+    });
+    handler->executeCommand(CommandID("SDPr"), nullptr);
+    EXPECT_EQ(tab, 1);
+    DocumentCommandHandler::DocumentForgotten(doc);
+    UninstallDialogsHosts();
 }
 
 }  // namespace
