@@ -12,9 +12,13 @@
 #include "document/cVPlnDB.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
+#include "platform/layer/cMacWindowImp.h"
 #include "shell/window/cDocumentWindow.h"
+#include "ui/control/cTab.h"
 #include "ui/resource/cResourceParser.h"
+#include "viewengine/hover/cZepCustom.h"
 #include "viewmodel/report/cSRpt.h"
+#include "views/schedule/hover/cVPlnZepCustomMgr.h"
 
 namespace {
 
@@ -46,14 +50,28 @@ protected:
             }
             return;
         }
-        if (++w->ticks < 15) return;
+        ++w->ticks;
         const plat::HIRect c = w->dialog->ContentBounds();
-        std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-        w->shot =
-            w->test->mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/document-preferences-project.png",
-                                   int(c.origin.x), int(c.origin.y), int(c.size.width), int(c.size.height));
-        w->dark =
-            w->test->mX.DarkPixels(int(c.origin.x) + 20, int(c.origin.y) + 40, int(c.size.width) - 40, 120);
+        auto shoot = [&](const std::string& name) {
+            std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
+            return w->test->mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name, int(c.origin.x),
+                                          int(c.origin.y), int(c.size.width), int(c.size.height));
+        };
+        auto* dialog = static_cast<VADIZ::cMacWindowImp*>(w->dialog->RefCon())->GetOwner();
+        auto* tabs = dynamic_cast<VADIZ::cTab*>(dialog->FindPaneByID(cPreferencesDoc::kTabControl));
+        if (w->ticks == 15) {
+            w->shot = shoot("document-preferences-project.png");
+            w->dark = w->test->mX.DarkPixels(int(c.origin.x) + 20, int(c.origin.y) + 40,
+                                             int(c.size.width) - 40, 120);
+        }
+        // The other pages, one every ten ticks, for the developer to look at.
+        static const char* const kPages[] = {"general",   "currency",    "tracking",
+                                             "quicklook", "autoarchive", "privacy"};
+        for (int n = 0; n < 6; ++n) {
+            if (w->ticks == 15 + 10 * n + 2 && tabs) tabs->SetControlValue(n + 2);
+            if (w->ticks == 25 + 10 * n) shoot(std::string("document-preferences-") + kPages[n] + ".png");
+        }
+        if (w->ticks < 75) return;
         plat::QuitAppModalLoopForWindow(w->dialog);
     }
 };
@@ -78,7 +96,11 @@ TEST_F(DocumentPreferencesGui, OpensOnTheProjectPage) {
     watch.test = this;
     plat::EventLoopTimerRef timer = nullptr;
     plat::InstallEventLoopTimer(0.1, 0.1, Tick, &watch, &timer);
+    // The hover boxes' customisations, as start-up makes them, for the QuickLook page.
+    const bool ownManager = cZepCustomMgr::mMgr == nullptr;
+    if (ownManager) cZepCustomMgr::ZepCustomMgr_Init(new cVPlnZepCustomMgr);
     cPreferencesDoc::Show(mDoc, 0);
+    if (ownManager) delete cZepCustomMgr::mMgr;
     plat::RemoveEventLoopTimer(timer);
 
     ASSERT_NE(watch.dialog, nullptr) << "the dialog did not show";
