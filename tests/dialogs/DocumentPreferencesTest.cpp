@@ -38,6 +38,7 @@
 #include "ui/control/cStaticText.h"
 #include "ui/control/cTab.h"
 #include "ui/list/cListView.h"
+#include "ui/pane/cView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -335,6 +336,7 @@ TEST_F(DocumentPreferences, PagesShowTheStoredSettings) {
         8);
     EXPECT_EQ(unitsItem, 0);
     EXPECT_EQ(doc->getDurationUnits(), 3);
+    EXPECT_TRUE(doc->DB_Mod()) << "OK marks the document modified, even unchanged";
     EXPECT_EQ(privacyRadio, 1060);
     EXPECT_EQ(doc->getPrivacyLevel(), 7) << "not touched, the level stays";
     EXPECT_EQ(last, Wide(cStr(2775, 1100, cStr::kXMLStrings)));
@@ -607,6 +609,71 @@ TEST_F(DocumentPreferences, TheCommandOpensTheDialog) {
     EXPECT_EQ(tab, 1);
     DocumentCommandHandler::DocumentForgotten(doc);
     UninstallDialogsHosts();
+}
+
+// A stored privacy level outside 0 to 3 shows as "share everything" and any click on the group
+// writes a level of its own.
+TEST_F(DocumentPreferences, AnUnknownPrivacyLevelIsWrittenBackAsZero) {
+    doc->setPrivacyLevel(7);
+    Run(
+        0, [&](cPreferencesDoc& d) { Choose(d, 1056, 1060); }, 8);
+    EXPECT_EQ(doc->getPrivacyLevel(), 0);
+}
+
+// The next archive: not archived, or due with no file yet.
+TEST_F(DocumentPreferences, NextArchiveTextFollowsTheCheckBox) {
+    std::wstring off, on;
+    Run(
+        0,
+        [&](cPreferencesDoc& d) {
+            Page(d, 6);
+            Check(d, 1064, false);
+            off = Text(d, 1077);
+            EXPECT_FALSE(Window(d).FindPaneByID(1066)->IsEnabled());
+            Check(d, 1064, true);
+            on = Text(d, 1077);
+        },
+        7);
+    EXPECT_EQ(off, Wide(cStr(2775, 1101, cStr::kXMLStrings)));
+    EXPECT_EQ(on, Wide(cStr(2775, 1103, cStr::kXMLStrings)));
+}
+
+// The note on negative amounts shows unless the negative sign is the plain minus.
+TEST_F(DocumentPreferences, NegativeSignNoteFollowsTheSign) {
+    const cStr saved = cNumLib::mNegativeSign;
+    const struct {
+        const char* sign;
+        bool shown;
+    } cases[] = {{"-", false}, {"(", true}, {"--", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        cNumLib::mNegativeSign.Str_Cpy(c.sign);
+        bool shown = !c.shown;
+        Run(
+            0,
+            [&](cPreferencesDoc& d) {
+                Page(d, 3);
+                shown = Window(d).FindPaneByID(1016)->IsVisible();
+            },
+            7);
+        EXPECT_EQ(shown, c.shown);
+    }
+    cNumLib::mNegativeSign = saved;
+}
+
+// A pane of the AutoArchive page missing or of another kind stops the page with the member's name.
+TEST_F(DocumentPreferences, AutoArchivePaneOfAnotherKindIsNamed) {
+    cPreferencesDoc owner(doc, 0);
+    cPreferencesDocAutoArchiveTab page(&owner);
+    VADIZ::cView wrong;
+    try {
+        page.HandlePreSetup(&wrong, 1077);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("mNextArchiveTime_1077taticText control is NULL"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace
