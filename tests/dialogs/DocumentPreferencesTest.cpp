@@ -374,6 +374,21 @@ TEST_F(DocumentPreferences, HoverBoxKindOpensTheQuickLookPage) {
     EXPECT_EQ(kind, cVPlnZepCustom_Link::kID);
 }
 
+// The opening tab is chosen once: a page the user went to stays shown when the dialog sets
+// itself up again.
+TEST_F(DocumentPreferences, TheTabShownStaysAcrossASetup) {
+    Long tab = 0;
+    Run(
+        0,
+        [&](cPreferencesDoc& d) {
+            Page(d, 3);
+            d.ValidateHelperParent();
+            tab = d.CurrentTab();
+        },
+        7);
+    EXPECT_EQ(tab, 3);
+}
+
 // Add and Remove with nothing selected, Clear's state, and Cancel putting the lines back.
 TEST_F(DocumentPreferences, QuickLookEditsInPlaceAndCancelPutsThemBack) {
     cZepCustom* custom = cZepCustomMgr::mMgr->ZepCustomMgr_Get_Custom(cVPlnZepCustom_Bar::kID, true);

@@ -179,9 +179,9 @@ bool cPreferencesDoc::HandlePreSetup(cPane* pane, ULong id) {
 
 bool cPreferencesDoc::HandleTabSetup(cTab* tab, ULong id) {
     if (id != kTabControl || !tab) return false;
-    if (tab->GetControlValue() != mInitialTab) tab->SetControlValue(mInitialTab);
-    // Once shown, the tab follows the user.
-    mInitialTab = tab->GetControlValue();
+    // The opening tab is chosen once; afterwards the tab follows the user.
+    if (!mTabChosen && tab->GetControlValue() != mInitialTab) tab->SetControlValue(mInitialTab);
+    mTabChosen = true;
     return true;
 }
 

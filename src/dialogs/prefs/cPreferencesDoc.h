@@ -117,6 +117,7 @@ private:
 
     // The hover-box kind asked for (0 for none), handed to the QuickLook page.
     unsigned int mKind = 0;
+    bool mTabChosen = false;
     VADIZ::cTab* mTabs = nullptr;
     VADIZ::cView* mViews[9] = {};
 };

@@ -62,8 +62,8 @@ cPreferencesDocQuickLookTab::cPreferencesDocQuickLookTab(cPreferencesDoc* owner,
             ValidateZepNameMap(id);
         }
     }
-    if (mCurrentKind == 0 || !mZepCustoms.count(mCurrentKind))
-        mCurrentKind = mZepCustoms.empty() ? 0 : (kind == 0 ? mZepCustoms.begin()->first : kind);
+    // No kind, or one the manager does not have: the first kind.
+    if (!mZepCustoms.count(mCurrentKind)) mCurrentKind = mZepCustoms.empty() ? 0 : mZepCustoms.begin()->first;
 }
 
 cPreferencesDocQuickLookTab::~cPreferencesDocQuickLookTab() {
