@@ -10,11 +10,12 @@
 TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelled) {
     InstallDialogsHosts();
     ASSERT_NE(dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()), nullptr);
-    EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kImportData));
+    EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kExportPicture));
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kDocumentPreferences));
     EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kQwikStepsSetup));
     {
         testsupport::LogCapture log;
-        EXPECT_FALSE(ScheduleDialogs().ShowImportData(0));
+        EXPECT_FALSE(ScheduleDialogs().ShowExportPicture(true, false, false));
         EXPECT_TRUE(log.contains("answered as cancelled"));
     }
     UninstallDialogsHosts();
@@ -25,5 +26,7 @@ TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelle
 TEST(ScheduleDialogsDispatcher, ServesTheICalendarExport) {
     InstallDialogsHosts();
     EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kICalendarExport));
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kImportData));
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kExportData));
     UninstallDialogsHosts();
 }
