@@ -25,7 +25,7 @@ std::wstring ZepWide(const cStr& s) {
 }
 
 // Makes target hold the lines of source (same line size).
-void CopyLines(cVLT* target, const cVLT* source) {
+void ZepCopyLines(cVLT* target, const cVLT* source) {
     if (!target || !source || target->mSizeLine != source->mSizeLine) return;
     target->Set_NumLines(source->mNumLines);
     for (Long i = 1; i <= source->mNumLines; ++i)
@@ -154,8 +154,8 @@ void cPreferencesDocQuickLookTab::Revert() {
     for (auto& [id, custom] : mZepCustoms) {
         const auto it = mSaved.find(id);
         if (!custom || it == mSaved.end()) continue;
-        CopyLines(custom->allLines(), it->second.all);
-        CopyLines(custom->curLines(), it->second.cur);
+        ZepCopyLines(custom->allLines(), it->second.all);
+        ZepCopyLines(custom->curLines(), it->second.cur);
         custom->setEnabled(it->second.enabled);
     }
 }

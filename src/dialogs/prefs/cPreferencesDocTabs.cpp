@@ -36,13 +36,13 @@ using namespace VADIZ;
 namespace {
 
 constexpr const char* kPreferencesDocTabs_Source = "UI/Dialogs/uiPreferences";
-constexpr Long kChecked = 2, kUnchecked = 8;
+constexpr Long kPrefsDocChecked = 2, kPrefsDocUnchecked = 8;
 constexpr Long kPreferencesDocStrings = 2775;
 
-Long CheckValue(bool on) { return on ? kChecked : kUnchecked; }
-bool IsChecked(const cCheckBox* box) { return box && box->GetControlValue() == kChecked; }
+Long PrefsDocCheckValue(bool on) { return on ? kPrefsDocChecked : kPrefsDocUnchecked; }
+bool PrefsDocIsChecked(const cCheckBox* box) { return box && box->GetControlValue() == kPrefsDocChecked; }
 
-void EnablePane(cPane* pane, bool on) {
+void PrefsDocEnable(cPane* pane, bool on) {
     if (!pane) return;
     if (on)
         pane->Enable();
@@ -50,19 +50,21 @@ void EnablePane(cPane* pane, bool on) {
         pane->Disable();
 }
 
-cVPlnSRpt* ScheduleReport(cVPlnDB* db) { return db ? dynamic_cast<cVPlnSRpt*>(db->DB_Rpt(1)) : nullptr; }
+cVPlnSRpt* PrefsDocSchedule(cVPlnDB* db) { return db ? dynamic_cast<cVPlnSRpt*>(db->DB_Rpt(1)) : nullptr; }
 
-std::wstring Wide(const cStr& s) {
+std::wstring PrefsDocWide(const cStr& s) {
     std::wstring out;
     s.Str_Get(out);
     return out;
 }
 
-std::wstring DocString(Long index) { return Wide(cStr(kPreferencesDocStrings, index, cStr::kXMLStrings)); }
+std::wstring PrefsDocString(Long index) {
+    return PrefsDocWide(cStr(kPreferencesDocStrings, index, cStr::kXMLStrings));
+}
 
 // Pop-ups 1211 and 1213: item k is the work unit 2k (hours, days, weeks, months, quarters, years).
-Long UnitItem(Long unit) { return unit >= 2 && unit <= 12 && unit % 2 == 0 ? unit / 2 : 0; }
-Long ItemUnit(Long item) { return item >= 1 && item <= 6 ? item * 2 : 2; }
+Long PrefsDocUnitItem(Long unit) { return unit >= 2 && unit <= 12 && unit % 2 == 0 ? unit / 2 : 0; }
+Long PrefsDocItemUnit(Long item) { return item >= 1 && item <= 6 ? item * 2 : 2; }
 
 }  // namespace
 
@@ -104,26 +106,26 @@ bool cPreferencesDocProjectTab::HandleSpinBoxModified(cSpinBox* box, ULong id) {
 
 bool cPreferencesDocProjectTab::HandlePopUpMenuSetup(cPopUpMenu* menu, ULong id) {
     if (id != 1211 && id != 1213) return false;
-    menu->SetControlValue(UnitItem(id == 1211 ? mOwner->mDurationUnits : mOwner->mWorkUnits));
+    menu->SetControlValue(PrefsDocUnitItem(id == 1211 ? mOwner->mDurationUnits : mOwner->mWorkUnits));
     return true;
 }
 
 bool cPreferencesDocProjectTab::HandlePopUpMenuClick(cPopUpMenu* menu, ULong id) {
     if (id != 1211 && id != 1213) return false;
-    (id == 1211 ? mOwner->mDurationUnits : mOwner->mWorkUnits) = ItemUnit(menu->GetControlValue());
+    (id == 1211 ? mOwner->mDurationUnits : mOwner->mWorkUnits) = PrefsDocItemUnit(menu->GetControlValue());
     return true;
 }
 
 bool cPreferencesDocProjectTab::HandleCheckBoxSetup(cCheckBox* box, ULong id) {
     switch (id) {
     case 1215:
-        box->SetControlValue(CheckValue(mOwner->mFixedDuration));
+        box->SetControlValue(PrefsDocCheckValue(mOwner->mFixedDuration));
         return true;
     case 1216:
-        box->SetControlValue(CheckValue(mOwner->mIgnoreResourceCalendars));
+        box->SetControlValue(PrefsDocCheckValue(mOwner->mIgnoreResourceCalendars));
         return true;
     case 1217:
-        box->SetControlValue(CheckValue(mOwner->mEffortDriven));
+        box->SetControlValue(PrefsDocCheckValue(mOwner->mEffortDriven));
         return true;
     default:
         return false;
@@ -133,13 +135,13 @@ bool cPreferencesDocProjectTab::HandleCheckBoxSetup(cCheckBox* box, ULong id) {
 bool cPreferencesDocProjectTab::HandleCheckBoxClick(cCheckBox* box, ULong id) {
     switch (id) {
     case 1215:
-        mOwner->mFixedDuration = IsChecked(box);
+        mOwner->mFixedDuration = PrefsDocIsChecked(box);
         return true;
     case 1216:
-        mOwner->mIgnoreResourceCalendars = IsChecked(box);
+        mOwner->mIgnoreResourceCalendars = PrefsDocIsChecked(box);
         return true;
     case 1217:
-        mOwner->mEffortDriven = IsChecked(box);
+        mOwner->mEffortDriven = PrefsDocIsChecked(box);
         return true;
     default:
         return false;
@@ -161,7 +163,7 @@ bool cPreferencesDocProjectTab::HandleWorkCalendarPopUpClick(cWorkCalendarPopUp*
 // ---- General ----
 
 cPreferencesDocGeneralTab::cPreferencesDocGeneralTab(cPreferencesDoc* owner) : mOwner(owner) {
-    if (cVPlnSRpt* schedule = ScheduleReport(owner->mDB)) {
+    if (cVPlnSRpt* schedule = PrefsDocSchedule(owner->mDB)) {
         mUsePeriod = schedule->SRpt_RestorePeriod();
         mShowAllBars = schedule->SRpt_RestoreAllBars();
     }
@@ -173,7 +175,7 @@ Long cPreferencesDocGeneralTab::GetHelpIndex() { return mOwner->GetHelpIndex(); 
 bool cPreferencesDocGeneralTab::HandlePreSetup(cPane* pane, ULong id) {
     // The labels of the choices follow the existing-bars choice.
     if (id == 1253 || id == 1254 || id == 1255 || id == 1266) {
-        EnablePane(pane, mApplyToBars);
+        PrefsDocEnable(pane, mApplyToBars);
         return true;
     }
     return false;
@@ -186,7 +188,7 @@ bool cPreferencesDocGeneralTab::HandleControlGroupSetup(cControlGroup* group, UL
         return true;
     case 1260:
         group->SetControlValue(mUsePeriod ? 1261 : 1262);
-        EnablePane(group, mRestorePeriod);
+        PrefsDocEnable(group, mRestorePeriod);
         return true;
     case 1263:
         group->SetControlValue(mApplyToBars ? 1265 : 1264);
@@ -222,7 +224,7 @@ bool cPreferencesDocGeneralTab::HandlePopUpMenuSetup(cPopUpMenu* menu, ULong id)
                                 : nullptr;
     if (!choice) return false;
     menu->SetControlValue(*choice);
-    EnablePane(menu, mApplyToBars);
+    PrefsDocEnable(menu, mApplyToBars);
     return true;
 }
 
@@ -238,13 +240,13 @@ bool cPreferencesDocGeneralTab::HandlePopUpMenuClick(cPopUpMenu* menu, ULong id)
 
 bool cPreferencesDocGeneralTab::HandleStaticTextSetup(cStaticText* text, ULong id) {
     if (id != 1253 && id != 1254 && id != 1255 && id != 1266) return false;
-    EnablePane(text, mApplyToBars);
+    PrefsDocEnable(text, mApplyToBars);
     return false;
 }
 
 void cPreferencesDocGeneralTab::ApplySettings() {
     cVPlnDB* db = mOwner->mDB;
-    cVPlnSRpt* schedule = ScheduleReport(db);
+    cVPlnSRpt* schedule = PrefsDocSchedule(db);
     if (mApplyToBars && db) {
         bool calendarsApplied = false;
         cFileObj* bars = db->DB_File(1);
@@ -313,7 +315,7 @@ void cPreferencesDocCurrencyTab::FormatExampleString(cStr* out, cStr* before, cS
     cStr positive, negative;
     cNumLib::NumLib_NumStr_From_Double(1234.56, &positive, true, format, &lead, &trail, true);
     cNumLib::NumLib_NumStr_From_Double(-1234.56, &negative, true, format, &lead, &trail, true);
-    std::wstring text = Wide(positive) + L"   " + Wide(negative);
+    std::wstring text = PrefsDocWide(positive) + L"   " + PrefsDocWide(negative);
     out->Str_Cpy(text);
 }
 
@@ -349,7 +351,7 @@ bool cPreferencesDocCurrencyTab::HandleStaticTextSetup(cStaticText* text, ULong 
         return true;
     }
     if (id == 1016) {
-        const bool plainMinus = Wide(cNumLib::mNegativeSign) == L"-";
+        const bool plainMinus = PrefsDocWide(cNumLib::mNegativeSign) == L"-";
         if (plainMinus && cUApp::getCountryCode() != 40)
             text->Hide();
         else
@@ -381,15 +383,15 @@ bool cPreferencesDocTrackingTab::HandleCheckBoxSetup(cCheckBox* box, ULong id) {
     rTrkWndOptions& o = mOwner->mTrackingOptions;
     switch (id) {
     case 1028:
-        box->SetControlValue(CheckValue(!o.flag1));
+        box->SetControlValue(PrefsDocCheckValue(!o.flag1));
         return true;
     case 1029:
-        box->SetControlValue(CheckValue(o.flag2));
-        EnablePane(box, !o.flag1);
+        box->SetControlValue(PrefsDocCheckValue(o.flag2));
+        PrefsDocEnable(box, !o.flag1);
         return true;
     case 1030:
-        box->SetControlValue(CheckValue(o.flag3));
-        EnablePane(box, !o.flag1);
+        box->SetControlValue(PrefsDocCheckValue(o.flag3));
+        PrefsDocEnable(box, !o.flag1);
         return true;
     default:
         return false;
@@ -400,14 +402,14 @@ bool cPreferencesDocTrackingTab::HandleCheckBoxClick(cCheckBox* box, ULong id) {
     rTrkWndOptions& o = mOwner->mTrackingOptions;
     switch (id) {
     case 1028:
-        o.flag1 = !IsChecked(box);
+        o.flag1 = !PrefsDocIsChecked(box);
         ValidateHelperParent();
         return true;
     case 1029:
-        o.flag2 = IsChecked(box);
+        o.flag2 = PrefsDocIsChecked(box);
         return true;
     case 1030:
-        o.flag3 = IsChecked(box);
+        o.flag3 = PrefsDocIsChecked(box);
         return true;
     default:
         return false;
@@ -441,7 +443,7 @@ bool cPreferencesDocAutoArchiveTab::HandlePreSetup(cPane* pane, ULong id) {
         return need(mBrowse_1071PushButton, "mBrowse_1071PushButton", 7410);
     case 1067:
         need(mLocationDefault_1067RadioButton, "mLocationDefault_1067RadioButton", 7417);
-        mLocationDefault_1067RadioButton->SetDescriptor(DocString(10671));
+        mLocationDefault_1067RadioButton->SetDescriptor(PrefsDocString(10671));
         return true;
     case 1068:
         return need(mLocationCustom_1068RadioButton, "mLocationCustom_1068RadioButton", 7423);
@@ -462,12 +464,12 @@ bool cPreferencesDocAutoArchiveTab::HandlePreSetup(cPane* pane, ULong id) {
 
 void cPreferencesDocAutoArchiveTab::EnableControls() {
     const bool on = mOwner->mAutoArchiveDoc;
-    EnablePane(mLocation_1066ControlGroup, on);
-    EnablePane(mAutoArchLocation_1065StaticText, on);
-    EnablePane(mDefaultLocation_1069StaticText, on);
+    PrefsDocEnable(mLocation_1066ControlGroup, on);
+    PrefsDocEnable(mAutoArchLocation_1065StaticText, on);
+    PrefsDocEnable(mDefaultLocation_1069StaticText, on);
     const bool own = on && !mOwner->mUseDefaultArchiveLocation;
-    EnablePane(mCustomLocation_1070EditText, own);
-    EnablePane(mBrowse_1071PushButton, own);
+    PrefsDocEnable(mCustomLocation_1070EditText, own);
+    PrefsDocEnable(mBrowse_1071PushButton, own);
 }
 
 std::wstring cPreferencesDocAutoArchiveTab::ArchiveTimeText(int64_t seconds) {
@@ -483,14 +485,14 @@ std::wstring cPreferencesDocAutoArchiveTab::ArchiveTimeText(int64_t seconds) {
 
 bool cPreferencesDocAutoArchiveTab::HandleCheckBoxSetup(cCheckBox* box, ULong id) {
     if (id != 1064) return false;
-    box->SetControlValue(CheckValue(mOwner->mAutoArchiveDoc));
+    box->SetControlValue(PrefsDocCheckValue(mOwner->mAutoArchiveDoc));
     EnableControls();
     return true;
 }
 
 bool cPreferencesDocAutoArchiveTab::HandleCheckBoxClick(cCheckBox* box, ULong id) {
     if (id != 1064) return false;
-    mOwner->mAutoArchiveDoc = IsChecked(box);
+    mOwner->mAutoArchiveDoc = PrefsDocIsChecked(box);
     EnableControls();
     if (mNextArchiveTime_1077taticText) HandleStaticTextSetup(mNextArchiveTime_1077taticText, 1077);
     return true;
@@ -536,7 +538,7 @@ bool cPreferencesDocAutoArchiveTab::HandleStaticTextSetup(cStaticText* text, ULo
     }
     case 1075: {
         const Long last = settings ? settings->mLastArchiveTime : 0;
-        text->SetDescriptor(last < 1 ? DocString(1100) : ArchiveTimeText(last));
+        text->SetDescriptor(last < 1 ? PrefsDocString(1100) : ArchiveTimeText(last));
         return true;
     }
     case 1076: {
@@ -548,13 +550,13 @@ bool cPreferencesDocAutoArchiveTab::HandleStaticTextSetup(cStaticText* text, ULo
     }
     case 1077: {
         if (!mOwner->mAutoArchiveDoc) {
-            text->SetDescriptor(DocString(1101));
+            text->SetDescriptor(PrefsDocString(1101));
             return true;
         }
         const int64_t next = db ? db->VPlnDB_GetNextAutoArchiveTime() : 0;
         if (next <= int64_t(std::time(nullptr))) {
             IFilePkg* pkg = db ? db->DB_FilePkg() : nullptr;
-            text->SetDescriptor(DocString(pkg && pkg->mHasFile ? 1102 : 1103));
+            text->SetDescriptor(PrefsDocString(pkg && pkg->mHasFile ? 1102 : 1103));
         } else {
             text->SetDescriptor(ArchiveTimeText(next));
         }
@@ -591,13 +593,13 @@ Long cPreferencesDocPrivacyTab::GetHelpIndex() { return mOwner->GetHelpIndex(); 
 
 bool cPreferencesDocPrivacyTab::HandleCheckBoxSetup(cCheckBox* box, ULong id) {
     if (id != 1061) return false;
-    box->SetControlValue(CheckValue(!mOwner->mKeepPersonalNames));
+    box->SetControlValue(PrefsDocCheckValue(!mOwner->mKeepPersonalNames));
     return true;
 }
 
 bool cPreferencesDocPrivacyTab::HandleCheckBoxClick(cCheckBox* box, ULong id) {
     if (id != 1061) return false;
-    mOwner->mKeepPersonalNames = !IsChecked(box);
+    mOwner->mKeepPersonalNames = !PrefsDocIsChecked(box);
     return true;
 }
 
@@ -643,14 +645,14 @@ bool* cPreferencesDocDefaultsTab::Choice(ULong id) const {
 bool cPreferencesDocDefaultsTab::HandleCheckBoxSetup(cCheckBox* box, ULong id) {
     bool* choice = Choice(id);
     if (!choice) return false;
-    box->SetControlValue(CheckValue(*choice));
+    box->SetControlValue(PrefsDocCheckValue(*choice));
     return true;
 }
 
 bool cPreferencesDocDefaultsTab::HandleCheckBoxClick(cCheckBox* box, ULong id) {
     bool* choice = Choice(id);
     if (!choice) return false;
-    *choice = IsChecked(box);
+    *choice = PrefsDocIsChecked(box);
     ValidateHelperParent();
     return true;
 }
