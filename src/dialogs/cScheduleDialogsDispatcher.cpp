@@ -3,6 +3,7 @@
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cImportData.h"
+#include "dialogs/prefs/cPreferencesDoc.h"
 #include "dialogs/prefs/cResourceInfo.h"
 #include "dialogs/view/cColumnNameMap.h"
 #include "dialogs/view/cLayoutEdit.h"
@@ -31,6 +32,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kImportData:
     case eViewDialog::kExportData:
     case eViewDialog::kResourceInfo:
+    case eViewDialog::kDocumentPreferences:
         return true;
     default:
         return false;
@@ -104,5 +106,12 @@ bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resour
     auto* editor = dynamic_cast<cRsrcSRE*>(&view);
     UInt record = resource == Long(MaxUI) || resource < 0 || resource > Long(MaxUI) ? MaxUI : UInt(resource);
     cResourceInfo::Show(editor, report, record, false, nullptr, cResourceInfo::DialogMode(mode), resources);
+    return true;
+}
+
+// Its OK writes into the document and answers nothing back: the caller only opens it.
+bool cScheduleDialogsDispatcher::ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) {
+    if (!document) return false;
+    cPreferencesDoc::Show(document, hoverKind > 0 ? unsigned(hoverKind) : 0u);
     return true;
 }

@@ -22,4 +22,5 @@ public:
     bool ShowExportData(Int mode, bool html) override;
     bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
                           const std::vector<Long>& resources, Int mode) override;
+    bool ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) override;
 };

@@ -250,9 +250,14 @@ void DocumentCommandHandler::redo(bool& checked, bool& enabled, void*) const {
     enabled = CurCmnd_STATUS() == cCmnd::kUndone;
 }
 
-void DocumentCommandHandler::showDocumentPreferences(void*) { NotYetBuilt("showDocumentPreferences"); }
+// Opens on the Project page.
+void DocumentCommandHandler::showDocumentPreferences(void*) {
+    if (mDocument && ScheduleDialog_Built(eViewDialog::kDocumentPreferences))
+        ScheduleDialogs().ShowDocumentPreferences(mDocument, 0);
+}
 void DocumentCommandHandler::showDocumentPreferences(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ScheduleDialog_Built(eViewDialog::kDocumentPreferences);
 }
 
 void DocumentCommandHandler::showProjectInformation(void*) { NotYetBuilt("showProjectInformation"); }
