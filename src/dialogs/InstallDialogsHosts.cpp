@@ -11,6 +11,8 @@
 #include "dialogs/cShowTipDispatcher.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
+#include "dialogs/prefs/cEnterPassword.h"
+#include "exchange/publish/IEnterPasswordHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
@@ -29,6 +31,17 @@ cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
 ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
+
+// Unpublishing asks for the publication's password here; Cancel stops the removal.
+class cDialogsEnterPassword : public IEnterPasswordHost {
+public:
+    bool EnterPassword(const cPublishLog::PublishLogEntry& entry, std::wstring& password) override {
+        bool confirmed = false;
+        password = cEnterPassword::Show(entry, &confirmed);
+        return confirmed;
+    }
+};
+cDialogsEnterPassword gDialogsEnterPassword;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -44,6 +57,7 @@ void InstallDialogsHosts() {
     // A consolidation run shows its calendar differences.
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
     ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
+    EnterPasswordHost_Set(&gDialogsEnterPassword);
 }
 
 void UninstallDialogsHosts() {
@@ -57,4 +71,5 @@ void UninstallDialogsHosts() {
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
     if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
+    if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
 }

@@ -118,7 +118,6 @@ void DocumentCommandHandler::saveFileAsTemplate(bool& checked, bool& enabled, vo
     enabled = true;
 }
 
-// The checks before the password dialogs; the dialogs themselves are not built yet.
 void DocumentCommandHandler::setFilePassword(void*) {
     if (!mDocument || !ENT_CUR_Util_SEL()) return;
     const IFilePkg* package = mDocument->DB_FilePkg();
@@ -127,10 +126,11 @@ void DocumentCommandHandler::setFilePassword(void*) {
         SHOW_OK_ALERT(0, kAlertStrings, kReadOnlyPasswordIndex);
         return;
     }
-    NotYetBuilt("setFilePassword");
+    ShellDialogs().ShowSetPassword(mDocument);
 }
 void DocumentCommandHandler::setFilePassword(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kSetPassword);
 }
 
 void DocumentCommandHandler::emailFileAsAttachment(void*) {
