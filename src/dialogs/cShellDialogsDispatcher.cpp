@@ -2,6 +2,7 @@
 
 #include "dialogs/consolidation/cDefineConsolidation.h"
 #include "dialogs/prefs/cEditWorkCalendar.h"
+#include "dialogs/prefs/cFileProperties.h"
 #include "dialogs/prefs/cPassword.h"
 #include "dialogs/prefs/cPasswordVDate.h"
 #include "document/cVPlnDB.h"
@@ -12,6 +13,7 @@ bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     // One case per built dialog.
     case eShellDialog::kDefineConsolidation:
     case eShellDialog::kWorkCalendarEditor:
+    case eShellDialog::kFileProperties:
     case eShellDialog::kSetPassword:
     case eShellDialog::kPasswordPrompt:
         return true;
@@ -29,6 +31,12 @@ bool cShellDialogsDispatcher::ShowDefineConsolidation(cVPlnDB* document) {
 bool cShellDialogsDispatcher::ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) {
     if (!document) return cLoggedShellDialogs::ShowWorkCalendarEditor(document, calendarId);
     cEditWorkCalendar::Show(document, calendarId);
+    return true;
+}
+
+bool cShellDialogsDispatcher::ShowFileProperties(cVPlnDB* document) {
+    if (!document) return cLoggedShellDialogs::ShowFileProperties(document);
+    cFileProperties::Show(document);
     return true;
 }
 

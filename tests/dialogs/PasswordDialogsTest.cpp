@@ -31,6 +31,7 @@
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
 #include "ui/resource/cResourceManager.h"
+#include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
 
 namespace {

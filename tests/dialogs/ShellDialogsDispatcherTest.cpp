@@ -25,8 +25,6 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
          [&] { return dialogs.ShowApplicationPreferences(); }},
         {eShellDialog::kNewFromTemplate, "new from template", [&] { return dialogs.ShowNewFromTemplate(1); }},
         {eShellDialog::kSpellingOptions, "spelling options", [&] { return dialogs.ShowSpellingOptions(); }},
-        {eShellDialog::kFileProperties, "file properties",
-         [&] { return dialogs.ShowFileProperties(nullptr); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -36,12 +34,15 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         EXPECT_TRUE(log.contains(std::string("answered as cancelled: ") + c.line));
     }
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kDefineConsolidation));
-    // The password dialogs are built; without a document there is no password to set.
+    // The password dialogs and the document properties are built; without a document they
+    // show nothing.
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kFileProperties));
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kSetPassword));
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kPasswordPrompt));
     {
         testsupport::LogCapture log;
         EXPECT_FALSE(dialogs.ShowSetPassword(nullptr));
+        EXPECT_FALSE(dialogs.ShowFileProperties(nullptr));
     }
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);

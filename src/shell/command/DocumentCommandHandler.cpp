@@ -140,9 +140,12 @@ void DocumentCommandHandler::emailFileAsAttachment(bool& checked, bool& enabled,
     AlwaysEnabled(checked, enabled);
 }
 
-void DocumentCommandHandler::fileProperties(void*) { NotYetBuilt("fileProperties"); }
+void DocumentCommandHandler::fileProperties(void*) {
+    if (mDocument) ShellDialogs().ShowFileProperties(mDocument);
+}
 void DocumentCommandHandler::fileProperties(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kFileProperties);
 }
 
 void DocumentCommandHandler::icalendarPublishToServer(void*) {
