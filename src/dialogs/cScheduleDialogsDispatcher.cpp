@@ -1,6 +1,7 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/prefs/cProjectInformation.h"
 #include "dialogs/prefs/cResourceInfo.h"
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
@@ -15,6 +16,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kQwikStepsSetup:
     case eViewDialog::kICalendarExport:
     case eViewDialog::kResourceInfo:
+    case eViewDialog::kProjectInformation:
         return true;
     default:
         return false;
@@ -41,5 +43,12 @@ bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resour
     auto* editor = dynamic_cast<cRsrcSRE*>(&view);
     UInt record = resource == Long(MaxUI) || resource < 0 || resource > Long(MaxUI) ? MaxUI : UInt(resource);
     cResourceInfo::Show(editor, report, record, false, nullptr, cResourceInfo::DialogMode(mode), resources);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowProjectInformation(cUtil& view, const std::wstring& guid) {
+    cVPlnDB* document = view.utilDB();
+    if (!document) return false;
+    cProjectInformation::Show(document, guid);
     return true;
 }

@@ -15,4 +15,6 @@ public:
     bool ShowICalendarExport(cUtil& view, Int mode) override;
     bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
                           const std::vector<Long>& resources, Int mode) override;
+    // The project of the GUID in the view's document; true once it has run.
+    bool ShowProjectInformation(cUtil& view, const std::wstring& guid) override;
 };

@@ -22,8 +22,11 @@
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
+#include "shell/window/cDocumentWindow.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/view/cUtil.h"
+#include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
 
@@ -256,9 +259,18 @@ void DocumentCommandHandler::showDocumentPreferences(bool& checked, bool& enable
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::showProjectInformation(void*) { NotYetBuilt("showProjectInformation"); }
+// The document's own project, through the schedule editor of its front window.
+void DocumentCommandHandler::showProjectInformation(void*) {
+    cDocumentWindow* window =
+        mDocument ? cDocumentWindow::frontDocumentWindowForDB(mDocument, false) : nullptr;
+    cSchedSRE* editor = window ? window->scheduleReportEditor() : nullptr;
+    if (!editor || !ScheduleDialogs().Dialog_Built(eViewDialog::kProjectInformation)) return;
+    ScheduleDialogs().ShowProjectInformation(*editor, kThisFileGUID);
+    window->invalidate();
+}
 void DocumentCommandHandler::showProjectInformation(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ScheduleDialogs().Dialog_Built(eViewDialog::kProjectInformation);
 }
 
 // Opens on the project calendar.
