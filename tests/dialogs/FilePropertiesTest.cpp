@@ -37,7 +37,7 @@ using VADIZ::cDialogWindow;
 
 std::wstring FpText(Long index) {
     std::wstring out;
-    cStr(cFileProperties::kTexts, index, cStr::kXMLStrings).Str_Get(out);
+    cStr(cFileProperties::kPropertyTexts, index, cStr::kXMLStrings).Str_Get(out);
     return out;
 }
 

@@ -26,7 +26,7 @@ cFileProperties* sFilePropertiesShown = nullptr;
 
 std::wstring FilePropertiesText(Long index) {
     std::wstring out;
-    cStr(cFileProperties::kTexts, index, cStr::kXMLStrings).Str_Get(out);
+    cStr(cFileProperties::kPropertyTexts, index, cStr::kXMLStrings).Str_Get(out);
     return out;
 }
 

@@ -41,9 +41,9 @@ public:
     // String collection 4150: 1100 the Contents page's label; 2000 no date or time; 2001 and 2002
     // a flag off and on; 2003 and 2004 the headings of the computed and the custom properties;
     // 2005 to 2008 the privacy levels 0 to 3.
-    static constexpr Long kTexts = 4150, kContentsLabel = 1100, kNoDate = 2000, kFlagOff = 2001,
-                          kFlagOn = 2002, kComputedHeading = 2003, kCustomHeading = 2004,
-                          kPrivacyFirst = 2005;
+    static constexpr Long kPropertyTexts = 4150;
+    static constexpr Long kContentsLabel = 1100, kNoDate = 2000, kFlagOff = 2001, kFlagOn = 2002,
+                          kComputedHeading = 2003, kCustomHeading = 2004, kPrivacyFirst = 2005;
 
     // Nothing happens without a document.
     static void Show(cVPlnDB* db);

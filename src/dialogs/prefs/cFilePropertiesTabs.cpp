@@ -203,7 +203,7 @@ Long cFilePropertiesContentsTab::GetHelpIndex() { return mOwner->GetHelpIndex();
 bool cFilePropertiesContentsTab::HandleStaticTextSetup(cStaticText* text, ULong id) {
     if (id != kLabel || !text) return false;
     text->SetDescriptor(FilePropertiesTabsWide(
-        cStr(cFileProperties::kTexts, cFileProperties::kContentsLabel, cStr::kXMLStrings)));
+        cStr(cFileProperties::kPropertyTexts, cFileProperties::kContentsLabel, cStr::kXMLStrings)));
     return true;
 }
 
