@@ -19,9 +19,11 @@
 #include "document/cVPlnDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/units/UnitsManager.h"
+#include "package/settings/cAutoSave.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "shell/command/IShellDialogsHost.h"
 #include "shell/file/CloseDocuments.h"
+#include "shell/file/SaveDocuments.h"
 #include "support/PlatformTestSupport.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/control/cClock.h"
@@ -245,4 +247,23 @@ TEST_F(FileProperties, TheCommandAndTheSavePathsShowIt) {
     // What saving and closing call when the prompt preference is on.
     EXPECT_TRUE(Run([](cFileProperties&, cDialogWindow&) {}, cDialogWindow::kCancelButton,
                     [&] { ShellDocumentCloseHost().showFileProperties(*doc); }));
+    // Save of a document without a file goes to Save As, which shows it first when asked to.
+    DocumentCloseHost_Set(&ShellDocumentCloseHost());
+    for (bool prompt : {false, true}) {
+        SCOPED_TRACE(prompt);
+        cAutoSave::sPromptForPropertiesOnSave = prompt;
+        bool shown = false;
+        mBackend.Then([&] {
+            shown = cFileProperties::Shown() != nullptr;
+            if (shown)
+                cFileProperties::Shown()->Window()->HandleEvent(
+                    cFileProperties::Shown()->Window()->FindPaneByID(cDialogWindow::kCancelButton),
+                    VADIZ::kMsgPushButtonClick, cDialogWindow::kCancelButton, nullptr);
+        });
+        DO_SAVE_DB(doc, false);
+        EXPECT_EQ(shown, prompt);
+        mBackend.ClearScript();
+    }
+    cAutoSave::sPromptForPropertiesOnSave = false;
+    DocumentCloseHost_Set(nullptr);
 }
