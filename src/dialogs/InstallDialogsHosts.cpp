@@ -13,6 +13,8 @@
 #include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
+#include "dialogs/prefs/cEnterPassword.h"
+#include "exchange/publish/IEnterPasswordHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
 #include "views/schedule/IScheduleDialogs.h"
@@ -33,6 +35,17 @@ cDialogsControlGraphics gDialogsControlGraphics;
 cTextExchangeDialogs gDialogsTextExchange;
 ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
+
+// Unpublishing asks for the publication's password here; Cancel stops the removal.
+class cDialogsEnterPassword : public IEnterPasswordHost {
+public:
+    bool EnterPassword(const cPublishLog::PublishLogEntry& entry, std::wstring& password) override {
+        bool confirmed = false;
+        password = cEnterPassword::Show(entry, &confirmed);
+        return confirmed;
+    }
+};
+cDialogsEnterPassword gDialogsEnterPassword;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -51,6 +64,7 @@ void InstallDialogsHosts() {
     ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
     // The clipboard's private kind of the column outline-level styles.
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
+    EnterPasswordHost_Set(&gDialogsEnterPassword);
 }
 
 void UninstallDialogsHosts() {
@@ -65,4 +79,5 @@ void UninstallDialogsHosts() {
     if (TextExchangeHost_Get() == &gDialogsTextExchange) TextExchangeHost_Set(nullptr);
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
     if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
+    if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
 }

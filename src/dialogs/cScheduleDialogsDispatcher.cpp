@@ -4,6 +4,7 @@
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cImportData.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
+#include "dialogs/prefs/cProjectInformation.h"
 #include "dialogs/prefs/cResourceInfo.h"
 #include "dialogs/view/cColumnNameMap.h"
 #include "dialogs/view/cLayoutEdit.h"
@@ -33,6 +34,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kExportData:
     case eViewDialog::kResourceInfo:
     case eViewDialog::kDocumentPreferences:
+    case eViewDialog::kProjectInformation:
         return true;
     default:
         return false;
@@ -113,5 +115,12 @@ bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resour
 bool cScheduleDialogsDispatcher::ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) {
     if (!document) return false;
     cPreferencesDoc::Show(document, hoverKind > 0 ? unsigned(hoverKind) : 0u);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowProjectInformation(cUtil& view, const std::wstring& guid) {
+    cVPlnDB* document = view.utilDB();
+    if (!document) return false;
+    cProjectInformation::Show(document, guid);
     return true;
 }

@@ -23,4 +23,6 @@ public:
     bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
                           const std::vector<Long>& resources, Int mode) override;
     bool ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) override;
+    // The project of the GUID in the view's document; true once it has run.
+    bool ShowProjectInformation(cUtil& view, const std::wstring& guid) override;
 };

@@ -2,12 +2,20 @@
 
 #include "dialogs/consolidation/cDefineConsolidation.h"
 #include "dialogs/prefs/cEditWorkCalendar.h"
+#include "dialogs/prefs/cFileProperties.h"
+#include "dialogs/prefs/cPassword.h"
+#include "dialogs/prefs/cPasswordVDate.h"
+#include "document/cVPlnDB.h"
+#include "package/cVPlnDBFilePkg.h"
 
 bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
     case eShellDialog::kDefineConsolidation:
     case eShellDialog::kWorkCalendarEditor:
+    case eShellDialog::kFileProperties:
+    case eShellDialog::kSetPassword:
+    case eShellDialog::kPasswordPrompt:
         return true;
     default:
         return false;
@@ -24,4 +32,27 @@ bool cShellDialogsDispatcher::ShowWorkCalendarEditor(cVPlnDB* document, Long cal
     if (!document) return cLoggedShellDialogs::ShowWorkCalendarEditor(document, calendarId);
     cEditWorkCalendar::Show(document, calendarId);
     return true;
+}
+
+bool cShellDialogsDispatcher::ShowFileProperties(cVPlnDB* document) {
+    if (!document) return cLoggedShellDialogs::ShowFileProperties(document);
+    cFileProperties::Show(document);
+    return true;
+}
+
+bool cShellDialogsDispatcher::ShowSetPassword(cVPlnDB* document) {
+    auto* package = document ? dynamic_cast<cVPlnDBFilePkg*>(document->DB_FilePkg()) : nullptr;
+    cPassWord* password = package ? package->VPlnDBFilePkg_PassWord() : nullptr;
+    if (!password) return cLoggedShellDialogs::ShowSetPassword(document);
+    // A kind-2 password guards its own change.
+    if (password->PassWord_Kind() == cPassWord::kKind_ToChange &&
+        cPasswordVDate::Show(password, false) != cPasswordVDate::kCorrect)
+        return false;
+    cPassword::Show(password, document, true);
+    return true;
+}
+
+Int cShellDialogsDispatcher::ShowPasswordPrompt(bool readOnly, bool readOnlyEnabled, bool wrongBefore,
+                                                cStr* typed) {
+    return cPasswordVDate::ShowPrompt(readOnly, readOnlyEnabled, wrongBefore, typed);
 }

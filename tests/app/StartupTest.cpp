@@ -57,6 +57,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "exchange/IImportHost.h"
 #include "exchange/mindmap/IMindMapOptionsHost.h"
+#include "exchange/publish/IEnterPasswordHost.h"
 #include "graphics/exchange/IPictureExchangeHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
@@ -625,6 +626,7 @@ const rHost kInstalledHosts[] = {
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
     {"ColumnFormatHost", "dialogs", [] { return ColumnFormatHost_Get() != nullptr; }},
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
+    {"EnterPasswordHost (unpublishing)", "dialogs", [] { return EnterPasswordHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
     {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",

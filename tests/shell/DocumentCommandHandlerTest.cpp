@@ -385,8 +385,8 @@ TEST_F(DocumentCommandHandlerTest, SettingTheBarStyleReachesBothViewModels) {
     EXPECT_EQ(resource->getCurrentBarStyleId(), other);
 }
 
-// The password of a read-only document is refused with its alert; the dialogs themselves are
-// not there yet, so a writable document gets nothing, and the command shows disabled.
+// The password of a read-only document is refused with its alert; without the dialogs library
+// a writable document gets the stand-in's nothing, and the command shows disabled.
 TEST_F(DocumentCommandHandlerTest, TheReadOnlyDocumentRefusesAPassword) {
     cVPlnDB* doc = NewDocument();
     DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);

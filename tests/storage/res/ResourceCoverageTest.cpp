@@ -58,7 +58,7 @@ const Need kNeeds[] = {
     {825, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
     {826, VADIZ::cDialogStrings::kTooltips, {{1, 14}}},
     {827, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
-    {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
+    {4150, VADIZ::cDialogStrings::kStrings, {{1100, 1100}, {2000, 2019}}},
     // The application's own alerts: the typing alerts of a text being edited (shown by the
     // shell's alert for the editor's validation result), resources missing, the last-chance alert.
     {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {14, 22}, {43, 45}, {57, 57}, {59, 59}, {71, 71}}},
