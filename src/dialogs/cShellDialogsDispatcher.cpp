@@ -2,12 +2,14 @@
 
 #include "dialogs/consolidation/cDefineConsolidation.h"
 #include "dialogs/prefs/cEditWorkCalendar.h"
+#include "dialogs/prefs/cPreferencesApp.h"
 
 bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
     case eShellDialog::kDefineConsolidation:
     case eShellDialog::kWorkCalendarEditor:
+    case eShellDialog::kApplicationPreferences:
         return true;
     default:
         return false;
@@ -23,5 +25,10 @@ bool cShellDialogsDispatcher::ShowDefineConsolidation(cVPlnDB* document) {
 bool cShellDialogsDispatcher::ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) {
     if (!document) return cLoggedShellDialogs::ShowWorkCalendarEditor(document, calendarId);
     cEditWorkCalendar::Show(document, calendarId);
+    return true;
+}
+
+bool cShellDialogsDispatcher::ShowApplicationPreferences() {
+    cPreferencesApp::Show(0);
     return true;
 }
