@@ -22,8 +22,6 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         std::function<bool()> show;
     } cases[] = {
         {eShellDialog::kAbout, "about", [&] { return dialogs.ShowAbout(); }},
-        {eShellDialog::kApplicationPreferences, "application preferences",
-         [&] { return dialogs.ShowApplicationPreferences(); }},
         {eShellDialog::kNewFromTemplate, "new from template", [&] { return dialogs.ShowNewFromTemplate(1); }},
         {eShellDialog::kSpellingOptions, "spelling options", [&] { return dialogs.ShowSpellingOptions(); }},
         {eShellDialog::kFileProperties, "file properties",
@@ -40,6 +38,7 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         EXPECT_TRUE(log.contains(std::string("answered as cancelled: ") + c.line));
     }
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kDefineConsolidation));
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kApplicationPreferences));
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
     EXPECT_FALSE(ShellDialog_Built(eShellDialog::kAbout));

@@ -11,7 +11,6 @@
 #include "core/stream/rTInfo.h"
 #include "database/db/cDBMgr.h"
 #include "dialogs/prefs/cPreferencesAppTabs.h"
-#include "dialogs/prefs/cQwikTips.h"
 #include "document/cVPlnDB.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "package/settings/cAutoSave.h"
@@ -296,7 +295,8 @@ bool cPreferencesApp::HandleViewSetup(cView*, ULong id) {
 bool cPreferencesApp::HandleCancelButtonClick() { return true; }
 
 bool cPreferencesApp::HandleApplyButtonClick() {
-    if (mDefaultDocAction == 1 && mChangeDefaultFonts && !cQwikTips::Show(kTipDefaultFonts)) return false;
+    if (mDefaultDocAction == 1 && mChangeDefaultFonts && !PromptHost().QwikTips_Show(kTipDefaultFonts))
+        return false;
     // Numbers that cannot be read back would be saved in every later document: refused here.
     if (!DecimalPointUsable(mDecimalPoint, mThousandsSeparator, mListSeparator)) {
         ShowPage(4);

@@ -769,7 +769,8 @@ bool cPreferencesAppDatesTab::HandleEditTextModified(cEditText* edit, ULong id) 
                 text = L" ";
                 edit->SetDescriptor(text);
             }
-            PrefsStoreUnits(Edited().sep[k], 6, 6, text);
+            // The date library keeps a separator ended by a 0 unit: five characters at most.
+            PrefsStoreUnits(Edited().sep[k], 6, 5, text);
             Store();
             DrawExample();
             return true;
