@@ -448,6 +448,9 @@ TEST_F(PreferencesAppDialog, AutosaveIntervalBeyondTheFieldStaysUntilChanged) {
             cPreferencesApp::Shown()->ShowPage(6);
             EXPECT_EQ(Text(1157), L"120");
             EXPECT_TRUE(Enabled(1157));
+            // Leaving the field reports it modified with the value set-up showed.
+            cPane* spin = Find(1157);
+            spin->HandleEvent(spin, VADIZ::kMsgSpinBoxModified, 1157, nullptr);
         },
         8);
     EXPECT_EQ(cAutoSave::sAutoSaveIntervalTicks, 200 * 3600);
@@ -582,6 +585,9 @@ TEST_F(PreferencesAppDialog, NumbersNegativeSignAndSystemValuesWaitForOk) {
     EXPECT_EQ(Wide(cNumLib::mCurSep[0]), L"XX") << "Cancel after the system values";
     EXPECT_EQ(Wide(cNumLib::mIntlDecPt), L"!");
 
+    Run([&] { Click(1146); }, 8);
+    EXPECT_NE(Wide(cNumLib::mIntlDecPt), L"!") << "OK installs the system's values";
+
     cNumLib::mNegativeSign.Str_Cpy("--");
     Run([&] { EXPECT_TRUE(Shown(1143)); }, 7);
     cNumLib::mNegativeSign.Str_Cpy("-");
@@ -610,7 +616,20 @@ TEST_F(PreferencesAppDialog, UpdatePageActsAtOnce) {
     EXPECT_EQ(mChecker->getIntervalMode(), UpdateChecker::kDaily) << "Cancel keeps it";
 
     ASSERT_TRUE(mChecker->performBlockCheck());
-    Run([&] { EXPECT_NE(Text(1128), label + L" " + never) << "a check that ran shows its time"; }, 7);
+    const std::wstring last = cPreferencesAppUpdateTab::GetFormatedUpdateDateTime(
+        mChecker->getUpdateDateTime(UpdateChecker::kDateTime));
+    EXPECT_FALSE(last.empty());
+    Run([&] { EXPECT_EQ(Text(1128), label + L" " + last) << "a check that ran shows its time"; }, 7);
+    // More than a day later the daily check is due.
+    mNow += 2 * 86400;
+    Run(
+        [&] {
+            std::wstring next, due;
+            Window().GetDialogString(next, 1126);
+            Window().GetDialogString(due, 1200003);
+            EXPECT_EQ(Text(1126), next + L" " + due);
+        },
+        7);
 }
 
 TEST_F(PreferencesAppDialog, SettingsThatCannotBeStoredAreNamed) {
@@ -663,4 +682,70 @@ TEST_F(PreferencesAppDialog, GeneralAndEditingPages) {
     EXPECT_EQ(mApp->mRsrcAllocDrawMode, 2);
     EXPECT_FALSE(mApp->mFitColumnsAfterImport);
     EXPECT_EQ(mApp->mAppFlags & 0x8000, 0x8000) << "1122 keeps its value";
+}
+
+TEST(PreferencesAppRules, UpdateTimesInTheConfiguredStyles) {
+    const cDateTime::rDateStl long_ = cDateTime::mDateStls[2];
+    const cDateTime::rTimeStl time = cDateTime::mTimeStl;
+    cStr date, clock;
+    cDateTime::DateTime_DateStr_From_DayNum_DateStl(cDateTime::DateTime_DayNum_From_Date(1, 5, 2009), long_,
+                                                    &date);
+    cDateTime::DateTime_TimeStr_From_MinNum_TimeStl(14 * 60 + 3, time, &clock);
+    struct Case {
+        const wchar_t* text;
+        std::wstring shown;
+    } cases[] = {
+        {L"01/05/2009 % 14:03:00", Wide(date) + L", " + Wide(clock)},
+        {L"01/05/2009", Wide(date)},
+        {L"14:03:59", Wide(clock)},
+        {L"", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shown.begin(), c.shown.end()));
+        EXPECT_EQ(cPreferencesAppUpdateTab::GetFormatedUpdateDateTime(c.text), c.shown);
+    }
+}
+
+TEST_F(PreferencesAppDialog, DatesByLanguage) {
+    cDateTime::mOrder = 0;
+    for (auto& s : cDateTime::mDateStls) s = Style(2, 3, 1, 2);
+    struct Case {
+        Long code;
+        bool namesShown;
+        const wchar_t* ending;
+    } cases[] = {{0, true, L""}, {20, true, L"."}, {40, false, L""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        cUApp::setCountryCode(c.code);
+        Run(
+            [&] {
+                cPreferencesApp::Shown()->ShowPage(2);
+                for (ULong id : {1041, 1049, 1050, 1051, 1039, 1045, 1053, 1058})
+                    EXPECT_EQ(Shown(id), c.namesShown) << id;
+                const std::wstring weekday = Text(1042);
+                ASSERT_FALSE(weekday.empty());
+                EXPECT_EQ(weekday.back() == L'.', *c.ending == L'.')
+                    << std::string(weekday.begin(), weekday.end());
+                EXPECT_TRUE(Shown(1042));
+            },
+            7);
+    }
+}
+
+TEST_F(PreferencesAppDialog, FontChoicesFollowTheDefaultDocumentBox) {
+    Run(
+        [&] {
+            cPreferencesApp& d = *cPreferencesApp::Shown();
+            d.mDefaultDocAction = 1;
+            d.mChangeDefaultFonts = true;
+            d.mChangeFont = d.mChangeSize = true;
+            d.ValidateHelperParent();
+            for (ULong id : {1028, 1029, 1030, 1032}) EXPECT_TRUE(Enabled(id)) << id;
+            Click(1027);
+            EXPECT_FALSE(d.mChangeDefaultFonts);
+            for (ULong id : {1028, 1029, 1030, 1032}) EXPECT_FALSE(Enabled(id)) << id;
+            EXPECT_TRUE(d.mChangeFont && d.mChangeSize) << "their values stay";
+            d.mDefaultDocAction = 3;
+        },
+        8);
 }

@@ -692,7 +692,7 @@ bool cPreferencesAppDatesTab::HandleRadioButtonSetup(cRadioButton* radio, ULong 
     case 1041:
     case 1042:
     case 1043: {
-        const Int weekDay = Int((now.day + 1) % 7 + 1);
+        const Int weekDay = cDateTime::DateTime_WeekDay_From_DayNum(now.day);
         cDateTime::DateTime_DayName_From_WeekDay(weekDay, Int(id - 1040), &s);
         caption = PrefsWide(s);
         if (dots && id != 1043) caption += L".";
