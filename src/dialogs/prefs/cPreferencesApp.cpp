@@ -23,6 +23,7 @@
 #include "ui/resource/cResourceManager.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewengine/font/cFontTbl.h"
+#include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/report/cSRpt.h"
 #include "views/calendar/view/cCalendarView.h"
 #include "views/schedule/editor/cVPlnSRE.h"
@@ -108,8 +109,10 @@ cPreferencesApp::cPreferencesApp(DisplayMode mode) : mDisplayMode(mode) {
     const UInt flags = app ? app->mAppFlags : 0x9188;
     mStartupAction = StartupActionOfFlags(flags);
     mMaxRecentFiles = cRFileMgr::MaxFiles();
-    mFontNum = cFontTbl::FontTbl_FontNum_From_LineNum(1);
-    if (mFontNum == NilI) mFontNum = 0;
+    // The system default font as the font menu lists it.
+    const cStr defaultFont = cFontMap::FontMap_DefaultFont_From_System();
+    mFontNum = cFontTbl::FontTbl_FontNum_From_FontName(&defaultFont, 0);
+    if (mFontNum == 0) mFontNum = cFontMap::FontMap_FontNum_From_FontName(defaultFont);
     mDateOrder = cDateTime::mOrder;
     for (int i = 0; i < 3; ++i) mDateStyles[i] = cDateTime::mDateStls[i];
     mStartDayOfWeek = cDateTime::mStartDayOfWeek;
