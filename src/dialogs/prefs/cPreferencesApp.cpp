@@ -159,6 +159,8 @@ void cPreferencesApp::ShowPage(Long page) {
     if (!mTabControl) return;
     mTabControl->SetControlValue(page);
     mTabControl->HandleEvent(mTabControl, kMsgTabClick, kTabControl, nullptr);
+    // The strip draws the chosen tab only when asked again.
+    mTabControl->Invalidate();
 }
 
 // ---- Pure rules ----
