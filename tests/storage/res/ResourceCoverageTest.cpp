@@ -42,6 +42,8 @@ struct Need {
 // What the code needs of each collection. Entries the code reads but may find empty are left
 // out (the folder names 1, 2, 5 and 6 of 508 are empty on purpose; 109, the 24-hour mark).
 const Need kNeeds[] = {
+    // The document preferences' AutoArchive texts.
+    {2775, VADIZ::cDialogStrings::kStrings, {{1100, 1103}, {10671, 10671}}},
     // Labels of the document's computed properties, the names of the views and privacy levels.
     {824, VADIZ::cDialogStrings::kStrings, {{19, 19}, {21, 21}, {23, 23}}},
     {825, VADIZ::cDialogStrings::kStrings, {{21, 21}, {23, 23}, {25, 25}}},
