@@ -5,6 +5,7 @@
 #include "dialogs/prefs/cFileProperties.h"
 #include "dialogs/prefs/cPassword.h"
 #include "dialogs/prefs/cPasswordVDate.h"
+#include "dialogs/prefs/cPreferencesApp.h"
 #include "document/cVPlnDB.h"
 #include "package/cVPlnDBFilePkg.h"
 
@@ -16,6 +17,7 @@ bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     case eShellDialog::kFileProperties:
     case eShellDialog::kSetPassword:
     case eShellDialog::kPasswordPrompt:
+    case eShellDialog::kApplicationPreferences:
         return true;
     default:
         return false;
@@ -55,4 +57,9 @@ bool cShellDialogsDispatcher::ShowSetPassword(cVPlnDB* document) {
 Int cShellDialogsDispatcher::ShowPasswordPrompt(bool readOnly, bool readOnlyEnabled, bool wrongBefore,
                                                 cStr* typed) {
     return cPasswordVDate::ShowPrompt(readOnly, readOnlyEnabled, wrongBefore, typed);
+}
+
+bool cShellDialogsDispatcher::ShowApplicationPreferences() {
+    cPreferencesApp::Show(0);
+    return true;
 }

@@ -11,6 +11,8 @@ public:
 
     // The dialogs built so far, each forwarded to its controller's Show.
     bool ShowDefineConsolidation(cVPlnDB* document) override;
+    // OK and Cancel both close it; what it changed at once stays, so it answers true.
+    bool ShowApplicationPreferences() override;
     // The editor saves each calendar as it goes, so it answers true once it has run.
     bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
     // The document properties; true once it has run.

@@ -286,8 +286,8 @@ std::set<Int> QwikTipsTest_IdsInSource() {
 // Every tip the program raises has its resource, and reaches the box through the prompt host.
 TEST_F(QwikTipsTest, EveryTipTheProgramRaisesIsShownFromItsResource) {
     InstallDialogsHosts();
-    const Int raised[] = {101, 132, 133, 134, 135, 136, 137, 138, 141,
-                          142, 143, 144, 145, 146, 148, 151, 152, 154};
+    const Int raised[] = {101, 132, 133, 134, 135, 136, 137, 138, 141, 142,
+                          143, 144, 145, 146, 148, 149, 151, 152, 154};
     // The table is the source's tips, and 152 of the iCalendar export to come.
     std::set<Int> named = QwikTipsTest_IdsInSource();
     named.insert(152);

@@ -21,8 +21,6 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         std::function<bool()> show;
     } cases[] = {
         {eShellDialog::kAbout, "about", [&] { return dialogs.ShowAbout(); }},
-        {eShellDialog::kApplicationPreferences, "application preferences",
-         [&] { return dialogs.ShowApplicationPreferences(); }},
         {eShellDialog::kNewFromTemplate, "new from template", [&] { return dialogs.ShowNewFromTemplate(1); }},
         {eShellDialog::kSpellingOptions, "spelling options", [&] { return dialogs.ShowSpellingOptions(); }},
     };
@@ -44,6 +42,8 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         EXPECT_FALSE(dialogs.ShowSetPassword(nullptr));
         EXPECT_FALSE(dialogs.ShowFileProperties(nullptr));
     }
+
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kApplicationPreferences));
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
     EXPECT_FALSE(ShellDialog_Built(eShellDialog::kAbout));

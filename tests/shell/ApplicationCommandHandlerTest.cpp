@@ -22,6 +22,7 @@
 #include "document/cVPlnDB.h"
 #include "platform/core/Window.h"
 #include "shell/command/ApplicationCommandHandler.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/menu/MenuWrappers.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/WindowWalk.h"
@@ -279,7 +280,7 @@ TEST_F(ApplicationCommandHandlerTest, WithNoDocumentWindowOnlyTheApplicationsCom
 // Commands whose dialog has not come yet stay disabled, even where a view has enabled them,
 // and carrying them out only logs.
 TEST_F(ApplicationCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
-    const ULong expectedLater[] = {CommandID("abou"), CommandID("pref"), CommandID("OpTe"), CommandID("FoFo"),
+    const ULong expectedLater[] = {CommandID("abou"), CommandID("OpTe"), CommandID("FoFo"),
                                    CommandID("SpOp")};
     for (ULong id : expectedLater) {
         SCOPED_TRACE(IdText(id));
@@ -294,6 +295,30 @@ TEST_F(ApplicationCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
         EXPECT_TRUE(log.contains("its dialog is not part of the program yet"));
         EXPECT_TRUE(mBackend.Alerts().empty());
     }
+}
+
+// Preferences follow the dialog launcher: greyed while it lacks the dialog, and opening it
+// once it has it.
+TEST_F(ApplicationCommandHandlerTest, PreferencesOpenThroughTheDialogLauncher) {
+    struct Launcher : cLoggedShellDialogs {
+        bool Dialog_Built(eShellDialog d) const override {
+            return d == eShellDialog::kApplicationPreferences;
+        }
+        bool ShowApplicationPreferences() override {
+            ++shown;
+            return true;
+        }
+        int shown = 0;
+    } launcher;
+    const ULong pref = CommandID("pref");
+    EXPECT_FALSE(Update(Handler(), pref).enabled);
+    EXPECT_TRUE(Handler().executeCommand(pref, nullptr));
+    EXPECT_EQ(launcher.shown, 0);
+    ShellDialogsHost_Set(&launcher);
+    EXPECT_TRUE(Update(Handler(), pref).enabled);
+    EXPECT_TRUE(Handler().executeCommand(pref, nullptr));
+    ShellDialogsHost_Set(nullptr);
+    EXPECT_EQ(launcher.shown, 1);
 }
 
 // Bold, italic and underline add the style to a selection that lacks it anywhere and take it

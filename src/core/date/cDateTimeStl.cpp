@@ -274,6 +274,12 @@ void cDateTime::DateTime_VDate_DateStl_Sep(rDateStl* stl) {
         need[2] = y;
         break;
     }
+    // In orders 0 and 1 a date never writes the separator after an element it leaves out, and
+    // the preferences store that one empty: it is not given a space again.
+    if (stl->order != 2) {
+        const bool written[3] = {w, stl->order == 1 ? d : m, stl->order == 1 ? m : d};
+        for (Int i = 0; i < 3; ++i) need[i] = need[i] && written[i];
+    }
     for (Int i = 0; i < 3; ++i) {
         if (need[i] && stl->sep[i][0] == 0) {
             stl->sep[i][0] = u' ';

@@ -180,7 +180,8 @@ public:
 
     // ---- Application preferences (cVPlnApp_Preferences.cpp) ----
     void VPlnApp_Init_Preferences();
-    void VPlnApp_Update_Preferences(bool write);
+    // False when a record could not be written (the values in memory stay).
+    bool VPlnApp_Update_Preferences(bool write);
     UInt mAppFlags = 0;
     bool mPrefOptionA = false;
     bool mFitColumnsAfterImport = false;

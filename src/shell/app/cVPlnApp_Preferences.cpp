@@ -83,22 +83,29 @@ void cVPlnApp::VPlnApp_Init_Preferences() {
     if (writeBack) VPlnApp_Update_Preferences(true);
 }
 
-void cVPlnApp::VPlnApp_Update_Preferences(bool write) {
-    if (!write) return;
-    if (Stream s = NewRecord(2750)) {
-        if (s->RWBf_Apnd_UInt(mAppFlags) == 0) s->AppDRWBf_Build_Data();
-    }
-    if (Stream s = NewRecord(2751)) {
-        if (s->RWBf_Apnd_Char(Char(MachineType_Native)) == 0 && s->RWBf_Apnd_Bool(Bool(mPrefOptionA)) == 0 &&
-            s->RWBf_Apnd_Bool(Bool(mFitColumnsAfterImport)) == 0)
-            s->AppDRWBf_Build_Data();
-    }
-    if (Stream s = NewRecord(2753)) {
-        if (s->RWBf_Apnd_Char(Char(MachineType_Native)) == 0 && s->RWBf_Apnd_Int(1) == 0 &&
-            s->RWBf_Apnd_Int(mAdditionalSaveMode) == 0 && s->RWBf_Apnd_Int(mAdditionalSaveFormat) == 0)
-            s->AppDRWBf_Build_Data();
-    }
-    if (Stream s = NewRecord(2754)) {
-        if (s->RWBf_Apnd_Int(0) == 0 && s->RWBf_Apnd_Int(mRsrcAllocDrawMode) == 0) s->AppDRWBf_Build_Data();
-    }
+bool cVPlnApp::VPlnApp_Update_Preferences(bool write) {
+    if (!write) return true;
+    bool stored = true;
+    if (Stream s = NewRecord(2750))
+        stored &= s->RWBf_Apnd_UInt(mAppFlags) == 0 && s->AppDRWBf_Build_Data();
+    else
+        stored = false;
+    if (Stream s = NewRecord(2751))
+        stored &= s->RWBf_Apnd_Char(Char(MachineType_Native)) == 0 &&
+                  s->RWBf_Apnd_Bool(Bool(mPrefOptionA)) == 0 &&
+                  s->RWBf_Apnd_Bool(Bool(mFitColumnsAfterImport)) == 0 && s->AppDRWBf_Build_Data();
+    else
+        stored = false;
+    if (Stream s = NewRecord(2753))
+        stored &= s->RWBf_Apnd_Char(Char(MachineType_Native)) == 0 && s->RWBf_Apnd_Int(1) == 0 &&
+                  s->RWBf_Apnd_Int(mAdditionalSaveMode) == 0 &&
+                  s->RWBf_Apnd_Int(mAdditionalSaveFormat) == 0 && s->AppDRWBf_Build_Data();
+    else
+        stored = false;
+    if (Stream s = NewRecord(2754))
+        stored &=
+            s->RWBf_Apnd_Int(0) == 0 && s->RWBf_Apnd_Int(mRsrcAllocDrawMode) == 0 && s->AppDRWBf_Build_Data();
+    else
+        stored = false;
+    return stored;
 }

@@ -14,6 +14,7 @@
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/CommandStates.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/file/NewDocuments.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/menu/MenuWrappers.h"
@@ -45,7 +46,6 @@ constexpr Char kMixedStyle = 128;
 // command off this list (and calling its dialog) enables it.
 constexpr ULong kAwaitingCallee[] = {
     CommandID("abou"),  // the About box
-    CommandID("pref"),  // the application preferences dialog
     CommandID("OpTe"),  // the new-from-template dialog
     CommandID("FoFo"),  // the text-attributes dialog
     CommandID("SpOp"),  // the spelling options dialog
@@ -195,10 +195,11 @@ void ApplicationCommandHandler::aboutApplication(bool& checked, bool& enabled, v
 }
 
 void ApplicationCommandHandler::showApplicationPreferences(void*) {
-    if (AwaitingCallee(CommandID("pref"))) return ExecuteAwaiting("showApplicationPreferences");
+    if (ShellDialog_Built(eShellDialog::kApplicationPreferences)) ShellDialogs().ShowApplicationPreferences();
 }
 void ApplicationCommandHandler::showApplicationPreferences(bool& checked, bool& enabled, void*) const {
-    if (!UpdateAwaiting(CommandID("pref"), checked, enabled)) AlwaysEnabled(checked, enabled);
+    checked = false;
+    enabled = ShellDialog_Built(eShellDialog::kApplicationPreferences);
 }
 
 void ApplicationCommandHandler::newFile(void*) { DO_NEW_SCHEDULE(true, nullptr, 0, false); }

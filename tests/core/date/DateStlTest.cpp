@@ -139,7 +139,9 @@ TEST_F(DateStl, SeparatorCheck) {
     } cases[] = {
         {"order 0 all shown", Stl(0, 1, 1, 1, 1, "", "", ""), {true, true, true}},
         {"order 0 month and day", Stl(0, 0, 1, 1, 0, "", "", ""), {false, true, false}},
-        {"order 1 day and year", Stl(1, 0, 0, 1, 1, "", "", ""), {false, true, true}},
+        // The month stands third and is not written: its separator stays empty.
+        {"order 1 day and year", Stl(1, 0, 0, 1, 1, "", "", ""), {false, true, false}},
+        {"order 0 weekday and day", Stl(0, 1, 0, 1, 0, "", "", ""), {true, false, false}},
         {"order 2 year and weekday", Stl(2, 1, 0, 0, 1, "", "", ""), {true, true, true}},
         {"order 2 month only", Stl(2, 0, 1, 0, 0, "", "", ""), {false, false, false}},
     };
