@@ -618,7 +618,10 @@ const rHost kInstalledHosts[] = {
      [] { return ScheduleFormsHost_Get() != nullptr; }},
     {"SREDialogsHost", "dialogs", [] { return SREDialogsHost_Get() != nullptr; }},
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
-    {"ColumnFormatHost", "dialogs", [] { return ColumnFormatHost_Get() != nullptr; }},
+    {"ColumnFormatHost (the column format dialog)", "dialogs",
+     [] {
+         return ColumnFormatHost_Get() && ColumnFormatHost_Get()->Dialog_Built(eViewDialog::kFormatColumn);
+     }},
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},

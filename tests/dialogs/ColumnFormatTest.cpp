@@ -1,0 +1,488 @@
+// The column format dialog on a headless schedule: which tabs a selection gets and their help
+// indexes, the rules the tabs decide by, the Setup tab's rename checks and the Display tab's
+// merge of several columns' formats; Cancel leaves the document's stream as it was.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/stream/cExpRWBf.h"
+#include "core/stream/cRWBf.h"
+#include "core/text/cStr.h"
+#include "database/db/cDBMgr.h"
+#include "database/field/cFld.h"
+#include "dialogs/InstallDialogsHosts.h"
+#include "dialogs/view/cColumnFormat.h"
+#include "dialogs/view/cColumnFormatDisplayTab.h"
+#include "dialogs/view/cColumnFormatSetupTab.h"
+#include "document/cVPlnDB.h"
+#include "platform/core/View.h"
+#include "platform/layer/cMacViewObjectFactory.h"
+#include "platform/layer/cMacWindowImp.h"
+#include "support/GanttFixture.h"
+#include "support/PlatformTestSupport.h"
+#include "support/ScriptedPrompts.h"
+#include "ui/control/cControl.h"
+#include "ui/control/cSpinBox.h"
+#include "ui/control/cTab.h"
+#include "ui/resource/cResourceParser.h"
+#include "ui/window/cDialogWindow.h"
+#include "viewmodel/report/rColTL.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
+#include "views/schedule/gantt/cSchedSRE.h"
+
+namespace {
+
+cVPlnDB* ColFmtTest_NewDocument() { return BUILD_VPlnDB(false); }
+void ColFmtTest_CloseDocument(cVPlnDB* doc) {
+    if (doc && wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
+}
+
+std::string ColFmtTest_Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+class ColumnFormatTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        VADIZ::RegisterUIElements();
+        VADIZ::ViewObjectFactoryHost_Set(&VADIZ::cMacViewObjectFactory::Shared());
+        fx = std::make_unique<GanttFixture>(ColFmtTest_NewDocument, ColFmtTest_CloseDocument);
+        abc = fx->BuildABC();
+    }
+    void TearDown() override {
+        mBackend.ClearScript();
+        fx.reset();
+        VADIZ::ViewObjectFactoryHost_Set(nullptr);
+        PlatformTest::TearDown();
+    }
+    // Selects the headings of the columns showing these fields of the bars file, adding them to
+    // the layout when it shows none.
+    void SelectColumns(std::initializer_list<std::pair<UInt, UInt>> fields) {
+        std::vector<Long> columns;
+        for (const auto& [file, field] : fields) columns.push_back(fx->EnsureColumn(file, field));
+        fx->MakeEditor();
+        fx->editor->Util_Undo_Sel();
+        for (const auto& [file, field] : fields)
+            fx->editor->SRE_Flag_Item_Sel(kSel_Columns, fx->ColumnOf(file, field));
+    }
+    rColTL* Column(UInt file, UInt field) const {
+        Long from = 0;
+        const Long r = fx->report->SRpt_FileID_FldID_DisColNum(file, field, &from);
+        return r > 0 ? fx->report->SRpt_ColDisTbl_ColPtr(r) : nullptr;
+    }
+    std::string DocumentStream() const {
+        cExpRWBf stream;
+        if (!INIT_NEW_RWBf(&stream, 4096, true, MachineType_Native)) return "no stream";
+        fx->doc->Obj_ApndTo_RWBf(&stream);
+        fx->report->Obj_ApndTo_RWBf(&stream);
+        stream.RWBf_Flush_Blk();
+        return std::string(stream.RWBf_Data(), size_t(stream.RWBf_Length()));
+    }
+
+    static cColumnFormat* Dialog() { return cColumnFormat::Shown(); }
+    static VADIZ::cDialogWindow* Window() { return Dialog() ? Dialog()->Window() : nullptr; }
+    static VADIZ::cPane* Pane(ULong id) { return Window() ? Window()->FindPaneByID(id) : nullptr; }
+    static std::string Title() {
+        std::wstring t;
+        if (Window()) Window()->GetDescriptor(t);
+        return ColFmtTest_Narrow(t);
+    }
+    static VADIZ::cTab* Tabs() { return dynamic_cast<VADIZ::cTab*>(Pane(cColumnFormat::kTabControl)); }
+    // The offered tabs by page pane id, in order.
+    static std::vector<ULong> Pages() {
+        std::vector<ULong> out;
+        for (Long n = 1; Tabs() && n <= Tabs()->GetPageCount(); ++n)
+            out.push_back(Tabs()->GetPage(n)->GetPaneID());
+        return out;
+    }
+    static std::string StateOf(ULong id) {
+        VADIZ::cPane* p = Pane(id);
+        if (!p) return "missing";
+        if (!p->IsVisible()) return "hidden";
+        return p->IsEnabled() ? "shown enabled" : "shown disabled";
+    }
+    void ClickPane(ULong id) {
+        auto* control = dynamic_cast<VADIZ::cStandardControl*>(Pane(id));
+        ASSERT_NE(control, nullptr) << id;
+        plat::View* v = ToPlatView(control->GetControlRef());
+        ASSERT_NE(v, nullptr) << id;
+        const plat::HIRect r = v->FrameInWindow();
+        mBackend.Click(ToPlatWindow(Window()->GetWindowRef()), r.origin.x + r.size.width / 2,
+                       r.origin.y + r.size.height / 2);
+    }
+    void TypeInto(ULong id, const std::wstring& text) {
+        ClickPane(id);
+        ASSERT_NE(Pane(id), nullptr);
+        Pane(id)->SetDescriptor(text);
+        mBackend.Key(48, u'\t');
+    }
+    using Steps = std::vector<std::function<void()>>;
+    // Runs the steps inside the dialog's modal run; the last one must close it.
+    void Run(Int tab, Steps steps) {
+        Chain(std::make_shared<Steps>(std::move(steps)), 0);
+        cColumnFormat::Show(fx->editor, tab, false);
+        mBackend.ClearScript();
+        EXPECT_EQ(cColumnFormat::Shown(), nullptr) << "the dialog closed";
+    }
+    void Chain(std::shared_ptr<Steps> steps, size_t i) {
+        mBackend.Then([this, steps, i] {
+            ASSERT_TRUE(cColumnFormat::Shown()) << "the dialog is open at step " << i;
+            (*steps)[i]();
+            if (i + 1 < steps->size()) Chain(steps, i + 1);
+        });
+    }
+    void Ok() { ClickPane(VADIZ::cDialogWindow::kOkButton); }
+    void Cancel() { ClickPane(VADIZ::cDialogWindow::kCancelButton); }
+    // The first custom bar field of the type, beyond the built-in ones.
+    UInt CustomBarField(Int type) const { return fx->FieldOfType(1, type, 67); }
+
+    std::unique_ptr<GanttFixture> fx;
+    GanttFixture::ABC abc;
+};
+
+}  // namespace
+
+// ---- Rules as tables ----
+
+TEST(ColumnFormatRules, TabAcceptanceAndHelpIndexes) {
+    // Tabs in the tab table's order: Setup, Default values, Choice list, Display, Text
+    // attributes, Summaries.
+    struct Case {
+        const char* why;
+        Long n;
+        UInt file, field;
+        Int type;
+        bool nonEditable, allImages;
+        std::array<bool, 6> offered;
+    } cases[] = {
+        {"one custom number column: all six",
+         1,
+         1,
+         900,
+         10,
+         false,
+         false,
+         {true, true, true, true, true, true}},
+        {"two columns: display and text only",
+         2,
+         1,
+         900,
+         10,
+         false,
+         false,
+         {false, false, false, true, true, false}},
+        {"an image column has no text attributes",
+         1,
+         1,
+         1880,
+         20,
+         false,
+         true,
+         {true, true, true, true, false, true}},
+        {"bar field 1 takes no default", 1, 1, 1, 8, false, false, {true, false, true, true, true, true}},
+        {"bar field 37 takes no default", 1, 1, 37, 2, false, false, {true, false, true, true, true, true}},
+        {"a hyperlink has no choice list",
+         1,
+         1,
+         700,
+         19,
+         false,
+         false,
+         {true, true, false, true, true, true}},
+        {"a flag has neither", 1, 1, 950, 1015, false, false, {true, false, false, true, true, true}},
+        {"not editable: neither", 1, 4, 30, 2, true, false, {true, false, false, true, true, true}},
+        {"bar field 2 keeps its list when not editable",
+         1,
+         1,
+         2,
+         2,
+         true,
+         false,
+         {true, false, true, true, true, true}},
+        {"bar field 21: neither", 1, 1, 21, 2, false, false, {true, false, false, true, true, true}},
+        {"bar field 47: no default", 1, 1, 47, 2, false, false, {true, false, true, true, true, true}},
+        {"a constraint type has no list",
+         1,
+         1,
+         60,
+         1020,
+         false,
+         false,
+         {true, true, false, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::array<bool, 6> got{};
+        for (Int i = 0; i < 6; ++i)
+            got[size_t(i)] =
+                cColumnFormat::TabAccepted(i, c.n, c.file, c.field, c.type, c.nonEditable, c.allImages);
+        EXPECT_EQ(got, c.offered);
+        // Each offered tab answers its fixed index whatever came before it.
+        Long v = 0;
+        for (size_t i = 0; i < 6; ++i)
+            if (c.offered[i]) {
+                EXPECT_EQ(cColumnFormat::HelpIndexFor(c.offered, ++v), Long(7001 + i)) << i;
+            }
+    }
+}
+
+TEST(ColumnFormatRules, DataKindsOfFieldTypes) {
+    struct Case {
+        Int type, formula, kind;
+    } cases[] = {{2, 0, 1},   {3, 0, 1},    {19, 0, 1},   {1016, 0, 1}, {1023, 0, 1}, {6, 0, 2},   {10, 0, 2},
+                 {11, 0, 2},  {1006, 0, 2}, {1011, 0, 2}, {1022, 0, 2}, {1015, 0, 6}, {8, 0, 7},   {9, 0, 8},
+                 {20, 0, 10}, {16, 7, 7},   {16, 2, 2},   {1, 0, 0},    {1000, 0, 0}, {1010, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cColumnFormat::DataKind_Of_FldType(c.type, c.formula), c.kind)
+            << c.type << "/" << c.formula;
+}
+
+TEST(ColumnFormatRules, SetupTabOptionsAndNames) {
+    struct Info {
+        UInt target, file, field;
+        bool enabled;
+    } info[] = {
+        {1, 1, 67, true}, {1, 1, 66, false}, {4, 4, 21, true},  {1, 1, 29, true}, {1, 1, 37, false},
+        {1, 1, 55, true}, {4, 4, 2, false},  {4, 4, 16, false}, {4, 4, 3, true},  {4, 4, 18, true},
+        {7, 7, 3, true},  {4, 1, 30, true},  {1, 4, 10, false},
+    };
+    for (const Info& c : info)
+        EXPECT_EQ(cColumnFormatSetupTab::ShowInInformationFormEnabled(c.target, c.file, c.field), c.enabled)
+            << c.target << " " << c.file << "/" << c.field;
+    struct PerBar {
+        UInt file, field;
+        Int dataType;
+        bool enabled;
+    } perBar[] = {{1, 250, 1, true},  {1, 249, 1, false},  {1, 1310, 2, false}, {1, 1679, 2, false},
+                  {1, 1680, 2, true}, {1, 1730, 2, false}, {1, 1829, 2, false}, {4, 900, 2, true},
+                  {7, 900, 2, false}, {1, 900, 10, false}};
+    for (const PerBar& c : perBar)
+        EXPECT_EQ(cColumnFormatSetupTab::StoredPerBarEnabled(c.file, c.field, c.dataType), c.enabled)
+            << c.file << "/" << c.field;
+    for (const auto& [name, usable] : std::vector<std::pair<const char*, bool>>{{"Cost", true},
+                                                                                {"", false},
+                                                                                {"[Cost", false},
+                                                                                {"Cost]", false},
+                                                                                {"A [b] c", false},
+                                                                                {"a-b (c)", true}})
+        EXPECT_EQ(cColumnFormatSetupTab::NameUsable(cStr(name)), usable) << name;
+}
+
+TEST(ColumnFormatRules, DisplayTabMergesTwoFormatsPerKind) {
+    struct Case {
+        const char* why;
+        Int kind;
+        std::array<Int, 5> a, b;
+        // Written into a third format of all 7s after merging.
+        std::array<Int, 5> written;
+        UInt mixed;
+    } cases[] = {
+        {"dates: differing variant and style are not written",
+         8,
+         {1, 2, 0, 0, 0},
+         {2, 3, 0, 0, 0},
+         {7, 7, 7, 7, 7},
+         0},
+        {"dates: the common style is", 8, {2, 2, 0, 0, 0}, {2, 3, 0, 0, 0}, {2, 7, 7, 7, 7}, 0},
+        {"times: a differing style is not written", 9, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {7, 7, 7, 7, 7}, 0},
+        {"durations: differing units stay each column's",
+         11,
+         {4, 2, 0, 0, 0},
+         {6, 2, 0, 0, 0},
+         {7, 2, 7, 7, 7},
+         0},
+        {"durations: differing decimals too", 11, {4, 1, 0, 0, 0}, {4, 2, 0, 0, 0}, {4, 7, 7, 7, 7}, 0},
+        {"work: the third word only counts as mixed",
+         1011,
+         {4, 2, 1, 0, 0},
+         {4, 2, 0, 0, 0},
+         {4, 2, 7, 7, 7},
+         cColumnFormatDisplayTab::kMixedWord2},
+        {"other kinds are not merged", 2, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {7, 7, 7, 7, 7}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        cColumnFormatDisplayTab tab(nullptr);
+        rFldDisp a, b, out;
+        for (int i = 0; i < 5; ++i) {
+            a.Set_Word(i, c.a[size_t(i)]);
+            b.Set_Word(i, c.b[size_t(i)]);
+            out.Set_Word(i, 7);
+        }
+        tab.Set_Parameters(c.kind, a);
+        tab.Set_Parameters(c.kind, b);
+        EXPECT_EQ(tab.mMixedBits, c.mixed);
+        tab.Set_FldDisp(c.kind, out);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(out.Word(i), c.written[size_t(i)]) << "word " << i;
+    }
+    // Numbers: each byte that differs is mixed and not written, nor are differing decimals.
+    cColumnFormatDisplayTab tab(nullptr);
+    rFldDisp a, b, out;
+    a.bytes[0] = 1;
+    a.bytes[1] = 1;
+    b.bytes[1] = 1;
+    a.Set_Word(4, 2);
+    b.Set_Word(4, 4);
+    tab.Set_Parameters(10, a);
+    tab.Set_Parameters(10, b);
+    EXPECT_EQ(tab.mMixedBits, UInt(cColumnFormatDisplayTab::kMixedByte0));
+    EXPECT_EQ(tab.mDecimals, NilI);
+    out.bytes[0] = 9;
+    out.Set_Word(4, 4);
+    tab.Set_FldDisp(10, out);
+    EXPECT_EQ(out.bytes[0], 9) << "mixed byte left";
+    EXPECT_EQ(out.bytes[1], 1);
+    EXPECT_EQ(out.Word(4), 4);
+    tab.Set_Parameters(8, a);
+    EXPECT_EQ(tab.mDisplayType, NilI) << "another kind";
+}
+
+// ---- The dialog run headless ----
+
+TEST_F(ColumnFormatTest, OneColumnOpensTitledWithItsFieldsName) {
+    const UInt number = CustomBarField(10);
+    ASSERT_NE(number, 0u);
+    cStr name;
+    fx->doc->DB_Fld(1, number)->Fld_Cpy_Name(&name);
+    std::wstring wide;
+    name.Str_Get(wide);
+    SelectColumns({{1, number}});
+    Run(cColumnFormat::kSummaries, {[&] {
+            EXPECT_EQ(Title(), "Format Column (" + ColFmtTest_Narrow(wide) + ")");
+            EXPECT_EQ(Pages(), (std::vector<ULong>{cColumnFormat::kSetupPage, cColumnFormat::kDisplayPage}));
+            // The Summaries tab asked for is not offered: the first offered tab is in front.
+            EXPECT_EQ(Tabs()->GetControlValue(), 1);
+            EXPECT_EQ(Dialog()->GetHelpIndex(), 7001);
+            Tabs()->SetControlValue(2);
+            EXPECT_EQ(Dialog()->GetHelpIndex(), 7004);
+            EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kNumberDecimalsSpin), "shown enabled");
+            EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kDateGroupRadios), "hidden");
+            Cancel();
+        }});
+}
+
+TEST_F(ColumnFormatTest, ColumnsOfDifferentFieldsOpenOnDisplayWithoutFormatControls) {
+    const UInt number = CustomBarField(10), date = CustomBarField(8);
+    ASSERT_NE(date, 0u);
+    SelectColumns({{1, number}, {1, date}});
+    const std::string before = DocumentStream();
+    Run(cColumnFormat::kSetup, {[&] {
+            EXPECT_EQ(Title(), "Format Column (several columns)");
+            EXPECT_EQ(Pages(), std::vector<ULong>{cColumnFormat::kDisplayPage});
+            EXPECT_EQ(Dialog()->GetHelpIndex(), 7004);
+            EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kKindsDifferText), "shown enabled");
+            EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kNumberGroup), "hidden");
+            EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kDateGroup), "hidden");
+            EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kWidthSpin), "shown enabled");
+            Cancel();
+        }});
+    EXPECT_EQ(DocumentStream(), before) << "Cancel changes nothing";
+}
+
+TEST_F(ColumnFormatTest, TwoNumberColumnsKeepTheirDecimalsWhenOnlyTheSeparatorIsSet) {
+    const UInt first = CustomBarField(10), second = fx->FieldOfType(1, 10, Long(first) + 1);
+    ASSERT_NE(second, 0u);
+    // The two columns show different fields: both are number columns, so they merge.
+    SelectColumns({{1, first}, {1, second}});
+    Column(1, first)->mFldDisp.Set_Word(4, 2);
+    Column(1, second)->mFldDisp.Set_Word(4, 4);
+    Column(1, first)->mFldDisp.bytes[0] = 0;
+    Column(1, second)->mFldDisp.bytes[0] = 0;
+    const Int width = Column(1, first)->mWidth;
+    Column(1, second)->mWidth = width;
+    Run(cColumnFormat::kDisplay,
+        {[&] {
+             auto* spin = dynamic_cast<VADIZ::cSpinBox*>(Pane(cColumnFormatDisplayTab::kNumberDecimalsSpin));
+             ASSERT_NE(spin, nullptr);
+             EXPECT_EQ(Dialog()->mDisplayTab->mDecimals, NilI) << "decimals mixed";
+             ClickPane(cColumnFormatDisplayTab::kThousandsCheck);
+         },
+         [&] { TypeInto(cColumnFormatDisplayTab::kWidthSpin, L"5"); }, [&] { Ok(); }});
+    EXPECT_EQ(Column(1, first)->mFldDisp.bytes[0], 1);
+    EXPECT_EQ(Column(1, second)->mFldDisp.bytes[0], 1);
+    EXPECT_EQ(Column(1, first)->mFldDisp.Word(4), 2);
+    EXPECT_EQ(Column(1, second)->mFldDisp.Word(4), 4);
+    EXPECT_EQ(Column(1, first)->mWidth, width) << "a width below 10 is ignored";
+    EXPECT_EQ(Column(1, second)->mWidth, width);
+}
+
+TEST_F(ColumnFormatTest, TwoDurationColumnsWithDifferentUnitsKeepTheirs) {
+    const UInt first = CustomBarField(11), second = fx->FieldOfType(1, 11, Long(first) + 1);
+    ASSERT_NE(second, 0u);
+    SelectColumns({{1, first}, {1, second}});
+    Column(1, first)->mFldDisp.Set_Word(0, 4);
+    Column(1, second)->mFldDisp.Set_Word(0, 6);
+    Run(cColumnFormat::kDisplay, {[&] { Ok(); }});
+    EXPECT_EQ(Column(1, first)->mFldDisp.Word(0), 4);
+    EXPECT_EQ(Column(1, second)->mFldDisp.Word(0), 6);
+}
+
+TEST_F(ColumnFormatTest, ARenameIsRefusedUntilTheNameIsUsable) {
+    const UInt number = CustomBarField(10), other = fx->FieldOfType(1, 10, Long(number) + 1);
+    cStr otherName;
+    fx->doc->DB_Fld(1, other)->Fld_Cpy_Name(&otherName);
+    std::wstring taken;
+    otherName.Str_Get(taken);
+    SelectColumns({{1, number}});
+    const std::string before = DocumentStream();
+    int refusals = 0;
+    auto okAnswered = [&] {
+        mBackend.AnswerAlert(0);
+        Ok();
+    };
+    Run(cColumnFormat::kSetup, {[&] { TypeInto(cColumnFormatSetupTab::kNameEdit, L""); }, okAnswered,
+                                [&] {
+                                    refusals += cColumnFormat::Shown() != nullptr;
+                                    TypeInto(cColumnFormatSetupTab::kNameEdit, L"Cost [net]");
+                                },
+                                okAnswered,
+                                [&] {
+                                    refusals += cColumnFormat::Shown() != nullptr;
+                                    TypeInto(cColumnFormatSetupTab::kNameEdit, taken);
+                                },
+                                okAnswered,
+                                [&] {
+                                    refusals += cColumnFormat::Shown() != nullptr;
+                                    Cancel();
+                                }});
+    EXPECT_EQ(refusals, 3) << "each name kept the dialog open";
+    const auto& alerts = mBackend.Alerts();
+    ASSERT_EQ(alerts.size(), 3u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_NE((alerts[i].message + alerts[i].informative).find(u"formulas name fields in brackets"),
+                  std::u16string::npos)
+            << i;
+    EXPECT_NE((alerts[2].message + alerts[2].informative).find(u"Another field already has that name"),
+              std::u16string::npos);
+    EXPECT_EQ(DocumentStream(), before) << "refused and cancelled: nothing changed";
+
+    Run(cColumnFormat::kSetup,
+        {[&] { TypeInto(cColumnFormatSetupTab::kNameEdit, L"Net cost"); }, [&] { Ok(); }});
+    UInt file = 0, field = 0;
+    const cStr renamed("Net cost");
+    ASSERT_TRUE(fx->doc->DB_Find_Field_From_Name(&renamed, &file, &field));
+    EXPECT_EQ(file, 1u);
+    EXPECT_EQ(field, number);
+}
+
+TEST_F(ColumnFormatTest, TheInstalledHostOpensTheDialogOnTheHeadings) {
+    InstallDialogsHosts();
+    const UInt number = CustomBarField(10);
+    SelectColumns({{1, number}});
+    IColumnFormatHost* host = ColumnFormatHost_Get();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->Dialog_Built(eViewDialog::kFormatColumn));
+    bool opened = false;
+    mBackend.Then([&] {
+        opened = cColumnFormat::Shown() != nullptr;
+        Cancel();
+    });
+    host->ShowColumnFormat(*fx->editor, 0, 0);
+    mBackend.ClearScript();
+    EXPECT_TRUE(opened);
+    UninstallDialogsHosts();
+}
