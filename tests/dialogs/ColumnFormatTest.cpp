@@ -18,6 +18,7 @@
 #include "dialogs/view/cColumnFormat.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "dialogs/view/cColumnFormatSetupTab.h"
+#include "dialogs/view/cColumnFormatSummariesTab.h"
 #include "document/cVPlnDB.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacViewObjectFactory.h"
@@ -31,6 +32,7 @@
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewmodel/report/rColTL.h"
+#include "viewmodel/summary/cColumnSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -353,9 +355,12 @@ TEST_F(ColumnFormatTest, OneColumnOpensTitledWithItsFieldsName) {
     SelectColumns({{1, number}});
     Run(cColumnFormat::kSummaries, {[&] {
             EXPECT_EQ(Title(), "Format Column (" + ColFmtTest_Narrow(wide) + ")");
-            EXPECT_EQ(Pages(), (std::vector<ULong>{cColumnFormat::kSetupPage, cColumnFormat::kDisplayPage}));
-            // The Summaries tab asked for is not offered: the first offered tab is in front.
-            EXPECT_EQ(Tabs()->GetControlValue(), 1);
+            EXPECT_EQ(Pages(), (std::vector<ULong>{cColumnFormat::kSetupPage, cColumnFormat::kDisplayPage,
+                                                   cColumnFormat::kSummariesPage}));
+            // The column-summary commands ask for Summaries: it is in front.
+            EXPECT_EQ(Tabs()->GetControlValue(), 3);
+            EXPECT_EQ(Dialog()->GetHelpIndex(), 7006);
+            Tabs()->SetControlValue(1);
             EXPECT_EQ(Dialog()->GetHelpIndex(), 7001);
             Tabs()->SetControlValue(2);
             EXPECT_EQ(Dialog()->GetHelpIndex(), 7004);
@@ -485,4 +490,119 @@ TEST_F(ColumnFormatTest, TheInstalledHostOpensTheDialogOnTheHeadings) {
     mBackend.ClearScript();
     EXPECT_TRUE(opened);
     UninstallDialogsHosts();
+}
+
+TEST(ColumnFormatRules, SummariesEnablingByDataKind) {
+    using Tab = cColumnFormatSummariesTab;
+    // Column values by print order: total, average, standard deviation, minimum, maximum, count.
+    struct Column {
+        const char* why;
+        UInt target, field;
+        Int d;
+        std::array<bool, 6> enabled;
+    } columns[] = {
+        {"text: count only", 1, 900, 1, {false, false, false, false, false, true}},
+        {"number: all", 1, 900, 2, {true, true, true, true, true, true}},
+        {"date: minimum, maximum, count", 1, 900, 7, {false, false, false, true, true, true}},
+        {"time: the same", 1, 900, 8, {false, false, false, true, true, true}},
+        {"flag: count", 1, 900, 6, {false, false, false, false, false, true}},
+        {"image: count", 1, 900, 10, {false, false, false, false, false, true}},
+        {"unknown kind: all", 1, 900, 0, {true, true, true, true, true, true}},
+        {"bar field 17: count", 1, 17, 2, {false, false, false, false, false, true}},
+        {"activity field 10: count", 4, 10, 2, {false, false, false, false, false, true}},
+        {"activity field 12: by kind", 4, 12, 2, {true, true, true, true, true, true}},
+    };
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.why);
+        for (Int order = 1; order <= 6; ++order)
+            EXPECT_EQ(Tab::ColumnValueEnabled(order, c.target, c.field, c.d), c.enabled[size_t(order - 1)])
+                << order;
+    }
+    // Summary-bar options 1 none to 7 standard deviation.
+    struct Bar {
+        const char* why;
+        UInt target, field;
+        Int d, type;
+        std::array<bool, 7> enabled;
+    } bars[] = {
+        {"custom text: none and count", 1, 900, 1, 2, {true, false, false, false, false, true, false}},
+        {"custom number: all", 1, 900, 2, 10, {true, true, true, true, true, true, true}},
+        {"custom date: average, minimum, maximum",
+         1,
+         900,
+         7,
+         8,
+         {false, false, true, true, true, false, false}},
+        {"custom hyperlink: nothing", 1, 700, 1, 19, {false, false, false, false, false, false, false}},
+        {"custom flag: nothing", 1, 900, 6, 1015, {false, false, false, false, false, false, false}},
+        {"built-in bar field", 1, 30, 2, 10, {false, false, false, false, false, false, false}},
+        {"bar field 23 is not built in here", 1, 23, 2, 1007, {true, true, true, true, true, true, true}},
+        {"a baseline field", 1, 1375, 2, 10, {false, false, false, false, false, false, false}},
+        {"past a baseline block", 1, 1380, 2, 10, {true, true, true, true, true, true, true}},
+        {"an activity column", 4, 900, 2, 10, {false, false, false, false, false, false, false}},
+    };
+    for (const Bar& c : bars) {
+        SCOPED_TRACE(c.why);
+        for (Int option = 1; option <= 7; ++option)
+            EXPECT_EQ(Tab::BarOptionEnabled(option, c.target, c.field, c.d, c.type),
+                      c.enabled[size_t(option - 1)])
+                << option;
+    }
+    // Applicability of the value options by display kind.
+    for (Int option = 1; option <= 6; ++option) {
+        EXPECT_TRUE(Tab::CheckFldType(option, 10));
+        EXPECT_EQ(Tab::CheckFldType(option, 2), option == 1);
+        EXPECT_EQ(Tab::CheckFldType(option, 8), option != 2 && option != 6);
+    }
+}
+
+TEST_F(ColumnFormatTest, SummariesWritesTheCheckedValuesAndTheSummaryBarOption) {
+    const UInt number = CustomBarField(10);
+    SelectColumns({{1, number}});
+    cColumnSummary* summary = fx->report->SRpt_ColSum();
+    ASSERT_NE(summary, nullptr);
+    Long from = 0;
+    const UInt column =
+        fx->report->SRpt_ColDisTbl_ColID(fx->report->SRpt_FileID_FldID_DisColNum(1, number, &from));
+    ASSERT_NE(column, 0u);
+    const std::string before = DocumentStream();
+    Run(cColumnFormat::kSummaries,
+        {[&] {
+             EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kTotalCheck), "shown enabled");
+             EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kLabelDisplayGroup), "shown disabled")
+                 << "no value shown yet";
+             ClickPane(cColumnFormatSummariesTab::kTotalCheck);
+         },
+         [&] {
+             EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kLabelDisplayGroup), "shown enabled");
+             ClickPane(cColumnFormatSummariesTab::kNoneRadio + 4);
+         },
+         [&] { Cancel(); }});
+    EXPECT_EQ(DocumentStream(), before) << "Cancel changes nothing";
+    EXPECT_FALSE(summary->ColSum_Has_Val_Opt(column, 2));
+
+    Run(cColumnFormat::kSummaries,
+        {[&] { ClickPane(cColumnFormatSummariesTab::kTotalCheck); },
+         [&] { ClickPane(cColumnFormatSummariesTab::kNoneRadio + 4); }, [&] { Ok(); }});
+    EXPECT_TRUE(summary->ColSum_Has_Val_Opt(column, 2)) << "total";
+    EXPECT_FALSE(summary->ColSum_Has_Val_Opt(column, 3));
+    Long line = 0;
+    EXPECT_EQ(fx->doc->VPlnDB_Get_SumOpt_From_FldID(number, line), 5) << "maximum";
+}
+
+TEST_F(ColumnFormatTest, ATextColumnOffersCountOnly) {
+    const UInt text =
+        fx->FieldOfType(1, 2, 48);  // a text field of the bars file that is no built-in summary field
+    ASSERT_NE(text, 0u);
+    SelectColumns({{1, text}});
+    Run(cColumnFormat::kSummaries, {[&] {
+            for (ULong id = cColumnFormatSummariesTab::kTotalCheck;
+                 id < cColumnFormatSummariesTab::kCountCheck; ++id)
+                EXPECT_EQ(StateOf(id), "shown disabled") << id;
+            EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kCountCheck), "shown enabled");
+            EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kNoneRadio), "shown enabled");
+            EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kNoneRadio + 1), "shown disabled");
+            EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kNoneRadio + 5), "shown enabled");
+            Cancel();
+        }});
 }

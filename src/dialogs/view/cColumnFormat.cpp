@@ -13,6 +13,7 @@
 #include "database/formula/cCalculationFld.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "dialogs/view/cColumnFormatSetupTab.h"
+#include "dialogs/view/cColumnFormatSummariesTab.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "ui/control/cTab.h"
@@ -71,9 +72,10 @@ void cColumnFormat::Show(cVPlnSRE* editor, Int tab, bool) {
                                                                      "aSetupView is NULL", 66);
         d->mDisplayTab = ColumnFormatAttachPage<cColumnFormatDisplayTab>(d, window.get(), kDisplayPage,
                                                                          "aDisplayView is NULL", 68);
+        d->mSummariesTab = ColumnFormatAttachPage<cColumnFormatSummariesTab>(d, window.get(), kSummariesPage,
+                                                                             "aSummariesView is NULL", 70);
         for (const auto& [pane, text] :
              {std::pair<ULong, const char*>{kTextAttributesPage, "aTextAttributesView is NULL"},
-              {kSummariesPage, "aSummariesView is NULL"},
               {kDefaultValuesPage, "aDefaultValuesView is NULL"},
               {kChoiceListPage, "aChoiceListView is NULL"}})
             if (!dynamic_cast<cView*>(window->FindPaneByID(pane)))
@@ -345,7 +347,7 @@ bool cColumnFormat::HandleTabOkToAdd(cTab*, ULong id, ULong page) {
     }
     bool ok = TabAccepted(index, n, mFileID, mFieldID, Int(mFieldType), IsNonEditableFiled(true), allImages);
     // Tabs whose controllers are still to come are not offered; their help indexes stay put.
-    if (index != kSetup && index != kDisplay) ok = false;
+    if (index != kSetup && index != kDisplay && index != kSummaries) ok = false;
     if (!ok) mTabOffered[size_t(index)] = false;
     return ok;
 }
@@ -353,6 +355,7 @@ bool cColumnFormat::HandleTabOkToAdd(cTab*, ULong id, ULong page) {
 bool cColumnFormat::HandleApplyButtonClick() {
     if (mSetupTab && !mSetupTab->Apply()) return false;
     if (mDisplayTab) mDisplayTab->Apply();
+    if (mSummariesTab) mSummariesTab->Apply();
     if (mViewModel) {
         if (mRecalcSummaries) {
             mViewModel->calculateSummaryBars(true);

@@ -17,6 +17,7 @@ class cVPlnSRE;
 class cVPlnSRpt;
 class cColumnFormatSetupTab;
 class cColumnFormatDisplayTab;
+class cColumnFormatSummariesTab;
 
 namespace VADIZ {
 class cDialogWindow;
@@ -102,6 +103,7 @@ public:
     VADIZ::cDialogWindow* mWindow = nullptr;
     cColumnFormatSetupTab* mSetupTab = nullptr;
     cColumnFormatDisplayTab* mDisplayTab = nullptr;
+    cColumnFormatSummariesTab* mSummariesTab = nullptr;
     std::array<bool, 6> mTabOffered{true, true, true, true, true, true};
     VADIZ::cTab* mTabControl = nullptr;
     Int mInitialTab = 0;
