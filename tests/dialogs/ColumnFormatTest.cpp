@@ -19,6 +19,7 @@
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "dialogs/view/cColumnFormatSetupTab.h"
 #include "dialogs/view/cColumnFormatSummariesTab.h"
+#include "dialogs/view/cColumnFormatTextAttributesTab.h"
 #include "document/cVPlnDB.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacViewObjectFactory.h"
@@ -31,6 +32,7 @@
 #include "ui/control/cTab.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
+#include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/summary/cColumnSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -356,12 +358,15 @@ TEST_F(ColumnFormatTest, OneColumnOpensTitledWithItsFieldsName) {
     Run(cColumnFormat::kSummaries, {[&] {
             EXPECT_EQ(Title(), "Format Column (" + ColFmtTest_Narrow(wide) + ")");
             EXPECT_EQ(Pages(), (std::vector<ULong>{cColumnFormat::kSetupPage, cColumnFormat::kDisplayPage,
+                                                   cColumnFormat::kTextAttributesPage,
                                                    cColumnFormat::kSummariesPage}));
             // The column-summary commands ask for Summaries: it is in front.
-            EXPECT_EQ(Tabs()->GetControlValue(), 3);
+            EXPECT_EQ(Tabs()->GetControlValue(), 4);
             EXPECT_EQ(Dialog()->GetHelpIndex(), 7006);
             Tabs()->SetControlValue(1);
             EXPECT_EQ(Dialog()->GetHelpIndex(), 7001);
+            Tabs()->SetControlValue(3);
+            EXPECT_EQ(Dialog()->GetHelpIndex(), 7005);
             Tabs()->SetControlValue(2);
             EXPECT_EQ(Dialog()->GetHelpIndex(), 7004);
             EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kNumberDecimalsSpin), "shown enabled");
@@ -377,7 +382,8 @@ TEST_F(ColumnFormatTest, ColumnsOfDifferentFieldsOpenOnDisplayWithoutFormatContr
     const std::string before = DocumentStream();
     Run(cColumnFormat::kSetup, {[&] {
             EXPECT_EQ(Title(), "Format Column (several columns)");
-            EXPECT_EQ(Pages(), std::vector<ULong>{cColumnFormat::kDisplayPage});
+            EXPECT_EQ(Pages(),
+                      (std::vector<ULong>{cColumnFormat::kDisplayPage, cColumnFormat::kTextAttributesPage}));
             EXPECT_EQ(Dialog()->GetHelpIndex(), 7004);
             EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kKindsDifferText), "shown enabled");
             EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kNumberGroup), "hidden");
@@ -605,4 +611,39 @@ TEST_F(ColumnFormatTest, ATextColumnOffersCountOnly) {
             EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kNoneRadio + 5), "shown enabled");
             Cancel();
         }});
+}
+
+TEST_F(ColumnFormatTest, AnImageColumnHasNoTextAttributesTab) {
+    UInt file = 1, image = fx->FieldOfType(1, 20, 1);
+    if (image == 0) image = fx->FieldOfType(file = 4, 20, 1);
+    ASSERT_NE(image, 0u);
+    SelectColumns({{file, image}});
+    Run(cColumnFormat::kSummaries, {[&] {
+            EXPECT_EQ(Pages(), (std::vector<ULong>{cColumnFormat::kSetupPage, cColumnFormat::kDisplayPage,
+                                                   cColumnFormat::kSummariesPage}));
+            EXPECT_EQ(Dialog()->GetHelpIndex(), 7006);
+            Cancel();
+        }});
+}
+
+TEST_F(ColumnFormatTest, TextAttributesWritesOnlyWhatTheColumnsShareOrTheUserSets) {
+    const UInt first = CustomBarField(10), second = fx->FieldOfType(1, 10, Long(first) + 1);
+    SelectColumns({{1, first}, {1, second}});
+    Column(1, first)->mCellTInfo.size = 11;
+    Column(1, second)->mCellTInfo.size = 14;
+    Column(1, first)->mCellTInfo.hAlign = 1;
+    Column(1, second)->mCellTInfo.hAlign = 1;
+    Run(cColumnFormat::kDisplay, {[&] {
+            cColumnFormatTextAttributesTab* tab = Dialog()->mTextAttributesTab;
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->mTInfo.size, NilI) << "the sizes differ";
+            EXPECT_EQ(tab->mTInfo.hAlign, 1) << "the alignment is shared";
+            // As the panel reports a colour chosen.
+            tab->mTInfo.color = cZOVColor::red;
+            Ok();
+        }});
+    EXPECT_EQ(Column(1, first)->mCellTInfo.size, 11);
+    EXPECT_EQ(Column(1, second)->mCellTInfo.size, 14);
+    EXPECT_TRUE(Column(1, first)->mCellTInfo.color == cZOVColor::red);
+    EXPECT_TRUE(Column(1, second)->mCellTInfo.color == cZOVColor::red);
 }

@@ -14,6 +14,7 @@
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "dialogs/view/cColumnFormatSetupTab.h"
 #include "dialogs/view/cColumnFormatSummariesTab.h"
+#include "dialogs/view/cColumnFormatTextAttributesTab.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "ui/control/cTab.h"
@@ -72,11 +73,12 @@ void cColumnFormat::Show(cVPlnSRE* editor, Int tab, bool) {
                                                                      "aSetupView is NULL", 66);
         d->mDisplayTab = ColumnFormatAttachPage<cColumnFormatDisplayTab>(d, window.get(), kDisplayPage,
                                                                          "aDisplayView is NULL", 68);
+        d->mTextAttributesTab = ColumnFormatAttachPage<cColumnFormatTextAttributesTab>(
+            d, window.get(), kTextAttributesPage, "aTextAttributesView is NULL", 69);
         d->mSummariesTab = ColumnFormatAttachPage<cColumnFormatSummariesTab>(d, window.get(), kSummariesPage,
                                                                              "aSummariesView is NULL", 70);
         for (const auto& [pane, text] :
-             {std::pair<ULong, const char*>{kTextAttributesPage, "aTextAttributesView is NULL"},
-              {kDefaultValuesPage, "aDefaultValuesView is NULL"},
+             {std::pair<ULong, const char*>{kDefaultValuesPage, "aDefaultValuesView is NULL"},
               {kChoiceListPage, "aChoiceListView is NULL"}})
             if (!dynamic_cast<cView*>(window->FindPaneByID(pane)))
                 throw cZOVException(text, kColumnFormat_Source, 74);
@@ -347,7 +349,7 @@ bool cColumnFormat::HandleTabOkToAdd(cTab*, ULong id, ULong page) {
     }
     bool ok = TabAccepted(index, n, mFileID, mFieldID, Int(mFieldType), IsNonEditableFiled(true), allImages);
     // Tabs whose controllers are still to come are not offered; their help indexes stay put.
-    if (index != kSetup && index != kDisplay && index != kSummaries) ok = false;
+    if (index == kDefaultValues || index == kChoiceList) ok = false;
     if (!ok) mTabOffered[size_t(index)] = false;
     return ok;
 }
@@ -355,6 +357,7 @@ bool cColumnFormat::HandleTabOkToAdd(cTab*, ULong id, ULong page) {
 bool cColumnFormat::HandleApplyButtonClick() {
     if (mSetupTab && !mSetupTab->Apply()) return false;
     if (mDisplayTab) mDisplayTab->Apply();
+    if (mTextAttributesTab) mTextAttributesTab->Apply();
     if (mSummariesTab) mSummariesTab->Apply();
     if (mViewModel) {
         if (mRecalcSummaries) {

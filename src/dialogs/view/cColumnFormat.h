@@ -18,6 +18,7 @@ class cVPlnSRpt;
 class cColumnFormatSetupTab;
 class cColumnFormatDisplayTab;
 class cColumnFormatSummariesTab;
+class cColumnFormatTextAttributesTab;
 
 namespace VADIZ {
 class cDialogWindow;
@@ -104,6 +105,7 @@ public:
     cColumnFormatSetupTab* mSetupTab = nullptr;
     cColumnFormatDisplayTab* mDisplayTab = nullptr;
     cColumnFormatSummariesTab* mSummariesTab = nullptr;
+    cColumnFormatTextAttributesTab* mTextAttributesTab = nullptr;
     std::array<bool, 6> mTabOffered{true, true, true, true, true, true};
     VADIZ::cTab* mTabControl = nullptr;
     Int mInitialTab = 0;
