@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "core/app/cUApp.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFld.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/view/cColumnFormat.h"
+#include "dialogs/view/cColumnFormatChoiceListTab.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "dialogs/view/cColumnFormatSetupTab.h"
 #include "dialogs/view/cColumnFormatSummariesTab.h"
@@ -357,18 +360,18 @@ TEST_F(ColumnFormatTest, OneColumnOpensTitledWithItsFieldsName) {
     SelectColumns({{1, number}});
     Run(cColumnFormat::kSummaries, {[&] {
             EXPECT_EQ(Title(), "Format Column (" + ColFmtTest_Narrow(wide) + ")");
-            EXPECT_EQ(Pages(), (std::vector<ULong>{cColumnFormat::kSetupPage, cColumnFormat::kDisplayPage,
-                                                   cColumnFormat::kTextAttributesPage,
-                                                   cColumnFormat::kSummariesPage}));
+            EXPECT_EQ(Pages(),
+                      (std::vector<ULong>{cColumnFormat::kSetupPage, cColumnFormat::kChoiceListPage,
+                                          cColumnFormat::kDisplayPage, cColumnFormat::kTextAttributesPage,
+                                          cColumnFormat::kSummariesPage}));
             // The column-summary commands ask for Summaries: it is in front.
-            EXPECT_EQ(Tabs()->GetControlValue(), 4);
-            EXPECT_EQ(Dialog()->GetHelpIndex(), 7006);
-            Tabs()->SetControlValue(1);
-            EXPECT_EQ(Dialog()->GetHelpIndex(), 7001);
+            EXPECT_EQ(Tabs()->GetControlValue(), 5);
+            const Long expected[] = {7001, 7003, 7004, 7005, 7006};
+            for (Long v = 5; v >= 1; --v) {
+                Tabs()->SetControlValue(v);
+                EXPECT_EQ(Dialog()->GetHelpIndex(), expected[v - 1]) << v;
+            }
             Tabs()->SetControlValue(3);
-            EXPECT_EQ(Dialog()->GetHelpIndex(), 7005);
-            Tabs()->SetControlValue(2);
-            EXPECT_EQ(Dialog()->GetHelpIndex(), 7004);
             EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kNumberDecimalsSpin), "shown enabled");
             EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kDateGroupRadios), "hidden");
             Cancel();
@@ -646,4 +649,79 @@ TEST_F(ColumnFormatTest, TextAttributesWritesOnlyWhatTheColumnsShareOrTheUserSet
     EXPECT_EQ(Column(1, second)->mCellTInfo.size, 14);
     EXPECT_TRUE(Column(1, first)->mCellTInfo.color == cZOVColor::red);
     EXPECT_TRUE(Column(1, second)->mCellTInfo.color == cZOVColor::red);
+}
+
+TEST_F(ColumnFormatTest, BuildFromDataCollectsEachValueOfTheShownBarsOnce) {
+    const UInt text = fx->FieldOfType(1, 2, 48);
+    SelectColumns({{1, text}});
+    fx->SetText(1, text, abc.barA, "North");
+    fx->SetText(1, text, abc.barB, "East\rgate");
+    fx->SetText(1, text, abc.barC, "North");
+    cFld* fld = fx->doc->DB_Fld(1, text);
+    Run(cColumnFormat::kChoiceList, {[&] {
+                                         ASSERT_NE(Dialog()->mChoiceListTab, nullptr);
+                                         EXPECT_EQ(Tabs()->GetPage(Tabs()->GetControlValue())->GetPaneID(),
+                                                   cColumnFormat::kChoiceListPage);
+                                         ClickPane(cColumnFormatChoiceListTab::kTextsRadio);
+                                     },
+                                     [&] { ClickPane(cColumnFormatChoiceListTab::kBuildButton); },
+                                     [&] { ClickPane(cColumnFormatChoiceListTab::kRestrictCheck); },
+                                     [&] {
+                                         EXPECT_EQ(StateOf(cColumnFormatChoiceListTab::kAppendCheck),
+                                                   "shown disabled");
+                                         Ok();
+                                     }});
+    cFldChoicLMgr* list = fld->Fld_ChoicLMgr();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> texts;
+    for (Long n = 1; n <= list->FldChoicLMgr_NumChoices(false); ++n) {
+        cStr s;
+        list->FldChoicLMgr_Get_Str(&s, Int(n));
+        std::string narrow;
+        s.Str_Get(narrow);
+        texts.push_back(narrow);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"North", "East gate"}));
+    EXPECT_TRUE(list->FldChoicLMgr_Restrict());
+    EXPECT_FALSE(list->FldChoicLMgr_Flag2());
+
+    // Emptied, the list is removed instead of being stored empty.
+    const std::string before = DocumentStream();
+    Run(cColumnFormat::kChoiceList,
+        {[&] { ClickPane(cColumnFormatChoiceListTab::kClearButton); }, [&] { Cancel(); }});
+    EXPECT_EQ(DocumentStream(), before) << "Cancel changes nothing";
+    Run(cColumnFormat::kChoiceList,
+        {[&] { ClickPane(cColumnFormatChoiceListTab::kClearButton); }, [&] { Ok(); }});
+    EXPECT_EQ(fld->Fld_ChoicLMgr(), nullptr);
+}
+
+TEST_F(ColumnFormatTest, AChoiceListGoesOnTheClipboardOneChoiceALineAndComesBack) {
+    const UInt text = fx->FieldOfType(1, 2, 48);
+    SelectColumns({{1, text}});
+    cFld* fld = fx->doc->DB_Fld(1, text);
+    ASSERT_NE(wUApp, nullptr);
+    wUApp->UApp_Set_ScrapType(2, FOUR_CC("utxt"));
+    auto* own = new cFldChoicLMgr;
+    for (const char* t : {"Alpha", "Beta", "Gamma"}) {
+        cStr s(t);
+        own->FldChoicLMgr_Ins_Str(&s, 0);
+    }
+    fld->Fld_Dup_ChoicLMgr(own, true);
+    Run(cColumnFormat::kChoiceList, {[&] { ClickPane(cColumnFormatChoiceListTab::kCopyButton); },
+                                     [&] { ClickPane(cColumnFormatChoiceListTab::kClearButton); },
+                                     [&] { ClickPane(cColumnFormatChoiceListTab::kPasteButton); },
+                                     [&] {
+                                         cStr clip;
+                                         EXPECT_TRUE(clip.Str_FindScrap());
+                                         Ok();
+                                     }});
+    cFldChoicLMgr* list = fld->Fld_ChoicLMgr();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->FldChoicLMgr_NumChoices(false), 3);
+    cStr third;
+    list->FldChoicLMgr_Get_Str(&third, 3);
+    EXPECT_EQ(third.Str_Cmp("Gamma"), 0);
+    cStr clip;
+    ASSERT_TRUE(clip.Str_Get_Scrap());
+    EXPECT_EQ(clip.Str_Cmp("Alpha\rBeta\rGamma\r"), 0) << "plain text, one choice a line";
 }

@@ -11,6 +11,7 @@
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
+#include "dialogs/view/cColumnFormatChoiceListTab.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "dialogs/view/cColumnFormatSetupTab.h"
 #include "dialogs/view/cColumnFormatSummariesTab.h"
@@ -77,11 +78,10 @@ void cColumnFormat::Show(cVPlnSRE* editor, Int tab, bool) {
             d, window.get(), kTextAttributesPage, "aTextAttributesView is NULL", 69);
         d->mSummariesTab = ColumnFormatAttachPage<cColumnFormatSummariesTab>(d, window.get(), kSummariesPage,
                                                                              "aSummariesView is NULL", 70);
-        for (const auto& [pane, text] :
-             {std::pair<ULong, const char*>{kDefaultValuesPage, "aDefaultValuesView is NULL"},
-              {kChoiceListPage, "aChoiceListView is NULL"}})
-            if (!dynamic_cast<cView*>(window->FindPaneByID(pane)))
-                throw cZOVException(text, kColumnFormat_Source, 74);
+        if (!dynamic_cast<cView*>(window->FindPaneByID(kDefaultValuesPage)))
+            throw cZOVException("aDefaultValuesView is NULL", kColumnFormat_Source, 74);
+        d->mChoiceListTab = ColumnFormatAttachPage<cColumnFormatChoiceListTab>(
+            d, window.get(), kChoiceListPage, "aChoiceListView is NULL", 76);
         std::wstring title, part;
         window->GetDialogString(title, kTitleString);
         title += L" (";
@@ -349,13 +349,14 @@ bool cColumnFormat::HandleTabOkToAdd(cTab*, ULong id, ULong page) {
     }
     bool ok = TabAccepted(index, n, mFileID, mFieldID, Int(mFieldType), IsNonEditableFiled(true), allImages);
     // Tabs whose controllers are still to come are not offered; their help indexes stay put.
-    if (index == kDefaultValues || index == kChoiceList) ok = false;
+    if (index == kDefaultValues) ok = false;
     if (!ok) mTabOffered[size_t(index)] = false;
     return ok;
 }
 
 bool cColumnFormat::HandleApplyButtonClick() {
     if (mSetupTab && !mSetupTab->Apply()) return false;
+    if (mChoiceListTab) mChoiceListTab->Apply();
     if (mDisplayTab) mDisplayTab->Apply();
     if (mTextAttributesTab) mTextAttributesTab->Apply();
     if (mSummariesTab) mSummariesTab->Apply();

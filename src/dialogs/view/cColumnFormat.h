@@ -18,6 +18,7 @@ class cVPlnSRpt;
 class cColumnFormatSetupTab;
 class cColumnFormatDisplayTab;
 class cColumnFormatSummariesTab;
+class cColumnFormatChoiceListTab;
 class cColumnFormatTextAttributesTab;
 
 namespace VADIZ {
@@ -105,6 +106,7 @@ public:
     cColumnFormatSetupTab* mSetupTab = nullptr;
     cColumnFormatDisplayTab* mDisplayTab = nullptr;
     cColumnFormatSummariesTab* mSummariesTab = nullptr;
+    cColumnFormatChoiceListTab* mChoiceListTab = nullptr;
     cColumnFormatTextAttributesTab* mTextAttributesTab = nullptr;
     std::array<bool, 6> mTabOffered{true, true, true, true, true, true};
     VADIZ::cTab* mTabControl = nullptr;

@@ -10,6 +10,7 @@
 #include "database/formula/cDBFldCalc.h"
 #include "dialogs/view/cCalculationSetup.h"
 #include "dialogs/view/cColumnFormat.h"
+#include "dialogs/view/cColumnFormatChoiceListTab.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "document/cVPlnDB.h"
 #include "shell/alerts/cQwikBox.h"
@@ -273,6 +274,8 @@ bool cColumnFormatSetupTab::Apply() {
             ValidateHelperParent();
             return false;
         }
+        // The list goes with the field to its new file.
+        if (mOwner->mChoiceListTab) mOwner->mChoiceListTab->mModified = true;
         const Long col = report ? report->SRpt_DisColNum_From_ColID(column) : 0;
         if (report && file == kSetupTab_Activities) {
             report->VPlnSRpt_ConvData_ActField_To_BarField(field, col);
