@@ -245,8 +245,14 @@ void cColumnFormatChoiceListTab::CopyChoices() {
 }
 
 void cColumnFormatChoiceListTab::ClearChoices() {
-    for (Long n = mChoicLMgr->FldChoicLMgr_NumChoices(false); n >= 1; --n)
-        mChoicLMgr->FldChoicLMgr_Del_Str(Int(n));
+    // A fresh list with the same kind and options: deleting a long list one text at a time costs
+    // a walk over it for each.
+    auto* empty = new cFldChoicLMgr;
+    empty->FldChoicLMgr_Set_Kind(mChoicLMgr->FldChoicLMgr_Kind());
+    empty->FldChoicLMgr_Set_Restrict(mChoicLMgr->FldChoicLMgr_Restrict());
+    empty->FldChoicLMgr_Set_Flag2(mChoicLMgr->FldChoicLMgr_Flag2());
+    mChoicLMgr->release();
+    mChoicLMgr = empty;
 }
 
 void cColumnFormatChoiceListTab::SortChoices(bool ascending) {
@@ -299,8 +305,7 @@ void cColumnFormatChoiceListTab::BuildFromData() {
     const Long lines = report->SRpt_RecDisTbl_NumLines();
     if (mOwner->mFileID == report->Rpt_FileID()) {
         for (Long line = 1; line <= lines; ++line)
-            if (const UInt record = report->SRpt_RecDisTbl_RecID(line); record != 0 && record != MaxUI)
-                AddFldRecord(record);
+            if (const UInt record = report->SRpt_RecDisTbl_RecID(line); record != 0) AddFldRecord(record);
     } else {
         // The records of the field's file linked to each row, found through one pass over the
         // link field instead of a search of it per row.
@@ -317,7 +322,7 @@ void cColumnFormatChoiceListTab::BuildFromData() {
                     linked[owner].push_back(UInt(record));
             for (Long line = 1; line <= lines; ++line) {
                 const UInt record = report->SRpt_RecDisTbl_RecID(line);
-                if (record == 0 || record == MaxUI) continue;
+                if (record == 0) continue;
                 if (auto it = linked.find(record); it != linked.end())
                     for (UInt child : it->second) AddFldRecord(child);
             }

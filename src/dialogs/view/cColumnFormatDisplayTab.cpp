@@ -10,6 +10,7 @@
 #include "document/cVPlnDB.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cControlGroup.h"
+#include "ui/control/cCustomControl.h"
 #include "ui/control/cGroupBox.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
@@ -408,8 +409,10 @@ bool cColumnFormatDisplayTab::HandleCheckBoxClick(cCheckBox* box, ULong id) {
     return true;
 }
 
-bool cColumnFormatDisplayTab::HandleCustomControlSetup(cCustomControl*, ULong id) {
-    return id == kIndentPreview;
+bool cColumnFormatDisplayTab::HandleCustomControlSetup(cCustomControl* control, ULong id) {
+    if (id != kIndentPreview) return false;
+    Display_ShowIf(control, Shown(id));
+    return true;
 }
 
 bool cColumnFormatDisplayTab::HandleSpinBoxSetup(cSpinBox* spin, ULong id) {
