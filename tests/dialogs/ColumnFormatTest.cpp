@@ -14,11 +14,13 @@
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFld.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/view/cColumnFormat.h"
 #include "dialogs/view/cColumnFormatChoiceListTab.h"
+#include "dialogs/view/cColumnFormatDefaultValuesTab.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "dialogs/view/cColumnFormatSetupTab.h"
 #include "dialogs/view/cColumnFormatSummariesTab.h"
@@ -360,18 +362,18 @@ TEST_F(ColumnFormatTest, OneColumnOpensTitledWithItsFieldsName) {
     SelectColumns({{1, number}});
     Run(cColumnFormat::kSummaries, {[&] {
             EXPECT_EQ(Title(), "Format Column (" + ColFmtTest_Narrow(wide) + ")");
-            EXPECT_EQ(Pages(),
-                      (std::vector<ULong>{cColumnFormat::kSetupPage, cColumnFormat::kChoiceListPage,
-                                          cColumnFormat::kDisplayPage, cColumnFormat::kTextAttributesPage,
-                                          cColumnFormat::kSummariesPage}));
+            EXPECT_EQ(Pages(), (std::vector<ULong>{
+                                   cColumnFormat::kSetupPage, cColumnFormat::kDefaultValuesPage,
+                                   cColumnFormat::kChoiceListPage, cColumnFormat::kDisplayPage,
+                                   cColumnFormat::kTextAttributesPage, cColumnFormat::kSummariesPage}));
             // The column-summary commands ask for Summaries: it is in front.
-            EXPECT_EQ(Tabs()->GetControlValue(), 5);
-            const Long expected[] = {7001, 7003, 7004, 7005, 7006};
-            for (Long v = 5; v >= 1; --v) {
+            EXPECT_EQ(Tabs()->GetControlValue(), 6);
+            const Long expected[] = {7001, 7002, 7003, 7004, 7005, 7006};
+            for (Long v = 6; v >= 1; --v) {
                 Tabs()->SetControlValue(v);
                 EXPECT_EQ(Dialog()->GetHelpIndex(), expected[v - 1]) << v;
             }
-            Tabs()->SetControlValue(3);
+            Tabs()->SetControlValue(4);
             EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kNumberDecimalsSpin), "shown enabled");
             EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kDateGroupRadios), "hidden");
             Cancel();
@@ -724,4 +726,73 @@ TEST_F(ColumnFormatTest, AChoiceListGoesOnTheClipboardOneChoiceALineAndComesBack
     cStr clip;
     ASSERT_TRUE(clip.Str_Get_Scrap());
     EXPECT_EQ(clip.Str_Cmp("Alpha\rBeta\rGamma\r"), 0) << "plain text, one choice a line";
+}
+
+TEST(ColumnFormatRules, DefaultValueKindsByFieldType) {
+    // Kinds 1 none, 2 fixed text, 3 current date/time, 4 serial number.
+    struct Case {
+        Int type;
+        std::array<bool, 4> enabled;
+    } cases[] = {{2, {true, true, true, true}},
+                 {10, {true, true, false, true}},
+                 {8, {true, true, true, false}},
+                 {9, {true, true, true, true}},
+                 {19, {true, false, false, false}}};
+    for (const Case& c : cases)
+        for (Int kind = 1; kind <= 4; ++kind)
+            EXPECT_EQ(cColumnFormatDefaultValuesTab::KindEnabled(kind, c.type), c.enabled[size_t(kind - 1)])
+                << c.type << "/" << kind;
+}
+
+TEST_F(ColumnFormatTest, DefaultValuesStartEachKindAfreshAndNoneRemovesTheDefault) {
+    const UInt number = CustomBarField(10);
+    SelectColumns({{1, number}});
+    cFld* fld = fx->doc->DB_Fld(1, number);
+    const std::string before = DocumentStream();
+    std::wstring text = L"unread";
+    Run(cColumnFormat::kDefaultValues,
+        {[&] {
+             EXPECT_EQ(StateOf(cColumnFormatDefaultValuesTab::kDateTimeRadio), "shown disabled")
+                 << "a number";
+             EXPECT_EQ(StateOf(cColumnFormatDefaultValuesTab::kLockCheck), "shown disabled") << "kind none";
+             ClickPane(cColumnFormatDefaultValuesTab::kTextRadio);
+         },
+         [&] { TypeInto(cColumnFormatDefaultValuesTab::kTextEdit, L"12"); },
+         [&] { ClickPane(cColumnFormatDefaultValuesTab::kSerialRadio); },
+         [&] {
+             EXPECT_EQ(Dialog()->mDefaultValuesTab->mDflVal->DflVal_Next(), 1);
+             EXPECT_EQ(Dialog()->mDefaultValuesTab->mDflVal->DflVal_Step(), 1);
+             ClickPane(cColumnFormatDefaultValuesTab::kTextRadio);
+         },
+         [&] {
+             Pane(cColumnFormatDefaultValuesTab::kTextEdit)->GetDescriptor(text);
+             Cancel();
+         }});
+    EXPECT_EQ(text, L"") << "the earlier text is not back";
+    EXPECT_EQ(DocumentStream(), before) << "Cancel changes nothing";
+
+    Run(cColumnFormat::kDefaultValues,
+        {[&] { ClickPane(cColumnFormatDefaultValuesTab::kSerialRadio); },
+         [&] { ClickPane(cColumnFormatDefaultValuesTab::kLockCheck); }, [&] { Ok(); }});
+    ASSERT_NE(fld->Fld_DBDflVal(), nullptr);
+    EXPECT_EQ(fld->Fld_DBDflVal()->DflVal_Kind(), 4);
+    EXPECT_FALSE(fld->Fld_DBDflVal()->DflVal_CanModify()) << "locked";
+    Run(cColumnFormat::kDefaultValues,
+        {[&] { ClickPane(cColumnFormatDefaultValuesTab::kNoneRadio); }, [&] { Ok(); }});
+    EXPECT_EQ(fld->Fld_DBDflVal(), nullptr) << "none removes the default and its lock";
+}
+
+TEST_F(ColumnFormatTest, ADateFieldsCurrentValueIsTheDate) {
+    const UInt date = CustomBarField(8);
+    SelectColumns({{1, date}});
+    Run(cColumnFormat::kDefaultValues, {[&] {
+                                            EXPECT_EQ(StateOf(cColumnFormatDefaultValuesTab::kSerialRadio),
+                                                      "shown disabled");
+                                            ClickPane(cColumnFormatDefaultValuesTab::kDateTimeRadio);
+                                        },
+                                        [&] { Ok(); }});
+    cDBDflVal* dflt = fx->doc->DB_Fld(1, date)->Fld_DBDflVal();
+    ASSERT_NE(dflt, nullptr);
+    EXPECT_EQ(dflt->DflVal_Kind(), 3);
+    EXPECT_EQ(dflt->DflVal_Selector(), 1);
 }

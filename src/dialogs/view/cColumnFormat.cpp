@@ -12,6 +12,7 @@
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
 #include "dialogs/view/cColumnFormatChoiceListTab.h"
+#include "dialogs/view/cColumnFormatDefaultValuesTab.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "dialogs/view/cColumnFormatSetupTab.h"
 #include "dialogs/view/cColumnFormatSummariesTab.h"
@@ -78,8 +79,8 @@ void cColumnFormat::Show(cVPlnSRE* editor, Int tab, bool) {
             d, window.get(), kTextAttributesPage, "aTextAttributesView is NULL", 69);
         d->mSummariesTab = ColumnFormatAttachPage<cColumnFormatSummariesTab>(d, window.get(), kSummariesPage,
                                                                              "aSummariesView is NULL", 70);
-        if (!dynamic_cast<cView*>(window->FindPaneByID(kDefaultValuesPage)))
-            throw cZOVException("aDefaultValuesView is NULL", kColumnFormat_Source, 74);
+        d->mDefaultValuesTab = ColumnFormatAttachPage<cColumnFormatDefaultValuesTab>(
+            d, window.get(), kDefaultValuesPage, "aDefaultValuesView is NULL", 74);
         d->mChoiceListTab = ColumnFormatAttachPage<cColumnFormatChoiceListTab>(
             d, window.get(), kChoiceListPage, "aChoiceListView is NULL", 76);
         std::wstring title, part;
@@ -348,14 +349,13 @@ bool cColumnFormat::HandleTabOkToAdd(cTab*, ULong id, ULong page) {
         }
     }
     bool ok = TabAccepted(index, n, mFileID, mFieldID, Int(mFieldType), IsNonEditableFiled(true), allImages);
-    // Tabs whose controllers are still to come are not offered; their help indexes stay put.
-    if (index == kDefaultValues) ok = false;
     if (!ok) mTabOffered[size_t(index)] = false;
     return ok;
 }
 
 bool cColumnFormat::HandleApplyButtonClick() {
     if (mSetupTab && !mSetupTab->Apply()) return false;
+    if (mDefaultValuesTab) mDefaultValuesTab->Apply();
     if (mChoiceListTab) mChoiceListTab->Apply();
     if (mDisplayTab) mDisplayTab->Apply();
     if (mTextAttributesTab) mTextAttributesTab->Apply();

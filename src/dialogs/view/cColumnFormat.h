@@ -19,6 +19,7 @@ class cColumnFormatSetupTab;
 class cColumnFormatDisplayTab;
 class cColumnFormatSummariesTab;
 class cColumnFormatChoiceListTab;
+class cColumnFormatDefaultValuesTab;
 class cColumnFormatTextAttributesTab;
 
 namespace VADIZ {
@@ -107,6 +108,7 @@ public:
     cColumnFormatDisplayTab* mDisplayTab = nullptr;
     cColumnFormatSummariesTab* mSummariesTab = nullptr;
     cColumnFormatChoiceListTab* mChoiceListTab = nullptr;
+    cColumnFormatDefaultValuesTab* mDefaultValuesTab = nullptr;
     cColumnFormatTextAttributesTab* mTextAttributesTab = nullptr;
     std::array<bool, 6> mTabOffered{true, true, true, true, true, true};
     VADIZ::cTab* mTabControl = nullptr;
