@@ -42,6 +42,7 @@
 #include "database/objfield/IPictureHost.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
+#include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
@@ -119,6 +120,7 @@
 #include "viewengine/track/ITrackPanelHost.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/exchange/ITextExchangeHost.h"
 #include "viewmodel/exchange/cExport.h"
 #include "viewmodel/exchange/cHTMLTablePrefItem.h"
 #include "viewmodel/exchange/cImport.h"
@@ -597,6 +599,8 @@ const rHost kInstalledHosts[] = {
     {"ForeignFileHost", "exchange", [] { return ForeignFileHost_Get() != nullptr; }},
     {"DocumentExchangeHost", "exchange", [] { return DocumentExchangeHost_Get() != nullptr; }},
     {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
+    {"TextExchangeHost (text import and export with their dialogs)", "dialogs",
+     [] { return dynamic_cast<cTextExchangeDialogs*>(TextExchangeHost_Get()) != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"FontNameHost", "viewengine", [] { return FontNameHost_Get() != nullptr; }},
@@ -696,6 +700,7 @@ const rHost kInstalledHosts[] = {
     {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
      [] { return PrintDialogHost_Get() != nullptr; }},
+    {"RangeViewsHost", "shell", [] { return RangeViewsHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
@@ -705,7 +710,6 @@ const rHost kInstalledHosts[] = {
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
     {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},

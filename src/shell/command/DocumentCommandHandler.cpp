@@ -22,8 +22,10 @@
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
+#include "shell/window/cDocumentWindow.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/view/cUtil.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 namespace {
 
@@ -268,9 +270,19 @@ void DocumentCommandHandler::editWorkCalendars(bool& checked, bool& enabled, voi
     enabled = mDocument && ShellDialog_Built(eShellDialog::kWorkCalendarEditor);
 }
 
-void DocumentCommandHandler::defineRanges(void*) { NotYetBuilt("defineRanges"); }
+// The range list of the document, opened on the main view of its front window.
+void DocumentCommandHandler::defineRanges(void*) {
+    cDocumentWindow* window =
+        mDocument ? cDocumentWindow::frontDocumentWindowForDB(mDocument, false) : nullptr;
+    cUtil* view = window ? window->displayedMainUtil() : nullptr;
+    if (!view) {
+        W_Bug("DocumentCommandHandler::defineRanges: the document has no window");
+        return;
+    }
+    ScheduleDialogs().ShowRangeSetup(*view);
+}
 void DocumentCommandHandler::defineRanges(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    AlwaysEnabled(checked, enabled);
 }
 
 void DocumentCommandHandler::defineQwiksteps(void*) {
