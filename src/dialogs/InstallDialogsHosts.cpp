@@ -1,6 +1,7 @@
 #include "dialogs/InstallDialogsHosts.h"
 
 #include "consolidation/ConsolidationRun.h"
+#include "core/clip/UScrap.h"
 #include "dialogs/cColumnFormatDispatcher.h"
 #include "dialogs/cResourceEditDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
@@ -48,6 +49,8 @@ void InstallDialogsHosts() {
     // A consolidation run shows its calendar differences.
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
     ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
+    // The clipboard's private kind of the column outline-level styles.
+    UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
 }
 
 void UninstallDialogsHosts() {
