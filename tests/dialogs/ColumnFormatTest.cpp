@@ -446,10 +446,8 @@ TEST_F(ColumnFormatTest, ARenameIsRefusedUntilTheNameIsUsable) {
     SelectColumns({{1, number}});
     const std::string before = DocumentStream();
     int refusals = 0;
-    auto okAnswered = [&] {
-        mBackend.AnswerAlert(0);
-        Ok();
-    };
+    ScriptedPrompts prompts;
+    auto okAnswered = [&] { Ok(); };
     Run(cColumnFormat::kSetup, {[&] { TypeInto(cColumnFormatSetupTab::kNameEdit, L""); }, okAnswered,
                                 [&] {
                                     refusals += cColumnFormat::Shown() != nullptr;
@@ -466,14 +464,11 @@ TEST_F(ColumnFormatTest, ARenameIsRefusedUntilTheNameIsUsable) {
                                     Cancel();
                                 }});
     EXPECT_EQ(refusals, 3) << "each name kept the dialog open";
-    const auto& alerts = mBackend.Alerts();
-    ASSERT_EQ(alerts.size(), 3u);
+    ASSERT_EQ(prompts.shown.size(), 3u);
     for (size_t i = 0; i < 2; ++i)
-        EXPECT_NE((alerts[i].message + alerts[i].informative).find(u"formulas name fields in brackets"),
-                  std::u16string::npos)
-            << i;
-    EXPECT_NE((alerts[2].message + alerts[2].informative).find(u"Another field already has that name"),
-              std::u16string::npos);
+        EXPECT_NE(prompts.shown[i].find("formulas name fields in brackets"), std::string::npos)
+            << prompts.shown[i];
+    EXPECT_NE(prompts.shown[2].find("Another field already has that name"), std::string::npos);
     EXPECT_EQ(DocumentStream(), before) << "refused and cancelled: nothing changed";
 
     Run(cColumnFormat::kSetup,
@@ -795,4 +790,39 @@ TEST_F(ColumnFormatTest, ADateFieldsCurrentValueIsTheDate) {
     ASSERT_NE(dflt, nullptr);
     EXPECT_EQ(dflt->DflVal_Kind(), 3);
     EXPECT_EQ(dflt->DflVal_Selector(), 1);
+}
+
+TEST_F(ColumnFormatTest, UncheckingStoredPerBarAsksAndMovesTheFieldToTheActivities) {
+    const UInt field = fx->FieldOfType(1, 10, 250);
+    ASSERT_GE(field, 250u);
+    ASSERT_FALSE(field >= 1310 && field <= 1829);
+    SelectColumns({{1, field}});
+    ScriptedPrompts prompts;
+    prompts.boxAnswers = {2, 1};  // declined, then accepted
+    bool reopened = false;
+    Run(cColumnFormat::kSetup, {[&] {
+                                    EXPECT_EQ(StateOf(cColumnFormatSetupTab::kStoredPerBarCheck),
+                                              "shown enabled");
+                                    ClickPane(cColumnFormatSetupTab::kStoredPerBarCheck);
+                                },
+                                [&] {
+                                    EXPECT_EQ(Dialog()->mTargetFileID, 4u);
+                                    mBackend.AnswerAlert(1);  // declined
+                                    Ok();
+                                },
+                                [&] {
+                                    reopened = cColumnFormat::Shown() != nullptr;
+                                    EXPECT_EQ(Dialog()->mTargetFileID, 1u) << "back to the bars";
+                                    ClickPane(cColumnFormatSetupTab::kStoredPerBarCheck);
+                                },
+                                [&] {
+                                    mBackend.AnswerAlert(0);
+                                    Ok();
+                                }});
+    EXPECT_TRUE(reopened) << "declining kept the dialog open";
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_NE(prompts.shown[0].find("values are stored"), std::string::npos) << prompts.shown[0];
+    cFld* moved = fx->doc->DB_Fld(4, field);
+    ASSERT_NE(moved, nullptr) << "an activity field of the same id";
+    EXPECT_EQ(moved->FieldType(), 10);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/app/IPromptHost.h"
 #include "core/except/cZOVException.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/field/cFld.h"
@@ -13,7 +14,6 @@
 #include "dialogs/view/cColumnFormatChoiceListTab.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
 #include "document/cVPlnDB.h"
-#include "shell/alerts/cQwikBox.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cEditText.h"
 #include "ui/control/cPushButton.h"
@@ -36,6 +36,13 @@ T* SetupTabBind(cPane* pane, const char* message) {
     T* control = dynamic_cast<T*>(pane);
     if (!control) throw cZOVException(message, kSetupTab_Source, 40);
     return control;
+}
+
+// A message box through the prompt host: the button pressed, 1 the first.
+Int SetupTab_Box(const std::wstring& text, const cStr& variable, Int buttons) {
+    cStr message;
+    message.Str_Cpy(text);
+    return PromptHost().QwikBox_SHOW_Variable(message, variable, buttons, 1);
 }
 
 void SetupTab_Enable(cPane* pane, bool on) {
@@ -236,7 +243,7 @@ cFld* cColumnFormatSetupTab::Replace_Fld(UInt file, UInt field) {
 void cColumnFormatSetupTab::Alert(Long dialogString) const {
     std::wstring text;
     if (mOwner->Window()) mOwner->Window()->GetDialogString(text, dialogString);
-    ::cQwikBox::QwikBox_SHOW(text, 1, 1, 0);
+    SetupTab_Box(text, cStr(), 1);
 }
 
 bool cColumnFormatSetupTab::Apply() {
@@ -269,7 +276,9 @@ bool cColumnFormatSetupTab::Apply() {
     if (report) report->SRpt_FileID_FldID_ColID(file, field, &column);
     UInt newFile = file;
     if (target != file) {
-        if (!::cQwikBox::QwikBox_StrL_SHOW_Variable(0, 801, 99, &oldName, 2, 1)) {
+        std::wstring question;
+        cStr().Str_Get_From_XML_StringCollection(question, 801, 99, cStr::kXMLStrings);
+        if (SetupTab_Box(question, oldName, 2) != 1) {
             mOwner->mTargetFileID = file;
             ValidateHelperParent();
             return false;

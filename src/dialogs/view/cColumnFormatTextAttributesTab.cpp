@@ -1,6 +1,7 @@
 #include "dialogs/view/cColumnFormatTextAttributesTab.h"
 
 #include "dialogs/view/cColumnFormat.h"
+#include "dialogs/view/cColumnOutlineLevelStyles.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cPushButton.h"
@@ -192,8 +193,16 @@ bool cColumnFormatTextAttributesTab::HandleStaticTextSetup(cStaticText* text, UL
 bool cColumnFormatTextAttributesTab::HandlePushButtonSetup(cPushButton* button, ULong id) {
     if (id != kLevelStylesButton) return false;
     TextTab_ShowIf(button, mOwner->mFileID != kTextTab_Resources);
-    // The outline-level styles dialog is still to come: the button stays greyed.
-    button->Disable();
+    return true;
+}
+
+bool cColumnFormatTextAttributesTab::HandlePushButtonClick(cPushButton*, ULong id) {
+    if (id != kLevelStylesButton) return false;
+    // The styles dialog edits the working copy in place; OK here writes it to the columns.
+    if (mLevelTable)
+        cColumnOutlineLevelStyles::Show(mLevelTable, TextTab_FontAsNumber(Default_TInfo(), FontMap()));
+    mLevelsTouched = true;
+    ValidateHelperParent();
     return true;
 }
 

@@ -46,6 +46,7 @@ public:
     bool HandleCheckBoxClick(VADIZ::cCheckBox* box, ULong id) override;
     bool HandleStaticTextSetup(VADIZ::cStaticText* text, ULong id) override;
     bool HandlePushButtonSetup(VADIZ::cPushButton* button, ULong id) override;
+    bool HandlePushButtonClick(VADIZ::cPushButton* button, ULong id) override;
     bool HandleRadioButtonSetup(VADIZ::cRadioButton*, ULong id) override;
     bool HandleControlGroupSetup(VADIZ::cControlGroup* group, ULong id) override;
     bool HandleControlGroupClick(VADIZ::cControlGroup* group, ULong id) override;
