@@ -13,10 +13,13 @@
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
 #include "database/db/cDBMgr.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFld.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/view/cColumnFormat.h"
 #include "dialogs/view/cColumnFormatChoiceListTab.h"
@@ -825,4 +828,30 @@ TEST_F(ColumnFormatTest, UncheckingStoredPerBarAsksAndMovesTheFieldToTheActiviti
     cFld* moved = fx->doc->DB_Fld(4, field);
     ASSERT_NE(moved, nullptr) << "an activity field of the same id";
     EXPECT_EQ(moved->FieldType(), 10);
+}
+
+TEST_F(ColumnFormatTest, AFormulaNamingTheRenamedFieldNamesItByItsNewName) {
+    const UInt number = CustomBarField(10);
+    cStr oldName;
+    fx->doc->DB_Fld(1, number)->Fld_Cpy_Name(&oldName);
+    std::string old;
+    oldName.Str_Get(old);
+    auto* formula = dynamic_cast<cCalculationFld*>(fx->doc->DB_Fld(1, 1730));
+    ASSERT_NE(formula, nullptr);
+    cDBFldCalc* calc = INIT_NEW_DBFldCalc(formula->CalculationFld_Calc(), fx->doc, 1, 1730);
+    ASSERT_NE(calc, nullptr);
+    cStr text;
+    text.Str_Cpy(("[" + old + "] + 1").c_str());
+    calc->Calculation_Set_Str(&text);
+    ASSERT_EQ(calc->Calculation_Build_TokenTbl(), 0);
+    ASSERT_TRUE(calc->Calculation_Eval_DataType());
+    fx->doc->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(1);
+    SelectColumns({{1, number}});
+    Run(cColumnFormat::kSetup,
+        {[&] { TypeInto(cColumnFormatSetupTab::kNameEdit, L"Net cost"); }, [&] { Ok(); }});
+    cStr after;
+    formula->CalculationFld_Calc()->Calculation_Cpy_Str(&after);
+    std::string shown;
+    after.Str_Get(shown);
+    EXPECT_EQ(shown, "[Net cost] + 1");
 }
