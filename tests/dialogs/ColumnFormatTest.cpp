@@ -599,6 +599,49 @@ TEST_F(ColumnFormatTest, SummariesWritesTheCheckedValuesAndTheSummaryBarOption) 
     EXPECT_EQ(fx->doc->VPlnDB_Get_SumOpt_From_FldID(number, line), 5) << "maximum";
 }
 
+TEST_F(ColumnFormatTest, TheSummaryExampleFollowsTheTabsChoicesAndTheDisplayFormat) {
+    const UInt number = CustomBarField(10);
+    SelectColumns({{1, number}});
+    Column(1, number)->mFldDisp.bytes[0] = 0;  // no thousands separator
+    Column(1, number)->mFldDisp.Set_Word(4, 2);
+    Run(cColumnFormat::kSummaries,
+        {[&] {
+             cColumnSummaryExample* example = Dialog()->mSummariesTab->mExample;
+             ASSERT_NE(example, nullptr);
+             EXPECT_NE(example->mColumnID, 0u) << "one column selected";
+             EXPECT_FALSE(example->ColSum_Has_Val_Opt(example->mColumnID, cColumnSummary::kOptSum));
+             ClickPane(cColumnFormatSummariesTab::kTotalCheck);
+             ClickPane(cColumnFormatSummariesTab::kCountCheck);
+         },
+         [&] {
+             cColumnSummaryExample* example = Dialog()->mSummariesTab->mExample;
+             const UInt id = example->mColumnID;
+             EXPECT_TRUE(example->ColSum_Has_Val_Opt(id, cColumnSummary::kOptSum));
+             EXPECT_FALSE(example->ColSum_Has_Val_Opt(id, cColumnSummary::kOptAverage));
+             EXPECT_TRUE(example->ColSum_Has_Val_Opt(id, 0)) << "no print order";
+             cStr sum, count;
+             example->ColSum_Get_Val_Str(id, cColumnSummary::kOptSum, &sum);
+             example->ColSum_Get_Val_Str(id, cColumnSummary::kOptCount, &count);
+             std::string sumText, countText;
+             sum.Str_Get(sumText);
+             count.Str_Get(countText);
+             EXPECT_EQ(sumText, "10.00") << "the Display tab's two decimals";
+             EXPECT_EQ(countText, "5");
+             ClickPane(cColumnFormatSummariesTab::kDontShowLabelRadio);
+         },
+         [&] {
+             cColumnSummaryExample* example = Dialog()->mSummariesTab->mExample;
+             EXPECT_EQ(example->ColSum_Label_Disp(example->mColumnID), 0) << "no labels";
+             ClickPane(cColumnFormatSummariesTab::kShowLabelRadio);
+         },
+         [&] { ClickPane(cColumnFormatSummariesTab::kShortLabelRadio); },
+         [&] {
+             cColumnSummaryExample* example = Dialog()->mSummariesTab->mExample;
+             EXPECT_EQ(example->ColSum_Label_Disp(example->mColumnID), 3) << "short labels";
+             Cancel();
+         }});
+}
+
 TEST_F(ColumnFormatTest, ATextColumnOffersCountOnly) {
     const UInt text =
         fx->FieldOfType(1, 2, 48);  // a text field of the bars file that is no built-in summary field

@@ -1,18 +1,26 @@
 #include "dialogs/view/cColumnFormatSummariesTab.h"
 
 #include "core/app/cUApp.h"
+#include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
+#include "core/text/cStr.h"
 #include "database/field/cFld.h"
 #include "dialogs/view/cColumnFormat.h"
 #include "dialogs/view/cColumnFormatDisplayTab.h"
+#include "dialogs/view/cColumnFormatTextAttributesTab.h"
 #include "document/cVPlnDB.h"
+#include "graphics/draw/DrawingContext.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cGroupBox.h"
 #include "ui/control/cRadioButton.h"
 #include "ui/control/cStaticText.h"
+#include "ui/pane/cDrawInfo.h"
 #include "ui/window/cDialogWindow.h"
+#include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/summary/cColumnSummary.h"
+#include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
@@ -43,6 +51,84 @@ bool Summaries_BaselineOrBuiltIn(UInt field) {
 
 cColumnFormatSummariesTab::cColumnFormatSummariesTab(cColumnFormat* owner) : mOwner(owner) {
     RslvAmbiguity();
+    mExample = new cColumnSummaryExample(this);
+    cVPlnSRpt* report = mOwner ? mOwner->ViewModel() : nullptr;
+    mExample->ColSum_Set_SRpt(report);
+    if (report && mOwner->NumSelected() == 1) {
+        const Long r = mOwner->ActCNum_From_SelTbl(1, nullptr);
+        if (r >= 1) mExample->mColumnID = report->SRpt_ColDisTbl_ColID(r);
+    }
+}
+
+cColumnFormatSummariesTab::~cColumnFormatSummariesTab() {
+    if (mExample) mExample->release();
+}
+
+// ---- The example cell ----
+
+Int cColumnSummaryExample::ColSum_Label_Disp(UInt) {
+    const UInt label = mTab->mLabelDisp;
+    return label == cColumnFormatSummariesTab::kMixedOption ? 0 : Int(label);
+}
+
+bool cColumnSummaryExample::ColSum_Has_Val_Opt(UInt, Int option) {
+    const Int order = ColSum_Print_Order_From_Opt(option);
+    if (order < 1 || order > 6) return true;
+    return mTab->mValueState[size_t(order - 1)] == cColumnFormatSummariesTab::kShown;
+}
+
+Double cColumnSummaryExample::ColSum_Get_Val_Dbl(UInt, Int option) {
+    if (option == kOptCount) return 5.0;
+    const UInt type = mTab->mOwner ? mTab->mOwner->mFieldType : 0;
+    if (type == 8) return Double(cDateTime::DateTime_Cur_Moment().day);
+    if (type == 9) return Double(cDateTime::DateTime_Cur_Moment().minute);
+    return 10.0;
+}
+
+void cColumnSummaryExample::ColSum_Get_Val_Str(UInt colID, Int option, cStr* out) {
+    if (!out) return;
+    const Double value = ColSum_Get_Val_Dbl(colID, option);
+    cColumnFormat* owner = mTab->mOwner;
+    const UInt type = owner ? owner->mFieldType : 0;
+    cColumnFormatDisplayTab* display = owner ? owner->mDisplayTab : nullptr;
+    cStr lead, trail;
+    if (cFld* fld = owner ? owner->Field() : nullptr) {
+        fld->Fld_Get_CurrencySymbol(0, &lead);
+        fld->Fld_Get_CurrencySymbol(1, &trail);
+    }
+    if (display && option != kOptCount && (type == 11 || type == 1011)) {
+        const Int decimals = display->mFormat.Word(1) == NilI ? 0 : display->mFormat.Word(1);
+        cNumLib::NumLib_NumStr_From_Double(value, out, true, cNumLib::NumLib_NumDispFormat(decimals), &lead,
+                                           &trail, false);
+    } else if (display && option != kOptCount && type == 10 && display->mDecimals != NilI) {
+        rFldDisp whole = display->mFormat;
+        whole.Set_Word(4, display->mDecimals);
+        cNumLib::NumLib_NumStr_From_Double(value, out, true, FldDisp_To_NumFormat(whole), &lead, &trail,
+                                           false);
+    } else {
+        out->Str_Cpy_Double(value, 0, false, false);
+    }
+}
+
+void cColumnSummaryExample::Draw(ZOV::DrawingContext& dc, const Rect& control, bool anyShown) {
+    if (mColumnID == 0 || !anyShown) return;
+    cColumnFormat* owner = mTab->mOwner;
+    Int width = owner && owner->mDisplayTab ? owner->mDisplayTab->mColumnWidth : 0;
+    const Int room = Int(control.right - control.left) - 4;
+    if (width == NilI || width > room) width = room;
+    if (width < 0) width = 0;
+    Rect cell = control;
+    cell.right = cell.left + width + 2;
+    rTInfo attrs;
+    if (owner && owner->mTextAttributesTab) {
+        attrs = owner->mTextAttributesTab->mTInfo;
+        // The tab keeps fonts as font numbers; drawing wants the view model's font ids.
+        if (cFontMap* map = owner->mTextAttributesTab->FontMap(); map && attrs.font != NilI) {
+            const Int id = map->FontMap_FontID(attrs.font);
+            attrs.font = id == NilI ? 0 : id;
+        }
+    }
+    ColSum_Draw_Contents(dc, cell, cell, mColumnID, attrs);
 }
 
 bool cColumnFormatSummariesTab::CheckFldType(Int option, Int kind) {
@@ -261,6 +347,17 @@ bool cColumnFormatSummariesTab::HandleStaticTextSetup(cStaticText* text, ULong i
 bool cColumnFormatSummariesTab::HandleCustomControlSetup(cCustomControl* control, ULong id) {
     if (id != kExample) return false;
     Summaries_Enable(control, columnSummariesSelected());
+    control->Invalidate();
+    return true;
+}
+
+bool cColumnFormatSummariesTab::HandleCustomControlDraw(cDrawInfo& info, cCustomControl*, ULong id) {
+    if (id != kExample) return false;
+    if (!info.mContext || !mExample) return true;
+    bool anyShown = false;
+    for (Long s : mValueState) anyShown = anyShown || s == kShown;
+    const Rect r{Int(info.mRect.top), Int(info.mRect.left), Int(info.mRect.bottom), Int(info.mRect.right)};
+    mExample->Draw(*info.mContext, r, anyShown);
     return true;
 }
 

@@ -8,9 +8,27 @@
 
 #include "core/cTypes.h"
 #include "ui/pane/cPaneHelper.h"
+#include "viewmodel/summary/cColumnSummary.h"
 
 class cColumnFormat;
-class cColumnSummary;
+class cColumnFormatSummariesTab;
+
+// The example cell of the Summaries tab: the real summary row's drawing over sample values and
+// the tab's current choices.
+class cColumnSummaryExample : public cColumnSummary {
+public:
+    explicit cColumnSummaryExample(cColumnFormatSummariesTab* tab) : mTab(tab) {}
+    bool ColSum_Has_Entry(UInt) override { return true; }
+    Int ColSum_Label_Disp(UInt) override;
+    bool ColSum_Has_Val_Opt(UInt colID, Int option) override;
+    Double ColSum_Get_Val_Dbl(UInt colID, Int option) override;
+    void ColSum_Get_Val_Str(UInt colID, Int option, cStr* out) override;
+    // Draws into the rectangle when one column is selected and some value is shown.
+    void Draw(ZOV::DrawingContext& dc, const Rect& control, bool anyShown);
+
+    cColumnFormatSummariesTab* mTab = nullptr;
+    UInt mColumnID = 0;
+};
 
 class cColumnFormatSummariesTab : public VADIZ::cPaneHelper {
 public:
@@ -68,11 +86,14 @@ public:
     bool HandleRadioButtonSetup(VADIZ::cRadioButton* radio, ULong id) override;
     bool HandleStaticTextSetup(VADIZ::cStaticText* text, ULong id) override;
     bool HandleCustomControlSetup(VADIZ::cCustomControl* control, ULong id) override;
+    bool HandleCustomControlDraw(VADIZ::cDrawInfo& info, VADIZ::cCustomControl* control, ULong id) override;
+    ~cColumnFormatSummariesTab() override;
 
     std::array<Long, 6> mValueState{kNotShown, kNotShown, kNotShown, kNotShown, kNotShown, kNotShown};
     UInt mLabelDisp = 0;
     UInt mSumBarOption = 1;
     cColumnFormat* mOwner = nullptr;
+    cColumnSummaryExample* mExample = nullptr;  // owned
 
 private:
     Int DisplayKindOf(UInt file, UInt field) const;

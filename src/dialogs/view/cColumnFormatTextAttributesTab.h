@@ -61,7 +61,9 @@ public:
     // The use-levels box was set by the user (it is written only then when the columns differ).
     bool mLevelsTouched = false;
 
-private:
+    // The view model's font map, or null.
     cFontMap* FontMap() const;
+
+private:
     void EnablePanel();
 };
