@@ -1,11 +1,10 @@
-// The launcher behind the column format dialog. It is not built yet: the call logs, opens nothing
-// and the dialog's commands stay greyed.
+// The launcher behind the column format dialog: the schedule and resource views' heading and
+// column-summary commands open it on their selection.
 #pragma once
 
 #include "views/schedule/gantt/IColumnFormatHost.h"
 
 class cColumnFormatDispatcher : public IColumnFormatHost {
 public:
-    bool Dialog_Built(eViewDialog) const override { return false; }
     void ShowColumnFormat(cUtil& view, Int page, Int item) override;
 };

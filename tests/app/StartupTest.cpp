@@ -624,7 +624,10 @@ const rHost kInstalledHosts[] = {
     {"SREDialogsHost (the formula editor and insert column)", "dialogs",
      [] { return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn); }},
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
-    {"ColumnFormatHost", "dialogs", [] { return ColumnFormatHost_Get() != nullptr; }},
+    {"ColumnFormatHost (the column format dialog)", "dialogs",
+     [] {
+         return ColumnFormatHost_Get() && ColumnFormatHost_Get()->Dialog_Built(eViewDialog::kFormatColumn);
+     }},
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"EnterPasswordHost (unpublishing)", "dialogs", [] { return EnterPasswordHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",

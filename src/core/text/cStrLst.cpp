@@ -70,7 +70,8 @@ void cStrLst::StrLst_Insert_Str(Long index, const cStr* s) {
         u.resize(cut);
     }
     if (index < 1 || index > mCount + 1) index = mCount + 1;
-    Long at = EntryOffset(index);
+    // Appending needs no walk over the entries: lists are often built one append at a time.
+    Long at = index == mCount + 1 ? mStoreBytes : EntryOffset(index);
     Long add = 2 + 2 * Long(u.size());
     char* store = mStore ? REALLOC_HDL(mStore, mStoreBytes + add) : NEW_HDL(add);
     if (!store) throw ULong(FOUR_CC("Mem0"));
