@@ -1,12 +1,14 @@
 #include "dialogs/cShellDialogsDispatcher.h"
 
 #include "dialogs/consolidation/cDefineConsolidation.h"
+#include "dialogs/prefs/cAboutDialog.h"
 #include "dialogs/prefs/cEditWorkCalendar.h"
 
 bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
     case eShellDialog::kDefineConsolidation:
+    case eShellDialog::kAbout:
     case eShellDialog::kWorkCalendarEditor:
         return true;
     default:
@@ -23,5 +25,10 @@ bool cShellDialogsDispatcher::ShowDefineConsolidation(cVPlnDB* document) {
 bool cShellDialogsDispatcher::ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) {
     if (!document) return cLoggedShellDialogs::ShowWorkCalendarEditor(document, calendarId);
     cEditWorkCalendar::Show(document, calendarId);
+    return true;
+}
+
+bool cShellDialogsDispatcher::ShowAbout() {
+    VADIZ::cAboutDialog::Show();
     return true;
 }

@@ -11,6 +11,8 @@ public:
 
     // The dialogs built so far, each forwarded to its controller's Show.
     bool ShowDefineConsolidation(cVPlnDB* document) override;
+    // The About box has only OK: true once it has shown.
+    bool ShowAbout() override;
     // The editor saves each calendar as it goes, so it answers true once it has run.
     bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
 };

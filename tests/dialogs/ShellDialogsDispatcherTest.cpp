@@ -21,7 +21,6 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         const char* line;
         std::function<bool()> show;
     } cases[] = {
-        {eShellDialog::kAbout, "about", [&] { return dialogs.ShowAbout(); }},
         {eShellDialog::kApplicationPreferences, "application preferences",
          [&] { return dialogs.ShowApplicationPreferences(); }},
         {eShellDialog::kNewFromTemplate, "new from template", [&] { return dialogs.ShowNewFromTemplate(1); }},
@@ -40,9 +39,10 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
         EXPECT_TRUE(log.contains(std::string("answered as cancelled: ") + c.line));
     }
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kDefineConsolidation));
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kAbout));
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
-    EXPECT_FALSE(ShellDialog_Built(eShellDialog::kAbout));
+    EXPECT_FALSE(ShellDialog_Built(eShellDialog::kFileProperties));
 }
 
 // The work calendar editor is built: its command is enabled, and without a document it opens

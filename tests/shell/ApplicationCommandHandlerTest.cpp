@@ -279,8 +279,7 @@ TEST_F(ApplicationCommandHandlerTest, WithNoDocumentWindowOnlyTheApplicationsCom
 // Commands whose dialog has not come yet stay disabled, even where a view has enabled them,
 // and carrying them out only logs.
 TEST_F(ApplicationCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
-    const ULong expectedLater[] = {CommandID("abou"), CommandID("pref"), CommandID("OpTe"), CommandID("FoFo"),
-                                   CommandID("SpOp")};
+    const ULong expectedLater[] = {CommandID("pref"), CommandID("FoFo")};
     for (ULong id : expectedLater) {
         SCOPED_TRACE(IdText(id));
         const Flags fromNothing = Update(Handler(), id);
@@ -292,6 +291,30 @@ TEST_F(ApplicationCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
         testsupport::LogCapture log;
         EXPECT_TRUE(Handler().executeCommand(id, nullptr));
         EXPECT_TRUE(log.contains("its dialog is not part of the program yet"));
+        EXPECT_TRUE(mBackend.Alerts().empty());
+    }
+}
+
+// The About box, New from Template and the spelling options go through the shell's dialog seam:
+// with no dialogs installed they are disabled, and carrying them out answers cancelled with the
+// seam's line naming the dialog.
+TEST_F(ApplicationCommandHandlerTest, DialogCommandsFollowTheDialogSeam) {
+    const struct {
+        ULong id;
+        const char* line;
+    } cases[] = {
+        {CommandID("abou"), "answered as cancelled: about"},
+        {CommandID("OpTe"), "answered as cancelled: new from template, mode"},
+        {CommandID("SpOp"), "answered as cancelled: spelling options"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(IdText(c.id));
+        const Flags f = Update(Handler(), c.id);
+        EXPECT_FALSE(f.checked);
+        EXPECT_FALSE(f.enabled);
+        testsupport::LogCapture log;
+        EXPECT_TRUE(Handler().executeCommand(c.id, nullptr));
+        EXPECT_TRUE(log.contains(c.line));
         EXPECT_TRUE(mBackend.Alerts().empty());
     }
 }
