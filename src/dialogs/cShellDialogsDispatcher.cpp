@@ -3,12 +3,14 @@
 #include "dialogs/consolidation/cDefineConsolidation.h"
 #include "dialogs/prefs/cAboutDialog.h"
 #include "dialogs/prefs/cEditWorkCalendar.h"
+#include "dialogs/prefs/cNewFile.h"
 
 bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
     case eShellDialog::kDefineConsolidation:
     case eShellDialog::kAbout:
+    case eShellDialog::kNewFromTemplate:
     case eShellDialog::kWorkCalendarEditor:
         return true;
     default:
@@ -31,4 +33,9 @@ bool cShellDialogsDispatcher::ShowWorkCalendarEditor(cVPlnDB* document, Long cal
 bool cShellDialogsDispatcher::ShowAbout() {
     VADIZ::cAboutDialog::Show();
     return true;
+}
+
+bool cShellDialogsDispatcher::ShowNewFromTemplate(Int mode) {
+    return cNewFile::Show(mode == 1 ? cNewFile::kExamplesMode : cNewFile::kTemplatesMode) !=
+           cNewFile::kNothing;
 }

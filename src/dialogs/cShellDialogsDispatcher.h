@@ -13,6 +13,8 @@ public:
     bool ShowDefineConsolidation(cVPlnDB* document) override;
     // The About box has only OK: true once it has shown.
     bool ShowAbout() override;
+    // True when OK was pressed on either page (a document was made when a file was chosen).
+    bool ShowNewFromTemplate(Int mode) override;
     // The editor saves each calendar as it goes, so it answers true once it has run.
     bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
 };
