@@ -9,6 +9,7 @@
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
+#include "dialogs/cTemplateOptionsDispatcher.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "ui/control/IControlGraphicsHost.h"
@@ -29,6 +30,7 @@ cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
 ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
+cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -44,6 +46,7 @@ void InstallDialogsHosts() {
     // A consolidation run shows its calendar differences.
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
     ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
+    TemplateOptionsHost_Set(&gDialogsTemplateOptionsDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -57,4 +60,5 @@ void UninstallDialogsHosts() {
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
     if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
+    if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);
 }
