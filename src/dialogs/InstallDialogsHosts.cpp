@@ -9,6 +9,7 @@
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
+#include "dialogs/cSpellingDialogDispatcher.h"
 #include "dialogs/cTemplateOptionsDispatcher.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
@@ -31,6 +32,7 @@ cDialogsControlGraphics gDialogsControlGraphics;
 ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
 cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
+cSpellingDialogDispatcher gDialogsSpellingDispatcher;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -47,6 +49,7 @@ void InstallDialogsHosts() {
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
     ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
     TemplateOptionsHost_Set(&gDialogsTemplateOptionsDispatcher);
+    SpellingDialogHost_Set(&gDialogsSpellingDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -61,4 +64,5 @@ void UninstallDialogsHosts() {
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
     if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
     if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);
+    if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "dialogs/prefs/cAboutDialog.h"
 #include "dialogs/prefs/cEditWorkCalendar.h"
 #include "dialogs/prefs/cNewFile.h"
+#include "dialogs/prefs/cSpellingOptions.h"
 
 bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     switch (dialog) {
@@ -11,6 +12,7 @@ bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     case eShellDialog::kDefineConsolidation:
     case eShellDialog::kAbout:
     case eShellDialog::kNewFromTemplate:
+    case eShellDialog::kSpellingOptions:
     case eShellDialog::kWorkCalendarEditor:
         return true;
     default:
@@ -38,4 +40,9 @@ bool cShellDialogsDispatcher::ShowAbout() {
 bool cShellDialogsDispatcher::ShowNewFromTemplate(Int mode) {
     return cNewFile::Show(mode == 1 ? cNewFile::kExamplesMode : cNewFile::kTemplatesMode) !=
            cNewFile::kNothing;
+}
+
+bool cShellDialogsDispatcher::ShowSpellingOptions() {
+    cSpellingOptions::Show(nullptr);
+    return true;
 }

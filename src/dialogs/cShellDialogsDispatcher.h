@@ -15,6 +15,8 @@ public:
     bool ShowAbout() override;
     // True when OK was pressed on either page (a document was made when a file was chosen).
     bool ShowNewFromTemplate(Int mode) override;
+    // The options are stored as the dialog closes: true once it has run.
+    bool ShowSpellingOptions() override;
     // The editor saves each calendar as it goes, so it answers true once it has run.
     bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
 };

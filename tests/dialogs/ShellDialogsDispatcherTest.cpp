@@ -23,7 +23,6 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
     } cases[] = {
         {eShellDialog::kApplicationPreferences, "application preferences",
          [&] { return dialogs.ShowApplicationPreferences(); }},
-        {eShellDialog::kSpellingOptions, "spelling options", [&] { return dialogs.ShowSpellingOptions(); }},
         {eShellDialog::kFileProperties, "file properties",
          [&] { return dialogs.ShowFileProperties(nullptr); }},
         {eShellDialog::kSetPassword, "set password", [&] { return dialogs.ShowSetPassword(nullptr); }},
@@ -40,6 +39,7 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kDefineConsolidation));
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kAbout));
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kNewFromTemplate));
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kSpellingOptions));
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
     EXPECT_FALSE(ShellDialog_Built(eShellDialog::kFileProperties));
