@@ -26,7 +26,9 @@ public:
     static constexpr Long kLayout = 1000;
     enum : ULong { kPicture = 1003, kVersion = 1004, kText1 = 1005, kText2 = 1006, kGroup = 1010 };
     // The version text: (800, 2), "  -  ", (800, 3).
-    static constexpr Long kVersionStrings = 800, kVersionName = 2, kVersionDetail = 3;
+    static constexpr Long kVersionStrings = 800;
+    static constexpr Long kVersionName = 2;
+    static constexpr Long kVersionDetail = 3;
     // The timer interval in milliseconds, the scroll steps before the picture returns to the
     // top, and how much taller than the pane the picture is drawn.
     static constexpr Long s_waitTicks = 3;

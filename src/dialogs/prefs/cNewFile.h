@@ -121,7 +121,8 @@ class cNewFileTemplatesTab : public VADIZ::cPaneHelper {
 public:
     enum : ULong { kList = 1007, kBrowse = 1008, kWeb = 1014, kCategoryPopUp = 1111 };
     // The web page of more templates: string collection 503, item 15.
-    static constexpr Long kWebAddresses = 503, kWebAddress = 15;
+    static constexpr Long kWebAddresses = 503;
+    static constexpr Long kWebAddress = 15;
 
     explicit cNewFileTemplatesTab(cNewFile* owner) : mOwner(owner) {}
 
@@ -154,7 +155,8 @@ class cNewFileExamplesTab : public VADIZ::cPaneHelper {
 public:
     enum : ULong { kList = 1010, kCategoryPopUp = 1011, kCaption = 1012, kWeb = 1015 };
     // The web page of more examples: string collection 503, item 16.
-    static constexpr Long kWebAddresses = 503, kWebAddress = 16;
+    static constexpr Long kWebAddresses = 503;
+    static constexpr Long kWebAddress = 16;
 
     explicit cNewFileExamplesTab(cNewFile* owner) : mOwner(owner) {}
 

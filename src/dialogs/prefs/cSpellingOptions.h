@@ -29,7 +29,8 @@ public:
         kWords = 1011
     };
     // Alerts of collection 683: 3 the options and the words were not stored.
-    static constexpr Long kSpellAlerts = 683, kNotStored = 3;
+    static constexpr Long kSpellAlerts = 683;
+    static constexpr Long kNotStored = 3;
 
     // Without a manager one is made for the dialog and stores what OK left when it goes.
     static void Show(cSpellMgr* manager);
