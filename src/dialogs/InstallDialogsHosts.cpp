@@ -11,9 +11,11 @@
 #include "dialogs/cShowTipDispatcher.h"
 #include "dialogs/cSpellingDialogDispatcher.h"
 #include "dialogs/cTemplateOptionsDispatcher.h"
+#include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "ui/control/IControlGraphicsHost.h"
+#include "viewmodel/exchange/ITextExchangeHost.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
@@ -29,6 +31,7 @@ cColumnFormatDispatcher gDialogsColumnFormatDispatcher;
 cShowTipDispatcher gDialogsShowTipDispatcher;
 cShellDialogsDispatcher gDialogsShellDispatcher;
 cDialogsControlGraphics gDialogsControlGraphics;
+cTextExchangeDialogs gDialogsTextExchange;
 ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
 cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
@@ -45,6 +48,7 @@ void InstallDialogsHosts() {
     ShowTipHost_Set(&gDialogsShowTipDispatcher);
     ShellDialogsHost_Set(&gDialogsShellDispatcher);
     VADIZ::ControlGraphicsHost_Set(&gDialogsControlGraphics);
+    TextExchangeHost_Set(&gDialogsTextExchange);
     // A consolidation run shows its calendar differences.
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
     ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
@@ -61,6 +65,7 @@ void UninstallDialogsHosts() {
     if (ShowTipHost_Get() == &gDialogsShowTipDispatcher) ShowTipHost_Set(nullptr);
     if (ShellDialogsHost_Get() == &gDialogsShellDispatcher) ShellDialogsHost_Set(nullptr);
     if (VADIZ::ControlGraphicsHost_Get() == &gDialogsControlGraphics) VADIZ::ControlGraphicsHost_Set(nullptr);
+    if (TextExchangeHost_Get() == &gDialogsTextExchange) TextExchangeHost_Set(nullptr);
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
     if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
     if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);

@@ -1,6 +1,8 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/prefs/cExportData.h"
+#include "dialogs/prefs/cImportData.h"
 #include "dialogs/prefs/cResourceInfo.h"
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
@@ -14,6 +16,8 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kFormatBarStyles:
     case eViewDialog::kQwikStepsSetup:
     case eViewDialog::kICalendarExport:
+    case eViewDialog::kImportData:
+    case eViewDialog::kExportData:
     case eViewDialog::kResourceInfo:
         return true;
     default:
@@ -31,6 +35,17 @@ bool cScheduleDialogsDispatcher::ShowQwikStepsSetup() {
 bool cScheduleDialogsDispatcher::ShowICalendarExport(cUtil& view, Int mode) {
     cVPlnDB* document = view.utilDB();
     return document && ciCalendarImportExport::Show(document, mode) != 0;
+}
+
+// The views' commands: the front view's own settings, visible windows only.
+bool cScheduleDialogsDispatcher::ShowImportData(Int) {
+    cImportData::Show(nullptr, true);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowExportData(Int, bool html) {
+    cExportData::Show(nullptr, true, html);
+    return true;
 }
 
 bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,

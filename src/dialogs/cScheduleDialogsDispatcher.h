@@ -13,6 +13,8 @@ public:
     bool ShowFormatBarStyles(Int mode) override;
     bool ShowQwikStepsSetup() override;
     bool ShowICalendarExport(cUtil& view, Int mode) override;
+    bool ShowImportData(Int mode) override;
+    bool ShowExportData(Int mode, bool html) override;
     bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
                           const std::vector<Long>& resources, Int mode) override;
 };

@@ -20,6 +20,7 @@
 #include "exchange/publish/IEnterPasswordHost.h"
 #include "exchange/publish/ciCalendarPublish.h"
 #include "exchange/publish/ciCalendarPublishLog.h"
+#include "exchange/text/cTextExchangeHost.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "views/resource/command/IResourceViewDialogs.h"
@@ -146,4 +147,5 @@ void InstallExchangeHosts() {
     MindMapOptionsHost_Set(&sExchangeMindMapOptionsHost);
     DocumentExchangeHost_Set(&sExchangeDocumentHost);
     PeoplePickerHost_Set(&sExchangePeoplePickerHost);
+    TextExchangeHost_Set(&cTextExchangeHost::Shared());
 }

@@ -42,6 +42,7 @@
 #include "database/objfield/IPictureHost.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
+#include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
@@ -119,6 +120,7 @@
 #include "viewengine/track/ITrackPanelHost.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/exchange/ITextExchangeHost.h"
 #include "viewmodel/exchange/cExport.h"
 #include "viewmodel/exchange/cHTMLTablePrefItem.h"
 #include "viewmodel/exchange/cImport.h"
@@ -597,6 +599,8 @@ const rHost kInstalledHosts[] = {
     {"ForeignFileHost", "exchange", [] { return ForeignFileHost_Get() != nullptr; }},
     {"DocumentExchangeHost", "exchange", [] { return DocumentExchangeHost_Get() != nullptr; }},
     {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
+    {"TextExchangeHost (text import and export with their dialogs)", "dialogs",
+     [] { return dynamic_cast<cTextExchangeDialogs*>(TextExchangeHost_Get()) != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"FontNameHost", "viewengine", [] { return FontNameHost_Get() != nullptr; }},

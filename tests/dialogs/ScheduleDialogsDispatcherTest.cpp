@@ -14,7 +14,7 @@ TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelle
     EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kQwikStepsSetup));
     {
         testsupport::LogCapture log;
-        EXPECT_FALSE(ScheduleDialogs().ShowImportData(0));
+        EXPECT_FALSE(ScheduleDialogs().ShowExportPicture(true, false, false));
         EXPECT_TRUE(log.contains("answered as cancelled"));
     }
     UninstallDialogsHosts();
@@ -25,5 +25,7 @@ TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelle
 TEST(ScheduleDialogsDispatcher, ServesTheICalendarExport) {
     InstallDialogsHosts();
     EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kICalendarExport));
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kImportData));
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kExportData));
     UninstallDialogsHosts();
 }

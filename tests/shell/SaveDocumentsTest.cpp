@@ -325,7 +325,8 @@ TEST_F(SaveDocumentsTest, TheOtherPanelsListsNameTheirTypes) {
     } cases[] = {
         {3, {".txt"}},
         {30, {".txt"}},
-        {29, {".html"}},
+        {4, {".htm"}},
+        {29, {".htm"}},
         {26, {".pdf", ".jpg", ".png"}},
         {27, {".jpg", ".pdf", ".png"}},
         {28, {".png", ".pdf", ".jpg"}},

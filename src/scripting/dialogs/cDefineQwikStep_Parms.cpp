@@ -12,6 +12,9 @@
 #include "ui/control/cSpinBox.h"
 #include "ui/control/cStaticText.h"
 #include "ui/window/cDialogWindow.h"
+#include "viewmodel/exchange/ITextExchangeHost.h"
+#include "viewmodel/exchange/cExport.h"
+#include "viewmodel/exchange/cImport.h"
 #include "viewmodel/print/cPrintObj.h"
 
 using namespace VADIZ;
@@ -334,6 +337,19 @@ bool cDefineQwikStep::Do_Setup(Long step) {
     if (op == 12) {
         if (auto* print = dynamic_cast<cPrintObj*>(record->mSettings.get())) print->PrintObj_Show_PgSetup();
         return false;
+    }
+    // Text import and export steps edit their settings in the import and export data dialogs.
+    if (auto* import = dynamic_cast<cImport*>(record->mSettings.get())) {
+        ITextExchangeHost* text = TextExchangeHost_Get();
+        const bool done = text && text->SHOW_IMPORT(&import);
+        if (done) record->mErrState = 0;
+        return done;
+    }
+    if (auto* exporter = dynamic_cast<cExport*>(record->mSettings.get())) {
+        ITextExchangeHost* text = TextExchangeHost_Get();
+        const bool done = text && text->SHOW_EXPORT(&exporter, op == 10 || op == 53);
+        if (done) record->mErrState = 0;
+        return done;
     }
     IMacroSettingsHost* host = MacroSettingsHost_Get();
     if (!host) {

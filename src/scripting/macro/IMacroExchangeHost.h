@@ -1,27 +1,13 @@
-// Running a delimited-text import or export, or an HTML export, for a macro step, and the
-// settings dialogs of the step's settings button. The text-exchange library installs the first,
-// the dialogs that edit each kind of settings the second; until then a step that needs one
-// fails (or its button answers "cancelled") with a log line.
+// The settings dialogs of a macro step's settings button, installed by the dialogs that edit
+// each kind of settings; until then the button answers "cancelled" with a log line. Text import
+// and export steps run, and open their dialogs, through the view model's text-exchange seam.
 #pragma once
 
 #include "core/cTypes.h"
 
-class cExport;
-class cImport;
 class cObj;
 class cVPlnSRE;
 class cVRLMacro;
-
-class IMacroExchangeHost {
-public:
-    virtual ~IMacroExchangeHost() = default;
-    // The import into the editor's view with the settings; true when it ran.
-    virtual bool MacroExchange_Import(cImport& settings, cVPlnSRE& editor) = 0;
-    // The text (html false) or HTML export of the editor's view; true when it ran.
-    virtual bool MacroExchange_Export(cExport& settings, cVPlnSRE& editor, bool html) = 0;
-};
-void MacroExchangeHost_Set(IMacroExchangeHost* host);
-IMacroExchangeHost* MacroExchangeHost_Get();
 
 class IMacroSettingsHost {
 public:

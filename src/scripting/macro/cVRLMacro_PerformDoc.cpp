@@ -19,6 +19,7 @@
 #include "ui/resource/cResourceManager.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/exchange/ITextExchangeHost.h"
 #include "viewmodel/exchange/cExport.h"
 #include "viewmodel/exchange/cImport.h"
 #include "viewmodel/print/cPrintObj.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-IMacroExchangeHost* gMacroExchangeHost = nullptr;
 IMacroSettingsHost* gMacroSettingsHost = nullptr;
 
 // Foreign file kinds of the exports.
@@ -46,8 +46,6 @@ ZOV::IExportableView* Exportable(void* view) { return static_cast<ZOV::IExportab
 
 }  // namespace
 
-void MacroExchangeHost_Set(IMacroExchangeHost* host) { gMacroExchangeHost = host; }
-IMacroExchangeHost* MacroExchangeHost_Get() { return gMacroExchangeHost; }
 void MacroSettingsHost_Set(IMacroSettingsHost* host) { gMacroSettingsHost = host; }
 IMacroSettingsHost* MacroSettingsHost_Get() { return gMacroSettingsHost; }
 
@@ -158,16 +156,16 @@ bool cVRLMacro::VRLMacro_PerformTextExchange(Long index, UInt op, rObjectMCmd* r
     cVPlnSRE* editor =
         resource ? static_cast<cVPlnSRE*>(VRLMacro_Get_RsrcSRE(true)) : VRLMacro_Get_SchedSRE(true);
     if (!editor) return VRLMacro_Fail(index, -1, -2);
-    IMacroExchangeHost* host = gMacroExchangeHost;
+    ITextExchangeHost* host = TextExchangeHost_Get();
     if (!host) {
         W_Bug("cVRLMacro::VRLMacro_PerformTextExchange - text import and export are not available");
         return VRLMacro_Fail(index, -1, 0);
     }
     bool ran = false;
     if (auto* import = dynamic_cast<cImport*>(record->mSettings.get()))
-        ran = host->MacroExchange_Import(*import, *editor);
+        ran = host->TextExchange_Import(*import, *editor);
     else if (auto* exporter = dynamic_cast<cExport*>(record->mSettings.get()))
-        ran = host->MacroExchange_Export(*exporter, *editor, op == 10 || op == 53);
+        ran = host->TextExchange_Export(*exporter, *editor, op == 10 || op == 53);
     return ran ? true : VRLMacro_Fail(index, -1, 0);
 }
 

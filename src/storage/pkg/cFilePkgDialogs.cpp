@@ -177,8 +177,9 @@ std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate) {
         items = {isTemplate ? rSaveTypeItem{kTemplateText, kTemplateExtension}
                             : rSaveTypeItem{kDocumentText, kDocumentExtension}};
         break;
+    case 4:
     case 29:
-        items = {{29, 38}};
+        items = {{listID, 38}};
         break;
     case 26:
         items = {{26, 35}, {27, 36}, {28, 37}};

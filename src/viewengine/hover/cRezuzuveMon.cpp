@@ -1,6 +1,7 @@
 #include "viewengine/hover/cRezuzuveMon.h"
 
 #include "core/platform/Toolbox.h"
+#include "core/platform/UZOVUtils.h"
 #include "core/thread/TimeDuration.h"
 #include "viewengine/hover/cFlashCardMon.h"
 #include "viewengine/hover/cRezuzuve.h"
@@ -113,6 +114,11 @@ void cRezuzuveMon::RezuzuveMon_Setup(cUtil* view, Rect watched, Rect hot, Int id
 
 void cRezuzuveMon::RezuzuveMon_Process() {
     if (mPinned || !mBox) return;
+    // A modal dialog in front of the view's window (one opened over the bar) takes the box away.
+    if (UZOVUtils::FrontWindowIsModal()) {
+        RezuzuveMon_Nil();
+        return;
+    }
     Point p{0, 0};
     GET_MOUSE_GLOBAL(&p);
     if (mDelayPassed) {

@@ -22,6 +22,7 @@ cExport::~cExport() {
 }
 
 void cExport::Export_Set_FileInfo(cFileInfo* info) {
+    mTargetChosen = false;
     if (info == mFileInfo) return;
     DISP_Obj(mFileInfo);
     mFileInfo = info;

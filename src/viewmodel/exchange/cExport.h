@@ -52,6 +52,10 @@ public:
     Bool mColumnSummaries = 0;
     Bool mQuoteText = 0;
     Bool mUnicode = 0;
+    // Not stored: the target file was chosen in the save panel, or written by this exporter, in
+    // this run of the program. Only such a file is written without asking: a document read from
+    // disk could otherwise name any file of the user's.
+    bool mTargetChosen = false;
 
 private:
     cFileInfo* mFileInfo = nullptr;

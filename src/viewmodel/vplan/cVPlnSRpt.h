@@ -179,6 +179,9 @@ public:
     cCalViewProp* VPlnSRpt_CalViewProp() const { return mCalViewProp; }
     cImport* VPlnSRpt_Import() const { return mImport; }
     cExport* VPlnSRpt_Export() const { return mExport; }
+    // Take over the caller's reference.
+    void VPlnSRpt_Set_Import(cImport* import);
+    void VPlnSRpt_Set_Export(cExport* exporter);
     // Takes over the caller's reference.
     void VPlnSRpt_Set_CalViewProp(cCalViewProp* props);
 

@@ -57,6 +57,18 @@ void cVPlnSRpt::initializeReportAfterConstruction() {
     mImport = VPlnSRpt_New_Import();
 }
 
+void cVPlnSRpt::VPlnSRpt_Set_Import(cImport* import) {
+    if (import == mImport) return;
+    DISP_Obj(mImport);
+    mImport = import;
+}
+
+void cVPlnSRpt::VPlnSRpt_Set_Export(cExport* exporter) {
+    if (exporter == mExport) return;
+    DISP_Obj(mExport);
+    mExport = exporter;
+}
+
 void cVPlnSRpt::addDefaultColumn(UInt file, UInt field) {
     const UInt col = SRpt_Add_Dflt_Col(file, field, NilI);
     if (rColTL* c = col ? SRpt_ColID_ColPtr(col) : nullptr) c->mColFlag2 = true;

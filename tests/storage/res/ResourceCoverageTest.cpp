@@ -81,6 +81,12 @@ const Need kNeeds[] = {
     {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
     // The prefix of a pasted resource whose name is taken.
     {508, VADIZ::cDialogStrings::kStrings, {{11, 11}}},
+    // The file names an export proposes, and an exported page's title and heading (its other
+    // texts ship empty: the page leaves them out).
+    {508, VADIZ::cDialogStrings::kStrings, {{9, 10}}},
+    {525, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
+    // The import's meter label and its refusals of misplaced and formula columns.
+    {801, VADIZ::cDialogStrings::kStrings, {{40, 40}, {47, 47}, {94, 94}}},
     // The text of a header or footer formula that cannot be evaluated.
     {511, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {512, VADIZ::cDialogStrings::kStrings, {{1, 1}}},

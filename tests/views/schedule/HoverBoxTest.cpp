@@ -297,6 +297,31 @@ TEST(HoverBoxTest, SwitchingTheBarKindOffStopsBarBoxesButNotRevisedBarOnes) {
     EXPECT_TRUE(f.Custom<cVPlnZepCustom_BarRevised>()->enabled());
 }
 
+// A modal dialog opened over the bar (the activity form after a double click) keeps the box away,
+// and takes a shown one away.
+TEST(HoverBoxTest, AModalWindowInFrontShowsNoBox) {
+    struct Windows : IWindowHost {
+        WindowModality modality = WindowModality::kApplicationModal;
+        WindowModality FrontWindowModality() override { return modality; }
+    } front;
+    IWindowHost* const previous = WindowHost_Get();
+    WindowHost_Set(&front);
+    HoverBoxTest_Fixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    f.HoverBar(abc.barA, 2);
+    EXPECT_EQ(f.Rest(), nullptr);
+    EXPECT_TRUE(f.windows.shown.empty());
+
+    front.modality = WindowModality::kModeless;
+    f.HoverBar(abc.barA, 2);
+    ASSERT_NE(f.Rest(), nullptr);
+    front.modality = WindowModality::kApplicationModal;
+    f.pointer.ticks += 20;
+    PROCESS_FlashCardMon();
+    EXPECT_FALSE(f.monitor->isShown());
+    WindowHost_Set(previous);
+}
+
 TEST(HoverBoxTest, ALinkBoxShowsTheChosenLinkRowsAndABarWithoutLinksEmptyValues) {
     HoverBoxTest_Fixture f;
     const GanttFixture::ABC abc = f.BuildABC();

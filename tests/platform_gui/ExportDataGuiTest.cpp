@@ -1,0 +1,153 @@
+// The export data dialog of an HTML export in a real window of the GTK backend: its HTML page
+// shown, a screenshot left for a person to look at, and Cancel closing it with nothing stored.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "XServer.h"
+#include "database/db/cDBMgr.h"
+#include "dialogs/prefs/cExportData.h"
+#include "document/cVPlnDB.h"
+#include "graphics/host/IGraphicsHost.h"
+#include "graphics/host/cFileGraphicsHost.h"
+#include "platform/InstallPlatformHosts.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/View.h"
+#include "platform/core/Window.h"
+#include "platform/gtk/GtkBackend.h"
+#include "platform/layer/cMacViewObjectFactory.h"
+#include "platform/layer/cMacWindowImp.h"
+#include "support/GanttFixture.h"
+#include "support/PackageEnvironment.h"
+#include "support/TempDir.h"
+#include "ui/control/cControl.h"
+#include "ui/control/cTab.h"
+#include "ui/resource/cResourceParser.h"
+#include "ui/window/cDialogWindow.h"
+#include "viewmodel/exchange/cExport.h"
+#include "views/schedule/gantt/cSchedSRE.h"
+
+namespace {
+
+cVPlnDB* ExportDataGui_NewDocument() { return BUILD_VPlnDB(false); }
+void ExportDataGui_CloseDocument(cVPlnDB* doc) {
+    if (doc && wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
+}
+
+// Steps taken by a timer inside the dialog's own loop, one a turn, each once its condition holds.
+struct ExportDataGui_Script {
+    std::vector<std::function<bool()>> steps;
+    size_t next = 0;
+    int turns = 0;
+    static void Fire(plat::EventLoopTimerRef, void* self) {
+        auto* s = static_cast<ExportDataGui_Script*>(self);
+        if (++s->turns > 1500) {
+            if (cExportData* d = cExportData::Shown()) d->Window()->EndDialog();
+            return;
+        }
+        if (s->next < s->steps.size() && s->steps[s->next]()) ++s->next;
+    }
+};
+
+class ExportDataGui : public testing::Test {
+protected:
+    void SetUp() override {
+        mEnvironment.SetUp();
+        plat::ResetEventLoop();
+        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+        mEnv.Set("XDG_RUNTIME_DIR", mDir.str());
+        mBackend = plat::MakeGtkBackend();
+        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
+        plat::SetBackend(mBackend);
+        ASSERT_TRUE(mX.IsOpen());
+        VADIZ::RegisterUIElements();
+        ZOV::GraphicsHost_Set(&mGraphics);
+        VADIZ::ViewObjectFactoryHost_Set(&VADIZ::cMacViewObjectFactory::Shared());
+        InstallPlatformHosts();
+        mFixture = std::make_unique<GanttFixture>(ExportDataGui_NewDocument, ExportDataGui_CloseDocument);
+        mFixture->BuildABC();
+    }
+    void TearDown() override {
+        mFixture.reset();
+        if (mBackend) {
+            for (plat::Window* w : plat::WindowList()) plat::DisposeWindow(w);
+            for (int i = 0; i < 10; ++i) mBackend->WaitForInput(0.02);
+        }
+        UninstallPlatformHosts();
+        VADIZ::ViewObjectFactoryHost_Set(nullptr);
+        ZOV::GraphicsHost_Set(nullptr);
+        plat::ResetEventLoop();
+        plat::SetBackend(nullptr);
+        mEnvironment.TearDown();
+    }
+    static VADIZ::cDialogWindow* Dialog() {
+        return cExportData::Shown() ? cExportData::Shown()->Window() : nullptr;
+    }
+    static plat::Window* PlatformOf(VADIZ::cDialogWindow* w) {
+        return w ? ToPlatWindow(w->GetWindowRef()) : nullptr;
+    }
+    void ClickPane(VADIZ::cDialogWindow* w, ULong id) const {
+        auto* control = dynamic_cast<VADIZ::cStandardControl*>(w->FindPaneByID(id));
+        ASSERT_NE(control, nullptr) << id;
+        plat::View* view = ToPlatView(control->GetControlRef());
+        ASSERT_NE(view, nullptr) << id;
+        plat::HIRect f = view->FrameInWindow();
+        const plat::HIRect content = PlatformOf(w)->ContentBounds();
+        mX.Click(int(content.origin.x + f.origin.x + f.size.width / 2),
+                 int(content.origin.y + f.origin.y + f.size.height / 2));
+    }
+    size_t Shot(VADIZ::cDialogWindow* w, const std::string& name) const {
+        const plat::HIRect content = PlatformOf(w)->ContentBounds();
+        std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
+        return mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name + ".png", int(content.origin.x),
+                             int(content.origin.y), int(content.size.width), int(content.size.height));
+    }
+
+    testsupport::PackageEnvironment mEnvironment;
+    testsupport::TempDir mDir{"vantrel-export-gui"};
+    testsupport::EnvScope mEnv;
+    ZOV::cFileGraphicsHost mGraphics{std::string(VANTREL_SOURCE_DIR) + "/resources"};
+    plat::IBackend* mBackend = nullptr;
+    XServer mX;
+    std::unique_ptr<GanttFixture> mFixture;
+};
+
+TEST_F(ExportDataGui, TheHTMLPageIsShownAndCancelStoresNothing) {
+    ExportDataGui_Script script;
+    size_t shot = 0;
+    int wait = 0;
+    Long pages = 0;
+    script.steps = {
+        [&] { return Dialog() && mX.FindTopLevel("Export HTML") != 0; },
+        [&] {
+            auto* tab = dynamic_cast<VADIZ::cTab*>(Dialog()->FindPaneByID(cExportData::kTab));
+            if (!tab) return false;
+            pages = tab->GetPageCount();
+            tab->SetControlValue(2);
+            return true;
+        },
+        [&] { return ++wait > 20; },
+        [&] {
+            shot = Shot(Dialog(), "export-data-html-page");
+            ClickPane(Dialog(), VADIZ::cDialogWindow::kCancelButton);
+            return true;
+        },
+    };
+    cSchedExport settings;
+    settings.mDestination = cExport::kClipboard;
+    plat::EventLoopTimerRef timer = nullptr;
+    plat::InstallEventLoopTimer(0.05, 0.02, &ExportDataGui_Script::Fire, &script, &timer);
+    const bool confirmed = cExportData::ShowFor(&settings, mFixture->editor, true);
+    plat::RemoveEventLoopTimer(timer);
+    EXPECT_EQ(script.next, script.steps.size()) << "the script stopped at step " << script.next;
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(pages, 2);
+    EXPECT_GE(shot, 3u) << "the dialog is blank";
+    EXPECT_EQ(settings.mDestination, cExport::kClipboard);
+}
+
+}  // namespace
