@@ -23,8 +23,6 @@
 
 namespace {
 
-using namespace plat;
-
 // Waits for the dialog's window, lets it paint, runs the step (when given) and shoots, then ends
 // the dialog.
 struct NewDocumentDialogsGui_Script {
@@ -36,7 +34,7 @@ struct NewDocumentDialogsGui_Script {
     int turns = 0, seen = 0;
     size_t colours = 0;
 
-    static void Fire(EventLoopTimerRef, void* data) {
+    static void Fire(plat::EventLoopTimerRef, void* data) {
         static_cast<NewDocumentDialogsGui_Script*>(data)->Tick();
     }
     void Tick() {
@@ -51,17 +49,17 @@ struct NewDocumentDialogsGui_Script {
         ++seen;
         if (seen == 6 && step) step();
         if (seen == (step ? 40 : 8)) {
-            const HIRect c = VADIZ::ToPlatWindow(w->GetWindowRef())->ContentBounds();
+            const plat::HIRect c = VADIZ::ToPlatWindow(w->GetWindowRef())->ContentBounds();
             colours = x->Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + file, int(c.origin.x),
                                     int(c.origin.y), int(c.size.width), int(c.size.height));
             w->EndDialog();
         }
     }
     void Run(const std::function<void()>& show) {
-        EventLoopTimerRef timer = nullptr;
-        InstallEventLoopTimer(0.05, 0.05, &Fire, this, &timer);
+        plat::EventLoopTimerRef timer = nullptr;
+        plat::InstallEventLoopTimer(0.05, 0.05, &Fire, this, &timer);
         show();
-        RemoveEventLoopTimer(timer);
+        plat::RemoveEventLoopTimer(timer);
     }
 };
 
