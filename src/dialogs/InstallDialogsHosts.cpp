@@ -1,6 +1,7 @@
 #include "dialogs/InstallDialogsHosts.h"
 
 #include "consolidation/ConsolidationRun.h"
+#include "core/clip/UScrap.h"
 #include "dialogs/cColumnFormatDispatcher.h"
 #include "dialogs/cResourceEditDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
@@ -14,6 +15,8 @@
 #include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
+#include "dialogs/prefs/cEnterPassword.h"
+#include "exchange/publish/IEnterPasswordHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
 #include "views/schedule/IScheduleDialogs.h"
@@ -36,6 +39,17 @@ ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
 cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
 cSpellingDialogDispatcher gDialogsSpellingDispatcher;
+
+// Unpublishing asks for the publication's password here; Cancel stops the removal.
+class cDialogsEnterPassword : public IEnterPasswordHost {
+public:
+    bool EnterPassword(const cPublishLog::PublishLogEntry& entry, std::wstring& password) override {
+        bool confirmed = false;
+        password = cEnterPassword::Show(entry, &confirmed);
+        return confirmed;
+    }
+};
+cDialogsEnterPassword gDialogsEnterPassword;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -54,6 +68,9 @@ void InstallDialogsHosts() {
     ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
     TemplateOptionsHost_Set(&gDialogsTemplateOptionsDispatcher);
     SpellingDialogHost_Set(&gDialogsSpellingDispatcher);
+    // The clipboard's private kind of the column outline-level styles.
+    UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
+    EnterPasswordHost_Set(&gDialogsEnterPassword);
 }
 
 void UninstallDialogsHosts() {
@@ -70,4 +87,5 @@ void UninstallDialogsHosts() {
     if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
     if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);
     if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
+    if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
 }

@@ -1,15 +1,28 @@
 #include "dialogs/cSREDialogsDispatcher.h"
 
 #include "core/log/W_Bug.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
+#include "dialogs/view/cCalculationSetup.h"
+#include "dialogs/view/cInsertColumn.h"
+#include "document/cVPlnDB.h"
+#include "views/schedule/editor/cVPlnSRE.h"
 
 bool cSREDialogsDispatcher::ShowNotes(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cStr*) {
     W_Bug("dialog not available, answered as cancelled: notes, file and field", file, field);
     return false;
 }
 
-bool cSREDialogsDispatcher::ShowCalculationSetup(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cFld*) {
-    W_Bug("dialog not available, answered as cancelled: formula, file and field", file, field);
-    return false;
+bool cSREDialogsDispatcher::ShowCalculationSetup(cVPlnSRE& editor, cVPlnDB* db, UInt file, UInt field,
+                                                 cFld* buffer) {
+    auto* calculated = dynamic_cast<cCalculationFld*>(buffer);
+    cDBFldCalc* calc = calculated ? calculated->CalculationFld_Calc() : nullptr;
+    if (!db || !calc) return false;
+    // The buffer's formula binds its field names in the document, on behalf of the field it
+    // stands for.
+    calc->DBFldCalc_Set_DB(db);
+    calc->DBFldCalc_Set_FileID_FldID(file, field);
+    return cCalculationSetup::Show(db, editor.VPlnSRpt(), long(file), long(field), calc);
 }
 
 bool cSREDialogsDispatcher::ShowURLProperties(cVPlnSRE&, cURLObj*) {
@@ -27,7 +40,8 @@ bool cSREDialogsDispatcher::ShowAdvancedSelection(cVPlnSRE&) {
     return false;
 }
 
-bool cSREDialogsDispatcher::ShowInsertColumn(cVPlnSRE&, Long line, Long column, bool) {
-    W_Bug("dialog not available, answered as cancelled: insert column, line and column", line, column);
-    return false;
+bool cSREDialogsDispatcher::ShowInsertColumn(cVPlnSRE& editor, Long line, Long column, bool flag) {
+    // The dialog has no answer of its own: the view's columns tell what it did.
+    cInsertColumn::Show(&editor, long(line), long(column), flag);
+    return true;
 }

@@ -3,12 +3,21 @@
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cImportData.h"
+#include "dialogs/prefs/cPreferencesDoc.h"
+#include "dialogs/prefs/cProjectInformation.h"
 #include "dialogs/prefs/cResourceInfo.h"
+#include "dialogs/view/cColumnNameMap.h"
+#include "dialogs/view/cLayoutEdit.h"
+#include "dialogs/view/cLayoutSetup.h"
+#include "dialogs/view/cRangeSetup.h"
+#include "dialogs/view/cSortSetup.h"
+#include "document/cVPlnDB.h"
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/schedule/editor/cVPlnSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -16,9 +25,16 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kFormatBarStyles:
     case eViewDialog::kQwikStepsSetup:
     case eViewDialog::kICalendarExport:
+    case eViewDialog::kRangeSetup:
+    case eViewDialog::kSortSetup:
+    case eViewDialog::kLayoutSetup:
+    case eViewDialog::kLayoutEdit:
+    case eViewDialog::kColumnNameMap:
     case eViewDialog::kImportData:
     case eViewDialog::kExportData:
     case eViewDialog::kResourceInfo:
+    case eViewDialog::kDocumentPreferences:
+    case eViewDialog::kProjectInformation:
         return true;
     default:
         return false;
@@ -35,6 +51,42 @@ bool cScheduleDialogsDispatcher::ShowQwikStepsSetup() {
 bool cScheduleDialogsDispatcher::ShowICalendarExport(cUtil& view, Int mode) {
     cVPlnDB* document = view.utilDB();
     return document && ciCalendarImportExport::Show(document, mode) != 0;
+}
+
+// The list of the view's document's ranges; its buttons change the ranges whatever the answer.
+bool cScheduleDialogsDispatcher::ShowRangeSetup(cUtil& view) {
+    cVPlnDB* document = view.utilDB();
+    cZOVRangeMgr* ranges = document ? document->getRangeMgr() : nullptr;
+    if (!ranges) return false;
+    cRangeSetup::Show(ranges, nullptr, document);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowSortSetup(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cSortSetup::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowLayoutSetup(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cLayoutSetup::Show(editor);
+    return true;
+}
+
+// Mode 1 opens the columns page, 2 the summary-graph (or resource-row) page.
+bool cScheduleDialogsDispatcher::ShowLayoutEdit(cUtil& view, Int mode) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    return editor && cLayoutEdit::ShowForEdit(editor, mode == 2 ? 2 : 1) == 1;
+}
+
+bool cScheduleDialogsDispatcher::ShowColumnNameMap(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cColumnNameMap::Show(editor);
+    return true;
 }
 
 // The views' commands: the front view's own settings, visible windows only.
@@ -56,5 +108,19 @@ bool cScheduleDialogsDispatcher::ShowResourceInfo(cUtil& view, cVPlnSRpt* resour
     auto* editor = dynamic_cast<cRsrcSRE*>(&view);
     UInt record = resource == Long(MaxUI) || resource < 0 || resource > Long(MaxUI) ? MaxUI : UInt(resource);
     cResourceInfo::Show(editor, report, record, false, nullptr, cResourceInfo::DialogMode(mode), resources);
+    return true;
+}
+
+// Its OK writes into the document and answers nothing back: the caller only opens it.
+bool cScheduleDialogsDispatcher::ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) {
+    if (!document) return false;
+    cPreferencesDoc::Show(document, hoverKind > 0 ? unsigned(hoverKind) : 0u);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowProjectInformation(cUtil& view, const std::wstring& guid) {
+    cVPlnDB* document = view.utilDB();
+    if (!document) return false;
+    cProjectInformation::Show(document, guid);
     return true;
 }

@@ -13,8 +13,16 @@ public:
     bool ShowFormatBarStyles(Int mode) override;
     bool ShowQwikStepsSetup() override;
     bool ShowICalendarExport(cUtil& view, Int mode) override;
+    bool ShowRangeSetup(cUtil& view) override;
+    bool ShowSortSetup(cUtil& view) override;
+    bool ShowLayoutSetup(cUtil& view) override;
+    bool ShowLayoutEdit(cUtil& view, Int mode) override;
+    bool ShowColumnNameMap(cUtil& view) override;
     bool ShowImportData(Int mode) override;
     bool ShowExportData(Int mode, bool html) override;
     bool ShowResourceInfo(cUtil& view, cVPlnSRpt* resourceViewModel, Long resource,
                           const std::vector<Long>& resources, Int mode) override;
+    bool ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) override;
+    // The project of the GUID in the view's document; true once it has run.
+    bool ShowProjectInformation(cUtil& view, const std::wstring& guid) override;
 };

@@ -19,4 +19,10 @@ public:
     bool ShowSpellingOptions() override;
     // The editor saves each calendar as it goes, so it answers true once it has run.
     bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
+    // The document properties; true once it has run.
+    bool ShowFileProperties(cVPlnDB* document) override;
+    // The set-password dialog; a kind-2 password is asked for first. True once it has run.
+    bool ShowSetPassword(cVPlnDB* document) override;
+    // The entry dialog as the opening's prompt: the file package compares.
+    Int ShowPasswordPrompt(bool readOnly, bool readOnlyEnabled, bool wrongBefore, cStr* typed) override;
 };

@@ -17,6 +17,7 @@
 #include "shell/menu/MenuWrappers.h"
 #include "shell/toolbar/BarStylesToolbarItem.h"
 #include "shell/window/DBShellHost.h"
+#include "shell/window/ShellRangeViewsHost.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 
@@ -108,6 +109,7 @@ void InstallShellHosts() {
     InstallPrintDialogHost();
     HyperlinkHost_Set(&cShellHyperlinkHost::Shared());
     AppUndoHost_Set(&AppUndo());
+    RangeViewsHost_Set(&cShellRangeViewsHost::Shared());
 }
 
 void UninstallShellHosts() {
@@ -115,6 +117,7 @@ void UninstallShellHosts() {
     UninstallSaveSheetHost();
     UninstallPrintDialogHost();
     UninstallShellWindowHosts();
+    if (RangeViewsHost_Get() == &cShellRangeViewsHost::Shared()) RangeViewsHost_Set(nullptr);
     if (DocumentCloseHost_Get() == &ShellDocumentCloseHost()) DocumentCloseHost_Set(nullptr);
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);
     if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);

@@ -57,6 +57,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "exchange/IImportHost.h"
 #include "exchange/mindmap/IMindMapOptionsHost.h"
+#include "exchange/publish/IEnterPasswordHost.h"
 #include "graphics/exchange/IPictureExchangeHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
@@ -620,10 +621,12 @@ const rHost kInstalledHosts[] = {
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ScheduleFormsHost (the activity information form)", "dialogs",
      [] { return ScheduleFormsHost_Get() != nullptr; }},
-    {"SREDialogsHost", "dialogs", [] { return SREDialogsHost_Get() != nullptr; }},
+    {"SREDialogsHost (the formula editor and insert column)", "dialogs",
+     [] { return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn); }},
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
     {"ColumnFormatHost", "dialogs", [] { return ColumnFormatHost_Get() != nullptr; }},
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
+    {"EnterPasswordHost (unpublishing)", "dialogs", [] { return EnterPasswordHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
     {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",
@@ -697,6 +700,7 @@ const rHost kInstalledHosts[] = {
     {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
      [] { return PrintDialogHost_Get() != nullptr; }},
+    {"RangeViewsHost", "shell", [] { return RangeViewsHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
@@ -708,7 +712,6 @@ const rHost kInstalledHosts[] = {
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
     {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},

@@ -10,7 +10,8 @@
 TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelled) {
     InstallDialogsHosts();
     ASSERT_NE(dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()), nullptr);
-    EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kDocumentPreferences));
+    EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kExportPicture));
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kDocumentPreferences));
     EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kQwikStepsSetup));
     {
         testsupport::LogCapture log;

@@ -15,7 +15,6 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
     InstallDialogsHosts();
     ASSERT_NE(dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()), nullptr);
     IShellDialogsHost& dialogs = ShellDialogs();
-    cStr typed;
     struct Case {
         eShellDialog dialog;
         const char* line;
@@ -23,11 +22,6 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
     } cases[] = {
         {eShellDialog::kApplicationPreferences, "application preferences",
          [&] { return dialogs.ShowApplicationPreferences(); }},
-        {eShellDialog::kFileProperties, "file properties",
-         [&] { return dialogs.ShowFileProperties(nullptr); }},
-        {eShellDialog::kSetPassword, "set password", [&] { return dialogs.ShowSetPassword(nullptr); }},
-        {eShellDialog::kPasswordPrompt, "password prompt",
-         [&] { return cShellPromptHost::Shared().PasswordPrompt_Show(true, true, false, &typed) != 0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -40,6 +34,16 @@ TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kAbout));
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kNewFromTemplate));
     EXPECT_TRUE(ShellDialog_Built(eShellDialog::kSpellingOptions));
+    // The password dialogs and the document properties are built; without a document they
+    // show nothing.
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kFileProperties));
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kSetPassword));
+    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kPasswordPrompt));
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(dialogs.ShowSetPassword(nullptr));
+        EXPECT_FALSE(dialogs.ShowFileProperties(nullptr));
+    }
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
     EXPECT_FALSE(ShellDialog_Built(eShellDialog::kFileProperties));

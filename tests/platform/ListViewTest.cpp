@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/thread/TimeDuration.h"
 #include "graphics/color/cColor.h"
@@ -231,13 +233,30 @@ TEST_F(ListViews, RowsAndColumnsMirrorTheFramework) {
     EXPECT_EQ(list->GetTopVisibleRow(), 0);
     EXPECT_EQ(list->GetBottomVisibleRow(), 0);
 
-    const std::string xml = R"(<listview><paneinfo id="50"><framesize width="300" height="100"/></paneinfo>
-      <columns><column width="100"/><column width="80"/><column width="0"/></columns></listview>)";
-    auto d = MakeDialog(DialogWith(xml), nullptr);
-    auto* l = dynamic_cast<cMacListView*>(d->FindPaneByID(50));
-    ASSERT_NE(l, nullptr);
-    EXPECT_DOUBLE_EQ(l->Browser()->ColumnsWidth(),
-                     300 - 4 - DataBrowserList::kScrollBarWidth - DataBrowserList::kFocusRingOutset);
+    // The column of width 0 fills what the others leave of the frame, wherever it is declared.
+    const double inside = 300 - 4 - DataBrowserList::kScrollBarWidth - DataBrowserList::kFocusRingOutset;
+    struct Case {
+        const char* columns;
+        std::vector<double> widths;
+    } cases[] = {
+        {R"(<column width="100"/><column width="80"/><column width="0"/>)", {100, 80, inside - 180}},
+        {R"(<column width="0"/><column type="checkbox" width="44"/>)", {inside - 44, 44}},
+        {R"(<column width="60"/><column width="0"/><column width="44"/>)", {60, inside - 104, 44}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        const std::string xml =
+            std::string(R"(<listview><paneinfo id="50"><framesize width="300" height="100"/>
+          </paneinfo><columns>)") +
+            c.columns + "</columns></listview>";
+        auto d = MakeDialog(DialogWith(xml), nullptr);
+        auto* l = dynamic_cast<cMacListView*>(d->FindPaneByID(50));
+        ASSERT_NE(l, nullptr);
+        EXPECT_DOUBLE_EQ(l->Browser()->ColumnsWidth(), inside);
+        ASSERT_EQ(l->Browser()->ColumnCount(), Long(c.widths.size()));
+        for (size_t i = 0; i < c.widths.size(); ++i)
+            EXPECT_DOUBLE_EQ(l->Browser()->ColumnWidth(Long(i + 1)), c.widths[i]) << "column " << i + 1;
+    }
 }
 
 // Down without a selection takes row 1 and then steps to row 2; a dialog refusing every odd

@@ -12,6 +12,7 @@
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/layer/TUtilView.h"
+#include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/track/cTrackingManager.h"
 #include "viewengine/view/cUtil.h"
 
@@ -40,6 +41,7 @@ public:
     bool Util_Context_Click(Point p) override {
         calls.push_back("context");
         lastPoint = p;
+        contextDuringClick = c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick();
         return true;
     }
     bool Util_MouseWheel(Int direction, Point p) override {
@@ -104,6 +106,7 @@ public:
     std::vector<std::string> calls;
     std::vector<Int> wheel;
     Point lastPoint{0, 0}, lastCursor{0, 0};
+    bool contextDuringClick = false;
     mutable int contentDraws = 0, selectionDraws = 0;
     int trackUpdates = 0, trackFinishes = 0;
 };

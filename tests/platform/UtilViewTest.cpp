@@ -87,7 +87,9 @@ TEST_F(UtilViewTest, AControlClickIsAContextClickNotAClick) {
         EXPECT_EQ(util->calls, std::vector<std::string>{"context"});
         EXPECT_EQ(util->lastPoint.h, 40);
         EXPECT_EQ(util->lastPoint.v, 50);
-        EXPECT_TRUE(c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick());
+        // A context click while its menu runs; once handled, the pointer's moves are none.
+        EXPECT_TRUE(util->contextDuringClick);
+        EXPECT_FALSE(c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick());
     }
     mBackend.Click(window, X(40), Y(50));
     Run();

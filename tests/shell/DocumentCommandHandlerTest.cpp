@@ -21,11 +21,17 @@
 #include "shell/command/DocumentCommandHandler.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/IShellDialogsHost.h"
+#include "shell/window/ShellRangeViewsHost.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
+#include "support/RecordingScheduleDialogs.h"
 #include "viewengine/command/CommandHandler.h"
+#include "viewengine/grid/cSRE.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/resource/cRsrcSRE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -322,6 +328,45 @@ TEST_F(DocumentCommandHandlerTest, ApplyingARangeTakesOnlyRangesOfTheWholeWindow
     RangeViewsHost_Set(before);
 }
 
+// Define ranges opens the range list on the main view of the document's window; without a
+// window it opens nothing.
+TEST_F(DocumentCommandHandlerTest, DefineRangesOpensTheRangeListOnTheWindowsView) {
+    cVPlnDB* doc = NewDocument();
+    DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
+    cRecordingScheduleDialogs dialogs;
+    handler.executeCommand(CommandID("DeRa"), nullptr);
+    EXPECT_TRUE(dialogs.calls.empty());
+    ASSERT_NE(OpenWindow(doc), nullptr);
+    handler.executeCommand(CommandID("DeRa"), nullptr);
+    EXPECT_EQ(dialogs.calls, std::vector<std::string>{"ranges"});
+}
+
+// The shell's range views host gives a range of the whole window to the three views of the
+// front document window: the editors take its period, the calendar its days.
+TEST_F(DocumentCommandHandlerTest, ARangeAppliedShowsItsPeriodInTheThreeViews) {
+    cVPlnDB* doc = NewDocument();
+    cDocumentWindow* window = OpenWindow(doc);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(RangeViewsHost_Get(), &cShellRangeViewsHost::Shared());
+    cZOVRangeMgr* ranges = doc->getRangeMgr();
+    auto* range = new cZOVRange;
+    range->ZOVRange_Set_Name(cStr("Spring"));
+    range->ZOVRange_Set_Kind(cZOVRange::kCustom);
+    range->ZOVRange_Set_CustomStartMom(17000, 0);
+    range->ZOVRange_Set_CustomFinishMom(17060, 1440);
+    range->ZOVRange_Set_Scope(cZOVRange::kScopeWindow);
+    ranges->ZOVRangeMgr_AddRange(range, 0);
+    ranges->ZOVRangeMgr_Apply_Range(1);
+    for (cSRE* editor : {static_cast<cSRE*>(window->scheduleReportEditor()),
+                         static_cast<cSRE*>(window->resourceReportEditor())}) {
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->SRE_SRpt()->SRpt_StartMom().day, 17000);
+    }
+    cCalViewProp* props = window->scheduleReportEditor()->VPlnSRpt()->VPlnSRpt_CalViewProp();
+    ASSERT_NE(props, nullptr);
+    EXPECT_EQ(props->mRangeStart, 17000);
+}
+
 // The bar style given by id becomes current in both view models; id 0 changes nothing.
 TEST_F(DocumentCommandHandlerTest, SettingTheBarStyleReachesBothViewModels) {
     cVPlnDB* doc = NewDocument();
@@ -340,8 +385,8 @@ TEST_F(DocumentCommandHandlerTest, SettingTheBarStyleReachesBothViewModels) {
     EXPECT_EQ(resource->getCurrentBarStyleId(), other);
 }
 
-// The password of a read-only document is refused with its alert; the dialogs themselves are
-// not there yet, so a writable document gets nothing, and the command shows disabled.
+// The password of a read-only document is refused with its alert; without the dialogs library
+// a writable document gets the stand-in's nothing, and the command shows disabled.
 TEST_F(DocumentCommandHandlerTest, TheReadOnlyDocumentRefusesAPassword) {
     cVPlnDB* doc = NewDocument();
     DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
@@ -387,10 +432,9 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     cVPlnDB* doc = NewDocument();
     DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
     const ULong expectedLater[] = {
-        CommandID("SFPa"), CommandID("FiPr"), CommandID("iCPS"), CommandID("iCUS"),
-        CommandID("iCPL"), CommandID("DeCo"), CommandID("ImMM"), CommandID("ImIC"),
-        CommandID("ExIC"), CommandID("ExPi"), CommandID("SDPr"), CommandID("SPIn"),
-        CommandID("EWCa"), CommandID("DeRa"), CommandID("DQSt"), CommandID("ExQS"),
+        CommandID("SFPa"), CommandID("FiPr"), CommandID("iCPS"), CommandID("iCUS"), CommandID("iCPL"),
+        CommandID("DeCo"), CommandID("ImMM"), CommandID("ImIC"), CommandID("ExIC"), CommandID("ExPi"),
+        CommandID("SDPr"), CommandID("SPIn"), CommandID("EWCa"), CommandID("DQSt"), CommandID("ExQS"),
     };
     const size_t alerts = mBackend.Alerts().size();
     const bool modified = doc->DB_Mod();
@@ -408,10 +452,11 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     const struct {
         ULong id;
         bool enabled;
-    } now[] = {{CommandID("save"), true},  {CommandID("svas"), true},  {CommandID("SATe"), true},
-               {CommandID("EMPX"), true},  {CommandID("EXML"), true},  {CommandID("ExMM"), true},
-               {CommandID("ApRa"), true},  {CommandID("EFAA"), true},  {CommandID("SeBS"), true},
-               {CommandID("GCUp"), false}, {CommandID("undo"), false}, {CommandID("redo"), false}};
+    } now[] = {{CommandID("save"), true}, {CommandID("svas"), true},  {CommandID("SATe"), true},
+               {CommandID("EMPX"), true}, {CommandID("EXML"), true},  {CommandID("ExMM"), true},
+               {CommandID("ApRa"), true}, {CommandID("DeRa"), true},  {CommandID("EFAA"), true},
+               {CommandID("SeBS"), true}, {CommandID("GCUp"), false}, {CommandID("undo"), false},
+               {CommandID("redo"), false}};
     for (const auto& c : now) {
         SCOPED_TRACE(CommandIdText(c.id));
         const rDocFlags f = DocUpdate(handler, c.id);

@@ -130,6 +130,11 @@ TEST_F(EditorFixture, ContentKindsCheckTheTextAsItWouldRead) {
         {"1.5", 3, '-', false, cTE::kErrNotNumber},
         {"abc", 0, '-', true, 0},
         {"31.12.", 5, 'x', true, 0},
+        // An integer cell takes a whole number only: no minus after the digits, no letters.
+        {"12", 2, '-', false, cTE::kErrNotNumber},
+        {"12", 1, 'a', false, cTE::kErrNotNumber},
+        {"-", 2, '5', true, 0},
+        {"", 1, '.', true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" kind " << c.kind << " + " << char(c.typed));

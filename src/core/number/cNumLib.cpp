@@ -382,11 +382,13 @@ bool cStr::Str_IsNumber(bool allowMinus) const {
     cStr work(*this);
     if (!NormalizeNegativeSign(&work, false)) return false;
     const UInt mark = DecimalMark();
-    bool pointSeen = false;
+    bool pointSeen = false, digitSeen = false;
+    // A whole number only: "12-" is no integer entry, and "12abc" no number in a formula.
     for (Long i = 0; i < work.Str_Length(); ++i) {
         const UInt c = work.Str_Chr_At_Pos(i);
-        if (IsDigit(c)) return true;
-        if (c == mark) {
+        if (IsDigit(c)) {
+            digitSeen = true;
+        } else if (c == mark) {
             if (pointSeen) return false;
             pointSeen = true;
         } else if (c == '-') {
@@ -395,7 +397,7 @@ bool cStr::Str_IsNumber(bool allowMinus) const {
             return false;
         }
     }
-    return true;
+    return digitSeen;
 }
 
 bool cStr::Str_IsDouble(bool allowMinus) {

@@ -11,18 +11,17 @@
 #include "ui/list/cListViewItem.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
-namespace {
+ColumnSorter::ColumnSorter(cVPlnSRpt* report)
+    : mReport(report), mKeys(std::make_shared<std::unordered_map<ULong, Key>>()) {
+    if (!mReport) throw std::invalid_argument("ColumnSorter::ColumnSorter:: srpt is null");
+}
 
-// A name cut before its last space when what follows is a number, and that number.
-struct SortKey {
-    std::wstring name;
-    Long number = 0;
-};
-
-SortKey KeyOf(cVPlnSRpt* report, ULong columnId) {
+const ColumnSorter::Key& ColumnSorter::KeyOf(ULong columnId) const {
+    auto [it, added] = mKeys->try_emplace(columnId);
+    Key& key = it->second;
+    if (!added) return key;
     cStr text;
-    report->SRpt_ColID_Col_Name(UInt(columnId), &text);
-    SortKey key;
+    mReport->SRpt_ColID_Col_Name(UInt(columnId), &text);
     text.Str_Get(key.name);
     const size_t space = key.name.rfind(L' ');
     if (space == std::wstring::npos) return key;
@@ -33,14 +32,9 @@ SortKey KeyOf(cVPlnSRpt* report, ULong columnId) {
     return key;
 }
 
-}  // namespace
-
-ColumnSorter::ColumnSorter(cVPlnSRpt* report) : mReport(report) {
-    if (!mReport) throw std::invalid_argument("ColumnSorter::ColumnSorter:: srpt is null");
-}
-
 bool ColumnSorter::operator()(ULong columnA, ULong columnB) const {
-    const SortKey a = KeyOf(mReport, columnA), b = KeyOf(mReport, columnB);
+    const Key& a = KeyOf(columnA);
+    const Key& b = KeyOf(columnB);
     if (a.name != b.name) return a.name < b.name;
     return a.number < b.number;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -17,15 +19,25 @@ class cListViewItem;
 }  // namespace VADIZ
 
 // Orders columns of one view model by name; a trailing " <number>" counts as a number, so
-// "Text 2" comes before "Text 10" and "Text" before both.
+// "Text 2" comes before "Text 10" and "Text" before both. Each column's name is read once per
+// sorter; its copies share what was read.
 class ColumnSorter {
 public:
     // Throws std::invalid_argument for a null view model.
     explicit ColumnSorter(cVPlnSRpt* report);
     bool operator()(ULong columnA, ULong columnB) const;
 
+    // A name cut before its last space when what follows is a number, and that number.
+    struct Key {
+        std::wstring name;
+        Long number = 0;
+    };
+
 private:
+    const Key& KeyOf(ULong columnId) const;
+
     cVPlnSRpt* mReport;
+    std::shared_ptr<std::unordered_map<ULong, Key>> mKeys;
 };
 
 // Held by value by the dialog. Calling order: init, addField for each column offered, sort,

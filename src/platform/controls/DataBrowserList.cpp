@@ -37,6 +37,16 @@ double DataBrowserList::ColumnsWidth() const {
     return w;
 }
 
+double DataBrowserList::ColumnWidth(Long column) const {
+    return column >= 1 && column <= ColumnCount() ? mColumns[size_t(column - 1)].width : 0;
+}
+
+void DataBrowserList::SetColumnWidth(Long column, double width) {
+    if (column < 1 || column > ColumnCount()) return;
+    mColumns[size_t(column - 1)].width = std::max(0.0, width);
+    SetNeedsDisplay();
+}
+
 bool DataBrowserList::AddRow() {
     ++mRowCount;
     SetNeedsDisplay();

@@ -39,6 +39,9 @@ public:
     bool AddColumn(Long position, double width, const std::u16string& title);
     Long ColumnCount() const { return Long(mColumns.size()); }
     double ColumnsWidth() const;
+    // The width of the column (from 1); 0 for none. A width is never below 0.
+    double ColumnWidth(Long column) const;
+    void SetColumnWidth(Long column, double width);
     void SetRowHeight(Long height) { mRowHeight = height > 0 ? height : 1; }
     Long RowHeight() const { return mRowHeight; }
     // Rows are added and removed at the end only; false when asked to remove from none.

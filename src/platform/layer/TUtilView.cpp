@@ -614,6 +614,9 @@ OSStatus TUtilView::OnContextClick(EventHandlerCallRef, TCarbonEvent& event) {
     ContextMenuHost::NoteMouseClick(button, modifiers);
     Point p;
     if (mUtil && LocalMouse(*this, event, &p)) mUtil->Util_Context_Click(p);
+    // Its menu has run: the pointer's later moves are no context click, so the tool's cursors
+    // come back.
+    setLastMouseClickEvent(nullptr);
     return noErr;
 }
 

@@ -206,6 +206,14 @@ void cMacListView::createColumn(const ColumnInfo& info, Long position) {
     if (!b || !b->AddColumn(position, width, title))
         throw cZOVException("cMacListView::createColumn: failed to insert system column", kMacListViewSource,
                             210);
+    // A column made after the one that fills the frame takes its width from it, so that a fixed
+    // column declared after the filling one is seen.
+    if (info.mWidth == 0) {
+        mFillColumn = position;
+    } else if (mFillColumn > 0) {
+        if (position <= mFillColumn) ++mFillColumn;
+        b->SetColumnWidth(mFillColumn, b->ColumnWidth(mFillColumn) - width);
+    }
 }
 
 bool cMacListView::CreateRow() {

@@ -102,6 +102,8 @@ private:
     cPoint ListPoint(const plat::HIPoint& global) const;
 
     Long mLastItemID = 0;
+    // The column made with width 0, which takes what the others leave of the frame; 0 for none.
+    Long mFillColumn = 0;
     Long mDragTargetRow = 0;
     Long mDragColumn = 0;
     Long mDragSourceRow = 0;

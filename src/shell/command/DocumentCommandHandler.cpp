@@ -22,8 +22,11 @@
 #include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
+#include "shell/window/cDocumentWindow.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/view/cUtil.h"
+#include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
 
@@ -118,7 +121,6 @@ void DocumentCommandHandler::saveFileAsTemplate(bool& checked, bool& enabled, vo
     enabled = true;
 }
 
-// The checks before the password dialogs; the dialogs themselves are not built yet.
 void DocumentCommandHandler::setFilePassword(void*) {
     if (!mDocument || !ENT_CUR_Util_SEL()) return;
     const IFilePkg* package = mDocument->DB_FilePkg();
@@ -127,10 +129,11 @@ void DocumentCommandHandler::setFilePassword(void*) {
         SHOW_OK_ALERT(0, kAlertStrings, kReadOnlyPasswordIndex);
         return;
     }
-    NotYetBuilt("setFilePassword");
+    ShellDialogs().ShowSetPassword(mDocument);
 }
 void DocumentCommandHandler::setFilePassword(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kSetPassword);
 }
 
 void DocumentCommandHandler::emailFileAsAttachment(void*) {
@@ -140,9 +143,12 @@ void DocumentCommandHandler::emailFileAsAttachment(bool& checked, bool& enabled,
     AlwaysEnabled(checked, enabled);
 }
 
-void DocumentCommandHandler::fileProperties(void*) { NotYetBuilt("fileProperties"); }
+void DocumentCommandHandler::fileProperties(void*) {
+    if (mDocument) ShellDialogs().ShowFileProperties(mDocument);
+}
 void DocumentCommandHandler::fileProperties(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ShellDialog_Built(eShellDialog::kFileProperties);
 }
 
 void DocumentCommandHandler::icalendarPublishToServer(void*) {
@@ -248,14 +254,28 @@ void DocumentCommandHandler::redo(bool& checked, bool& enabled, void*) const {
     enabled = CurCmnd_STATUS() == cCmnd::kUndone;
 }
 
-void DocumentCommandHandler::showDocumentPreferences(void*) { NotYetBuilt("showDocumentPreferences"); }
+// Opens on the Project page.
+void DocumentCommandHandler::showDocumentPreferences(void*) {
+    if (mDocument && ScheduleDialog_Built(eViewDialog::kDocumentPreferences))
+        ScheduleDialogs().ShowDocumentPreferences(mDocument, 0);
+}
 void DocumentCommandHandler::showDocumentPreferences(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ScheduleDialog_Built(eViewDialog::kDocumentPreferences);
 }
 
-void DocumentCommandHandler::showProjectInformation(void*) { NotYetBuilt("showProjectInformation"); }
+// The document's own project, through the schedule editor of its front window.
+void DocumentCommandHandler::showProjectInformation(void*) {
+    cDocumentWindow* window =
+        mDocument ? cDocumentWindow::frontDocumentWindowForDB(mDocument, false) : nullptr;
+    cSchedSRE* editor = window ? window->scheduleReportEditor() : nullptr;
+    if (!editor || !ScheduleDialogs().Dialog_Built(eViewDialog::kProjectInformation)) return;
+    ScheduleDialogs().ShowProjectInformation(*editor, kThisFileGUID);
+    window->invalidate();
+}
 void DocumentCommandHandler::showProjectInformation(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = mDocument && ScheduleDialogs().Dialog_Built(eViewDialog::kProjectInformation);
 }
 
 // Opens on the project calendar.
@@ -268,9 +288,19 @@ void DocumentCommandHandler::editWorkCalendars(bool& checked, bool& enabled, voi
     enabled = mDocument && ShellDialog_Built(eShellDialog::kWorkCalendarEditor);
 }
 
-void DocumentCommandHandler::defineRanges(void*) { NotYetBuilt("defineRanges"); }
+// The range list of the document, opened on the main view of its front window.
+void DocumentCommandHandler::defineRanges(void*) {
+    cDocumentWindow* window =
+        mDocument ? cDocumentWindow::frontDocumentWindowForDB(mDocument, false) : nullptr;
+    cUtil* view = window ? window->displayedMainUtil() : nullptr;
+    if (!view) {
+        W_Bug("DocumentCommandHandler::defineRanges: the document has no window");
+        return;
+    }
+    ScheduleDialogs().ShowRangeSetup(*view);
+}
 void DocumentCommandHandler::defineRanges(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    AlwaysEnabled(checked, enabled);
 }
 
 void DocumentCommandHandler::defineQwiksteps(void*) {

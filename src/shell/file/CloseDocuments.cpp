@@ -12,6 +12,7 @@
 #include "platform/core/Sheets.h"
 #include "platform/core/Window.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/file/AskSaveChangesSheetDelegate.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/window/WindowWalk.h"
@@ -74,7 +75,7 @@ public:
         cStr shown(name);
         FilePkg_ShowAskSaveChangesSheet(document.DB_FilePkg(), &document, &shown, !fromAutoSave, window);
     }
-    void showFileProperties(cVPlnDB&) override { W_Bug("showFileProperties - no dialog yet"); }
+    void showFileProperties(cVPlnDB& document) override { ShellDialogs().ShowFileProperties(&document); }
     bool endInPlaceEdit(cVPlnDB&) override { return ENT_CUR_Util_SEL(); }
     void hideWindow(cDocumentWindow* window) override {
         if (!window) return;

@@ -50,9 +50,9 @@ public:
     UInt indexForCommand(ULong command) const;
     // The entries after the anchor (at the top without one), a separator before them when there
     // is an anchor and after them when items follow; nothing for an empty list.
-    void insertMenuItemList(const std::vector<MenuItem>& list, ULong after) const;
+    void insertMenuItemList(const std::vector<::MenuItem>& list, ULong after) const;
     // The entry as a new item after the index (clamped to the item count).
-    void insertMenuItem(UInt index, const MenuItem& entry) const;
+    void insertMenuItem(UInt index, const ::MenuItem& entry) const;
 
 protected:
     using MenuWrapper::MenuWrapper;

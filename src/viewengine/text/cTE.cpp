@@ -170,7 +170,14 @@ bool cTE::TE_Vdate_Text_Contents(const cStr& text) const {
     result.Str_Delete(s, e - 1);
     result.Str_Insert(&text, s);
     if (result.Str_Empty()) return true;
-    if (kind <= 2) return result.Str_IsNumber(kind == 2);
+    if (kind <= 2) {
+        if (result.Str_IsNumber(kind == 2)) return true;
+        // A number being typed: a lone minus or decimal mark is accepted while a digit can
+        // still follow it.
+        cStr completed(result);
+        completed.Str_Cat("0");
+        return completed.Str_IsNumber(kind == 2);
+    }
     return result.Str_IsDouble(kind == 4);
 }
 

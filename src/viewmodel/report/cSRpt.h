@@ -306,6 +306,13 @@ public:
     void SRpt_Reset_SREs_ColOrigin();
     void SRpt_VDate_SREs_For_Mod_Duration(Long n);
 
+    // What a restored saved state does with the shown period: apply the remembered one, or fit
+    // it to all bars.
+    bool SRpt_RestorePeriod() const { return mRestorePeriod; }
+    void SRpt_Set_RestorePeriod(bool on) { mRestorePeriod = on; }
+    bool SRpt_RestoreAllBars() const { return mViewFlagJ; }
+    void SRpt_Set_RestoreAllBars(bool on) { mViewFlagJ = on; }
+
     // ---- Timeline unit, shown period and moment mapping ----
 
     Int SRpt_SchedUnits() const { return mSchedUnits; }

@@ -245,11 +245,27 @@ TEST_F(NumLibTest, NumberTests) {
         const char* text;
         bool allowMinus, isNumber, isDouble;
     } cases[] = {
-        {"12abc", false, true, false},     {"-.5", true, true, true},   {".", false, true, true},
-        {"abc", false, false, false},      {"--5", true, false, false}, {"..5", false, false, false},
-        {"-5", false, false, false},       {"", false, true, true},     {"12-3", true, false, false},
-        {"$1,234.50", false, false, true}, {"(12)", true, false, true}, {"12%%", false, true, false},
-        {"1 2", false, true, true},        {"5)", false, true, true},   {")5", false, false, false},
+        {"12abc", false, false, false},
+        {"-.5", true, true, true},
+        {".", false, false, true},
+        {"abc", false, false, false},
+        {"--5", true, false, false},
+        {"..5", false, false, false},
+        {"-5", false, false, false},
+        {"", false, false, true},
+        {"12-3", true, false, false},
+        {"$1,234.50", false, false, true},
+        {"(12)", true, false, true},
+        {"12%%", false, false, false},
+        {"1 2", false, false, true},
+        {"5)", false, false, true},
+        {")5", false, false, false},
+        // A whole number: digits, one decimal mark at most, a leading minus where allowed.
+        {"12-", true, false, false},
+        {"-", true, false, true},
+        {"-12.5", true, true, true},
+        {"12.", false, true, true},
+        {"007", false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -86,7 +86,9 @@ TEST(Calculation, ErrorsWithTheirRanges) {
         {"1 + \"abc", Lex_QuoteErr, 2, 3},
         {"\"abc", Lex_QuoteErr, 0, 0},
         {"1 + sum(2)", Lex_InvalChar, 4, 8},
-        {"3.5.1", Lex_UnknownErr, 0, 5},
+        // A word that is no whole number is no number: an unknown word, as "abc" is.
+        {"3.5.1", Lex_VarErr, 0, 0},
+        {"2 + 12abc", Lex_VarErr, 2, 3},
         {"[a] + 1", Lex_UnknownErr, 1, 2},
         {"1 # 2", Lex_InvalChar, 0, 1},
     };

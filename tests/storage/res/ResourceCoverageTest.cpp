@@ -42,6 +42,8 @@ struct Need {
 // What the code needs of each collection. Entries the code reads but may find empty are left
 // out (the folder names 1, 2, 5 and 6 of 508 are empty on purpose; 109, the 24-hour mark).
 const Need kNeeds[] = {
+    // The document preferences' AutoArchive texts.
+    {2775, VADIZ::cDialogStrings::kStrings, {{1100, 1103}, {10671, 10671}}},
     // Labels of the document's computed properties, the names of the views and privacy levels.
     {824, VADIZ::cDialogStrings::kStrings, {{19, 19}, {21, 21}, {23, 23}}},
     {825, VADIZ::cDialogStrings::kStrings, {{21, 21}, {23, 23}, {25, 25}}},
@@ -56,7 +58,7 @@ const Need kNeeds[] = {
     {825, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
     {826, VADIZ::cDialogStrings::kTooltips, {{1, 14}}},
     {827, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
-    {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
+    {4150, VADIZ::cDialogStrings::kStrings, {{1100, 1100}, {2000, 2019}}},
     // The application's own alerts: the typing alerts of a text being edited (shown by the
     // shell's alert for the editor's validation result), resources missing, the last-chance alert.
     {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {14, 22}, {43, 45}, {57, 57}, {59, 59}, {71, 71}}},

@@ -31,9 +31,9 @@ const std::set<std::string> kAttributeElements = {
     // The calendar and clock panels' controls.
     "font", "framed", "wantfocus", "wantdrawfocus", "strings",
     // The list views' flags and columns, and the work-calendar controls' and time fields' mode.
-    "flags", "columns", "mode",
+    "flags", "columns", "mode", "allowempty",
     // The edit texts' flags.
-    "multiline", "wantenter", "password", "autocorrect", "locked",
+    "multiline", "wantenter", "wanttab", "password", "autocorrect", "locked",
     // A pop-up menu whose items its controller draws.
     "ownerdraw",
     // The work calendar pop-up's undefined entry and project-calendar label.
