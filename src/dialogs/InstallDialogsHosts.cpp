@@ -10,6 +10,8 @@
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
 #include "dialogs/cShellDialogsDispatcher.h"
 #include "dialogs/cShowTipDispatcher.h"
+#include "dialogs/cSpellingDialogDispatcher.h"
+#include "dialogs/cTemplateOptionsDispatcher.h"
 #include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
@@ -35,6 +37,8 @@ cDialogsControlGraphics gDialogsControlGraphics;
 cTextExchangeDialogs gDialogsTextExchange;
 ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
+cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
+cSpellingDialogDispatcher gDialogsSpellingDispatcher;
 
 // Unpublishing asks for the publication's password here; Cancel stops the removal.
 class cDialogsEnterPassword : public IEnterPasswordHost {
@@ -62,6 +66,8 @@ void InstallDialogsHosts() {
     // A consolidation run shows its calendar differences.
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(&gDialogsCalendarDiffs);
     ResourceEditHost_Set(&gDialogsResourceEditDispatcher);
+    TemplateOptionsHost_Set(&gDialogsTemplateOptionsDispatcher);
+    SpellingDialogHost_Set(&gDialogsSpellingDispatcher);
     // The clipboard's private kind of the column outline-level styles.
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);
@@ -79,5 +85,7 @@ void UninstallDialogsHosts() {
     if (TextExchangeHost_Get() == &gDialogsTextExchange) TextExchangeHost_Set(nullptr);
     if (ConsolidationRun* run = ConsolidationRun_Get()) run->setCalendarDiffsDialog(nullptr);
     if (ResourceEditHost_Get() == &gDialogsResourceEditDispatcher) ResourceEditHost_Set(nullptr);
+    if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);
+    if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
 }

@@ -1,11 +1,14 @@
 #include "dialogs/cShellDialogsDispatcher.h"
 
 #include "dialogs/consolidation/cDefineConsolidation.h"
+#include "dialogs/prefs/cAboutDialog.h"
 #include "dialogs/prefs/cEditWorkCalendar.h"
 #include "dialogs/prefs/cFileProperties.h"
+#include "dialogs/prefs/cNewFile.h"
 #include "dialogs/prefs/cPassword.h"
 #include "dialogs/prefs/cPasswordVDate.h"
 #include "dialogs/prefs/cPreferencesApp.h"
+#include "dialogs/prefs/cSpellingOptions.h"
 #include "document/cVPlnDB.h"
 #include "package/cVPlnDBFilePkg.h"
 
@@ -13,6 +16,9 @@ bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     switch (dialog) {
     // One case per built dialog.
     case eShellDialog::kDefineConsolidation:
+    case eShellDialog::kAbout:
+    case eShellDialog::kNewFromTemplate:
+    case eShellDialog::kSpellingOptions:
     case eShellDialog::kWorkCalendarEditor:
     case eShellDialog::kFileProperties:
     case eShellDialog::kSetPassword:
@@ -33,6 +39,21 @@ bool cShellDialogsDispatcher::ShowDefineConsolidation(cVPlnDB* document) {
 bool cShellDialogsDispatcher::ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) {
     if (!document) return cLoggedShellDialogs::ShowWorkCalendarEditor(document, calendarId);
     cEditWorkCalendar::Show(document, calendarId);
+    return true;
+}
+
+bool cShellDialogsDispatcher::ShowAbout() {
+    VADIZ::cAboutDialog::Show();
+    return true;
+}
+
+bool cShellDialogsDispatcher::ShowNewFromTemplate(Int mode) {
+    return cNewFile::Show(mode == 1 ? cNewFile::kExamplesMode : cNewFile::kTemplatesMode) !=
+           cNewFile::kNothing;
+}
+
+bool cShellDialogsDispatcher::ShowSpellingOptions() {
+    cSpellingOptions::Show(nullptr);
     return true;
 }
 

@@ -13,6 +13,12 @@ public:
     bool ShowDefineConsolidation(cVPlnDB* document) override;
     // OK and Cancel both close it; what it changed at once stays, so it answers true.
     bool ShowApplicationPreferences() override;
+    // The About box has only OK: true once it has shown.
+    bool ShowAbout() override;
+    // True when OK was pressed on either page (a document was made when a file was chosen).
+    bool ShowNewFromTemplate(Int mode) override;
+    // The options are stored as the dialog closes: true once it has run.
+    bool ShowSpellingOptions() override;
     // The editor saves each calendar as it goes, so it answers true once it has run.
     bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
     // The document properties; true once it has run.

@@ -283,6 +283,15 @@ std::set<Int> QwikTipsTest_IdsInSource() {
     return ids;
 }
 
+// The preferences' tip before a default document takes new fonts is shipped, with OK and Cancel.
+TEST_F(QwikTipsTest, TheDefaultFontsTipIsShipped) {
+    std::unique_ptr<VADIZ::cUIQwikTip> tip(VADIZ::cResourceManager::ReadQwikTip(149));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->mTitle.empty());
+    EXPECT_FALSE(tip->mMessage.empty());
+    EXPECT_EQ(tip->mButtonType, VADIZ::cUIQwikTip::kOkCancel);
+}
+
 // Every tip the program raises has its resource, and reaches the box through the prompt host.
 TEST_F(QwikTipsTest, EveryTipTheProgramRaisesIsShownFromItsResource) {
     InstallDialogsHosts();

@@ -9,44 +9,30 @@
 #include "shell/alerts/cShellPromptHost.h"
 #include "support/LogCapture.h"
 
-// The shell's dialogs come through the dispatcher; those not built yet answer cancelled with a
-// line naming them, and the opening's password prompt cancels the opening.
-TEST(ShellDialogsDispatcher, AnswersEveryDialogNotBuiltAsCancelledWithItsLogLine) {
+// Every dialog of the shell is built once the dialogs library is installed, and none after it
+// went; the password dialogs and the document properties show nothing without a document.
+TEST(ShellDialogsDispatcher, BuildsEveryShellDialog) {
     InstallDialogsHosts();
     ASSERT_NE(dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()), nullptr);
     IShellDialogsHost& dialogs = ShellDialogs();
-    struct Case {
-        eShellDialog dialog;
-        const char* line;
-        std::function<bool()> show;
-    } cases[] = {
-        {eShellDialog::kAbout, "about", [&] { return dialogs.ShowAbout(); }},
-        {eShellDialog::kNewFromTemplate, "new from template", [&] { return dialogs.ShowNewFromTemplate(1); }},
-        {eShellDialog::kSpellingOptions, "spelling options", [&] { return dialogs.ShowSpellingOptions(); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_FALSE(ShellDialog_Built(c.dialog));
-        testsupport::LogCapture log;
-        EXPECT_FALSE(c.show());
-        EXPECT_TRUE(log.contains(std::string("answered as cancelled: ") + c.line));
-    }
-    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kDefineConsolidation));
-    // The password dialogs and the document properties are built; without a document they
-    // show nothing.
-    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kFileProperties));
-    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kSetPassword));
-    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kPasswordPrompt));
+    const eShellDialog all[] = {eShellDialog::kAbout,
+                                eShellDialog::kApplicationPreferences,
+                                eShellDialog::kNewFromTemplate,
+                                eShellDialog::kSpellingOptions,
+                                eShellDialog::kFileProperties,
+                                eShellDialog::kSetPassword,
+                                eShellDialog::kPasswordPrompt,
+                                eShellDialog::kWorkCalendarEditor,
+                                eShellDialog::kDefineConsolidation};
+    for (eShellDialog d : all) EXPECT_TRUE(ShellDialog_Built(d)) << int(d);
     {
         testsupport::LogCapture log;
         EXPECT_FALSE(dialogs.ShowSetPassword(nullptr));
         EXPECT_FALSE(dialogs.ShowFileProperties(nullptr));
     }
-
-    EXPECT_TRUE(ShellDialog_Built(eShellDialog::kApplicationPreferences));
     UninstallDialogsHosts();
     EXPECT_EQ(ShellDialogsHost_Get(), nullptr);
-    EXPECT_FALSE(ShellDialog_Built(eShellDialog::kAbout));
+    for (eShellDialog d : all) EXPECT_FALSE(ShellDialog_Built(d)) << int(d);
 }
 
 // The work calendar editor is built: its command is enabled, and without a document it opens

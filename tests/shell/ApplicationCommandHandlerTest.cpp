@@ -280,8 +280,7 @@ TEST_F(ApplicationCommandHandlerTest, WithNoDocumentWindowOnlyTheApplicationsCom
 // Commands whose dialog has not come yet stay disabled, even where a view has enabled them,
 // and carrying them out only logs.
 TEST_F(ApplicationCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
-    const ULong expectedLater[] = {CommandID("abou"), CommandID("OpTe"), CommandID("FoFo"),
-                                   CommandID("SpOp")};
+    const ULong expectedLater[] = {CommandID("FoFo")};
     for (ULong id : expectedLater) {
         SCOPED_TRACE(IdText(id));
         const Flags fromNothing = Update(Handler(), id);
@@ -319,6 +318,30 @@ TEST_F(ApplicationCommandHandlerTest, PreferencesOpenThroughTheDialogLauncher) {
     EXPECT_TRUE(Handler().executeCommand(pref, nullptr));
     ShellDialogsHost_Set(nullptr);
     EXPECT_EQ(launcher.shown, 1);
+}
+
+// The About box, New from Template and the spelling options go through the shell's dialog seam:
+// with no dialogs installed they are disabled, and carrying them out answers cancelled with the
+// seam's line naming the dialog.
+TEST_F(ApplicationCommandHandlerTest, DialogCommandsFollowTheDialogSeam) {
+    const struct {
+        ULong id;
+        const char* line;
+    } cases[] = {
+        {CommandID("abou"), "answered as cancelled: about"},
+        {CommandID("OpTe"), "answered as cancelled: new from template, mode"},
+        {CommandID("SpOp"), "answered as cancelled: spelling options"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(IdText(c.id));
+        const Flags f = Update(Handler(), c.id);
+        EXPECT_FALSE(f.checked);
+        EXPECT_FALSE(f.enabled);
+        testsupport::LogCapture log;
+        EXPECT_TRUE(Handler().executeCommand(c.id, nullptr));
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_TRUE(mBackend.Alerts().empty());
+    }
 }
 
 // Bold, italic and underline add the style to a selection that lacks it anywhere and take it

@@ -29,6 +29,7 @@
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "shell/app/ShellMain.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/file/NewDocuments.h"
 #include "shell/welcome/GettingStartedController.h"
 #include "shell/welcome/ZOVRolloverButton.h"
@@ -398,6 +399,38 @@ TEST_F(GettingStartedTest, ExpectedLaterNewFromTemplateIsDisabled) {
     EXPECT_TRUE(open);
     EXPECT_FALSE(lit);
     EXPECT_TRUE(mLinks.opened.empty());
+}
+
+// With the new-from-template dialog there, the button is enabled and opens it on the Templates
+// tab; the window closes unless the dialog ended with nothing chosen.
+TEST_F(GettingStartedTest, NewFromTemplateOpensTheDialog) {
+    struct Host : cLoggedShellDialogs {
+        bool chosen = false;
+        std::vector<Int> modes;
+        bool Dialog_Built(eShellDialog d) const override { return d == eShellDialog::kNewFromTemplate; }
+        bool ShowNewFromTemplate(Int mode) override {
+            modes.push_back(mode);
+            return chosen;
+        }
+    } host;
+    IShellDialogsHost* before = ShellDialogsHost_Get();
+    ShellDialogsHost_Set(&host);
+    for (bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "a file chosen" : "nothing chosen");
+        host.chosen = chosen;
+        plat::Window* w = FreshWindow();
+        ZOVGettingStartedButton* button = Controller().newFromTemplateButton();
+        EXPECT_TRUE(GettingStartedController::NewFromTemplateAvailable());
+        EXPECT_TRUE(button->IsEnabled());
+        bool openAfter = false;
+        ClickLater(button);
+        mBackend.Then([&] { openAfter = w->IsVisible() && Controller().isRunning(); });
+        if (!chosen) mBackend.CloseRequest(w);
+        Controller().runModal();
+        EXPECT_EQ(openAfter, !chosen);
+    }
+    EXPECT_EQ(host.modes, (std::vector<Int>{0, 0}));
+    ShellDialogsHost_Set(before);
 }
 
 TEST_F(GettingStartedTest, TheActionsWithNothingBehindThemSaySorry) {

@@ -84,6 +84,7 @@ protected:
         mEnv.Set("XDG_CONFIG_HOME", mHome / "config");
         mEnv.Set("XDG_DATA_DIRS", mHome / "system");
         mEnv.Set("VANTREL_DATA_DIR", mHome / "shared");
+        mEnv.Unset(cSpellMgr::kDictionaryVariable);
         fs::create_directories(mHome / "config");
         fs::create_directories(mHome / "system/hunspell");
         fs::create_directories(mHome / "shared");
@@ -148,6 +149,62 @@ std::vector<std::string> UserWords(const cSpellMgr& m) {
         words.push_back(Utf8(w));
     }
     return words;
+}
+
+// The setting names the main dictionary by its base name: the variable wins over the file, a
+// name that could lead out of the dictionary folders is not used (the program's own dictionary
+// is), and a named dictionary that is not there gives the missing-dictionary alert once. The
+// word rules follow the dictionary's language.
+TEST_F(SpellMgrTest, TheDictionarySettingNamesTheMainDictionary) {
+    // Known only to the fixture dictionary: "zebra"; to the one outside the folders: "okapi".
+    InstallDictionary(mUserFolder, "xx_TEST");
+    std::ofstream(fs::path(mUserFolder) / "xx_TEST.dic", std::ios::app) << "zebra\n";
+    fs::create_directories(mHome / "outside");
+    InstallDictionary(mHome / "outside", "x");
+    std::ofstream(mHome / "outside/x.dic", std::ios::app) << "okapi\n";
+    const fs::path settings = mHome / "config/vantrel-schedule";
+    fs::create_directories(settings);
+    struct Case {
+        const char* file;
+        const char* variable;
+        std::vector<std::string> asked;
+        const char* locale;
+        bool alert;
+    } cases[] = {
+        {nullptr, nullptr, {"zebra", "okapi"}, "en_US", false},
+        {"xx_TEST\n", nullptr, {"okapi"}, "xx_TEST", false},
+        {"nope", "xx_TEST", {"okapi"}, "xx_TEST", false},
+        {"xx_TEST", "", {"okapi"}, "xx_TEST", false},
+        {"../outside/x", nullptr, {"zebra", "okapi"}, "en_US", false},
+        {nullptr, "../outside/x", {"zebra", "okapi"}, "en_US", false},
+        {nullptr, "a/b", {"zebra", "okapi"}, "en_US", false},
+        {nullptr, "..", {"zebra", "okapi"}, "en_US", false},
+        {nullptr, ".", {"zebra", "okapi"}, "en_US", false},
+        // Without a dictionary nothing is questioned.
+        {nullptr, "fr_FR", {}, "fr_FR", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.file ? c.file : "-") << " / " << (c.variable ? c.variable : "-"));
+        fs::remove(settings / "spelling-dictionary");
+        if (c.file) std::ofstream(settings / "spelling-dictionary") << c.file;
+        if (c.variable)
+            mEnv.Set(cSpellMgr::kDictionaryVariable, c.variable);
+        else
+            mEnv.Unset(cSpellMgr::kDictionaryVariable);
+        cSpellMgr::SpellMgr_Reset_Missing_Alert();
+        mPrompts.shown.clear();
+        mDialog.asked.clear();
+        for (int run = 0; run < 2; ++run) {
+            cSpellMgr m;
+            if (run == 0) {
+                Check(m, "quick zebra okapi");
+                EXPECT_EQ(mDialog.asked, c.asked);
+                EXPECT_EQ(m.SpellMgr_Word_Locale(), c.locale);
+            }
+        }
+        EXPECT_EQ(mPrompts.OkAlerts().size(), c.alert ? 1u : 0u) << "once for the two managers";
+    }
 }
 
 // What the kit does by itself with a word that every dialog answer ignores.

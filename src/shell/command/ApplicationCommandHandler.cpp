@@ -45,10 +45,7 @@ constexpr Char kMixedStyle = 128;
 // Commands whose dialog has not come yet: disabled, and their execute only logs. Taking a
 // command off this list (and calling its dialog) enables it.
 constexpr ULong kAwaitingCallee[] = {
-    CommandID("abou"),  // the About box
-    CommandID("OpTe"),  // the new-from-template dialog
     CommandID("FoFo"),  // the text-attributes dialog
-    CommandID("SpOp"),  // the spelling options dialog
 };
 
 bool AwaitingCallee(ULong id) {
@@ -187,11 +184,10 @@ void ApplicationCommandHandler::exitApplication(bool& checked, bool& enabled, vo
     AlwaysEnabled(checked, enabled);
 }
 
-void ApplicationCommandHandler::aboutApplication(void*) {
-    if (AwaitingCallee(CommandID("abou"))) return ExecuteAwaiting("aboutApplication");
-}
+void ApplicationCommandHandler::aboutApplication(void*) { ShellDialogs().ShowAbout(); }
 void ApplicationCommandHandler::aboutApplication(bool& checked, bool& enabled, void*) const {
-    if (!UpdateAwaiting(CommandID("abou"), checked, enabled)) AlwaysEnabled(checked, enabled);
+    checked = false;
+    enabled = ShellDialog_Built(eShellDialog::kAbout);
 }
 
 void ApplicationCommandHandler::showApplicationPreferences(void*) {
@@ -212,11 +208,10 @@ void ApplicationCommandHandler::openFile(bool& checked, bool& enabled, void*) co
     AlwaysEnabled(checked, enabled);
 }
 
-void ApplicationCommandHandler::openTemplate(void*) {
-    if (AwaitingCallee(CommandID("OpTe"))) return ExecuteAwaiting("openTemplate");
-}
+void ApplicationCommandHandler::openTemplate(void*) { ShellDialogs().ShowNewFromTemplate(0); }
 void ApplicationCommandHandler::openTemplate(bool& checked, bool& enabled, void*) const {
-    if (!UpdateAwaiting(CommandID("OpTe"), checked, enabled)) AlwaysEnabled(checked, enabled);
+    checked = false;
+    enabled = ShellDialog_Built(eShellDialog::kNewFromTemplate);
 }
 
 void ApplicationCommandHandler::clearRecentFileList(void*) { cRFileMgr::RFileMgr_Clear_Files(); }
@@ -388,11 +383,10 @@ void ApplicationCommandHandler::formatFontColorDialog(void*) {
 }
 void ApplicationCommandHandler::formatFontColorDialog(bool& checked, bool&, void*) const { checked = false; }
 
-void ApplicationCommandHandler::spellingOptions(void*) {
-    if (AwaitingCallee(CommandID("SpOp"))) return ExecuteAwaiting("spellingOptions");
-}
+void ApplicationCommandHandler::spellingOptions(void*) { ShellDialogs().ShowSpellingOptions(); }
 void ApplicationCommandHandler::spellingOptions(bool& checked, bool& enabled, void*) const {
-    if (!UpdateAwaiting(CommandID("SpOp"), checked, enabled)) AlwaysEnabled(checked, enabled);
+    checked = false;
+    enabled = ShellDialog_Built(eShellDialog::kSpellingOptions);
 }
 
 void ApplicationCommandHandler::helpContents(void*) { LaunchHelp(10); }

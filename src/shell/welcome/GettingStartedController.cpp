@@ -21,6 +21,7 @@
 #include "platform/core/Window.h"
 #include "platform/layer/NibViews.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "shell/file/NewDocuments.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/welcome/ZOVRolloverButton.h"
@@ -268,14 +269,18 @@ void GettingStartedController::newBlankSchedule(View*) {
     DO_NEW_SCHEDULE(true, nullptr, 0, false);
 }
 
-bool GettingStartedController::NewFromTemplateAvailable() { return false; }
+bool GettingStartedController::NewFromTemplateAvailable() {
+    return ShellDialog_Built(eShellDialog::kNewFromTemplate);
+}
 
 void GettingStartedController::newFromTemplate(View*) {
-    // Waits for the new-from-template dialog; the button stays disabled until then.
+    // Without the dialog the button is disabled.
     if (!NewFromTemplateAvailable()) {
         W_Bug("GettingStartedController::newFromTemplate: the new-from-template dialog is not available");
         return;
     }
+    // The window stays only when nothing was chosen.
+    if (ShellDialogs().ShowNewFromTemplate(0)) close();
 }
 
 void GettingStartedController::openExistingFile(View*) {

@@ -81,11 +81,11 @@ bool HasLetter(const std::u16string& text, int32_t start, int32_t end) {
 
 // The words of a text by the ICU word rules, with letters in them: the rules count "A4" as a
 // number, but a number is a word only when it has no letter.
-std::vector<rWord> Words(const std::u16string& text) {
+std::vector<rWord> Words(const std::u16string& text, const std::string& locale) {
     std::vector<rWord> words;
     if (text.empty()) return words;
     UErrorCode err = U_ZERO_ERROR;
-    UBreakIterator* it = ubrk_open(UBRK_WORD, "en_US", text.data(), int32_t(text.size()), &err);
+    UBreakIterator* it = ubrk_open(UBRK_WORD, locale.c_str(), text.data(), int32_t(text.size()), &err);
     if (U_FAILURE(err)) return words;
     int32_t start = ubrk_first(it);
     for (int32_t end = ubrk_next(it); end != UBRK_DONE; start = end, end = ubrk_next(it)) {
@@ -166,6 +166,7 @@ struct SpellKit::Impl {
                                      {kOptReportDoubled, true},
                                      {kOptIgnoreAddresses, false}};
     std::vector<rLexicon> lexicons;
+    std::string locale = "en_US";
     std::map<Int, rBlock> blocks;
     Int nextBlock = 1;
 
@@ -282,6 +283,10 @@ Int SpellKit::ClearLex(Int lex) {
     return 0;
 }
 
+void SpellKit::SetWordLocale(const std::string& locale) { mImpl->locale = locale.empty() ? "en_US" : locale; }
+
+const std::string& SpellKit::WordLocale() const { return mImpl->locale; }
+
 std::vector<std::u16string> SpellKit::LexWords(Int lex) const {
     const rWordList* list = mImpl->List(lex);
     return list ? list->order : std::vector<std::u16string>();
@@ -300,7 +305,7 @@ Int SpellKit::CheckBlock(Int block, std::u16string* word, std::u16string* other)
     rBlock& b = found->second;
     if (word) word->clear();
     if (other) other->clear();
-    const std::vector<rWord> words = Words(b.text);
+    const std::vector<rWord> words = Words(b.text, mImpl->locale);
     for (size_t i = 0; i < words.size(); ++i) {
         const rWord& w = words[i];
         if (w.start < b.cursor) continue;

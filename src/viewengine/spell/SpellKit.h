@@ -74,6 +74,10 @@ public:
     Int GetBlock(Int block, std::u16string* text) const;
     Int CloseBlock(Int block);
 
+    // The locale whose word rules split the texts ("en_US" unless set; empty sets it back).
+    void SetWordLocale(const std::string& locale);
+    const std::string& WordLocale() const;
+
     // At most max suggestions from the open dictionaries, best first.
     std::vector<std::u16string> Suggest(const std::u16string& word, Int max) const;
 

@@ -14,6 +14,7 @@
 #include "database/field/cFld.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
+#include "storage/appdata/StandardFolders.h"
 #include "storage/file/cFileInfo.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewengine/spell/SpellKit.h"
@@ -104,17 +105,39 @@ bool cSpellMgr::SpellMgr_Lex_Open(Int lex) const {
 }
 
 bool cSpellMgr::SpellMgr_Missing_Alert_Shown() { return sMissingAlertShown; }
+
+std::string cSpellMgr::SpellMgr_Dictionary_Setting() {
+    return StandardFolders::UserSetting(kDictionaryVariable, kDictionaryFileName);
+}
+
+bool cSpellMgr::SpellMgr_Dictionary_Name_Valid(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
 void cSpellMgr::SpellMgr_Reset_Missing_Alert() { sMissingAlertShown = false; }
 
 // A dictionary is a Hunspell pair <name>.aff and <name>.dic, looked for in the user's, the
 // shared and the program's data folders, then in the system's dictionary folders.
 void cSpellMgr::SpellMgr_LoadDictionary(Int lex, Int item) {
-    cStr name;
-    name.Str_Get_From_XML_StringCollection(kDictionaryNames, item, cStr::kXMLStrings);
     std::string base;
-    name.Str_Get_UTF8string(base);
+    // The user's setting stands in for the main dictionary.
+    if (item == 1) {
+        base = SpellMgr_Dictionary_Setting();
+        if (!base.empty() && !SpellMgr_Dictionary_Name_Valid(base)) {
+            W_Bug(("cSpellMgr - the dictionary setting is not a dictionary name, so it is not used: " + base)
+                      .c_str());
+            base.clear();
+        }
+    }
+    if (base.empty()) {
+        cStr name;
+        name.Str_Get_From_XML_StringCollection(kDictionaryNames, item, cStr::kXMLStrings);
+        name.Str_Get_UTF8string(base);
+    }
+    // The main dictionary's language splits the texts into words too.
+    if (item == 1 && mKit && SpellMgr_Dictionary_Name_Valid(base)) mKit->SetWordLocale(base);
     // A name is a file name of one of the folders, never a path to elsewhere.
-    if (base.empty() || base.find('/') != std::string::npos || base == "." || base == "..") {
+    if (!SpellMgr_Dictionary_Name_Valid(base)) {
         Sys_Beep();
         W_Bug("cSpellMgr::SpellMgr_LoadDictionary - No Dictionary Name can be foud");
         // No name means no such dictionary here: there is nothing to tell the user about.
@@ -187,11 +210,11 @@ void cSpellMgr::SpellMgr_Read_Record() {
     }
 }
 
-void cSpellMgr::SpellMgr_Write_Record() {
-    if (!SpellMgr_Lex_Open(kUserLex)) return;
+Int cSpellMgr::SpellMgr_Write_Record() {
+    if (!SpellMgr_Lex_Open(kUserLex)) return 0;
     auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
         AppDRWBf_Init_New(new cAppDRWBf, kRecordFolder, kRecordType, kRecordID));
-    if (!s) return;
+    if (!s) return -1;
     s->RWBf_Build_BfBlkHdl();
     const std::vector<std::u16string> words = mKit->LexWords(mLex[kUserLex]);
     Int err = s->RWBf_Apnd_Char(Char(MachineType_Native));
@@ -206,8 +229,9 @@ void cSpellMgr::SpellMgr_Write_Record() {
         SetUnits(word, w);
         err = word.Str_ApndTo_RWBf(s.get());
     }
-    if (err || !s->AppDRWBf_Build_Data())
-        W_Bug("cSpellMgr - the spelling record cannot be written", Long(err));
+    if (!err && !s->AppDRWBf_Build_Data()) err = -1;
+    if (err) W_Bug("cSpellMgr - the spelling record cannot be written", Long(err));
+    return err;
 }
 
 void cSpellMgr::SpellMgr_SetOptions(bool o1, bool o2, bool o3, bool o4, bool o5) {
@@ -383,3 +407,5 @@ void cSpellMgr::DBSpellcheckProblemCallbacks::resolveProblemFound(const cStr& te
     bool changed = false;
     if (row.setValue(mFile, mField, nullptr, &text, &changed)) row.enter();
 }
+
+std::string cSpellMgr::SpellMgr_Word_Locale() const { return mKit ? mKit->WordLocale() : std::string(); }

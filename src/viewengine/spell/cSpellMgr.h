@@ -88,6 +88,21 @@ public:
     bool SpellMgr_Lex_Open(Int lex) const;
     Int SpellMgr_Stored_Version() const { return mVersion; }
 
+    // Writes the options and the user's words now (the manager writes them again when it goes);
+    // 0, or the error of the write.
+    Int SpellMgr_Save() { return SpellMgr_Write_Record(); }
+
+    // The main dictionary the user named instead of the program's (collection 675, item 1):
+    // VANTREL_SPELLING_DICTIONARY, else the first line of the file spelling-dictionary in the
+    // user's settings folder. A Hunspell base name ("en_GB", "de_DE"); empty when none is set.
+    static constexpr const char* kDictionaryVariable = "VANTREL_SPELLING_DICTIONARY";
+    static constexpr const char* kDictionaryFileName = "spelling-dictionary";
+    static std::string SpellMgr_Dictionary_Setting();
+    // A dictionary name is a bare file name: not empty, no "/", not "." or "..".
+    static bool SpellMgr_Dictionary_Name_Valid(const std::string& name);
+    // The locale whose word rules the check follows: the main dictionary's name.
+    std::string SpellMgr_Word_Locale() const;
+
     // Whether the alert that no dictionary was found has been shown in this run.
     static bool SpellMgr_Missing_Alert_Shown();
     // Tests start each case as a new run.
@@ -96,7 +111,7 @@ public:
 private:
     void SpellMgr_LoadDictionary(Int lex, Int item);
     void SpellMgr_Read_Record();
-    void SpellMgr_Write_Record();
+    Int SpellMgr_Write_Record();
 
     std::unique_ptr<SpellKit> mKit;
     Int mLex[kNumLex] = {-1, -1, -1, -1};

@@ -72,6 +72,10 @@ const Need kNeeds[] = {
     {503, VADIZ::cDialogStrings::kStrings, {{3, 3}, {5, 5}, {12, 14}, {18, 18}}},
     {510, VADIZ::cDialogStrings::kStrings, {{5, 5}}},
     {800, VADIZ::cDialogStrings::kStrings, {{2, 2}}},
+    // The About box's version text follows the version with item 3.
+    {800, VADIZ::cDialogStrings::kStrings, {{3, 3}}},
+    // New from Template's pages of more templates and examples.
+    {503, VADIZ::cDialogStrings::kStrings, {{15, 16}}},
     // The Undo and Redo titles of the Edit menu over a text field.
     {502, VADIZ::cDialogStrings::kStrings, {{14, 27}}},
     // The family of a report's default font.
@@ -178,7 +182,7 @@ const Need kNeeds[] = {
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}, {14, 14}}},
     // The spelling dictionaries (item 2, a second one, may be left out) and the spelling alerts.
     {675, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
-    {683, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
+    {683, VADIZ::cDialogStrings::kStrings, {{1, 3}}},
     // The three label forms of the six column-summary statistics.
     {684, VADIZ::cDialogStrings::kStrings, {{1, 18}}},
     // The toolbar strip's system items, display modes, menu and customize sheet.
