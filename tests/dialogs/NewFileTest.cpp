@@ -153,6 +153,10 @@ TEST_F(NewFileTest, ListsTemplatesAndExamplesByCategory) {
     Touch(mUser / "Templates" / "Business" / "Plan.vrt");
     Touch(mShared / "samples" / "Office" / "Move.vrl");
     Touch(mUser / "samples" / "Mine.vrl");
+    // Files beside them that cannot start a document are not offered.
+    Touch(mShared / "samples" / "README.md");
+    Touch(mShared / "samples" / "Office" / "Move.xml");
+    Touch(mShared / "Templates" / "notes.txt");
     struct {
         bool shown = false;
         Long help = 0, tab = 0;

@@ -1,6 +1,7 @@
 #include "dialogs/prefs/cNewFile.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <memory>
 
 #include "core/except/cZOVException.h"
@@ -39,6 +40,22 @@ std::wstring NewFile_Wide(const cStr& s) {
 }
 
 // The text between the last two separators of a folder's path.
+// True when name ends in extension, ignoring case; an empty extension matches nothing.
+bool NewFile_EndsWith(const std::wstring& name, const std::wstring& extension) {
+    if (extension.empty() || name.size() <= extension.size()) return false;
+    for (size_t i = 0; i < extension.size(); ++i)
+        if (std::towlower(name[name.size() - extension.size() + i]) != std::towlower(extension[i]))
+            return false;
+    return true;
+}
+
+// The schedule document's extension, (817, 7).
+std::wstring NewFile_DocumentExtension() {
+    cStr s;
+    s.Str_Get_From_XML_StringCollection(817, 7, cStr::kXMLStrings);
+    return NewFile_Wide(s);
+}
+
 std::wstring NewFile_LastComponent(std::wstring path) {
     while (!path.empty() && path.back() == L'/') path.pop_back();
     const size_t slash = path.rfind(L'/');
@@ -296,6 +313,9 @@ void cNewFile::AddFile(FileMap& map, const std::wstring& folderName, cFileInfo* 
     if (!mHasStrings) return;
     const std::wstring file = NewFile_Wide(name);
     if (file.empty() || file == L".DS_Store" || file[0] == L'.') return;
+    // Only schedule documents and templates can start a document: a read-me or an exchange
+    // file beside them is not offered.
+    if (!NewFile_EndsWith(file, mExtension) && !NewFile_EndsWith(file, NewFile_DocumentExtension())) return;
     FilePath entry;
     entry.mName = file;
     if (!mExtension.empty()) {
