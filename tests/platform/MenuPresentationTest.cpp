@@ -106,6 +106,47 @@ TEST_F(MenuPresentation, AKeyEquivalentRunsOnlyAnEnabledItem) {
     RemoveEventHandler(handler);
 }
 
+// While an application-modal dialog runs, the menu bar leaves it only the editing commands and
+// Quit: any other item is greyed and refused, by the menu and by its key; a pop-up menu is not
+// the bar's.
+TEST_F(MenuPresentation, AModalDialogLeavesTheMenuBarOnlyEditing) {
+    MenuRecorder recorder;
+    const EventTypeSpec types[] = {{FOUR_CC("cmds"), 1}, {FOUR_CC("cmds"), 2}};
+    EventHandlerRef handler = nullptr;
+    InstallEventHandler(GetApplicationEventTarget(), MenuRecorder::Handle, 2, types, &recorder, &handler);
+    MenuRef bar = nullptr;
+    CreateNewMenu(0, 0, &bar);
+    InsertMenuItemText(bar, u"File", 0, 0, 0);
+    MenuRef menu = ThreeItems();
+    InsertMenuItemText(menu, u"Copy", 3, 0, FOUR_CC("copy"));
+    SetMenuItemHierarchicalMenu(bar, 1, menu);
+    SetRootMenu(bar);
+    MenuRef popup = ThreeItems();
+    Window* modal = CreateNewWindow(kMovableModalWindowClass, 0, MakeRect(500, 500, 100, 100));
+    ShowWindow(modal);
+    BeginAppModalStateForWindow(modal);
+
+    UpdateMenuForOpening(menu);
+    EXPECT_FALSE(IsMenuItemEnabled(menu, 1));
+    EXPECT_TRUE(IsMenuItemEnabled(menu, 4));
+    recorder.events.clear();
+    EXPECT_EQ(ProcessMenuItemCommand(menu, 1), paramErr);
+    EXPECT_EQ(ProcessMenuItemCommand(menu, 4), noErr);
+    EXPECT_EQ(ProcessMenuItemCommand(popup, 1), noErr);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"process copy 4", "process plan 1"}));
+
+    EndAppModalStateForWindow(modal);
+    UpdateMenuForOpening(menu);
+    EXPECT_TRUE(IsMenuItemEnabled(menu, 1));
+    EXPECT_EQ(ProcessMenuItemCommand(menu, 1), noErr);
+    DisposeWindow(modal);
+    SetRootMenu(nullptr);
+    ReleaseMenu(popup);
+    ReleaseMenu(menu);
+    ReleaseMenu(bar);
+    RemoveEventHandler(handler);
+}
+
 rContextMenuItem Item(const char* title, bool enabled = true, bool checked = false) {
     rContextMenuItem i;
     i.title.Str_Cpy(title);

@@ -275,6 +275,29 @@ OSStatus SendMenuCommand(MenuRef menu, UInt index, ULong kind, EventTarget* targ
 
 }  // namespace
 
+namespace {
+
+bool MenuBarHolds(MenuRef menu, MenuRef in, int depth) {
+    if (!in || depth > 8) return false;
+    if (menu == in) return true;
+    for (UInt i = 1; i <= in->Count(); ++i)
+        if (MenuBarHolds(menu, in->Item(i)->submenu, depth + 1)) return true;
+    return false;
+}
+
+// While an application-modal dialog runs, the menu bar leaves it only the editing of its fields
+// and Quit (which ends the dialog's run first): no other command may start over it.
+bool BlockedByModal(MenuRef menu, const MenuItem& item) {
+    if (!ModalWindow() || !MenuBarHolds(menu, GetRootMenu(), 0)) return false;
+    static const ULong kLeftOpen[] = {FOUR_CC("undo"), FOUR_CC("redo"), FOUR_CC("cut "), FOUR_CC("copy"),
+                                      FOUR_CC("past"), FOUR_CC("clea"), FOUR_CC("sall"), FOUR_CC("quit")};
+    for (ULong c : kLeftOpen)
+        if (item.command == c) return false;
+    return item.command != 0;
+}
+
+}  // namespace
+
 void UpdateMenuForOpening(MenuRef menu, EventTarget* target) {
     if (!menu) return;
     if (!target) target = MenuCommandTarget();
@@ -283,8 +306,19 @@ void UpdateMenuForOpening(MenuRef menu, EventTarget* target) {
     populate->Set(kEventParamDirectObject, typeMenuRef, menu);
     SendMenuEvent(menu, populate.get(), target);
     // The populate handlers may have changed the items: the count is read on each turn.
+    // What a modal dialog greyed comes back before the handlers decide again.
+    for (UInt i = 1; i <= menu->Count(); ++i)
+        if (MenuItem* item = menu->Item(i); item->greyedByModal) {
+            item->enabled = true;
+            item->greyedByModal = false;
+        }
     for (UInt i = 1; i <= menu->Count(); ++i)
         if (menu->Item(i)->command) SendMenuCommand(menu, i, 2, target);
+    for (UInt i = 1; i <= menu->Count(); ++i)
+        if (MenuItem* item = menu->Item(i); item->enabled && BlockedByModal(menu, *item)) {
+            item->enabled = false;
+            item->greyedByModal = true;
+        }
     ReleaseMenu(menu);
 }
 
@@ -296,6 +330,7 @@ void UpdateMenuItemStatus(MenuRef menu, UInt index, EventTarget* target) {
 OSStatus ProcessMenuItemCommand(MenuRef menu, UInt index, EventTarget* target) {
     MenuItem* item = menu ? menu->Item(index) : nullptr;
     if (!item || !item->enabled || (item->attributes & kMenuItemAttrSeparator)) return paramErr;
+    if (BlockedByModal(menu, *item)) return paramErr;
     return SendMenuCommand(menu, index, 1, target);
 }
 

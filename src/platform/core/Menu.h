@@ -72,6 +72,8 @@ struct MenuItem {
     ULong command = 0;
     ULong attributes = 0;
     bool enabled = true;
+    // Greyed only because an application-modal dialog ran when the menu last opened.
+    bool greyedByModal = false;
     bool marked = false;
     // The key equivalent's character (upper case) and modifier bits (command 0x100 is implied).
     char16_t keyChar = 0;
