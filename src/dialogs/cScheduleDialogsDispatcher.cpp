@@ -2,7 +2,9 @@
 
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/prefs/cExportData.h"
+#include "dialogs/prefs/cHeaderFooter.h"
 #include "dialogs/prefs/cImportData.h"
+#include "dialogs/prefs/cPageOptions.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
 #include "dialogs/prefs/cProjectInformation.h"
 #include "dialogs/prefs/cResourceInfo.h"
@@ -35,6 +37,8 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kResourceInfo:
     case eViewDialog::kDocumentPreferences:
     case eViewDialog::kProjectInformation:
+    case eViewDialog::kPageOptions:
+    case eViewDialog::kHeaderFooter:
         return true;
     default:
         return false;
@@ -123,4 +127,14 @@ bool cScheduleDialogsDispatcher::ShowProjectInformation(cUtil& view, const std::
     if (!document) return false;
     cProjectInformation::Show(document, guid);
     return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowPageOptions(cUtil& view) {
+    return cPageOptions::Show(dynamic_cast<cVPlnSRE*>(&view));
+}
+
+// The schedule view's and the calendar view's header and footer.
+bool cScheduleDialogsDispatcher::ShowHeaderFooter(cUtil& view, cObj* headerFooter) {
+    auto* headFoot = dynamic_cast<cHeadFoot*>(headerFooter);
+    return headFoot && cHeaderFooter::Show(*headFoot, view);
 }

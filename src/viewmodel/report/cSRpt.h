@@ -124,6 +124,8 @@ public:
     // The result of SRpt_New_HeaderFooter; the caller keeps it.
     virtual cHeadFoot* SRpt_Init_New_HeaderFooter();
     cHeadFoot* SRpt_HeadFoot() const { return mHeadFoot; }
+    // Puts another header/footer in place and hands back the one it held (the caller owns it).
+    cHeadFoot* SRpt_Exchange_HeadFoot(cHeadFoot* headFoot);
     // The area between header and footer; the empty rectangle and false without a header/footer.
     bool SRpt_Get_HeadFoot_UsableRect(Rect paper, Rect page, Rect content, Rect* out);
     // Replaces the header/footer by a fresh one, giving its fonts back to the font map.

@@ -110,6 +110,13 @@ bool cSRpt::SRpt_Get_Paper_Page_Rects(Rect* paper, Rect* page, Rect* inner) {
 cHeadFoot* cSRpt::SRpt_New_HeaderFooter() { return new cHeadFoot(this); }
 cHeadFoot* cSRpt::SRpt_Init_New_HeaderFooter() { return SRpt_New_HeaderFooter(); }
 
+cHeadFoot* cSRpt::SRpt_Exchange_HeadFoot(cHeadFoot* headFoot) {
+    cHeadFoot* old = mHeadFoot;
+    mHeadFoot = headFoot;
+    if (mHeadFoot) mHeadFoot->HeadFoot_Set_Owner(this);
+    return old;
+}
+
 bool cSRpt::SRpt_Get_HeadFoot_UsableRect(Rect paper, Rect page, Rect content, Rect* out) {
     if (!mHeadFoot) {
         if (out) *out = Rect{0, 0, 0, 0};
