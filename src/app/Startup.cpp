@@ -141,6 +141,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterShellObjTypes();
     InstallShellHosts();
     InstallDialogsHosts();
+    InstallDesktopPrinting();
     RegisterScriptingObjTypes();
     InstallScriptingHosts();
     InstallAppImportHost();

@@ -17,6 +17,7 @@
 #include "exchange/ical/ciCalendarImportExport.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
@@ -40,6 +41,11 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kPageOptions:
     case eViewDialog::kHeaderFooter:
         return true;
+    // The page setup is the desktop's, where there is one.
+    case eViewDialog::kPageSetup: {
+        const IPrintDialogHost* host = PrintDialogHost_Get();
+        return host && host->PrintDialog_Has_PageSetup();
+    }
     default:
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/InstallPlatformHosts.h"
 
+#include <cstring>
+
 #include <sstream>
 #include <string>
 
@@ -157,6 +159,13 @@ void InstallPlatformHosts() {
 #ifdef VANTREL_HAVE_GTK
     SetDesktopBackendMaker(&MakeGtkBackend);
     plat::DesktopServices_Set(&plat::GtkDesktopServices::Shared());
+#endif
+}
+
+void InstallDesktopPrinting() {
+#ifdef VANTREL_HAVE_GTK
+    if (plat::HasBackend() && std::strcmp(plat::CurrentBackend().Name(), "gtk") == 0)
+        plat::InstallGtkBackendPrinting();
 #endif
 }
 

@@ -5,3 +5,6 @@
 
 void InstallPlatformHosts();
 void UninstallPlatformHosts();
+// After the program's hosts: when the desktop's backend runs, its page-setup and print dialogs
+// and printers take the place of the program's own minimal print dialog.
+void InstallDesktopPrinting();

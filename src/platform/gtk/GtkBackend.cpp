@@ -24,6 +24,7 @@
 #include "platform/core/Sheets.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
+#include "platform/gtk/GtkPrinting.h"
 #include "platform/gtk/SessionBus.h"
 
 namespace plat {
@@ -990,6 +991,9 @@ public:
         mHelpTag = nullptr;
     }
 
+    // The window the printing dialogs are modal on.
+    GtkWindow* PrintParent() { return Parent(); }
+
 private:
     static GtkWidget* AlertDialog(const AlertRequest& alert, GtkWindow* parent) {
         const GtkMessageType type = alert.style == 1   ? GTK_MESSAGE_INFO
@@ -1679,6 +1683,14 @@ IBackend* MakeGtkBackend() {
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
     backend = new GtkBackend;
     return backend;
+}
+
+void InstallGtkBackendPrinting() {
+    if (!MakeGtkBackend()) return;
+    InstallGtkPrinting(+[]() -> GtkWindow* {
+        auto* gtk = static_cast<GtkBackend*>(MakeGtkBackend());
+        return gtk ? gtk->PrintParent() : nullptr;
+    });
 }
 
 }  // namespace plat

@@ -13,6 +13,7 @@ public:
 
     // No page-setup dialog yet: the page setup keeps its format, as without a dialog.
     bool PrintDialog_PageSetup(cPrPageFormat& format, Long* err) override;
+    bool PrintDialog_Has_PageSetup() const override { return false; }
     // Chooses the job's file; fails with kPrErr_Output when there is no folder to print into.
     bool PrintDialog_Print(cPrSettings& settings, cPrPageFormat& format, Long* err) override;
     // An alert names the file written, or the file that could not be.

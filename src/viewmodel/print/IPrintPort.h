@@ -71,6 +71,8 @@ public:
     // Told when the job of an accepted print dialog has ended, with the settings it ran with:
     // printed, or not with the print manager's error (0 when the view stopped it).
     virtual void PrintDialog_Job_Ended(const cPrSettings& /*settings*/, bool /*printed*/, Long /*err*/) {}
+    // Whether it has a page-setup dialog to offer.
+    virtual bool PrintDialog_Has_PageSetup() const { return true; }
 };
 
 // Not owned; null removes the host.

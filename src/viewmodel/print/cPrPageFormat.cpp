@@ -64,6 +64,33 @@ bool ParseLines(const char* data, Long n, const char* head, std::map<std::string
 
 std::vector<char> Bytes(const std::string& s) { return std::vector<char>(s.begin(), s.end()); }
 
+// A text value on one line: backslash and line feed written as \\ and \n.
+std::string EscapedLine(const std::string& v) {
+    std::string out;
+    for (char c : v) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c != '\r')
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::string UnescapedLine(const std::string& v) {
+    std::string out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '\\' && i + 1 < v.size()) {
+            ++i;
+            out.push_back(v[i] == 'n' ? '\n' : v[i]);
+        } else {
+            out.push_back(v[i]);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 bool cPrPageFormat::PageFormat_Valid() const {
@@ -167,6 +194,8 @@ std::vector<char> cPrSettings::PrintSettings_Flatten() const {
     std::string s = std::string(kSettingsHead) + "\nfirst=" + std::to_string(mFirstPage) +
                     "\nlast=" + std::to_string(mLastPage) + "\ndestination=" + std::to_string(mDestination) +
                     "\n";
+    if (!mPrinter.empty()) s += "printer=" + EscapedLine(mPrinter) + "\n";
+    if (!mToolkitSettings.empty()) s += "toolkit=" + EscapedLine(mToolkitSettings) + "\n";
     return Bytes(s);
 }
 
@@ -181,6 +210,8 @@ bool cPrSettings::PrintSettings_Unflatten(const char* data, Long n) {
         if (!ParseLong(kv["destination"], &d) || d < 1 || d > MaxI) return false;
         s.mDestination = Int(d);
     }
+    if (kv.count("printer")) s.mPrinter = UnescapedLine(kv["printer"]);
+    if (kv.count("toolkit")) s.mToolkitSettings = UnescapedLine(kv["toolkit"]);
     if (!s.PrintSettings_Valid()) return false;
     s.mJobName = mJobName;
     *this = s;
@@ -190,5 +221,5 @@ bool cPrSettings::PrintSettings_Unflatten(const char* data, Long n) {
 bool cPrSettings::operator==(const cPrSettings& o) const {
     return mFirstPage == o.mFirstPage && mLastPage == o.mLastPage && mMinPage == o.mMinPage &&
            mMaxPage == o.mMaxPage && mDestination == o.mDestination && mJobName == o.mJobName &&
-           mOutputPath == o.mOutputPath;
+           mOutputPath == o.mOutputPath && mPrinter == o.mPrinter && mToolkitSettings == o.mToolkitSettings;
 }

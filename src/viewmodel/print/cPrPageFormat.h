@@ -52,6 +52,10 @@ public:
     std::string mJobName;
     // Where the job goes when the print dialog chose a file; not stored.
     std::string mOutputPath;
+    // The printer the print dialog chose (empty for the default port's own output) and the
+    // toolkit's own settings of the job as text, both stored so that the dialog offers them again.
+    std::string mPrinter;
+    std::string mToolkitSettings;
 
     bool PrintSettings_Valid() const;
     std::vector<char> PrintSettings_Flatten() const;

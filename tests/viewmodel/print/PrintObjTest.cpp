@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -383,6 +385,24 @@ TEST(PrintSettings, FlattenedFormsReadBackAndRefuseOtherText) {
     EXPECT_EQ(t.mLastPage, 0);
     const char* badSettings = "vantrel-print-settings 1\nfirst=x\n";
     EXPECT_FALSE(t.PrintSettings_Unflatten(badSettings, Long(std::strlen(badSettings))));
+}
+
+// The printer and the toolkit's settings are texts of their own lines: line feeds and backslashes
+// in them come back as they were, and settings without them read as before.
+TEST(PrintSettingsText, PrinterAndToolkitSettingsRoundTrip) {
+    cPrSettings s;
+    s.mPrinter = "Office \\ 2nd floor";
+    s.mToolkitSettings = "[Print Settings]\nn-copies=2\nprinter=Office\r\n";
+    const std::vector<char> flat = s.PrintSettings_Flatten();
+    EXPECT_EQ(std::count(flat.begin(), flat.end(), '\n'), 6);
+    cPrSettings t;
+    ASSERT_TRUE(t.PrintSettings_Unflatten(flat.data(), Long(flat.size())));
+    EXPECT_EQ(t.mPrinter, s.mPrinter);
+    EXPECT_EQ(t.mToolkitSettings, "[Print Settings]\nn-copies=2\nprinter=Office\n");
+    const char* old = "vantrel-print-settings 1\nfirst=2\nlast=4\ndestination=1\n";
+    ASSERT_TRUE(t.PrintSettings_Unflatten(old, Long(std::strlen(old))));
+    EXPECT_TRUE(t.mPrinter.empty());
+    EXPECT_TRUE(t.mToolkitSettings.empty());
 }
 
 }  // namespace
