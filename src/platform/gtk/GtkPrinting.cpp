@@ -15,6 +15,7 @@
 #include "core/log/W_Bug.h"
 #include "graphics/quartz/QuartzDrawingContext.h"
 #include "viewmodel/print/IPrintPort.h"
+#include "viewmodel/print/cPDFPrintPort.h"
 #include "viewmodel/print/cPrPageFormat.h"
 
 namespace plat {
@@ -223,80 +224,43 @@ private:
     const cFontMap* mFontMap = nullptr;
 };
 
-// A session of the port installed before, with the jobs for a chosen printer taken here.
-class cGtkPrintSession : public IPrintSession {
+// A session of the desktop's printers: only jobs, which the PDF port hands over when their
+// settings name a printer.
+class cGtkPrinterSession : public IPrintSession {
 public:
-    explicit cGtkPrintSession(std::unique_ptr<IPrintSession> inner) : mInner(std::move(inner)) {}
-
-    Long Session_Error() override { return mError ? mError : mInner->Session_Error(); }
-    // The defaults keep the printer and the toolkit's settings, which the dialog offers again.
-    Long Session_Default_PrintSettings(cPrSettings& out) override {
-        const std::string printer = out.mPrinter, toolkit = out.mToolkitSettings;
-        const Long err = mInner->Session_Default_PrintSettings(out);
-        out.mPrinter = printer;
-        out.mToolkitSettings = toolkit;
-        return err;
-    }
-    Long Session_Default_PageFormat(cPrPageFormat& out) override {
-        return mInner->Session_Default_PageFormat(out);
-    }
-    Long Session_Validate_PrintSettings(cPrSettings& s) override {
-        return mInner->Session_Validate_PrintSettings(s);
-    }
-    Long Session_Validate_PageFormat(cPrPageFormat& f) override {
-        return mInner->Session_Validate_PageFormat(f);
-    }
-    Long Session_Convert_OldPrintRecord(const char* record, Long n, cPrSettings& settings,
-                                        cPrPageFormat& format) override {
-        return mInner->Session_Convert_OldPrintRecord(record, n, settings, format);
+    Long Session_Error() override { return mError; }
+    Long Session_Default_PrintSettings(cPrSettings&) override { return mError = 0; }
+    Long Session_Default_PageFormat(cPrPageFormat&) override { return mError = 0; }
+    Long Session_Validate_PrintSettings(cPrSettings&) override { return mError = 0; }
+    Long Session_Validate_PageFormat(cPrPageFormat&) override { return mError = 0; }
+    Long Session_Convert_OldPrintRecord(const char*, Long, cPrSettings&, cPrPageFormat&) override {
+        return mError = kPrErr_Invalid;
     }
     Long Session_Begin_Document(const cPrSettings& settings, const cPrPageFormat& format,
                                 const cFontMap* fontMap) override {
-        mError = 0;
-        mToPrinter = !settings.mPrinter.empty() && settings.mOutputPath.empty();
-        if (!mToPrinter) return mInner->Session_Begin_Document(settings, format, fontMap);
         return mError = mPrinterJob.Begin(settings, format, fontMap);
     }
     ZOV::DrawingContext* Session_Begin_Page(Long* err) override {
-        if (!mToPrinter) return mInner->Session_Begin_Page(err);
         Long e = 0;
         ZOV::DrawingContext* context = mPrinterJob.BeginPage(&e);
         mError = e;
         if (err) *err = e;
         return context;
     }
-    Long Session_End_Page() override {
-        if (!mToPrinter) return mInner->Session_End_Page();
-        return mError = mPrinterJob.EndPage();
-    }
-    Long Session_End_Document() override {
-        if (!mToPrinter) return mInner->Session_End_Document();
-        mToPrinter = false;
-        return mError = mPrinterJob.End();
-    }
+    Long Session_End_Page() override { return mError = mPrinterJob.EndPage(); }
+    Long Session_End_Document() override { return mError = mPrinterJob.End(); }
 
 private:
-    std::unique_ptr<IPrintSession> mInner;
     cGtkPrinterJob mPrinterJob;
-    bool mToPrinter = false;
     Long mError = 0;
 };
 
-class cGtkPrintPort : public IPrintPort {
+class cGtkPrinterPort : public IPrintPort {
 public:
-    explicit cGtkPrintPort(IPrintPort* inner) : mInner(inner) {}
     std::unique_ptr<IPrintSession> PrintPort_Create_Session(Long* err) override {
-        if (!mInner) {
-            if (err) *err = kPrErr_NoPrinter;
-            return nullptr;
-        }
-        std::unique_ptr<IPrintSession> inner = mInner->PrintPort_Create_Session(err);
-        if (!inner) return nullptr;
-        return std::make_unique<cGtkPrintSession>(std::move(inner));
+        if (err) *err = 0;
+        return std::make_unique<cGtkPrinterSession>();
     }
-
-private:
-    IPrintPort* mInner;
 };
 
 class cGtkPrintDialogs : public IPrintDialogHost {
@@ -461,8 +425,9 @@ void InstallGtkPrinting(GtkWindow* (*parent)()) {
     gPrintParent = parent;
     static cGtkPrintDialogs dialogs;
     PrintDialogHost_Set(&dialogs);
-    static cGtkPrintPort port(PrintPortHost_Get());
-    PrintPortHost_Set(&port);
+    static cGtkPrinterPort printers;
+    if (auto* pdf = dynamic_cast<cPDFPrintPort*>(PrintPortHost_Get()))
+        pdf->PDFPort_Set_PrinterPort(&printers);
 }
 
 }  // namespace plat

@@ -1,8 +1,8 @@
 // The desktop's page-setup and print dialogs and its printers, for the GTK backend: the dialogs
 // run window-modal on the document window behind IPrintDialogHost, and a job for a chosen printer
 // goes through a GtkPrintJob, each page drawn by the cairo drawing context on the job's surface.
-// A job to a PDF file, and every job without a chosen printer, stays with the port installed
-// before (the PDF port).
+// A job to a PDF file, and every job without a chosen printer, stays with the PDF port, which
+// hands the others to the printers.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -15,8 +15,8 @@ class cPrSettings;
 
 namespace plat {
 
-// Installs the dialogs and the printer port; parent gives the document window to be modal on
-// (null: none). Once; later calls change nothing.
+// Installs the dialogs and gives the PDF port the desktop's printers; parent gives the document window to be
+// modal on (null: none). Once; later calls change nothing.
 void InstallGtkPrinting(GtkWindow* (*parent)());
 
 // The conversions the dialogs and the port use, between the program's page format and print

@@ -46,10 +46,14 @@ public:
 
     Long Session_Error() override { return mError; }
 
+    // The job name, the printer and the printer's own settings stay: the print dialog offers
+    // them again.
     Long Session_Default_PrintSettings(cPrSettings& out) override {
-        const std::string job = out.mJobName;
+        const std::string job = out.mJobName, printer = out.mPrinter, toolkit = out.mToolkitSettings;
         out = cPrSettings();
         out.mJobName = job;
+        out.mPrinter = printer;
+        out.mToolkitSettings = toolkit;
         return mError = 0;
     }
     Long Session_Default_PageFormat(cPrPageFormat& out) override {
@@ -100,6 +104,13 @@ public:
                                 const cFontMap* fontMap) override {
         Discard();
         if (!format.PageFormat_Valid() || !settings.PrintSettings_Valid()) return mError = kPrErr_Invalid;
+        if (!settings.mPrinter.empty() && settings.mOutputPath.empty())
+            if (IPrintPort* printers = mPort.PDFPort_PrinterPort()) {
+                Long err = 0;
+                mPrinter = printers->PrintPort_Create_Session(&err);
+                if (!mPrinter) return mError = err ? err : kPrErr_NoPrinter;
+                return mError = mPrinter->Session_Begin_Document(settings, format, fontMap);
+            }
         mPath = mPort.PDFPort_Output_Path(settings);
         if (mPath.empty()) return mError = kPrErr_Output;
         Double r[4];
@@ -111,6 +122,11 @@ public:
     }
 
     ZOV::DrawingContext* Session_Begin_Page(Long* err) override {
+        if (mPrinter) {
+            ZOV::DrawingContext* context = mPrinter->Session_Begin_Page(err);
+            mError = mPrinter->Session_Error();
+            return context;
+        }
         Long e = 0;
         if (!mContext || mPageOpen) {
             e = kPrErr_NotInJob;
@@ -130,6 +146,7 @@ public:
     }
 
     Long Session_End_Page() override {
+        if (mPrinter) return mError = mPrinter->Session_End_Page();
         if (!mContext || !mPageOpen) return mError = kPrErr_NotInJob;
         mContext->restoreState();
         mPageOpen = false;
@@ -137,6 +154,11 @@ public:
     }
 
     Long Session_End_Document() override {
+        if (mPrinter) {
+            const Long e = mPrinter->Session_End_Document();
+            mPrinter.reset();
+            return mError = e;
+        }
         if (!mContext) return mError = kPrErr_NotInJob;
         if (mPageOpen) Session_End_Page();
         Long e = 0;
@@ -185,6 +207,7 @@ private:
     }
 
     void Discard() {
+        mPrinter.reset();
         if (mContext && mPageOpen) mContext->restoreState();
         mContext.reset();
         mPageOpen = false;
@@ -194,6 +217,8 @@ private:
     cPDFPrintPort& mPort;
     Long mError = 0;
     std::unique_ptr<ZOV::PDFDrawingContext> mContext;
+    // The printer's session of a job for a printer.
+    std::unique_ptr<IPrintSession> mPrinter;
     ZOV::Rectangle mPaper;
     std::string mPath;
     Long mPages = 0;

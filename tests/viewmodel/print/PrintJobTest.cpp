@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "PrintTestSupport.h"
 #include "core/text/cStr.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/cPrPageFormat.h"
 #include "viewmodel/print/cPrintObj.h"
@@ -196,6 +198,93 @@ TEST(PrintJob, TheMeterCountsStepsPerPage) {
     view.pages = 3;
     EXPECT_TRUE(obj.PrintObj_Do_PrJob(&view));
     EXPECT_EQ(meter.log, (std::vector<std::string>{"begin 801,48 max 22", "11", "22", "end"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's printers as the PDF port hands them a job: pages counted, nothing written.
+class cCountingPrinters : public IPrintPort {
+public:
+    class Session : public IPrintSession {
+    public:
+        explicit Session(cCountingPrinters& p) : mPrinters(p) {}
+        Long Session_Error() override { return 0; }
+        Long Session_Default_PrintSettings(cPrSettings&) override { return 0; }
+        Long Session_Default_PageFormat(cPrPageFormat&) override { return 0; }
+        Long Session_Validate_PrintSettings(cPrSettings&) override { return 0; }
+        Long Session_Validate_PageFormat(cPrPageFormat&) override { return 0; }
+        Long Session_Convert_OldPrintRecord(const char*, Long, cPrSettings&, cPrPageFormat&) override {
+            return kPrErr_Invalid;
+        }
+        Long Session_Begin_Document(const cPrSettings& s, const cPrPageFormat& f, const cFontMap*) override {
+            mPrinters.printer = s.mPrinter;
+            mContext = std::make_unique<ZOV::PDFDrawingContext>(
+                ZOV::Rectangle(0, 0, float(f.mWidth), float(f.mHeight)), nullptr);
+            return 0;
+        }
+        ZOV::DrawingContext* Session_Begin_Page(Long* err) override {
+            if (err) *err = 0;
+            ++mPrinters.pages;
+            return mContext.get();
+        }
+        Long Session_End_Page() override { return 0; }
+        Long Session_End_Document() override {
+            ++mPrinters.jobs;
+            return mPrinters.failEnd ? kPrErr_Output : 0;
+        }
+
+    private:
+        cCountingPrinters& mPrinters;
+        std::unique_ptr<ZOV::PDFDrawingContext> mContext;
+    };
+    std::unique_ptr<IPrintSession> PrintPort_Create_Session(Long* err) override {
+        if (err) *err = 0;
+        return std::make_unique<Session>(*this);
+    }
+    std::string printer;
+    int pages = 0, jobs = 0;
+    bool failEnd = false;
+};
+
+// A job whose settings name a printer goes to the desktop's printers; one with a file, or with
+// no printers there, is the PDF port's own.
+TEST(PrintJob, AChosenPrinterTakesTheJobAndAFileStaysAPDF) {
+    cPrintScope scope;
+    cCountingPrinters printers;
+    cPrintObj obj;
+    cRecordingPrJobView view;
+    view.pages = 4;
+    obj.PrintObj_PrintSettings()->mPrinter = "Office";
+    scope.port.PDFPort_Set_PrinterPort(&printers);
+    EXPECT_TRUE(obj.PrintObj_Do_PrJob(&view));
+    EXPECT_EQ(printers.printer, "Office");
+    EXPECT_EQ(printers.pages, 4);
+    EXPECT_TRUE(PdfFiles(scope.folder.path()).empty());
+
+    // The printer refusing the job is a failed job.
+    printers.failEnd = true;
+    EXPECT_FALSE(obj.PrintObj_Do_PrJob(&view));
+    EXPECT_EQ(PRINTER_ERR(), kPrErr_Output);
+    printers.failEnd = false;
+
+    obj.PrintObj_PrintSettings()->mOutputPath = scope.folder / "chosen.pdf";
+    EXPECT_TRUE(obj.PrintObj_Do_PrJob(&view));
+    EXPECT_EQ(printers.jobs, 2);
+    EXPECT_EQ(PdfFiles(scope.folder.path()), (std::vector<std::string>{"chosen.pdf"}));
+
+    obj.PrintObj_PrintSettings()->mOutputPath.clear();
+    scope.port.PDFPort_Set_PrinterPort(nullptr);
+    EXPECT_TRUE(obj.PrintObj_Do_PrJob(&view));
+    EXPECT_EQ(printers.jobs, 2);
+    EXPECT_EQ(PdfFiles(scope.folder.path()), (std::vector<std::string>{"Plan.pdf", "chosen.pdf"}));
+    // The defaults keep the printer and its settings for the dialog to offer again.
+    obj.PrintObj_PrintSettings()->mToolkitSettings = "[Print Settings]\ncopies=2\n";
+    ASSERT_TRUE(OPEN_PRINTER());
+    wPrMgr->PrMgr_Session()->Session_Default_PrintSettings(*obj.PrintObj_PrintSettings());
+    EXPECT_EQ(obj.PrintObj_PrintSettings()->mPrinter, "Office");
+    EXPECT_EQ(obj.PrintObj_PrintSettings()->mToolkitSettings, "[Print Settings]\ncopies=2\n");
 }
 
 }  // namespace
