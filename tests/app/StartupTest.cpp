@@ -704,6 +704,8 @@ const rHost kInstalledHosts[] = {
     {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
      [] { return PrintDialogHost_Get() != nullptr; }},
     {"RangeViewsHost", "shell", [] { return RangeViewsHost_Get() != nullptr; }},
+    {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
+    {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
@@ -715,8 +717,6 @@ const rHost kInstalledHosts[] = {
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
-    {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
     {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},

@@ -21,12 +21,14 @@
 #include "support/PdfPrintScope.h"
 #include "support/PopplerTools.h"
 #include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/print/cCalViewHFoot.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/cPrPageFormat.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/InstallViewsHosts.h"
 #include "views/ViewsTestSupport.h"
 #include "views/calendar/CalendarFixture.h"
 #include "views/calendar/view/cCalendarView.h"
@@ -410,6 +412,39 @@ TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
         EXPECT_EQ(p.mRangeStart, c.start);
         EXPECT_EQ(p.mRangeFinish, c.finish);
     }
+}
+
+// With the views' hosts in place, a printed calendar's footer numbers its pages truly.
+TEST(CalendarPrint, PageAndPagesPrintTheTrueNumbers) {
+    if (!CalPrintTest_Poppler()) GTEST_SKIP() << "pdfinfo, pdftotext or pdftoppm is missing";
+    InstallViewsHosts();
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    cCalViewProp& p = f.Props();
+    p.ResizeCalendarBodyHeight(CalPrintTest_Day(2026, 3, 15), CalPrintTest_Day(2026, 5, 10), 132);
+    p.mPageLayout = 3;
+    cCalViewHFoot* headFoot = p.CalViewProp_HeadFoot();
+    ASSERT_NE(headFoot, nullptr);
+    rCellContent cell = cHeadFoot::HeadFoot_Build_CellContent(1, rCellContent::kCalc, nullptr);
+    const cStr formula("=\"Sheet \" + [Page] + \" of \" + [Pages]");
+    headFoot->HeadFoot_AddCell(&cell, 1, kHeadFootFooter, &formula);
+    headFoot->HeadFoot_Set_FooterShown(true);
+    testsupport::PdfPrintScope print{"vantrel-calendar-pages"};
+    cVPlnSRE::rPrintViewArg arg;
+    arg.showDialog = false;
+    v.executeCommand(CommandID("prnt"), &arg);
+    const std::string pdf = print.port.PDFPort_Last_Output();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_EQ(CalPrintTest_PdfPages(pdf), 3);
+    for (int page = 1; page <= 3; ++page) {
+        bool ok = false;
+        const std::string n = std::to_string(page);
+        const std::string text =
+            testsupport::RunTool("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' -", &ok);
+        EXPECT_NE(text.find("Sheet " + n + " of 3"), std::string::npos) << text;
+    }
+    HeadFootPagesHost_Set(nullptr);
+    HeadFootViewsHost_Set(nullptr);
 }
 
 // A print dialog that accepts or cancels, counting its runs.

@@ -101,14 +101,24 @@ bool cCalendarView::Util_PrJob_VDate(Long*, Int* meterSteps, Int* meterCollectio
 
 Int cCalendarView::Util_PrJob_NumPages() { return mPageBreaks ? Int(mPageBreaks->mNumLines) : 0; }
 
+namespace {
+cCalendarView* sPrintingCalendarView = nullptr;
+}  // namespace
+
+cCalendarView* cCalendarView::printingCalendarView() { return sPrintingCalendarView; }
+
 bool cCalendarView::Util_PrJob_Draw_Page(ZOV::DrawingContext& context, Int page, Long*, bool) {
     Rect paper = NullRect, sheet = NullRect, printable = NullRect;
     CalViewUtil_Get_Paper_Page_Rects(&paper, &sheet, &printable);
     CalViewUtil_VDate_Before_Printing(printable, page);
     // A page outside the table would show the screen's layout: it stays blank.
     if (CalViewUtil_ActiveProps() == CalViewUtil_PrintProps()) {
+        // Its header and footer number the page of this calendar.
+        cCalendarView* const before = sPrintingCalendarView;
+        sPrintingCalendarView = this;
         CalViewUtil_Draw(context);
         CalViewUtil_Draw_HeaderFooter(context);
+        sPrintingCalendarView = before;
     }
     CalViewUtil_VDate_After_Printing();
     return true;

@@ -78,6 +78,8 @@ public:
 
     // The front document window's current view when it is a calendar view, else null.
     static cCalendarView* frontCalendarView(bool visibleOnly);
+    // The calendar drawing a printed page now, whichever window is in front; null between pages.
+    static cCalendarView* printingCalendarView();
 
     // Attaches the schedule view model's calendar properties to this view.
     cCalendarView(IUtilViewHost& host, cSchedSRE* schedView);
