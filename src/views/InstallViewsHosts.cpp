@@ -67,7 +67,7 @@ cCalendarView* FrontCalendar() {
 // The page numbers and the front views that headers and footers print.
 class cHeadFootViewHosts : public IHeadFootPagesHost, public IHeadFootViewsHost {
 public:
-    bool HeadFoot_Pages(const cSRpt* owner, Int* page, Int* count) override {
+    bool HeadFoot_Pages(const cSRpt* owner, Int* page, Long* count) override {
         // While a job prints, its own page counts, whichever window is in front.
         if (wPrMgr && wPrMgr->PrMgr_JobRunning()) return false;
         if (cCalendarView* view = cCalendarView::frontCalendarView(false)) {

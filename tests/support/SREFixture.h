@@ -49,6 +49,11 @@ public:
     void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext&, Int, Long, const Rect&) const override {}
     void SRE_Draw_Row_BackGround(ZOV::DrawingContext&, Long, const Rect&) const override {}
     void SRE_Draw_PgItems(ZOV::DrawingContext&, Rect, Rect, UInt, UInt) const override {}
+    // The built page-break tables grown to these counts, as a very long schedule leaves them.
+    void GrowPageBreaks(Long down, Long across) {
+        if (mvPgBreakTbl) mvPgBreakTbl->Set_NumLines(down);
+        if (mhPgBreakTbl) mhPgBreakTbl->Set_NumLines(across);
+    }
 
     int menuRefreshes = 0;
 };

@@ -61,7 +61,7 @@ public:
         log.push_back("changeToolSelection " + std::to_string(t));
     }
     rMoment momentForPoint(const ZOV::Point2D&) const override { return moment; }
-    Int pageCount() const override { return pages; }
+    Long pageCount() const override { return pages; }
     Int Util_PrJob_CurrentPage() override { return currentPage; }
     void statusLayoutName(cStr* out) const override { out->Str_Cpy(&layoutName); }
     void statusFilterText(cStr* out) const override { out->Str_Cpy(&filterText); }

@@ -55,7 +55,7 @@ public:
     bool fontsEnabled = false;
     Int utilityType() const override { return 5; }
     rMoment momentForPoint(const ZOV::Point2D&) const override { return rMoment(); }
-    Int pageCount() const override { return 1; }
+    Long pageCount() const override { return 1; }
     bool fontCommandsShouldBeEnabled() const override { return fontsEnabled; }
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 // A layout that cannot make progress (a page too small for any part) stops here instead of
 // paginating forever.
-constexpr size_t kMaxPages = 32767;
+constexpr size_t kMaxPages = 1000000;
 
 // Where a cut part goes on: the cut item again with its shown part hidden, or the next one.
 void ContinueAfter(Long last, Int cutPixels, Int fullSize, Long* next, Int* offset) {

@@ -370,7 +370,7 @@ public:
     // ---- Pagination and printing (cSRE_Pages.cpp) ----
     // The three rectangles are read and written back (a tiled chart may grow them).
     bool SRE_Build_PgBreaks(Rect* paper, Rect* printable, Rect* page, rPrintOptions options);
-    Int pageCount() const override;
+    Long pageCount() const override;
     // Lays the editor out for page n (1-based, row by row across); the view rectangle comes back.
     void SRE_VDate_Page(Rect page, Rect* viewRect, rPrintDrawOptions options, Int n);
     // Reason 1: a tiled chart wider than 32000 pixels, 2: taller; shows alert 801/36 or 801/37.
@@ -399,7 +399,7 @@ public:
     Int SRE_Tiled_vPages() const { return mTiledVPages; }
     Int SRE_Tiled_hPages() const { return mTiledHPages; }
     bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) override;
-    Int Util_PrJob_NumPages() override { return pageCount(); }
+    Long Util_PrJob_NumPages() override { return pageCount(); }
     Int Util_PrJob_CurrentPage() override { return mCurPage; }
     bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* jobState, bool last) override;
 

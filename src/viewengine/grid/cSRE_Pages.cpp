@@ -22,9 +22,10 @@ Long CeilDiv(Long a, Long b) { return b <= 0 ? 0 : a <= 0 ? 0 : (a + b - 1) / b;
 
 }  // namespace
 
-Int cSRE::pageCount() const {
+// Counted in 32 bits: a long schedule cut across several pages has more than 32,767.
+Long cSRE::pageCount() const {
     if (!mvPgBreakTbl || !mhPgBreakTbl) return 0;
-    return Int(std::min<Long>(32767, mvPgBreakTbl->mNumLines * mhPgBreakTbl->mNumLines));
+    return Long(std::min<int64_t>(MaxL, int64_t(mvPgBreakTbl->mNumLines) * mhPgBreakTbl->mNumLines));
 }
 
 void cSRE::SRE_Alert_Invalid_PrintPreviewPageOptions(Long reason) {

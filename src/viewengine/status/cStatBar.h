@@ -16,7 +16,7 @@ class IStatusPreview {
 public:
     virtual ~IStatusPreview() = default;
     virtual Int statusPageNumber() const = 0;
-    virtual Int statusPageCount() const = 0;
+    virtual Long statusPageCount() const = 0;
     virtual Double statusMagnification(bool* fit) const = 0;
 };
 

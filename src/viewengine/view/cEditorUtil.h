@@ -10,7 +10,7 @@ public:
     using cUtil::cUtil;
 
     virtual rMoment momentForPoint(const ZOV::Point2D& p) const = 0;
-    virtual Int pageCount() const = 0;
+    virtual Long pageCount() const = 0;
 
     // The name of the view model's current layout; empty when there is none.
     virtual void statusLayoutName(cStr* out) const;

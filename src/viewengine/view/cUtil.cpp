@@ -148,7 +148,7 @@ bool cUtil::Util_Context_Click(Point) { return false; }
 bool cUtil::Util_MouseWheel(Int, Point) { return false; }
 bool cUtil::Util_Point_In_Control(Point) { return false; }
 bool cUtil::Util_PrJob_VDate(Long*, Int*, Int*, Int*) { return true; }
-Int cUtil::Util_PrJob_NumPages() { return 1; }
+Long cUtil::Util_PrJob_NumPages() { return 1; }
 Int cUtil::Util_PrJob_CurrentPage() { return 1; }
 const cFontMap* cUtil::Util_PrJob_Get_FontMap() { return nullptr; }
 bool cUtil::Util_PrJob_Draw_Page(ZOV::DrawingContext&, Int, Long*, bool) { return true; }

@@ -72,7 +72,7 @@ public:
     virtual bool Util_MouseWheel(Int direction, Point p);
     virtual bool Util_Point_In_Control(Point p);
     virtual bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex);
-    virtual Int Util_PrJob_NumPages();
+    virtual Long Util_PrJob_NumPages();
     virtual Int Util_PrJob_CurrentPage();
     virtual const cFontMap* Util_PrJob_Get_FontMap();
     virtual bool Util_PrJob_Draw_Page(ZOV::DrawingContext& context, Int page, Long* jobState, bool last);

@@ -7,7 +7,7 @@ bool cUtilPrJobView::Util_PrJob_VDate(Long* flags, Int* steps, Int* collection, 
     return mView.Util_PrJob_VDate(flags, steps, collection, index);
 }
 
-Int cUtilPrJobView::Util_PrJob_NumPages() { return mView.Util_PrJob_NumPages(); }
+Long cUtilPrJobView::Util_PrJob_NumPages() { return mView.Util_PrJob_NumPages(); }
 
 const cFontMap* cUtilPrJobView::fontMap() const { return mView.fontMap(); }
 

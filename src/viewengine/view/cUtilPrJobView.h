@@ -10,7 +10,7 @@ class cUtilPrJobView : public IPrJobView {
 public:
     explicit cUtilPrJobView(cUtil& view) : mView(view) {}
     bool Util_PrJob_VDate(Long* flags, Int* steps, Int* collection, Int* index) override;
-    Int Util_PrJob_NumPages() override;
+    Long Util_PrJob_NumPages() override;
     const cFontMap* fontMap() const override;
     bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* state, bool last) override;
     bool Util_PrJob_WindowTitle(cStr& out) override;

@@ -23,8 +23,9 @@ ICellTextHost* CellTextHost_Get() { return sCellTextHost; }
 void SelectionEditHost_Set(ISelectionEditHost* host) { sSelectionHost = host; }
 ISelectionEditHost* SelectionEditHost_Get() { return sSelectionHost; }
 
-void HeadFoot_Host_Pages(const cSRpt* owner, Int* page, Int* count) {
-    Int p = 0, n = 0;
+void HeadFoot_Host_Pages(const cSRpt* owner, Int* page, Long* count) {
+    Int p = 0;
+    Long n = 0;
     if (!sPagesHost || !sPagesHost->HeadFoot_Pages(owner, &p, &n)) {
         p = wPrMgr ? wPrMgr->PrMgr_JobPage() : 0;
         n = wPrMgr ? wPrMgr->PrMgr_JobNumPages() : 0;

@@ -22,7 +22,7 @@ public:
     // The page being printed or previewed for the owner's header and footer, and the page count:
     // the front calendar view, else the front calendar print preview, else the owner's front
     // schedule-type editor. False when no view knows.
-    virtual bool HeadFoot_Pages(const cSRpt* owner, Int* page, Int* count) = 0;
+    virtual bool HeadFoot_Pages(const cSRpt* owner, Int* page, Long* count) = 0;
 };
 
 class ICellTextHost {
@@ -90,7 +90,7 @@ void SelectionEditHost_Set(ISelectionEditHost* host);
 ISelectionEditHost* SelectionEditHost_Get();
 
 // Through the installed hosts, with the fallbacks above.
-void HeadFoot_Host_Pages(const cSRpt* owner, Int* page, Int* count);
+void HeadFoot_Host_Pages(const cSRpt* owner, Int* page, Long* count);
 void HeadFoot_Draw_Cell_Text(ZOV::DrawingContext& context, const rTInfo& attrs, const rCellEInfo& info,
                              Rect r, Rect clip, const cStr& text);
 bool HeadFoot_End_Selection_Edit();

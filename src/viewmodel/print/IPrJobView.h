@@ -17,7 +17,7 @@ public:
     // Prepares the page breaks; the job flags (bit 0: pages in reverse order) and the progress
     // meter's steps per page and label (collection, index). False when the pages cannot be laid out.
     virtual bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) = 0;
-    virtual Int Util_PrJob_NumPages() = 0;
+    virtual Long Util_PrJob_NumPages() = 0;
     virtual const cFontMap* fontMap() const = 0;
     // Draws one page (1-based); jobState starts at 0 for the job. False stops the job.
     virtual bool Util_PrJob_Draw_Page(ZOV::DrawingContext& context, Int page, Long* jobState, bool last) = 0;

@@ -501,8 +501,8 @@ Int cHeadFoot::HeadFoot_PageNum() {
     return page;
 }
 
-Int cHeadFoot::HeadFoot_NumPages() {
-    Int count = 0;
+Long cHeadFoot::HeadFoot_NumPages() {
+    Long count = 0;
     HeadFoot_Host_Pages(mOwner, nullptr, &count);
     return count;
 }

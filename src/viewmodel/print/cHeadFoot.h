@@ -143,7 +143,7 @@ public:
 
     // The page being printed or previewed and the page count.
     Int HeadFoot_PageNum();
-    Int HeadFoot_NumPages();
+    Long HeadFoot_NumPages();
     // The owner's first live editor, or null.
     ISRE* HeadFoot_FrontSRE() const;
     cHFCalc* HeadFoot_Calc() const { return mCalc; }

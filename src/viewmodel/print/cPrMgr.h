@@ -45,8 +45,8 @@ public:
 
     // The page of the job being printed and the job's page count; 0 outside a job.
     Int PrMgr_JobPage() const { return mJobPage; }
-    Int PrMgr_JobNumPages() const { return mJobNumPages; }
-    void PrMgr_Set_JobPage(Int page, Int count) {
+    Long PrMgr_JobNumPages() const { return mJobNumPages; }
+    void PrMgr_Set_JobPage(Int page, Long count) {
         mJobPage = page;
         mJobNumPages = count;
     }
@@ -60,7 +60,7 @@ private:
     Long mState = kNeverOpened;
     std::unique_ptr<IPrintSession> mSession;
     Int mJobPage = 0;
-    Int mJobNumPages = 0;
+    Long mJobNumPages = 0;
     bool mJobRunning = false;
 };
 

@@ -381,7 +381,7 @@ bool cPrintObj::PrintObj_Show_PrJob(IPrJobView* view, bool showDialog) {
     if (showDialog) {
         session->Session_Default_PrintSettings(*mPrintSettings);
         if (view->Util_PrJob_VDate(&flags, &steps, &collection, &index)) {
-            const Int n = view->Util_PrJob_NumPages();
+            const Long n = view->Util_PrJob_NumPages();
             const Long last = n > 0 ? Long(n) : cPrSettings::kAllPages;
             mPrintSettings->mMinPage = 1;
             mPrintSettings->mMaxPage = last;
@@ -438,7 +438,7 @@ bool cPrintObj::PrintObj_Print_PrJob(Long flags, Int meterSteps, Int meterCollec
     IPrJobView* view = mRefUtil;
     IPrintSession* session = wPrMgr ? wPrMgr->PrMgr_Session() : nullptr;
     if (!view || !session || !mPrintSettings || !mPageFormat) return false;
-    const Int n = view->Util_PrJob_NumPages();
+    const Long n = view->Util_PrJob_NumPages();
     if (n <= 0) return false;
 
     Long first = mPrintSettings->mFirstPage, last = mPrintSettings->mLastPage;

@@ -110,7 +110,7 @@ cPrintPreviewUtil::~cPrintPreviewUtil() = default;
 void cPrintPreviewUtil::PgE_Build_Page(Int) {}
 
 void cPrintPreviewUtil::PgE_Set_PageNum(Long page) {
-    const Int count = pageCount();
+    const Long count = pageCount();
     // Without pages there is nothing to go to.
     if (count < 1) return;
     const Int n = Int(std::clamp<Long>(page, 1, count));
@@ -123,7 +123,7 @@ void cPrintPreviewUtil::PgE_Set_PageNum(Long page) {
     cStatBar::VDate();
 }
 
-Int cPrintPreviewUtil::pageCount() const { return Int(Long(mPagesAcross) * Long(mPagesDown)); }
+Long cPrintPreviewUtil::pageCount() const { return Long(mPagesAcross) * Long(mPagesDown); }
 
 void cPrintPreviewUtil::PgE_VDate(bool invalidateView) {
     PgE_VDate_Rects();
@@ -136,7 +136,7 @@ void cPrintPreviewUtil::PgE_Rebuild_PgBreaks(bool invalidateView, bool fitToView
     PgE_Build_PgBreaks();
     PgE_Inval_PageImage();
     if (!isShown()) return;
-    const Int count = pageCount();
+    const Long count = pageCount();
     if (mPageNum > count) mPageNum = count;
     // A view that had no pages and has some now shows the first.
     if (mPageNum < 1 && count > 0) mPageNum = 1;

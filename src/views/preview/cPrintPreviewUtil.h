@@ -66,7 +66,7 @@ public:
     // Clamps to 1..pageCount(); commits and clears the selection before it changes the page.
     virtual void PgE_Set_PageNum(Long page);
     // Pages across times pages down.
-    virtual Int pageCount() const;
+    virtual Long pageCount() const;
     virtual void PgE_VDate(bool invalidateView);
     // Page breaks and the four rectangles; false when the view cannot be paginated. The base
     // answers true and changes nothing.
@@ -109,7 +109,7 @@ public:
     bool isFitToView() const { return mFitToView; }
     // The page and zoom sections of the window's status bar.
     Int statusPageNumber() const override { return mPageNum; }
-    Int statusPageCount() const override { return pageCount(); }
+    Long statusPageCount() const override { return pageCount(); }
     Double statusMagnification(bool* fit) const override {
         if (fit) *fit = mFitToView;
         return Double(mMagnification);

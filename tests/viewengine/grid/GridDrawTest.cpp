@@ -433,7 +433,7 @@ public:
     bool Util_PrJob_VDate(Long* flags, Int* steps, Int* collection, Int* index) override {
         return mE.Util_PrJob_VDate(flags, steps, collection, index);
     }
-    Int Util_PrJob_NumPages() override { return mE.Util_PrJob_NumPages(); }
+    Long Util_PrJob_NumPages() override { return mE.Util_PrJob_NumPages(); }
     const cFontMap* fontMap() const override { return nullptr; }
     bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* state, bool last) override {
         return mE.Util_PrJob_Draw_Page(dc, page, state, last);
@@ -468,6 +468,22 @@ TEST(GridPages, NoPagesUntilPageBreaksAreBuilt) {
     EXPECT_GE(g.E().pageCount(), 1);
     g.E().SRE_Disp_PgBreak_Tbls();
     EXPECT_EQ(g.E().pageCount(), 0);
+}
+
+// Pages are counted in 32 bits: 3,300 pages down by 20 across is 66,000 pages, for the editor,
+// the print job and a header's [Pages] alike.
+TEST(GridPages, ALongScheduleCountsMoreThan32767Pages) {
+    Grid g;
+    Build(g.E());
+    g.E().GrowPageBreaks(3300, 20);
+    EXPECT_EQ(g.E().pageCount(), 66000);
+    EXPECT_EQ(g.E().Util_PrJob_NumPages(), 66000);
+    INIT_PrMgr();
+    wPrMgr->PrMgr_Set_JobPage(40000, g.E().Util_PrJob_NumPages());
+    cHeadFoot headFoot(g.f->report);
+    EXPECT_EQ(headFoot.HeadFoot_NumPages(), 66000);
+    wPrMgr->PrMgr_Set_JobPage(0, 0);
+    g.E().SRE_Disp_PgBreak_Tbls();
 }
 
 TEST(GridPages, FitToPagesKeepsTimelineColumnsEvenAndAtLeastFour) {

@@ -50,7 +50,7 @@ class cFixedPages : public IHeadFootPagesHost {
 public:
     cFixedPages(Int p, Int n) : page(p), count(n) { HeadFootPagesHost_Set(this); }
     ~cFixedPages() override { HeadFootPagesHost_Set(nullptr); }
-    bool HeadFoot_Pages(const cSRpt*, Int* p, Int* n) override {
+    bool HeadFoot_Pages(const cSRpt*, Int* p, Long* n) override {
         if (p) *p = page;
         if (n) *n = count;
         return true;

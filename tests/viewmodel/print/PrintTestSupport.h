@@ -33,7 +33,7 @@ public:
 class cRecordingPrJobView : public IPrJobView {
 public:
     bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) override;
-    Int Util_PrJob_NumPages() override { return pages; }
+    Long Util_PrJob_NumPages() override { return pages; }
     const cFontMap* fontMap() const override { return nullptr; }
     bool Util_PrJob_Draw_Page(ZOV::DrawingContext& context, Int page, Long* jobState, bool last) override;
     bool Util_PrJob_WindowTitle(cStr& out) override;

@@ -99,7 +99,7 @@ bool cCalendarView::Util_PrJob_VDate(Long*, Int* meterSteps, Int* meterCollectio
     return true;
 }
 
-Int cCalendarView::Util_PrJob_NumPages() { return mPageBreaks ? Int(mPageBreaks->mNumLines) : 0; }
+Long cCalendarView::Util_PrJob_NumPages() { return mPageBreaks ? Long(mPageBreaks->mNumLines) : 0; }
 
 namespace {
 cCalendarView* sPrintingCalendarView = nullptr;

@@ -93,7 +93,7 @@ public:
     cObj* headerFooter() const override;
     const cFontMap* fontMap() const override;
     const cFontMap* Util_PrJob_Get_FontMap() override;
-    Int pageCount() const override { return mCurrentPage; }
+    Long pageCount() const override { return mCurrentPage; }
     Int Util_PrJob_CurrentPage() override { return mCurrentPage; }
     rMoment momentForPoint(const ZOV::Point2D& p) const override;
 
@@ -197,7 +197,7 @@ public:
     // and label are the schedule view's and the flags stay as they are.
     bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) override;
     // The lines of the page-break table; 0 before the first preparation.
-    Int Util_PrJob_NumPages() override;
+    Long Util_PrJob_NumPages() override;
     // Lays out page (1-based) with the print copy of the properties, draws it with its header
     // and footer and attaches the model's properties again.
     bool Util_PrJob_Draw_Page(ZOV::DrawingContext& context, Int page, Long* jobState, bool last) override;
