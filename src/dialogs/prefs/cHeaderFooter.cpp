@@ -38,6 +38,12 @@ constexpr const char* kHeaderFooterSource = "UI/Dialogs/uiHeaderFooter";
 
 cHeaderFooter* sHeaderFooterShown = nullptr;
 
+// The dialog's texts: the question before Paste All replaces cells.
+constexpr Long kHeaderFooterTexts = 3050;
+// The calculated texts offered: the menu items of the collection each header and footer class
+// names (526, 826 or 827), in pairs of a name and the formula it inserts.
+constexpr cStr::XML_StringCollections kCalcTextKind = cStr::kXMLMenuItems;
+
 std::wstring HeaderFooterWide(const cStr& s) {
     std::wstring out;
     s.Str_Get(out);
@@ -99,14 +105,14 @@ void cHeaderFooter::BuildCalculationLists(Long collection) {
     mFunctionTexts.clear();
     Long n = 0;
     try {
-        n = cStrLst::XML_StringCollection_NumStrings(collection, cStr::kXMLMenuItems);
+        n = cStrLst::XML_StringCollection_NumStrings(collection, kCalcTextKind);
     } catch (const std::exception&) {
         n = 0;
     }
     if (n < 2) return;
     for (Long i = 1; i <= n - 1; i += 2) {
-        mFunctionNames.push_back(HeaderFooterWide(cStr(collection, i, cStr::kXMLMenuItems)));
-        mFunctionTexts.push_back(HeaderFooterWide(cStr(collection, i + 1, cStr::kXMLMenuItems)));
+        mFunctionNames.push_back(HeaderFooterWide(cStr(collection, i, kCalcTextKind)));
+        mFunctionTexts.push_back(HeaderFooterWide(cStr(collection, i + 1, kCalcTextKind)));
     }
 }
 
@@ -168,9 +174,10 @@ void cHeaderFooter::CopyAll() {
 
 void cHeaderFooter::PasteAll() {
     if (!FIND_SCRAP(kScrapKind)) return;
-    if (!mHeadFoot->HeadFoot_IsEmpty() &&
-        !cQwikBox::QwikBox_SHOW(kLayout, kPasteQuestion, cQwikBox::kButtTwo, cQwikBox::kIconCaution))
-        return;
+    if (!mHeadFoot->HeadFoot_IsEmpty()) {
+        const cStr question(kHeaderFooterTexts, kPasteQuestion, cStr::kXMLStrings);
+        if (!cQwikBox::QwikBox_SHOW(&question, cQwikBox::kButtTwo, cQwikBox::kIconCaution)) return;
+    }
     auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
     if (!INIT_NEW_RWBf(stream.get(), 512, true, MachineType_Native) ||
         stream->ScrapRWBf_Load_Scrap(kScrapKind) <= 0)

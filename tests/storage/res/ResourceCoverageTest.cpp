@@ -58,6 +58,12 @@ const Need kNeeds[] = {
     {825, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
     {826, VADIZ::cDialogStrings::kTooltips, {{1, 14}}},
     {827, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
+    // The calculated texts the header and footer dialog inserts, in (name, formula) pairs, and
+    // its question before Paste All replaces cells.
+    {526, VADIZ::cDialogStrings::kMenuItems, {{1, 12}}},
+    {826, VADIZ::cDialogStrings::kMenuItems, {{1, 18}}},
+    {827, VADIZ::cDialogStrings::kMenuItems, {{1, 12}}},
+    {3050, VADIZ::cDialogStrings::kStrings, {{2000, 2000}}},
     {4150, VADIZ::cDialogStrings::kStrings, {{1100, 1100}, {2000, 2019}}},
     // The application's own alerts: the typing alerts of a text being edited (shown by the
     // shell's alert for the editor's validation result), resources missing, the last-chance alert.
