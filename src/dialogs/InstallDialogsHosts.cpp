@@ -15,10 +15,13 @@
 #include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
+#include "dialogs/format/cFormatTimePeriodSum.h"
 #include "dialogs/prefs/cEnterPassword.h"
 #include "exchange/publish/IEnterPasswordHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
+#include "viewmodel/summary/ITimePerSumFormatHost.h"
+#include "viewmodel/vplan/cVRLTimePerSum.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
@@ -50,6 +53,15 @@ public:
     }
 };
 cDialogsEnterPassword gDialogsEnterPassword;
+
+// The schedule view's time-period summary formats its rows here.
+class cDialogsTimePerSumFormat : public ITimePerSumFormatHost {
+public:
+    void showTimePerSumFormat(cTimePeriodSummary& summary) override {
+        if (auto* schedule = dynamic_cast<cVRLTimePerSum*>(&summary)) cFormatTimePeriodSum::Show(schedule);
+    }
+};
+cDialogsTimePerSumFormat gDialogsTimePerSumFormat;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -71,6 +83,7 @@ void InstallDialogsHosts() {
     // The clipboard's private kind of the column outline-level styles.
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);
+    TimePerSumFormatHost_Set(&gDialogsTimePerSumFormat);
 }
 
 void UninstallDialogsHosts() {
@@ -88,4 +101,5 @@ void UninstallDialogsHosts() {
     if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);
     if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
+    if (TimePerSumFormatHost_Get() == &gDialogsTimePerSumFormat) TimePerSumFormatHost_Set(nullptr);
 }
