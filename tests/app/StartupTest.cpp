@@ -621,8 +621,11 @@ const rHost kInstalledHosts[] = {
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ScheduleFormsHost (the activity information form)", "dialogs",
      [] { return ScheduleFormsHost_Get() != nullptr; }},
-    {"SREDialogsHost (the formula editor and insert column)", "dialogs",
-     [] { return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn); }},
+    {"SREDialogsHost (the formula editor, insert column and the timescale format)", "dialogs",
+     [] {
+         return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn) &&
+                SREDialogsHost_Get()->Dialog_Built(eViewDialog::kFormatTimescale);
+     }},
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
     {"ColumnFormatHost (the column format dialog)", "dialogs",
      [] {
