@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLDocument.h"
 #include "database/db/cDBMgr.h"
@@ -91,6 +92,8 @@ TEST_F(MindMapImport, TaskInformation) {
     ASSERT_NE(probe, nullptr);
     rMoment day;  // 2 March 2009, as the project calendar starts it
     ASSERT_TRUE(MindManagerXML::Utils::ParseDateTime(L"2009-03-02T17:45:00", day, probe));
+    EXPECT_EQ(day.day, cDateTime::DateTime_DayNum_From_Date(3, 2, 2009));
+    EXPECT_EQ(day.minute, 480) << "the day's first working time, whatever the time after T";
     const UInt milestone = probe->VPlnDB_Get_First_MilestoneStyleID();
     struct Case {
         const char* name;
@@ -107,6 +110,9 @@ TEST_F(MindMapImport, TaskInformation) {
          false, true, true, NilD},
         {"percent 0 leaves the value", "<ap:Task TaskPercentage=\"0\" TaskPriority=\"urn:mindjet:Prio3\"/>",
          NilD, false, false, false, 3},
+        // Were the 0 written, the start would read as an actual start.
+        {"percent 0 with a start", "<ap:Task StartDate=\"2009-03-02T17:45:00\" TaskPercentage=\"0\"/>", NilD,
+         true, false, false, NilD},
         {"start without T", "<ap:Task StartDate=\"2009-03-02\" TaskPriority=\"urn:mindjet:Prio9\"/>", NilD,
          false, false, false, 9},
         {"unknown priority", "<ap:Task TaskPriority=\"high\" DurationHours=\"4\"/>", NilD, false, false,
