@@ -10,6 +10,7 @@
 #include "core/text/cStr.h"
 #include "core/xml/CXMLDocument.h"
 #include "database/db/cDBMgr.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/settings/cDocProperties.h"
 #include "engine/calendar/cWrkCal.h"
@@ -221,6 +222,18 @@ TEST_F(MindMapImport, Resources) {
         EXPECT_EQ(child.find("Bob") != std::string::npos, c.summarize) << child;
         const std::string bare = text(rows[3].bars[0]);
         EXPECT_EQ(bare.find("Ann") != std::string::npos, std::string(c.bare).size() > 0) << bare;
+        // The bare subtopic inherits ",Ann;Bob" when parents summarise: no resource without a name.
+        const cFileObj* resources = db->DB_File(kResourcesFile);
+        ASSERT_NE(resources, nullptr);
+        int named = 0, unnamed = 0;
+        for (UInt r = 1; r <= resources->File_Highest_RecID(); ++r) {
+            if (resources->File_Record_Free(r, nullptr)) continue;
+            rValue name;
+            db->DB_Get_Value(kResourcesFile, kResourcesFile, 2, r, true, name);
+            ++(name.empty() ? unnamed : named);
+        }
+        EXPECT_EQ(unnamed, 0);
+        EXPECT_EQ(named, 3) << "Ann, Bob and Cy";
         if (c.parent) {
             std::string parent;
             for (UInt bar : rows[1].bars)
