@@ -928,6 +928,35 @@ TEST_F(ConsolidationRunTest, ALegendListsTheMastersCopiesOfItsStyles) {
     }
 }
 
+// A bar style the sub-project deleted goes from the master at the next merge, and the master's
+// copy of a legend that listed it shows the default style there.
+TEST_F(ConsolidationRunTest, ALegendLosesABarStyleTheSubProjectDeleted) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}});
+    std::vector<UInt> styles;
+    const cFileObj* subStyles = sub->DB_File(5);
+    for (UInt s = 1; s <= subStyles->File_Highest_RecID(); ++s)
+        if (!subStyles->File_Record_Free(s, nullptr)) styles.push_back(s);
+    ASSERT_GE(styles.size(), 2u);
+    AddPicture(sub, ActivityNamed(sub, u"A"), u"{legend}", kPict_Composite,
+               LegendData(sub, {styles[0], styles[1]}));
+    const std::string path = mDir / "Sub.vrl";
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    AddFile(path, L"Sub");
+    Table().getUpdates();
+    const std::vector<UInt> first = LegendStyles(mMaster, PictureWithGUID(mMaster, u"{legend}"));
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_NE(first[1], 0u);
+
+    sub->VPlnDB_Delete_BarStyle(styles[1], false);
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Close_DB(sub);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    Table().getUpdates();
+    EXPECT_TRUE(mMaster->DB_File(5)->File_Record_Free(first[1], nullptr)) << "the style went";
+    EXPECT_EQ(LegendStyles(mMaster, PictureWithGUID(mMaster, u"{legend}")), (std::vector<UInt>{first[0], 0}));
+}
+
 // A bar that a merge adds takes the master's next bar number; merging again keeps the numbers.
 TEST_F(ConsolidationRunTest, NewBarsTakeTheMastersNextBarNumbers) {
     cVPlnDB* sub = MakeDoc({{"A", 1, 1}, {"B", 1, 1}});
