@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "ViewDialogsFixture.h"
+#include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/format/cFormatTimescale.h"
 #include "dialogs/format/cFormatTimescaleDisplayTab.h"
 #include "ui/control/cCheckBox.h"
+#include "ui/control/cControlGroup.h"
 #include "ui/control/cEditText.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cSpinBox.h"
@@ -353,6 +355,76 @@ TEST_F(FormatTimescaleTest, OneLineIsWrittenWholeFromTheDisplayPage) {
     EXPECT_EQ(std::u16string(line.mDisp.generic.prefix), std::u16string(u"Period number "));
     EXPECT_EQ(std::u16string(line.mDisp.date.sep[0]), std::u16string(u"abcde"));
     EXPECT_TRUE(doc->DB_Mod());
+}
+
+}  // namespace
+
+namespace {
+
+// The quarter groups repair the line's forms and choose the button of the forms they show.
+TEST_F(FormatTimescaleTest, QuarterGroupsRepairAndChooseTheirButton) {
+    struct Case {
+        Int unit, number, label;
+        ULong group, button;
+        Int storedNumber, storedLabel;
+    } cases[] = {
+        {5, 0, 5, 1097, 1104, 2, 2}, {5, 3, 0, 1097, 1100, 3, 0}, {5, 4, 1, 1097, 1100, 4, 1},
+        {5, 1, 0, 1097, 1671, 1, 0}, {7, 4, 2, 1083, 1091, 4, 2}, {7, 2, 0, 1083, 1084, 2, 0},
+        {7, 9, 9, 1083, 1092, 2, 2},
+    };
+    Grow(2);
+    SelectLines(kTopLines, {2});
+    std::vector<std::string> failures;
+    Then([&] {
+        DisplayPage* page = Ctl()->DisplayTab();
+        for (const Case& c : cases) {
+            rScaleLine& line = Ctl()->WorkingLine();
+            line.mKind = c.unit;
+            line.mGeneric = 0;
+            line.mDisp.quarter.number = c.number;
+            line.mDisp.quarter.label = c.label;
+            auto* group = Pane<VADIZ::cControlGroup>(c.group);
+            page->HandleControlGroupSetup(group, c.group);
+            const std::string at = std::to_string(c.unit) + "/" + std::to_string(c.number) + "/" +
+                                   std::to_string(c.label) + ": ";
+            if (ULong(group->GetControlValue()) != c.button)
+                failures.push_back(at + "button " + std::to_string(group->GetControlValue()));
+            if (line.mDisp.quarter.number != c.storedNumber || line.mDisp.quarter.label != c.storedLabel)
+                failures.push_back(at + "stored " + std::to_string(line.mDisp.quarter.number) + "," +
+                                   std::to_string(line.mDisp.quarter.label));
+        }
+        Press(Ctl()->Window(), kCancel);
+    });
+    Open();
+    EXPECT_TRUE(failures.empty()) << testing::PrintToString(failures);
+}
+
+// In Japanese the month and one weekday name buttons are hidden and week numbers offer only no
+// prefix or the short one, which a prefixed line takes.
+TEST_F(FormatTimescaleTest, JapaneseHidesNameFormsAndLongWeekPrefixes) {
+    const Long country = cUApp::getCountryCode();
+    cUApp::setCountryCode(40);
+    Grow(2);
+    Top()->mUnit = 2;
+    rScaleLine* line = Top()->Scale_LinePtr(2);
+    line->mMaster = 0;
+    line->mKind = 3;
+    line->mGeneric = 0;
+    line->mDisp.weekNumbers = 1;
+    line->mDisp.date.month = 1;
+    SelectLines(kTopLines, {2});
+    std::vector<bool> hidden;
+    Int prefix = 0;
+    Then([&] {
+        for (ULong id : {1027UL, 1025UL, 1028UL, 1037UL, 1079UL, 1080UL, 1078UL, 1081UL})
+            hidden.push_back(!Ctl()->Window()->FindPaneByID(id)->IsVisible());
+        prefix = Ctl()->WorkingLine().mDisp.date.month;
+        Press(Ctl()->Window(), kCancel);
+    });
+    Open();
+    cUApp::setCountryCode(country);
+    EXPECT_EQ(hidden, (std::vector<bool>{true, true, true, true, true, true, false, false}));
+    EXPECT_EQ(prefix, 2);
 }
 
 }  // namespace
