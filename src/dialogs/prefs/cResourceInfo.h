@@ -135,6 +135,8 @@ public:
     // The action cells of the Other fields list, by column id: notes, hyperlink and picture.
     void DrawActionCell(ZOV::DrawingContext& context, UInt column, const VADIZ::cRect& cell) const;
     void DoActionCell(UInt column);
+    // A web address (fields 160 to 162) through the hyperlink properties.
+    void EditURL(UInt field);
 
     // The suggestions of a combo box's field (3, 18, 90, 92).
     const std::vector<std::wstring>& ContentList(UInt field) const;
