@@ -560,6 +560,9 @@ TEST_F(ResourceInfoTest, TheFullNameAndAddressButtonsEditTheirParts) {
 struct InfoTest_Hyperlinks : ISREDialogsHost {
     InfoTest_Hyperlinks() : previous(SREDialogsHost_Get()) { SREDialogsHost_Set(this); }
     ~InfoTest_Hyperlinks() override { SREDialogsHost_Set(previous); }
+    bool Dialog_Built(eViewDialog dialog) const override {
+        return dialog != eViewDialog::kURLProperties || built;
+    }
     bool ShowURLProperties(cVPlnSRE&, cURLObj* url) override {
         ++asked;
         if (!confirm) return false;
@@ -571,6 +574,7 @@ struct InfoTest_Hyperlinks : ISREDialogsHost {
         return true;
     }
     ISREDialogsHost* previous;
+    bool built = true;
     bool confirm = true;
     int asked = 0;
 };
@@ -590,8 +594,8 @@ struct InfoTest_FrontView : ICommandChainHost {
     ICommandChainHost* previous;
 };
 
-// The three web address buttons edit their URL through the hyperlink properties; the display
-// beside each shows the confirmed name and OK stores the URL. A cancelled edit changes nothing.
+// The web address buttons edit their URL through the hyperlink properties; the display beside
+// each shows the confirmed name and OK stores the URL. A cancelled edit changes nothing.
 TEST_F(ResourceInfoTest, TheWebAddressButtonsEditTheirUrls) {
     fx->MakeEditor();
     InfoTest_FrontView front(fx->editor);
@@ -630,14 +634,20 @@ TEST_F(ResourceInfoTest, TheWebAddressButtonsEditTheirUrls) {
         }
     }
     // The free/busy address is not among the resource view's columns here: with nothing to edit
-    // its button is greyed.
-    UInt record = ann;
-    std::string freeBusy;
-    RunForm(record, {[&] {
-                freeBusy = StateOf(1076);
-                Ok();
-            }});
-    EXPECT_EQ(freeBusy, "shown disabled");
+    // its button is greyed. Without the hyperlink properties every web address button is.
+    for (bool built : {true, false}) {
+        SCOPED_TRACE(built ? "with the hyperlink properties" : "without them");
+        InfoTest_Hyperlinks links;
+        links.built = built;
+        UInt record = ann;
+        std::string states;
+        RunForm(record, {[&] {
+                    states = StateOf(1068) + ", " + StateOf(1070) + ", " + StateOf(1076);
+                    Ok();
+                }});
+        EXPECT_EQ(states, built ? "shown enabled, shown enabled, shown disabled"
+                                : "shown disabled, shown disabled, shown disabled");
+    }
 }
 
 const unsigned char kInfoTest_Png[] = {

@@ -34,6 +34,7 @@
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/line/cRsrcDataView.h"
 #include "views/resource/row/cRsrcData.h"
+#include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/menus/ScheduleContextMenus.h"
 #include "views/schedule/menus/cVPlnCMen.h"
 
@@ -210,8 +211,9 @@ std::vector<UInt> cResourceInfoInformationTab::FieldsOfButton(ULong id) {
     }
 }
 
-// A button is offered while the form holds one of its fields: a field the resource view has no
-// column for is not in the form's cache, and there would be nothing to edit.
+// A button is offered while the form holds one of its fields (a field the resource view has no
+// column for is not in the form's cache, and there would be nothing to edit) and its dialog is
+// there.
 bool cResourceInfoInformationTab::HandlePushButtonSetup(cPushButton* button, ULong id) {
     const std::vector<UInt> fields = FieldsOfButton(id);
     if (fields.empty() || !button) return false;
@@ -219,6 +221,8 @@ bool cResourceInfoInformationTab::HandlePushButtonSetup(cPushButton* button, ULo
     if (mOwner)
         for (const auto& [column, field] : mOwner->Cache())
             if (std::find(fields.begin(), fields.end(), field.fieldID) != fields.end()) cached = true;
+    // A web address needs the hyperlink properties, which may not be there yet.
+    if (fields.size() == 1) cached = cached && ScheduleDialog_Built(eViewDialog::kURLProperties);
     if (cached)
         button->Enable();
     else
