@@ -725,8 +725,8 @@ TEST_F(ResourceInfoTest, ThePicturesContextMenuCutsCopiesAndClears) {
     }
 }
 
-// Applying puts the fields of the form first in the resources file, in the form's order; the
-// other fields follow in the order they had.
+// Applying puts the fields of the form first in the resources file, in the form's order (which a
+// moved entry changes); the other fields follow in the order they had.
 TEST_F(ResourceInfoTest, ApplyingPutsTheFormsFieldsFirstInTheirOrder) {
     cObjPosSrv* positions = fx->doc->DB_File(kInfoTest_File)->File_Flds();
     ASSERT_NE(positions, nullptr);
@@ -736,22 +736,46 @@ TEST_F(ResourceInfoTest, ApplyingPutsTheFormsFieldsFirstInTheirOrder) {
             if (Long id = positions->ObjPosSrv_Get_ID(p)) ids.push_back(id);
         return ids;
     };
-    // The name field last, the standard rate first: out of the form's order.
-    positions->ObjPosSrv_Move_ToPos(2, positions->ObjPosSrv_Num_Pos());
-    positions->ObjPosSrv_Move_ToPos(5, 1);
-    const std::vector<Long> before = order();
-    std::vector<Long> cached;
-    UInt record = bob;
-    RunForm(record, {[&] {
-                for (const auto& [column, field] : Form()->Cache()) cached.push_back(Long(field.fieldID));
-                Ok();
-            }});
-    ASSERT_GT(cached.size(), 2u);
-    std::vector<Long> expected = cached;
-    for (Long id : before)
-        if (std::find(cached.begin(), cached.end(), id) == cached.end()) expected.push_back(id);
-    EXPECT_EQ(order(), expected);
-    EXPECT_NE(order(), before);
+    auto cachedFields = [] {
+        std::vector<Long> ids;
+        for (UInt column : Form()->CacheOrder()) ids.push_back(Long(Form()->Cache().at(column).fieldID));
+        return ids;
+    };
+    struct Case {
+        const char* what;
+        bool move;
+    } const cases[] = {{"as loaded", false}, {"the last entry moved first", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The name field last, the standard rate first: out of the form's order.
+        positions->ObjPosSrv_Move_ToPos(2, positions->ObjPosSrv_Num_Pos());
+        positions->ObjPosSrv_Move_ToPos(5, 1);
+        const std::vector<Long> before = order();
+        std::vector<Long> loaded, cached;
+        UInt record = bob;
+        RunForm(record, {[&] {
+                    loaded = cachedFields();
+                    if (c.move) {
+                        const Long last = Long(loaded.size()) - 1;
+                        // Outside the cache: nothing moves.
+                        Form()->MoveActionCell(0, last + 1);
+                        EXPECT_EQ(cachedFields(), loaded);
+                        Form()->MoveActionCell(last, 0);
+                    }
+                    cached = cachedFields();
+                    Ok();
+                }});
+        ASSERT_GT(cached.size(), 2u);
+        if (c.move) {
+            EXPECT_EQ(cached.front(), loaded.back());
+            EXPECT_TRUE(std::equal(loaded.begin(), loaded.end() - 1, cached.begin() + 1));
+        }
+        std::vector<Long> expected = cached;
+        for (Long id : before)
+            if (std::find(cached.begin(), cached.end(), id) == cached.end()) expected.push_back(id);
+        EXPECT_EQ(order(), expected);
+        EXPECT_NE(order(), before);
+    }
 }
 
 }  // namespace

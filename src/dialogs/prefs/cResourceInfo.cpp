@@ -292,6 +292,7 @@ void cResourceInfo::ReadDBStringFromField(UInt field, std::wstring& out) const {
 
 void cResourceInfo::GetCache() {
     mFields.clear();
+    mOrder.clear();
     mColumnOfField.clear();
     if (mRecordId != 0) {
         ReadDBStringFromField(kFixedCostFld, mOldFixedCost);
@@ -359,8 +360,10 @@ void cResourceInfo::GetCache() {
         if (entry.kind == 1 || entry.kind == 7) entry.value = ResourceInfo_ToCRLF(entry.value);
         entry.loaded = entry.value;
         mColumnOfField[entry.fieldID] = column;
+        if (!mFields.count(column)) mOrder.push_back(column);
         mFields[column] = std::move(entry);
     }
+    std::sort(mOrder.begin(), mOrder.end());
     if (mRecordId != 0)
         if (cWrkCal* own = mDB->getResourceWorkCalendar(Long(mRecordId)))
             mCalendarCopy = own->WrkCal_Duplicate(nullptr);
@@ -600,12 +603,12 @@ bool cResourceInfo::SetCache() {
     if (cFileObj* file = mDB->DB_File(kResourceInfo_File))
         if (cObjPosSrv* positions = file->File_Flds()) {
             Long at = 1;
-            for (const auto& [column, entry] : mFields)
-                positions->ObjPosSrv_Move_ToPos(Long(entry.fieldID), at++);
+            for (UInt column : mOrder) positions->ObjPosSrv_Move_ToPos(Long(mFields[column].fieldID), at++);
         }
     // 7. The values the user changed (URLs and pictures: their objects). A value left as loaded
     // is not parsed back, so that a stored value never changes by its own display.
-    for (const auto& [column, entry] : mFields) {
+    for (UInt column : mOrder) {
+        const Field& entry = mFields[column];
         if (entry.kind == 3 || entry.kind == 6) {
             if (!entry.objectChanged) continue;
             const auto* url = dynamic_cast<const cURLObj*>(entry.object);
@@ -887,6 +890,16 @@ void cResourceInfo::EditURL(UInt field) {
     edited->URLObj_Get_DisplayNameStr(&shown);
     entry->value = ResourceInfoWide(shown);
     SetObjectForField(field, edited.get());
+}
+
+// Positions count from 0 in the cache's order; the entries between move up or down by one.
+void cResourceInfo::MoveActionCell(Long from, Long to) {
+    const Long count = Long(mOrder.size());
+    if (from < 0 || to < 0 || from >= count || to >= count) return;
+    const UInt moved = mOrder[size_t(from)];
+    mOrder.erase(mOrder.begin() + from);
+    mOrder.insert(mOrder.begin() + to, moved);
+    Changed();
 }
 
 void cResourceInfo::DoActionCell(UInt column) {
