@@ -19,6 +19,7 @@
 #include "platform/layer/cMacWindowImp.h"
 #include "support/GanttFixture.h"
 #include "support/PlatformTestSupport.h"
+#include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/control/cControl.h"
 #include "ui/list/cListView.h"
@@ -239,4 +240,37 @@ TEST_F(ActivityAssignmentsPage, TheRowsAndTheirPopUpsFollowTheAssignments) {
     EXPECT_EQ(create, "hidden");
 }
 
+// Editing the work or the units of B's assignment recalculates the schedule at once, the critical
+// path before the summaries and the summary bars last; a cost cell leaves the schedule alone.
+TEST_F(ActivityAssignmentsPage, EditingWorkOrUnitsRecalculatesTheSchedule) {
+    struct Case {
+        Long column;
+        const wchar_t* text;
+        bool schedule;
+    } const cases[] = {{3, L"200", true}, {4, L"25", true}, {6, L"75", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        cRecordingEngines engines(false);
+        fx->report->VPlnSRpt_Set_RecalcEngines(&engines);
+        std::string calls;
+        mBackend.Then([&] {
+            auto* list = dynamic_cast<VADIZ::cListView*>(Pane(1051));
+            ASSERT_NE(list, nullptr);
+            VADIZ::cListViewItem item;
+            item.mRow = 1;
+            item.mColumn = c.column;
+            item.mText = c.text;
+            engines.mCalls.clear();
+            cActivityInfo::Shown()->Window()->ProcessEvent(list, VADIZ::kMsgListViewItemSet, 1051, &item);
+            calls = engines.mCalls;
+            ClickOk();
+        });
+        cActivityInfo::Show(fx->editor, abc.activityB, abc.barB, 1, 0);
+        fx->report->VPlnSRpt_Set_RecalcEngines(nullptr);
+        if (c.schedule)
+            EXPECT_EQ(calls, "SPGCB+");
+        else
+            EXPECT_EQ(calls.find('S'), std::string::npos) << calls;
+    }
+}
 }  // namespace
