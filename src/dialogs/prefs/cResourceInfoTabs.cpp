@@ -17,6 +17,8 @@
 #include "graphics/exchange/cGraphicImportExport.h"
 #include "graphics/geometry/Geometry.h"
 #include "graphics/legacy/cLegacyImage.h"
+#include "platform/core/Window.h"
+#include "platform/layer/cMacWindowImp.h"
 #include "ui/check/DBFieldValidator.h"
 #include "ui/control/cComboBox.h"
 #include "ui/control/cCustomControl.h"
@@ -30,7 +32,6 @@
 #include "ui/pane/cRect.h"
 #include "ui/panel/cCommonWorkCalendar.h"
 #include "ui/window/cWindow.h"
-#include "ui/window/cWindowImp.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/line/cRsrcDataView.h"
 #include "views/resource/row/cRsrcData.h"
@@ -313,10 +314,10 @@ bool cResourceInfoInformationTab::HandleContextClick(cPane* pane, ULong id, cons
     auto* image = dynamic_cast<ZOV::cLegacyImage*>(CachedPicture());
     c_ImageCell_ContextMenu menu(cVPlnCMen::kList_ImageCell, image);
     // The click is in the window's content; the menu opens at the same place on the screen.
-    cPoint origin(0, 0);
     cWindow* window = pane ? pane->GetContainingWindow() : nullptr;
-    if (window && window->GetWindowImp()) window->GetWindowImp()->GetWindowLocation(origin);
-    Point at{Int(origin.y + where.y), Int(origin.x + where.x)};
+    const plat::Window* platWindow = window ? ToPlatWindow(window->GetWindowRef()) : nullptr;
+    const plat::HIPoint origin = platWindow ? platWindow->ContentBounds().origin : plat::HIPoint{};
+    Point at{Int(Long(origin.y) + where.y), Int(Long(origin.x) + where.x)};
     const Int item = menu.ContextMenu_Track(&at, nullptr, nullptr);
     switch (item) {
     case 1:
