@@ -49,6 +49,15 @@
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
+// Reaches into the form's cache for what no built-in resource field shows: a field of another kind
+// holding text with line breaks.
+class cResourceInfoTestAccess {
+public:
+    static void SetKind(cResourceInfo& form, UInt field, Long kind) {
+        form.mFields[form.mColumnOfField.at(field)].kind = kind;
+    }
+};
+
 namespace {
 
 constexpr UInt kInfoTest_File = 7;
@@ -775,6 +784,22 @@ TEST_F(ResourceInfoTest, ApplyingPutsTheFormsFieldsFirstInTheirOrder) {
             if (std::find(cached.begin(), cached.end(), id) == cached.end()) expected.push_back(id);
         EXPECT_EQ(order(), expected);
         EXPECT_NE(order(), before);
+    }
+}
+
+// A text of any other kind of field keeps its line breaks as the document stores them (CR): the
+// form's CR LF goes back to CR whatever the kind of text, however often it is confirmed.
+TEST_F(ResourceInfoTest, AnyOtherKindOfTextKeepsItsLinesThroughRepeatedOks) {
+    constexpr UInt kTextFld = 19;
+    for (int ok = 1; ok <= 3; ++ok) {
+        SCOPED_TRACE(ok);
+        UInt record = bob;
+        RunForm(record, {[&] {
+                    cResourceInfoTestAccess::SetKind(*Form(), kTextFld, 7);
+                    Form()->SetStringForField(kTextFld, ok % 2 ? L"one\r\ntwo" : L"one\r\ntwo\r\nthree");
+                    Ok();
+                }});
+        EXPECT_EQ(Stored(kTextFld, bob), ok % 2 ? L"one\rtwo" : L"one\rtwo\rthree");
     }
 }
 
