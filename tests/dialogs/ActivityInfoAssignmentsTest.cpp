@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "dialogs/view/cActivityInfo.h"
@@ -24,6 +25,7 @@
 #include "ui/control/cControl.h"
 #include "ui/list/cListView.h"
 #include "ui/list/cListViewItem.h"
+#include "ui/resource/cResourceManager.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
@@ -273,4 +275,24 @@ TEST_F(ActivityAssignmentsPage, EditingWorkOrUnitsRecalculatesTheSchedule) {
             EXPECT_EQ(calls.find('S'), std::string::npos) << calls;
     }
 }
+// Choosing a row's own resource again says so in the form's own words (dialog string 4009) and
+// leaves the row as it was.
+TEST_F(ActivityAssignmentsPage, ChoosingTheRowsOwnResourceSaysSo) {
+    ScriptedPrompts prompts;
+    std::unique_ptr<VADIZ::cDialogStrings> strings(VADIZ::cResourceManager::ReadDialogStrings(3350));
+    ASSERT_NE(strings, nullptr);
+    const std::wstring said = strings->GetString(4009);
+    ASSERT_FALSE(said.empty());
+    mBackend.Then([&] {
+        cActivityInfo* form = cActivityInfo::Shown();
+        ASSERT_NE(form, nullptr);
+        form->SetAssignmentRsrc(1, 5, Long(ann));
+        ClickOk();
+    });
+    cActivityInfo::Show(fx->editor, abc.activityB, abc.barB, 1, 0);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0], "box " + std::string(said.begin(), said.end()) + "|");
+    EXPECT_TRUE(fx->doc->getAssignDB()->hasAssignment(Long(ann), Long(abc.barB)));
+}
+
 }  // namespace
