@@ -456,6 +456,8 @@ public:
     bool Util_Advance_Sel(UInt key, Int direction) override;
     bool Util_Curs_Key_Select(UInt key, Int direction) override;
     bool SRE_Advance_Sel(UInt key, Int direction);
+    // Types 11, 12, 16 and 17: the next displayed summary line, with wrap-around.
+    bool SRE_Advance_SummaryGraph_Selection(Int direction);
     bool Util_KeyDown(UInt key) override;
     void Util_Char(UInt c) override;
     bool Util_MouseWheel(Int direction, Point p) override;
@@ -550,7 +552,25 @@ public:
     virtual void SRE_Track_InsRptLine(Point p, const rSREA& a);
     // Drags the selected report columns to a new place; a press that does not move selects.
     void SRE_Track_MvTRptCol(Point p, Int clicks, const rSREA& a);
+    // Drag the selected top (bottom) time-scale lines to a new place; a press that does not move
+    // selects the line.
+    void SRE_Track_MvTScaleL(Point p, Int clicks, const rSREA& a) {
+        SRE_Track_Mv_ScaleLines(p, clicks, a, false);
+    }
+    void SRE_Track_MvBScaleL(Point p, Int clicks, const rSREA& a) {
+        SRE_Track_Mv_ScaleLines(p, clicks, a, true);
+    }
+    void SRE_Track_Mv_ScaleLines(Point p, Int clicks, const rSREA& a, bool bottom);
     virtual void SRE_Track_CellTE(Point p, Int modifiers, const rSREA& a);
+    // A text drag that left the cell editor for another cell becomes a selection drag from the
+    // edited cell's line: of cells in the edited column, else of rows.
+    void SRE_Track_Outside_CellTE(Point p, Int modifiers, Long line, Long column);
+    // A press in a timeline cell (line, cell, sub-line of the hit) opens its editor and goes on
+    // as a text click.
+    void SRE_Track_SchedCellTE(Point p, Int clicks, const rSREA& a);
+    // The click loop of a cell editor's text drag; the drag goes on while it is true.
+    static bool SRE_TE_ClickLoop(const Point& p, bool* scrolled);
+    bool SRE_PtOutside_TESel(const Point& p);
     // The field tracks the click itself; a click it does not take selects the cell.
     virtual void SRE_Track_SelfMouseFld(Point p, Int clicks, const rSREA& a);
     Int topScaleLineHeight(Long line) const;

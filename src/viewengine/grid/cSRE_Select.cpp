@@ -10,6 +10,7 @@
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/overlay/SelectionOverlay.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewengine/grid/cSRECellTE.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/cSRpt.h"
@@ -99,7 +100,8 @@ void cSRE::SRE_Set_Sel(Int type, Int selStart, Long selEnd, const rSelTL* locato
         mEditTextLine = SRE_VDate_CellLNum(locator->line, column, cellLine);
         SRE_Load_LRBf_For_Cell(locator->line, column, mEditTextLine);
         SRE_Add_Item_To_SelTbl(*locator);
-        SRE_New_Cell_TE(locator->line, column, selStart, Int(selEnd));
+        if (cSRECellTE* te = SRE_New_Cell_TE(locator->line, column, selStart, Int(selEnd)))
+            te->TE_Load_ClickLoop(&cSRE::SRE_TE_ClickLoop);
         break;
     }
     case 10:

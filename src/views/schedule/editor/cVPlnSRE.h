@@ -523,9 +523,6 @@ public:
 
 protected:
     bool VPlnSRE_CmdReturn_In_Cell(UInt key, Long line, Long column, UInt file, UInt field);
-    // Drags the selected top (or bottom) time-scale lines to a new place; a press that does not
-    // move selects the line.
-    void VPlnSRE_Track_MvScaleL(Point p, Int clicks, const rSREA& a, bool bottom);
     // The hyperlink properties of a cell on a row buffer of its record; true when confirmed.
     // The open cell editor, when given, shows the new display name. An offered value (a dropped
     // link) is shown in place of the stored one.
