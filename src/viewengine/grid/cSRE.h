@@ -20,6 +20,7 @@
 class cFld;
 class cSRpt;
 class cSRESBar;
+class cSRESummaryEditor;
 class cSRptLRBf;
 class cVLT;
 class cVPlnDB;
@@ -67,6 +68,8 @@ public:
 };
 
 class cSRE : public cEditorUtil, public ISRE {
+    friend class cSRESummaryEditor;
+
 public:
     // Column sections.
     enum : Int { kSectLockedLeft = 0, kSectMain = 1, kSectLockedRight = 2 };
@@ -121,6 +124,10 @@ public:
     // Hover help for the point just analysed by a cursor update; none in the base.
     virtual void SRE_Process_ToolTips(const Point&, rSREA*) {}
     virtual void SRE_SaveCurLayout() {}
+    ISummaryEditor* SRE_SummaryEditor() override;
+    // The column format dialog on a page, as a double click in the column summary asks; the
+    // views that have the dialog open it.
+    virtual void SRE_Show_ColumnFormat(Int /*page*/) {}
     virtual void SRE_Set_SRpt_Moms(rMoment* start, rMoment* finish, bool refresh);
     virtual void SRE_Get_SBar_Offsets(Int /*direction*/, Rect* /*offsets*/) {}
     // Prepares the row buffer of a file for the subclass's record.
@@ -449,6 +456,7 @@ public:
     virtual void SRE_Item_Double_Click(Point p, const rSelTL& locator);
     virtual void SRE_LnkItem_Double_Click(const rSelTL& locator);
     void drawSelectionOverlays(ZOV::DrawingContext& dc) const override;
+    void SRE_Draw_ColSum_Overlays(ZOV::DrawingContext& dc) const;
     const RangeSelectionHelper& SRE_RangeSel() const { return mRangeSel; }
 
     // ---- Keys and cell editing (cSRE_Keys.cpp) ----
@@ -610,6 +618,7 @@ protected:
     cSRESBar* mVSBar = nullptr;                         // owned
     cSRESBar* mHSBar = nullptr;                         // owned
     ResourceUsageGraphScrollBar* mUsageSBar = nullptr;  // owned
+    cSRESummaryEditor* mSummaryEditor = nullptr;        // owned
     ULong mDisabledHitTypes = 0;
     Int mScreenResH = 72;
     Int mScreenResV = 72;

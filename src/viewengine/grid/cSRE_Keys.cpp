@@ -522,6 +522,10 @@ bool cSRE::Util_Ent_Sel() {
     case 10:
         ok = SRE_Enter_Item_Text();
         break;
+    case 12:
+        if (cTimePeriodSummary* sum = mSRpt ? mSRpt->SRpt_TimePerSum() : nullptr)
+            ok = sum->TimePerSum_Enter_Label_Str();
+        break;
     case 15:
         ok = SRE_Enter_SchedCell_Text();
         break;

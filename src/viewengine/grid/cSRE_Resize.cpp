@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
@@ -14,6 +15,7 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/SizeCmds.h"
 #include "graphics/geometry/Geometry.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/cSRE.h"
 #include "viewengine/grid/cSRECellTE.h"

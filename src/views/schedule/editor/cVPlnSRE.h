@@ -63,6 +63,7 @@ public:
 
     void SRE_Flag_Master_Info_Loaded(bool loaded) override;
     void SRE_SaveCurLayout() override;
+    void SRE_Show_ColumnFormat(Int page) override;
     void SRE_Get_SBar_Offsets(Int direction, Rect* offsets) override;
     void SRE_VDate_Menus_For_Sel() override { VPlnSRE_VDate_FontMgr_Settings(); }
 

@@ -107,6 +107,10 @@ void cVPlnSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
     VPlnSRE_Mouse_Dispatch(p, clicks, a);
 }
 
+void cVPlnSRE::SRE_Show_ColumnFormat(Int page) {
+    if (IColumnFormatHost* columns = ColumnFormatHost_Get()) columns->ShowColumnFormat(*this, page, 0);
+}
+
 void cVPlnSRE::VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a) {
     switch (a.type) {
     case kVPlnSREMouse_MvTScaleL:
