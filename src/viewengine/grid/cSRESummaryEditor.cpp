@@ -204,6 +204,8 @@ void cSRESummaryEditor::SRE_New_TE(const Rect& cell, const cStr& text, const rTI
                        Int(std::min<Long>(selEnd, 32000)));
     mE.setUtilTE(te);
     te->release();
+    // The label's text is a pending edit: the next selection elsewhere must enter it, as a cell's.
+    if (!CurEditUtil) CurEditUtil = &mE;
 }
 
 void cSRESummaryEditor::SRE_TE_Reset_TEInfo(const rTInfo& attrs) {

@@ -108,10 +108,10 @@ TEST_F(SummaryInGrid, ClicksSelectTheRowsAndTheKeysMoveTheSelection) {
 }
 
 TEST_F(SummaryInGrid, ALabelIsEditedInPlaceAndEntered) {
+    CurEditUtil = nullptr;
     ASSERT_TRUE(E().Util_Mouse_Contents(InLine(2, true), 1));
     ASSERT_EQ(E().SRE_Sel_Type(), 12);
-    // The editor of an active view holds the pending edit.
-    CurEditUtil = &E();
+    EXPECT_EQ(CurEditUtil, &E()) << "the label is the pending edit";
     cTE* te = E().utilTE();
     ASSERT_NE(te, nullptr);
     cStr text;
