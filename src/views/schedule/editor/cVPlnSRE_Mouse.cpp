@@ -12,6 +12,8 @@
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
+#include "graphics/exchange/cGraphicImportExport.h"
+#include "graphics/legacy/cLegacyImage.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/text/cTE.h"
@@ -272,8 +274,13 @@ void cVPlnSRE::SRE_Cell_Double_Click(const rSelTL&) {
     if (mSelType != 6) return;
     Long line = 0, column = 0;
     if (!SRE_Get_Sel_Cell(6, MaxL, &line, &column)) return;
-    // An image cell would take a picture file here; the view's image cells are not built yet.
-    if (ImageCellSelected()) return;
+    if (ImageCellSelected()) {
+        if (ZOV::cLegacyImage* image = ZOV::cGraphicImportExport::ImportFileIntoImageObject(nullptr, true)) {
+            InsertImageAtRowColumn(image, line, column);
+            image->release();
+        }
+        return;
+    }
     if (DataTypeForColumn(column) != kVPlnSREMouse_HyperlinkData) return;
     UInt file = 0, field = 0, recordFile = 0, record = 0;
     SRE_Get_Column_FileID_FldID(column, &file, &field);
