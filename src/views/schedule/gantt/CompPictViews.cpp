@@ -12,6 +12,7 @@
 #include "document/cVPlnDB.h"
 #include "document/items/rSchdlItem.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
+#include "viewengine/font/cFontMgr.h"
 #include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/report/cSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -84,15 +85,30 @@ private:
     std::map<const cSchedSRE*, std::unique_ptr<cSchedCompPictView>> mViews;
 };
 
+// A legend's text style goes through the application's font manager.
+class cLegendFonts : public ILegendFontHost {
+public:
+    void Legend_FontMgr_Set_TInfo(cFontMgr* fontMgr, const rTInfo& attrs, const cFontMap* map) override {
+        if (fontMgr) fontMgr->FontMgr_Set_TInfo(attrs, map);
+    }
+    bool Legend_FontMgr_Compare_and_Set_TInfo(const rTInfo& change, rTInfo* target, cFontMap* map,
+                                              Int mode) override {
+        return target && cFontMgr::FontMgr_Compare_and_Set_TInfo(change, target, map, mode);
+    }
+};
+
 cCompPictViewFinder* gFinder = nullptr;
+cLegendFonts gLegendFonts;
 
 }  // namespace
 
 void InstallCompPictViewHost() {
     if (!gFinder) gFinder = new cCompPictViewFinder;
     CompPictViewHost_Set(gFinder);
+    LegendFontHost_Set(&gLegendFonts);
 }
 
 void UninstallCompPictViewHost() {
     if (CompPictViewHost_Get() == gFinder) CompPictViewHost_Set(nullptr);
+    if (LegendFontHost_Get() == &gLegendFonts) LegendFontHost_Set(nullptr);
 }
