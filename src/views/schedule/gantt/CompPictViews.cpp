@@ -68,17 +68,36 @@ private:
     cSchedSRE& mEditor;
 };
 
+// The print previews open over editors, by editor.
+std::map<const cVPlnSRE*, ICompPictView*>& CompPictViews_Previews() {
+    static std::map<const cVPlnSRE*, ICompPictView*> previews;
+    return previews;
+}
+
+ICompPictView* CompPictViews_PreviewOf(const cVPlnSRE* editor) {
+    auto& previews = CompPictViews_Previews();
+    const auto found = previews.find(editor);
+    return found == previews.end() ? nullptr : found->second;
+}
+
 class cCompPictViewFinder : public ICompPictViewHost {
 public:
     ICompPictView* CompPict_Find_View(cVPlnDB* db) override {
-        auto* report = db ? dynamic_cast<cSRpt*>(db->VPlnDB_SchedViewModel()) : nullptr;
-        if (!report || report->SRpt_Num_SREs() < 1) return nullptr;
-        auto* editor = dynamic_cast<cSchedSRE*>(report->SRpt_SRE(1));
-        if (!editor || !editor->isShown()) return nullptr;
-        // An editor freed and another made in its place answers through the same object.
-        std::unique_ptr<cSchedCompPictView>& view = mViews[editor];
-        if (!view) view = std::make_unique<cSchedCompPictView>(*editor);
-        return view.get();
+        if (!db) return nullptr;
+        auto* report = dynamic_cast<cSRpt*>(db->VPlnDB_SchedViewModel());
+        auto* editor =
+            report && report->SRpt_Num_SREs() >= 1 ? dynamic_cast<cSchedSRE*>(report->SRpt_SRE(1)) : nullptr;
+        if (editor && editor->isShown()) {
+            // An editor freed and another made in its place answers through the same object.
+            std::unique_ptr<cSchedCompPictView>& view = mViews[editor];
+            if (!view) view = std::make_unique<cSchedCompPictView>(*editor);
+            return view.get();
+        }
+        if (ICompPictView* preview = CompPictViews_PreviewOf(editor)) return preview;
+        // Of the resource view, only its print preview answers.
+        auto* resources = dynamic_cast<cSRpt*>(db->VPlnDB_RsrcViewModel());
+        if (!resources || resources->SRpt_Num_SREs() < 1) return nullptr;
+        return CompPictViews_PreviewOf(dynamic_cast<const cVPlnSRE*>(resources->SRpt_SRE(1)));
     }
 
 private:
@@ -111,4 +130,12 @@ void InstallCompPictViewHost() {
 void UninstallCompPictViewHost() {
     if (CompPictViewHost_Get() == gFinder) CompPictViewHost_Set(nullptr);
     if (LegendFontHost_Get() == &gLegendFonts) LegendFontHost_Set(nullptr);
+}
+
+void CompPictViews_Set_PrintPreview(const cVPlnSRE* editor, ICompPictView* view) {
+    if (!editor) return;
+    if (view)
+        CompPictViews_Previews()[editor] = view;
+    else
+        CompPictViews_Previews().erase(editor);
 }
