@@ -22,6 +22,7 @@ class cVLT;
 class cVPlnDB;
 class cVPlnSRE;
 class cVPlnSRpt;
+class ICompPictView;
 class IEditCmdView;
 class IUndoWindow;
 class IPasteboard;
@@ -301,4 +302,6 @@ private:
 
     class EditCmdAdapter;
     std::unique_ptr<EditCmdAdapter> mEditCmdView;
+    // What the composite pictures on its pages ask of it while the editor is not shown.
+    std::unique_ptr<ICompPictView> mCompPictView;
 };
