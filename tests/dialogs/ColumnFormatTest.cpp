@@ -450,6 +450,31 @@ TEST_F(ColumnFormatTest, TwoNumberColumnsKeepTheirDecimalsWhenOnlyTheSeparatorIs
     EXPECT_EQ(Column(1, second)->mWidth, width);
 }
 
+// The width spin box: a width below 10 pixels is no usable column and is ignored; 10 and more
+// are taken.
+TEST_F(ColumnFormatTest, AWidthBelowTenIsIgnored) {
+    const UInt number = CustomBarField(10);
+    SelectColumns({{1, number}});
+    const Int start = Column(1, number)->mWidth;
+    struct Case {
+        Long set;
+        Int width;
+    } cases[] = {{5, start}, {9, start}, {10, 10}, {50, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        Run(cColumnFormat::kDisplay, {[&] {
+                auto* spin = dynamic_cast<VADIZ::cControl*>(Pane(cColumnFormatDisplayTab::kWidthSpin));
+                ASSERT_NE(spin, nullptr);
+                spin->SetControlValue(c.set);
+                spin->HandleEvent(spin, VADIZ::kMsgSpinBoxModified, cColumnFormatDisplayTab::kWidthSpin,
+                                  nullptr);
+                Ok();
+            }});
+        EXPECT_EQ(Column(1, number)->mWidth, c.width);
+        Column(1, number)->mWidth = start;
+    }
+}
+
 TEST_F(ColumnFormatTest, TwoDurationColumnsWithDifferentUnitsKeepTheirs) {
     const UInt first = CustomBarField(11), second = fx->FieldOfType(1, 11, Long(first) + 1);
     ASSERT_NE(second, 0u);
