@@ -16,6 +16,7 @@
 #include "document/cVPlnDB.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/View.h"
+#include "platform/core/Window.h"
 #include "platform/layer/cMacListView.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
