@@ -353,7 +353,7 @@ TEST_F(FormatTimescaleTest, OneLineIsWrittenWholeFromTheDisplayPage) {
     EXPECT_EQ(line.mDisp.generic.end, 1);
     EXPECT_EQ(line.mDisp.generic.restart, 7);
     EXPECT_EQ(std::u16string(line.mDisp.generic.prefix), std::u16string(u"Period number "));
-    EXPECT_EQ(std::u16string(line.mDisp.date.sep[0]), std::u16string(u"abcde"));
+    EXPECT_EQ(std::u16string(line.mDisp.date.sep[0]), std::u16string(u"abcdef"));
     EXPECT_TRUE(doc->DB_Mod());
 }
 

@@ -655,7 +655,7 @@ namespace {
 // without that text.
 char16_t* TextField(rScaleLine& line, ULong id, size_t* size, size_t* max) {
     auto& d = line.mDisp;
-    *size = 6;
+    *size = sizeof line.mDisp.date.sep[0] / sizeof(char16_t);
     *max = cFormatTimescaleDisplayTab::kSeparatorChars;
     const Int clock = cDateTime::mTimeStl.clock;
     switch (id) {
@@ -669,16 +669,20 @@ char16_t* TextField(rScaleLine& line, ULong id, size_t* size, size_t* max) {
     case 1059:
         return d.date.sep[1];
     case 1215:
-        return d.time.text[0];
     case 1217:
-        return d.time.text[1];
     case 1218:
-        return clock == 1 ? d.time.text[2] : clock == 2 ? d.time.text[4] : nullptr;
     case 1219:
-        return d.time.text[3];
+        *size = sizeof d.time.text[0] / sizeof(char16_t);
+        *max = cFormatTimescaleDisplayTab::kHourTextChars;
+        return id == 1215   ? d.time.text[0]
+               : id == 1217 ? d.time.text[1]
+               : id == 1219 ? d.time.text[3]
+               : clock == 1 ? d.time.text[2]
+               : clock == 2 ? d.time.text[4]
+                            : nullptr;
     case cFormatTimescaleDisplayTab::kPrefixEdit:
     case cFormatTimescaleDisplayTab::kSuffixEdit:
-        *size = 15;
+        *size = sizeof d.generic.prefix / sizeof(char16_t);
         *max = cFormatTimescaleDisplayTab::kAffixChars;
         return id == cFormatTimescaleDisplayTab::kPrefixEdit ? d.generic.prefix : d.generic.suffix;
     default:

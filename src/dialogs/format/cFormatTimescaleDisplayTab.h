@@ -40,8 +40,10 @@ public:
     static constexpr Long kWeekNumbersEntry = 1005014;
     // Numbered labels are 16-bit numbers.
     static constexpr Long kSpinLimit = 32767;
-    // What the stored label records hold with their terminator.
-    static constexpr Long kSeparatorChars = 5;
+    // The longest texts the label records keep: date separators, the texts of an hour line and
+    // a numbered line's prefix and suffix (zero-terminated in 15 units).
+    static constexpr Long kSeparatorChars = 6;
+    static constexpr Long kHourTextChars = 5;
     static constexpr Long kAffixChars = 14;
 
     explicit cFormatTimescaleDisplayTab(cFormatTimescale* dialog);
