@@ -1,11 +1,15 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/prefs/cBaseline.h"
 #include "dialogs/prefs/cExportData.h"
+#include "dialogs/prefs/cFindReplace.h"
+#include "dialogs/prefs/cGoToRow.h"
 #include "dialogs/prefs/cImportData.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
 #include "dialogs/prefs/cProjectInformation.h"
 #include "dialogs/prefs/cResourceInfo.h"
+#include "dialogs/prefs/cShiftSchedule.h"
 #include "dialogs/view/cColumnNameMap.h"
 #include "dialogs/view/cLayoutEdit.h"
 #include "dialogs/view/cLayoutSetup.h"
@@ -18,6 +22,7 @@
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -35,6 +40,10 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kResourceInfo:
     case eViewDialog::kDocumentPreferences:
     case eViewDialog::kProjectInformation:
+    case eViewDialog::kFindReplace:
+    case eViewDialog::kGoToRow:
+    case eViewDialog::kBaseline:
+    case eViewDialog::kShiftSchedule:
         return true;
     default:
         return false;
@@ -122,5 +131,34 @@ bool cScheduleDialogsDispatcher::ShowProjectInformation(cUtil& view, const std::
     cVPlnDB* document = view.utilDB();
     if (!document) return false;
     cProjectInformation::Show(document, guid);
+    return true;
+}
+
+// None of these answers more than that the view could open it: the dialogs act themselves.
+bool cScheduleDialogsDispatcher::ShowFindReplace(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cFindReplace::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowGoToRow(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cGoToRow::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowBaseline(cUtil&, bool clear, Long* id) {
+    long chosen = id ? long(*id) : long(NilL);
+    cBaseline::Show(chosen, clear);
+    if (id) *id = Long(chosen);
+    return chosen != long(NilL);
+}
+
+bool cScheduleDialogsDispatcher::ShowShiftSchedule(cUtil& view) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    if (!editor) return false;
+    cShiftSchedule::Show(editor);
     return true;
 }
