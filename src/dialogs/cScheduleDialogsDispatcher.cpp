@@ -3,6 +3,7 @@
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/prefs/cBaseline.h"
 #include "dialogs/prefs/cExportData.h"
+#include "dialogs/prefs/cExportPicture.h"
 #include "dialogs/prefs/cFindReplace.h"
 #include "dialogs/prefs/cGoToRow.h"
 #include "dialogs/prefs/cImportData.h"
@@ -44,6 +45,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kGoToRow:
     case eViewDialog::kBaseline:
     case eViewDialog::kShiftSchedule:
+    case eViewDialog::kExportPicture:
         return true;
     default:
         return false;
@@ -160,5 +162,10 @@ bool cScheduleDialogsDispatcher::ShowShiftSchedule(cUtil& view) {
     auto* editor = dynamic_cast<cSchedSRE*>(&view);
     if (!editor) return false;
     cShiftSchedule::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) {
+    cExportPicture::Show(nullptr, nullptr, nullptr, useFrontView, performOnOK, keepPartChoice);
     return true;
 }

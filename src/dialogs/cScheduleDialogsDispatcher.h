@@ -30,4 +30,6 @@ public:
     // The number chosen comes back in *id; the caller saves or clears that baseline.
     bool ShowBaseline(cUtil& view, bool clear, Long* id) override;
     bool ShowShiftSchedule(cUtil& view) override;
+    // The arguments are the dialog's: on the front view, exporting on OK, keeping the area choice.
+    bool ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) override;
 };

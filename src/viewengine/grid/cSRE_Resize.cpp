@@ -13,6 +13,7 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/SizeCmds.h"
 #include "graphics/geometry/Geometry.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/cSRE.h"
 #include "viewengine/grid/cSRECellTE.h"
