@@ -7,6 +7,7 @@
 #include "dialogs/prefs/cFindReplace.h"
 #include "dialogs/prefs/cGoToRow.h"
 #include "dialogs/prefs/cImportData.h"
+#include "dialogs/prefs/cInsertPicture.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
 #include "dialogs/prefs/cProjectInformation.h"
 #include "dialogs/prefs/cResourceInfo.h"
@@ -18,9 +19,11 @@
 #include "dialogs/view/cSortSetup.h"
 #include "document/cVPlnDB.h"
 #include "exchange/ical/ciCalendarImportExport.h"
+#include "graphics/exchange/IPictureExchangeHost.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/preview/cPrintPreviewUtil.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -46,6 +49,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kBaseline:
     case eViewDialog::kShiftSchedule:
     case eViewDialog::kExportPicture:
+    case eViewDialog::kInsertPicture:
         return true;
     default:
         return false;
@@ -167,5 +171,18 @@ bool cScheduleDialogsDispatcher::ShowShiftSchedule(cUtil& view) {
 
 bool cScheduleDialogsDispatcher::ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) {
     cExportPicture::Show(nullptr, nullptr, nullptr, useFrontView, performOnOK, keepPartChoice);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowInsertPicture(cUtil& view) {
+    ZOV::IExportableView* editor = view.Util_Exportable();
+    ZOV::IExportableView* preview = nullptr;
+    if (auto* page = dynamic_cast<cPrintPreviewUtil*>(&view)) {
+        preview = editor;
+        cUtil* shown = page->associatedEditView();
+        editor = shown ? shown->Util_Exportable() : nullptr;
+    }
+    if (!editor && !preview) return false;
+    cInsertPicture::Show(editor, preview);
     return true;
 }

@@ -32,4 +32,6 @@ public:
     bool ShowShiftSchedule(cUtil& view) override;
     // The arguments are the dialog's: on the front view, exporting on OK, keeping the area choice.
     bool ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) override;
+    // From a print preview the picture goes on its current page, else into the view.
+    bool ShowInsertPicture(cUtil& view) override;
 };
