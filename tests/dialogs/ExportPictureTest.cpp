@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "ViewDialogsFixture.h"
+#include "core/clip/IPasteboard.h"
+#include "core/clip/UScrap.h"
+#include "core/platform/UZOVUtils.h"
 #include "core/text/cStr.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/prefs/cExportPicture.h"
@@ -280,6 +283,41 @@ TEST_F(ExportPicture, OkWritesAPngAtTheSizeOfTheView) {
         EXPECT_GT(r.width(), 100);
         EXPECT_EQ(ExportPictureTest_PngSize(file), std::make_pair(r.width(), r.height()));
     }
+    EXPECT_TRUE(prompts.OkAlerts().empty());
+}
+
+// A PDF file names the PDF format through its extension; the clipboard gets a PNG and no file
+// panel is asked.
+TEST_F(ExportPicture, OkWritesAPdfFileOrPutsThePictureOnTheClipboard) {
+    const fs::path pdf = folder.path() / "plan.pdf";
+    panel.answer = pdf.string();
+    Run(
+        schedule->Util_Exportable(), nullptr,
+        [&](cExportPicture& d, cDialogWindow* w) {
+            Format(w, 3);
+            Press(w, cExportPicture::kBrowseButton);
+            EXPECT_EQ(d.Format(), cGraphicExportData::kFormatPDF);
+        },
+        kOk);
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+
+    IPasteboard* clipboard = UScrap::SystemPasteboard();
+    ASSERT_NE(clipboard, nullptr);
+    panel.kinds.clear();
+    Run(
+        schedule->Util_Exportable(), nullptr,
+        [&](cExportPicture&, cDialogWindow* w) {
+            Format(w, 3);
+            Choose(w, cExportPicture::kDestinationGroup, cExportPicture::kToClipboard);
+        },
+        kOk);
+    std::vector<char> png;
+    EXPECT_TRUE(clipboard->copyFlavourData(1, UZOVUtils::kTypePNG, png));
+    EXPECT_GT(png.size(), 8u);
+    EXPECT_TRUE(panel.kinds.empty());
     EXPECT_TRUE(prompts.OkAlerts().empty());
 }
 
