@@ -16,11 +16,14 @@
 #include "dialogs/cTextExchangeDialogs.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
+#include "dialogs/format/cFormatTimePeriodSum.h"
 #include "dialogs/prefs/cEnterPassword.h"
 #include "exchange/publish/IEnterPasswordHost.h"
 #include "scripting/macro/IMacroExchangeHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
+#include "viewmodel/summary/ITimePerSumFormatHost.h"
+#include "viewmodel/vplan/cVRLTimePerSum.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
@@ -53,6 +56,15 @@ public:
     }
 };
 cDialogsEnterPassword gDialogsEnterPassword;
+
+// The schedule view's time-period summary formats its rows here.
+class cDialogsTimePerSumFormat : public ITimePerSumFormatHost {
+public:
+    void showTimePerSumFormat(cTimePeriodSummary& summary) override {
+        if (auto* schedule = dynamic_cast<cVRLTimePerSum*>(&summary)) cFormatTimePeriodSum::Show(schedule);
+    }
+};
+cDialogsTimePerSumFormat gDialogsTimePerSumFormat;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -75,6 +87,7 @@ void InstallDialogsHosts() {
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);
     MacroSettingsHost_Set(&gDialogsMacroSettingsDispatcher);
+    TimePerSumFormatHost_Set(&gDialogsTimePerSumFormat);
 }
 
 void UninstallDialogsHosts() {
@@ -93,4 +106,5 @@ void UninstallDialogsHosts() {
     if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
     if (MacroSettingsHost_Get() == &gDialogsMacroSettingsDispatcher) MacroSettingsHost_Set(nullptr);
+    if (TimePerSumFormatHost_Get() == &gDialogsTimePerSumFormat) TimePerSumFormatHost_Set(nullptr);
 }

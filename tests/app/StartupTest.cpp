@@ -622,8 +622,11 @@ const rHost kInstalledHosts[] = {
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ScheduleFormsHost (the activity information form)", "dialogs",
      [] { return ScheduleFormsHost_Get() != nullptr; }},
-    {"SREDialogsHost (the formula editor and insert column)", "dialogs",
-     [] { return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn); }},
+    {"SREDialogsHost (the formula editor, insert column and the timescale format)", "dialogs",
+     [] {
+         return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn) &&
+                SREDialogsHost_Get()->Dialog_Built(eViewDialog::kFormatTimescale);
+     }},
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
     {"ColumnFormatHost (the column format dialog)", "dialogs",
      [] {
@@ -631,6 +634,8 @@ const rHost kInstalledHosts[] = {
      }},
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"EnterPasswordHost (unpublishing)", "dialogs", [] { return EnterPasswordHost_Get() != nullptr; }},
+    {"TimePerSumFormatHost (the summary row format)", "dialogs",
+     [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
     {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",
@@ -720,7 +725,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
     {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
-    {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
 };
 

@@ -243,9 +243,6 @@ void cRsrcSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
     case kHit_DataSummary:
         RsrcSRE_Track_RsrcDataSummary(p, clicks, a);
         return;
-    case ATyp_SchedCellTE:
-        RsrcSRE_Track_AllocCell(p, clicks, a);
-        return;
     default:
         cVPlnSRE::SRE_Mouse(p, clicks, a);
         return;

@@ -21,13 +21,16 @@
 #include "graphics/draw/DrawingContext.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/rSRELayout.h"
+#include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/print/rPrintPreviewPageOptions.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/preview/page/PgECompPictView.h"
 #include "views/preview/page/cPgItemTE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
+#include "views/schedule/gantt/CompPictViews.h"
 #include "views/schedule/graphics/GraphItems.h"
 #include "views/schedule/graphics/GraphRecords.h"
 #include "views/schedule/print/PageItems.h"
@@ -111,7 +114,9 @@ private:
 cSREPrintPreview::cSREPrintPreview(cVPlnSRE& editor, Rect paper, Rect page, Rect margins)
     : cPrintPreviewUtil(editor.host(), paper, page, margins), mDocument(editor.utilDB()), mEditor(&editor),
       mViewModel(editor.VPlnSRpt()), mSelection(new cVLT(Int(sizeof(rPgESelTL)))),
-      mEditCmdView(std::make_unique<EditCmdAdapter>(*this)) {}
+      mEditCmdView(std::make_unique<EditCmdAdapter>(*this)), mCompPictView(PgE_Make_CompPictView(*this)) {
+    CompPictViews_Set_PrintPreview(mEditor, mCompPictView.get());
+}
 
 cSREPrintPreview::~cSREPrintPreview() {
     // An undo command of the page editor would outlive it.
@@ -119,6 +124,7 @@ cSREPrintPreview::~cSREPrintPreview() {
     if (CurEditUtil == this) CurEditUtil = nullptr;
     setUtilTE(nullptr);
     if (mEditor) mEditor->SRE_Disp_PgBreak_Tbls();
+    CompPictViews_Set_PrintPreview(mEditor, nullptr);
     DISP_Obj(mSelection);
 }
 

@@ -22,6 +22,7 @@ class cVLT;
 class cVPlnDB;
 class cVPlnSRE;
 class cVPlnSRpt;
+class ICompPictView;
 class IEditCmdView;
 class IUndoWindow;
 class IPasteboard;
@@ -305,4 +306,6 @@ private:
 
     class EditCmdAdapter;
     std::unique_ptr<EditCmdAdapter> mEditCmdView;
+    // What the composite pictures on its pages ask of it while the editor is not shown.
+    std::unique_ptr<ICompPictView> mCompPictView;
 };

@@ -227,6 +227,10 @@ public:
     void SRE_Set_TInfo(const rTInfo& attrs, Int mask);
     void Util_Set_TInfo(const rTInfo& change, Int styleMode) override { SRE_Set_TInfo(change, styleMode); }
     void SchedSRE_VDate_FontMgr_For_TxtItem(cFontMgr* fontMgr, Long line, UInt item);
+    // A composite picture adds its own attributes; true when the picture was one.
+    bool SchedSRE_VDate_FontMgr_For_ActPict(cFontMgr* fontMgr, Long line, UInt item);
+    // A composite picture takes the change itself; other pictures keep their look.
+    void SchedSRE_Set_ActPict_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask);
     bool SchedSRE_Set_TxtItem_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask);
     bool SchedSRE_Set_ItemTE_TInfo(const rTInfo& attrs, Int mask);
     // With nothing selected a style goes to outline level 1 of the main column's level styles,
