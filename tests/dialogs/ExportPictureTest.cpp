@@ -22,13 +22,18 @@
 #include "graphics/exchange/cGraphicImportExport.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IFileDialogHost.h"
+#include "support/PdfPrintScope.h"
 #include "support/TempDir.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cEditText.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/resource/cResourceManager.h"
+#include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/view/cCalendarView.h"
+#include "views/preview/calendar/cCalendarViewPrintPreview.h"
+#include "views/preview/page/cSREPrintPreview.h"
 #include "views/schedule/IScheduleDialogs.h"
 
 namespace {
@@ -284,6 +289,60 @@ TEST_F(ExportPicture, OkWritesAPngAtTheSizeOfTheView) {
         EXPECT_EQ(ExportPictureTest_PngSize(file), std::make_pair(r.width(), r.height()));
     }
     EXPECT_TRUE(prompts.OkAlerts().empty());
+}
+
+// From a print preview the PNG has the size of the chosen part of the current page: its body or
+// the whole sheet of paper.
+TEST_F(ExportPicture, FromAPreviewThePngHasTheSizeOfThePartChosen) {
+    testsupport::PdfPrintScope print{"vantrel-export-picture"};
+    Rect paper{}, page{};
+    ASSERT_TRUE(gantt->report->SRpt_Get_Paper_Page_Rects(&paper, &page, nullptr));
+    auto* schedulePreview = new cSREPrintPreview(*schedule, paper, page, page);
+    ASSERT_TRUE(schedulePreview->PgE_Build_PgBreaks());
+    schedulePreview->Util_Show(true);
+    cCalendarViewPrintPreview* calendarPreview = cCalendarViewPrintPreview::CalViewPgE_Make(*Calendar());
+    ASSERT_NE(calendarPreview, nullptr);
+    calendarPreview->Util_Show(true);
+    struct Case {
+        const char* name;
+        cUtil* preview;
+        ULong part;
+    } cases[] = {
+        {"schedule-body", schedulePreview, cExportPicture::kAreaBody},
+        {"schedule-sheet", schedulePreview, cExportPicture::kAreaSheet},
+        {"calendar-body", calendarPreview, cExportPicture::kAreaBody},
+        {"calendar-sheet", calendarPreview, cExportPicture::kAreaSheet},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZOV::IExportableView* view = c.preview->Util_Exportable();
+        ASSERT_NE(view, nullptr);
+        const fs::path file = folder.path() / (std::string(c.name) + ".png");
+        panel.answer = file.string();
+        Run(
+            view->associatedEditor(), view,
+            [&](cExportPicture&, cDialogWindow* w) {
+                Format(w, 3);
+                Choose(w, cExportPicture::kAreaGroup, c.part);
+                Press(w, cExportPicture::kBrowseButton);
+            },
+            kOk);
+        ASSERT_TRUE(fs::exists(file));
+        view->layoutForCurrentPage();
+        const ZOV::rExportRect r =
+            c.part == cExportPicture::kAreaSheet ? view->paperRect() : view->pageBodyRect();
+        view->cleanupAfterPage();
+        EXPECT_GT(r.width(), 100);
+        EXPECT_EQ(ExportPictureTest_PngSize(file), std::make_pair(r.width(), r.height()));
+    }
+    const ZOV::rExportRect body = schedulePreview->Util_Exportable()->pageBodyRect();
+    const ZOV::rExportRect sheet = schedulePreview->Util_Exportable()->paperRect();
+    EXPECT_LT(body.width(), sheet.width());
+    EXPECT_TRUE(prompts.OkAlerts().empty());
+    calendarPreview->Util_Show(false);
+    DISP_Obj(calendarPreview);
+    schedulePreview->Util_Show(false);
+    schedulePreview->release();
 }
 
 // A PDF file names the PDF format through its extension; the clipboard gets a PNG and no file
