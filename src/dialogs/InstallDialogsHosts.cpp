@@ -3,6 +3,7 @@
 #include "consolidation/ConsolidationRun.h"
 #include "core/clip/UScrap.h"
 #include "dialogs/cColumnFormatDispatcher.h"
+#include "dialogs/cMacroSettingsDispatcher.h"
 #include "dialogs/cResourceEditDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
@@ -18,6 +19,7 @@
 #include "dialogs/format/cFormatTimePeriodSum.h"
 #include "dialogs/prefs/cEnterPassword.h"
 #include "exchange/publish/IEnterPasswordHost.h"
+#include "scripting/macro/IMacroExchangeHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
@@ -42,6 +44,7 @@ ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
 cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
 cSpellingDialogDispatcher gDialogsSpellingDispatcher;
+cMacroSettingsDispatcher gDialogsMacroSettingsDispatcher;
 
 // Unpublishing asks for the publication's password here; Cancel stops the removal.
 class cDialogsEnterPassword : public IEnterPasswordHost {
@@ -83,6 +86,7 @@ void InstallDialogsHosts() {
     // The clipboard's private kind of the column outline-level styles.
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);
+    MacroSettingsHost_Set(&gDialogsMacroSettingsDispatcher);
     TimePerSumFormatHost_Set(&gDialogsTimePerSumFormat);
 }
 
@@ -101,5 +105,6 @@ void UninstallDialogsHosts() {
     if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);
     if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
+    if (MacroSettingsHost_Get() == &gDialogsMacroSettingsDispatcher) MacroSettingsHost_Set(nullptr);
     if (TimePerSumFormatHost_Get() == &gDialogsTimePerSumFormat) TimePerSumFormatHost_Set(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
 #include "dialogs/format/cFormatTimescale.h"
+#include "dialogs/prefs/cAdvancedSelection.h"
 #include "dialogs/view/cCalculationSetup.h"
 #include "dialogs/view/cInsertColumn.h"
 #include "document/cVPlnDB.h"
@@ -37,9 +38,8 @@ bool cSREDialogsDispatcher::ShowFormatTimescale(cVPlnSRE& editor) {
     return true;
 }
 
-bool cSREDialogsDispatcher::ShowAdvancedSelection(cVPlnSRE&) {
-    W_Bug("dialog not available, answered as cancelled: advanced selection");
-    return false;
+bool cSREDialogsDispatcher::ShowAdvancedSelection(cVPlnSRE& editor) {
+    return cAdvancedSelection::Show(&editor);
 }
 
 bool cSREDialogsDispatcher::ShowInsertColumn(cVPlnSRE& editor, Long line, Long column, bool flag) {

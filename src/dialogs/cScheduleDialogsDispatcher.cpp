@@ -1,11 +1,17 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/prefs/cBaseline.h"
 #include "dialogs/prefs/cExportData.h"
+#include "dialogs/prefs/cExportPicture.h"
+#include "dialogs/prefs/cFindReplace.h"
+#include "dialogs/prefs/cGoToRow.h"
 #include "dialogs/prefs/cImportData.h"
+#include "dialogs/prefs/cInsertPicture.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
 #include "dialogs/prefs/cProjectInformation.h"
 #include "dialogs/prefs/cResourceInfo.h"
+#include "dialogs/prefs/cShiftSchedule.h"
 #include "dialogs/view/cColumnNameMap.h"
 #include "dialogs/view/cLayoutEdit.h"
 #include "dialogs/view/cLayoutSetup.h"
@@ -13,11 +19,14 @@
 #include "dialogs/view/cSortSetup.h"
 #include "document/cVPlnDB.h"
 #include "exchange/ical/ciCalendarImportExport.h"
+#include "graphics/exchange/IPictureExchangeHost.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/preview/cPrintPreviewUtil.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -35,6 +44,12 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kResourceInfo:
     case eViewDialog::kDocumentPreferences:
     case eViewDialog::kProjectInformation:
+    case eViewDialog::kFindReplace:
+    case eViewDialog::kGoToRow:
+    case eViewDialog::kBaseline:
+    case eViewDialog::kShiftSchedule:
+    case eViewDialog::kExportPicture:
+    case eViewDialog::kInsertPicture:
         return true;
     default:
         return false;
@@ -122,5 +137,52 @@ bool cScheduleDialogsDispatcher::ShowProjectInformation(cUtil& view, const std::
     cVPlnDB* document = view.utilDB();
     if (!document) return false;
     cProjectInformation::Show(document, guid);
+    return true;
+}
+
+// None of these answers more than that the view could open it: the dialogs act themselves.
+bool cScheduleDialogsDispatcher::ShowFindReplace(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cFindReplace::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowGoToRow(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cGoToRow::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowBaseline(cUtil&, bool clear, Long* id) {
+    long chosen = id ? long(*id) : long(NilL);
+    cBaseline::Show(chosen, clear);
+    if (id) *id = Long(chosen);
+    return chosen != long(NilL);
+}
+
+bool cScheduleDialogsDispatcher::ShowShiftSchedule(cUtil& view) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    if (!editor) return false;
+    cShiftSchedule::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) {
+    cExportPicture::Show(nullptr, nullptr, nullptr, useFrontView, performOnOK, keepPartChoice);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowInsertPicture(cUtil& view) {
+    ZOV::IExportableView* editor = view.Util_Exportable();
+    ZOV::IExportableView* preview = nullptr;
+    if (auto* page = dynamic_cast<cPrintPreviewUtil*>(&view)) {
+        preview = editor;
+        cUtil* shown = page->associatedEditView();
+        editor = shown ? shown->Util_Exportable() : nullptr;
+    }
+    if (!editor && !preview) return false;
+    cInsertPicture::Show(editor, preview);
     return true;
 }

@@ -25,4 +25,13 @@ public:
     bool ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) override;
     // The project of the GUID in the view's document; true once it has run.
     bool ShowProjectInformation(cUtil& view, const std::wstring& guid) override;
+    bool ShowFindReplace(cUtil& view) override;
+    bool ShowGoToRow(cUtil& view) override;
+    // The number chosen comes back in *id; the caller saves or clears that baseline.
+    bool ShowBaseline(cUtil& view, bool clear, Long* id) override;
+    bool ShowShiftSchedule(cUtil& view) override;
+    // The arguments are the dialog's: on the front view, exporting on OK, keeping the area choice.
+    bool ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) override;
+    // From a print preview the picture goes on its current page, else into the view.
+    bool ShowInsertPicture(cUtil& view) override;
 };

@@ -86,6 +86,7 @@
 #include "platform/layer/cMacSystemGroupBox.h"
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
+#include "scripting/macro/IMacroExchangeHost.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/ShellHyperlinkHost.h"
@@ -715,6 +716,7 @@ const rHost kInstalledHosts[] = {
     {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
+    {"MacroSettingsHost", "dialogs", [] { return MacroSettingsHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };

@@ -234,9 +234,15 @@ void DocumentCommandHandler::exportMindManagerXML(bool& checked, bool& enabled, 
     enabled = true;
 }
 
-void DocumentCommandHandler::exportPicture(void*) { NotYetBuilt("exportPicture"); }
+// The front view, exporting on OK.
+void DocumentCommandHandler::exportPicture(void*) {
+    if (ScheduleDialog_Built(eViewDialog::kExportPicture))
+        ScheduleDialogs().ShowExportPicture(true, true, false);
+}
 void DocumentCommandHandler::exportPicture(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
+    ScheduleDialog_Enable(eViewDialog::kExportPicture, enabled);
 }
 
 // Undo and redo both run the one current command, which is either done or undone.

@@ -16,6 +16,7 @@
 #include "graphics/geometry/Geometry.h"
 #include "graphics/helpers/GrLib.h"
 #include "viewengine/command/ICommandChainHost.h"
+#include "viewengine/grid/cSREExportView.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/cSRpt.h"
@@ -40,6 +41,13 @@ cSRE::cSRE(IUtilViewHost& host, Rect bounds, cVPlnDB* document, cSRpt* viewModel
         mSummaryEditor = new cSRESummaryEditor(*this);
         mSRpt->SRpt_Add_SRE(this);
     }
+}
+
+ZOV::IExportableView* cSRE::Util_Exportable() {
+    const Int type = utilityType();
+    if (type != ZOV::kUtilScheduleEditor && type != ZOV::kUtilResourceEditor) return nullptr;
+    if (!mExportView) mExportView = std::make_unique<cSREExportView>(*this);
+    return mExportView.get();
 }
 
 cSRE::~cSRE() {

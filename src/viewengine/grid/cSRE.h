@@ -20,6 +20,8 @@
 class cFld;
 class cSRpt;
 class cSRESBar;
+class cSREExportView;
+class IPasteboard;
 class cSRESummaryEditor;
 class cSRptLRBf;
 class cVLT;
@@ -114,6 +116,13 @@ public:
     void SRE_Set_TopValue2(Long value) override { mvView.topEdge = value != 0; }
     void SRE_Go_To_Line_Num(Long line, bool select) override;
     cSRpt* SRE_SRpt() const override { return mSRpt; }
+    // Picture export of the schedule (5) and resource (7) editors draws the whole view; other
+    // grid editors export nothing.
+    ZOV::IExportableView* Util_Exportable() override;
+    // A picture of picture import (copied) as an item of the view, and the clipboard's picture
+    // pasted; the base adds nothing.
+    virtual void SRE_Import_Picture(const char* /*data*/, Long /*length*/, Int /*itemType*/) {}
+    virtual void SRE_Import_Picture_Scrap(IPasteboard* /*pasteboard*/) {}
     Int SRE_Sel_Type() const override { return mSelType; }
     void SRE_Set_Sel_Type(Int selType) override { mSelType = selType; }
     IResourceUsageGraphScrollBar* SRE_RsrcGraph_SBar() const override;
@@ -707,6 +716,7 @@ protected:
     Rect mDropMarkRect{0, 0, 0, 0};
     Long mDropMarkPos = 0;
     std::unique_ptr<InsertionLocationDrawFunction> mDropMark;
+    std::unique_ptr<cSREExportView> mExportView;
     // The cell metrics measured in the drawing under way (SRE_Cell_EInfo).
     struct CellMetrics {
         rTInfo attrs;

@@ -8,6 +8,7 @@
 #include "core/app/IPromptHost.h"
 #include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
@@ -315,6 +316,26 @@ void cSREPrintPreview::PgE_Draw_Page_Contents(ZOV::DrawingContext& ctx) const {
         hf->HeadFoot_Get_Bands(mPaperRect, mPageRect, mMarginsRect, &header, &footer);
     mEditor->VPlnSRE_Draw_HeaderFooter(ctx, mPaperRect, header, footer);
     mEditor->SRE_VDate(false, false);
+}
+
+Rect cSREPrintPreview::PgE_Export_BodyRect() const {
+    if (!mEditor || pageCount() < 1) return mPageRect;
+    Rect view{};
+    const rPrintDrawOptions options{mViewModel && mViewModel->SRpt_Center_Scales() ? kSREPreview_CenterScales
+                                                                                   : Int(0)};
+    mEditor->SRE_VDate_Page(mPaperRect, &view, options, mPageNum);
+    mEditor->SRE_VDate(false, false);
+    return view;
+}
+
+void cSREPrintPreview::PgE_Import_Picture(const char* data, Long length, Int itemType) {
+    if (!data || length <= 0) return;
+    if (char* block = DATA_TO_HDL(data, 0, length))
+        VPlnPgE_Add_PgItm_Picture(block, length, itemType, nullptr);
+}
+
+void cSREPrintPreview::PgE_Import_Picture_Scrap(IPasteboard* pasteboard) {
+    VPlnPgE_Paste_PICT_Scrap(true, pasteboard);
 }
 
 void cSREPrintPreview::drawContentInContext(ZOV::DrawingContext& ctx) const {

@@ -111,6 +111,10 @@ public:
     void PgE_Mouse(const Point& p, int clicks, rPgEA ea) override;
     bool PgE_Analyze_Point(Point p, rPgEA* ea, Int* cursor) override;
     void PgE_Draw_Page_Contents(ZOV::DrawingContext& ctx) const override;
+    // The rectangle the editor's page layout covers on the current page.
+    Rect PgE_Export_BodyRect() const override;
+    void PgE_Import_Picture(const char* data, Long length, Int itemType) override;
+    void PgE_Import_Picture_Scrap(IPasteboard* pasteboard) override;
     cUtil* associatedEditView() const override;
 
     // The page maker's side (the schedule views' print-preview command).

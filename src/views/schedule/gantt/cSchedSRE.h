@@ -489,6 +489,9 @@ public:
     // -100 composite) at the point, or centred in the timeline. The data is a heap block
     // (NEW_HDL) that the call takes over and disposes of.
     void SchedSRE_Add_Activity_Picture(char* data, Long size, Int kind, Point* where);
+    // Picture import: an activity picture centred in the timeline, and the clipboard's picture.
+    void SRE_Import_Picture(const char* data, Long length, Int itemType) override;
+    void SRE_Import_Picture_Scrap(IPasteboard* pasteboard) override;
     // A new leader from a text block (2) or picture (3), selected, with its setup dialog.
     void SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line);
     // Puts a new leader's free end 20 pixels off the first corner of the item that is in view;
