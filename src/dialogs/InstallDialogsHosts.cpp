@@ -13,6 +13,7 @@
 #include "dialogs/cSpellingDialogDispatcher.h"
 #include "dialogs/cTemplateOptionsDispatcher.h"
 #include "dialogs/cTextExchangeDialogs.h"
+#include "dialogs/cViewFormatDispatchers.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "dialogs/prefs/cEnterPassword.h"
@@ -39,6 +40,7 @@ ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
 cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
 cSpellingDialogDispatcher gDialogsSpellingDispatcher;
+cResourceViewDialogsDispatcher gDialogsResourceViewDispatcher;
 
 // Unpublishing asks for the publication's password here; Cancel stops the removal.
 class cDialogsEnterPassword : public IEnterPasswordHost {
@@ -71,6 +73,7 @@ void InstallDialogsHosts() {
     // The clipboard's private kind of the column outline-level styles.
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);
+    ResourceViewDialogs_Set(&gDialogsResourceViewDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -88,4 +91,5 @@ void UninstallDialogsHosts() {
     if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);
     if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
+    if (ResourceViewDialogs_Get() == &gDialogsResourceViewDispatcher) ResourceViewDialogs_Set(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/format/cFormatSchedule.h"
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cImportData.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
@@ -18,6 +19,7 @@
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -35,6 +37,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kResourceInfo:
     case eViewDialog::kDocumentPreferences:
     case eViewDialog::kProjectInformation:
+    case eViewDialog::kFormatSchedule:
         return true;
     default:
         return false;
@@ -122,5 +125,13 @@ bool cScheduleDialogsDispatcher::ShowProjectInformation(cUtil& view, const std::
     cVPlnDB* document = view.utilDB();
     if (!document) return false;
     cProjectInformation::Show(document, guid);
+    return true;
+}
+
+// Page 1 display, 2 range, 3 dateline, 4 gridlines; the schedule view only.
+bool cScheduleDialogsDispatcher::ShowFormatSchedule(cUtil& view, Int page) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    if (!editor) return false;
+    cFormatSchedule::Show(editor, cFormatSchedule::DialogMode(page >= 1 && page <= 4 ? page : 1));
     return true;
 }

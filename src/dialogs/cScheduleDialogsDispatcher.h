@@ -25,4 +25,5 @@ public:
     bool ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) override;
     // The project of the GUID in the view's document; true once it has run.
     bool ShowProjectInformation(cUtil& view, const std::wstring& guid) override;
+    bool ShowFormatSchedule(cUtil& view, Int page) override;
 };
