@@ -41,6 +41,7 @@ cResourceEditDispatcher gDialogsResourceEditDispatcher;
 cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
 cSpellingDialogDispatcher gDialogsSpellingDispatcher;
 cResourceViewDialogsDispatcher gDialogsResourceViewDispatcher;
+cCalendarDialogsDispatcher gDialogsCalendarDispatcher;
 
 // Unpublishing asks for the publication's password here; Cancel stops the removal.
 class cDialogsEnterPassword : public IEnterPasswordHost {
@@ -74,6 +75,7 @@ void InstallDialogsHosts() {
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);
     ResourceViewDialogs_Set(&gDialogsResourceViewDispatcher);
+    CalendarDialogs_Set(&gDialogsCalendarDispatcher);
 }
 
 void UninstallDialogsHosts() {
@@ -92,4 +94,5 @@ void UninstallDialogsHosts() {
     if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
     if (ResourceViewDialogs_Get() == &gDialogsResourceViewDispatcher) ResourceViewDialogs_Set(nullptr);
+    if (CalendarDialogs_Get() == &gDialogsCalendarDispatcher) CalendarDialogs_Set(nullptr);
 }

@@ -631,6 +631,7 @@ const rHost kInstalledHosts[] = {
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"EnterPasswordHost (unpublishing)", "dialogs", [] { return EnterPasswordHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
+    {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
     {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",
@@ -718,7 +719,6 @@ const rHost kInstalledHosts[] = {
 const rHost kHostsNotYetImplemented[] = {
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
-    {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
 };
 
