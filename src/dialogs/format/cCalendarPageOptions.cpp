@@ -94,7 +94,8 @@ void cCalendarPageOptions::Setup(cCalendarView* view, cZOVRangeMgr* ranges) {
     }
     for (int i = 0; i < 4; ++i) mMargins[i] = p.mMargins[i] / 100.0;
     const Long position = ranges ? ranges->ZOVRangeMgr_Position_From_ID(p.mPrintRangeID) : 0;
-    mNamedRangePosition = position > 0 && ranges && position <= ranges->ZOVRangeMgr_NumRanges() ? position : 0;
+    mNamedRangePosition =
+        position > 0 && ranges && position <= ranges->ZOVRangeMgr_NumRanges() ? position : 0;
 }
 
 bool cCalendarPageOptions::HandleApplyButtonClick() {
@@ -119,9 +120,10 @@ bool cCalendarPageOptions::HandleApplyButtonClick() {
         changed = changed || p.mMargins[i] != stored;
         p.mMargins[i] = stored;
     }
-    const Long id = mRanges && mNamedRangePosition >= 1 && mNamedRangePosition <= mRanges->ZOVRangeMgr_NumRanges()
-                        ? mRanges->ZOVRangeMgr_ID_From_Position(mNamedRangePosition)
-                        : 0;
+    const Long id =
+        mRanges && mNamedRangePosition >= 1 && mNamedRangePosition <= mRanges->ZOVRangeMgr_NumRanges()
+            ? mRanges->ZOVRangeMgr_ID_From_Position(mNamedRangePosition)
+            : 0;
     changed = changed || p.mPrintRangeID != id;
     p.mPrintRangeID = id;
     if (changed && mView)
@@ -134,13 +136,14 @@ bool cCalendarPageOptions::HandleApplyButtonClick() {
 bool cCalendarPageOptions::HandleControlGroupSetup(cControlGroup* group, ULong id) {
     // A stored value outside the group's list shows no button.
     if (id == kCalPgOpt_KindGroup)
-        group->SetControlValue(mPrintRangeKind >= 1 && mPrintRangeKind <= 3 ? kCalPgOpt_KindFirst + mPrintRangeKind - 1
-                                                                            : 0);
+        group->SetControlValue(
+            mPrintRangeKind >= 1 && mPrintRangeKind <= 3 ? kCalPgOpt_KindFirst + mPrintRangeKind - 1 : 0);
     else if (id == kCalPgOpt_FirstGroup)
-        group->SetControlValue(mFirstOption >= 0 && mFirstOption <= 2 ? kCalPgOpt_FirstRadio + mFirstOption : 0);
+        group->SetControlValue(mFirstOption >= 0 && mFirstOption <= 2 ? kCalPgOpt_FirstRadio + mFirstOption
+                                                                      : 0);
     else if (id == kCalPgOpt_SecondGroup)
-        group->SetControlValue(mSecondOption >= -1 && mSecondOption <= 1 ? kCalPgOpt_SecondRadio + mSecondOption + 1
-                                                                         : 0);
+        group->SetControlValue(
+            mSecondOption >= -1 && mSecondOption <= 1 ? kCalPgOpt_SecondRadio + mSecondOption + 1 : 0);
     else
         return false;
     if (id == kCalPgOpt_KindGroup) ViewFormat_ShowEnable(group, mPageLayout != 3);

@@ -30,8 +30,9 @@ struct rFmtCalTitle {
     Int type, form;
     bool range;
 };
-constexpr rFmtCalTitle kFmtCalTitles[] = {{6, 5, false}, {6, 1, true}, {2, 3, true}, {6, 3, true}, {6, 5, true},
-                                          {3, 1, true},  {3, 3, true}, {3, 4, true}, {3, 5, true}};
+constexpr rFmtCalTitle kFmtCalTitles[] = {{6, 5, false}, {6, 1, true}, {2, 3, true},
+                                          {6, 3, true},  {6, 5, true}, {3, 1, true},
+                                          {3, 3, true},  {3, 4, true}, {3, 5, true}};
 // Where a date form of two texts cannot be written, (6, 3) is left out.
 constexpr rFmtCalTitle kFmtCalTitlesJapanese[] = {{6, 5, false}, {6, 1, true}, {2, 3, true}, {6, 5, true},
                                                   {3, 1, true},  {3, 3, true}, {3, 4, true}, {3, 5, true}};
@@ -41,7 +42,8 @@ constexpr rFmtCalTitle kFmtCalTitlesJapanese[] = {{6, 5, false}, {6, 1, true}, {
 cFormatCalendar* cFormatCalendar::Shown() { return sFormatCalendar_Shown; }
 
 Int cFormatCalendar::TitleEntryCount(Long language) {
-    return language == kLanguageJapanese ? Int(1 + std::size(kFmtCalTitlesJapanese)) : Int(1 + std::size(kFmtCalTitles));
+    return language == kLanguageJapanese ? Int(1 + std::size(kFmtCalTitlesJapanese))
+                                         : Int(1 + std::size(kFmtCalTitles));
 }
 
 bool cFormatCalendar::TitleEntryStyle(Int entry, Long language, Int& type, Int& form, bool& range) {
@@ -79,17 +81,17 @@ void cFormatCalendar::Show(cCalendarView* view, DialogMode mode, FontType font) 
         cFormatCalendar* d = dialog.release();
         const char* src = kFormatCalendar_Source;
         d->mDisplayTab = ViewFormat_AttachPage<cFormatCalendarDisplayTab>(d, window.get(), kDisplayPage,
-                                                                        "aDisplayView is NULL", src);
-        d->mRangeTab =
-            ViewFormat_AttachPage<cFormatCalendarRangeTab>(d, window.get(), kRangePage, "aRangeView is NULL", src);
-        d->mFontTab =
-            ViewFormat_AttachPage<cFormatCalendarFontTab>(d, window.get(), kFontPage, "aFontView is NULL", src);
-        d->mBarsTab =
-            ViewFormat_AttachPage<cFormatCalendarBarsTab>(d, window.get(), kBarsPage, "aBarsView is NULL", src);
+                                                                          "aDisplayView is NULL", src);
+        d->mRangeTab = ViewFormat_AttachPage<cFormatCalendarRangeTab>(d, window.get(), kRangePage,
+                                                                      "aRangeView is NULL", src);
+        d->mFontTab = ViewFormat_AttachPage<cFormatCalendarFontTab>(d, window.get(), kFontPage,
+                                                                    "aFontView is NULL", src);
+        d->mBarsTab = ViewFormat_AttachPage<cFormatCalendarBarsTab>(d, window.get(), kBarsPage,
+                                                                    "aBarsView is NULL", src);
         d->mBarLabelsTab = ViewFormat_AttachPage<cFormatCalendarBarLabelsTab>(d, window.get(), kBarLabelsPage,
-                                                                            "aBarLabelsView is NULL", src);
+                                                                              "aBarLabelsView is NULL", src);
         d->mGridlinesTab = ViewFormat_AttachPage<cFormatCalendarGridlinesTab>(d, window.get(), kGridlinesPage,
-                                                                            "aGridlinesView is NULL", src);
+                                                                              "aGridlinesView is NULL", src);
         window->Create();
         sFormatCalendar_Shown = d;
         window->Show();
@@ -105,7 +107,8 @@ cFormatCalendar::cFormatCalendar(cDialogWindow* window, cCalendarView* view, Dia
     if (!view) throw std::invalid_argument("cFormatCalendar::cFormatCalendar(): view is null");
     mCopy = new cCalViewProp(view->CalViewUtil_SchedSRpt());
     if (cCalViewProp* props = view->CalViewUtil_ModelProps()) props->CalViewProp_Duplicate(mCopy);
-    if (cUApp::getCountryCode() == kLanguageJapanese && mCopy->mTitleDateType == 6 && mCopy->mTitleDateForm == 3)
+    if (cUApp::getCountryCode() == kLanguageJapanese && mCopy->mTitleDateType == 6 &&
+        mCopy->mTitleDateForm == 3)
         mCopy->mTitleDateForm = 5;
     mCopy->CalViewProp_VDate_Fontmap(1, true);
 }
@@ -127,7 +130,8 @@ bool cFormatCalendar::HandleViewSetup(cView*, ULong id) {
 bool cFormatCalendar::HandlePreSetup(cPane* pane, ULong id) {
     if (id != kTabControl || mTabControl) return false;
     mTabControl = dynamic_cast<cTab*>(pane);
-    if (mTabControl) mTabControl->SetControlValue(mFirstTab >= kDisplay && mFirstTab <= kGridlines ? mFirstTab : 1);
+    if (mTabControl)
+        mTabControl->SetControlValue(mFirstTab >= kDisplay && mFirstTab <= kGridlines ? mFirstTab : 1);
     return true;
 }
 
@@ -141,8 +145,8 @@ bool cFormatCalendar::HandleApplyButtonClick() {
     mView->CalViewUtil_Calc_RowsCols(true, true);
     if (mSetMasterRange)
         if (cZOVRangeMgr* ranges = mView->CalViewUtil_RangeMgr())
-            ranges->ZOVRangeMgr_Set_MasterRange(rMoment(props->mRangeStart, 0), rMoment(props->mRangeFinish, 1440),
-                                                true);
+            ranges->ZOVRangeMgr_Set_MasterRange(rMoment(props->mRangeStart, 0),
+                                                rMoment(props->mRangeFinish, 1440), true);
     if (cVPlnDB* db = mView->utilDB()) db->DB_Flag_Mod(true, nullptr);
     return true;
 }

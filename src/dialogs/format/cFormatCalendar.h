@@ -29,7 +29,13 @@ class cFormatCalendar : public VADIZ::cPaneHelper {
 public:
     static constexpr Long kLayout = 3720;
     enum DialogMode : Int { kDisplay = 1, kRange = 2, kFont = 3, kBars = 4, kBarLabels = 5, kGridlines = 6 };
-    enum FontType : Int { kTitleFont = 1, kWeekdayFont = 2, kDayNumberFont = 3, kMonthStartFont = 4, kBarFont = 5 };
+    enum FontType : Int {
+        kTitleFont = 1,
+        kWeekdayFont = 2,
+        kDayNumberFont = 3,
+        kMonthStartFont = 4,
+        kBarFont = 5
+    };
     enum : ULong {
         kTabControl = 1003,
         kDisplayPage = 1004,
@@ -120,7 +126,8 @@ private:
 
 class cFormatCalendarFontTab : public VADIZ::cPaneHelper {
 public:
-    explicit cFormatCalendarFontTab(cFormatCalendar* owner) : mCurrentFont(owner->mFirstFont), mOwner(owner) {}
+    explicit cFormatCalendarFontTab(cFormatCalendar* owner)
+        : mCurrentFont(owner->mFirstFont), mOwner(owner) {}
     Long GetHelpIndex() override;
     bool HandlePopUpMenuSetup(VADIZ::cPopUpMenu* popup, ULong id) override;
     bool HandlePopUpMenuClick(VADIZ::cPopUpMenu* popup, ULong id) override;

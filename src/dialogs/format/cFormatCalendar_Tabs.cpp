@@ -3,6 +3,7 @@
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "core/table/cVLT.h"
+#include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "dialogs/format/ViewFormatCommon.h"
 #include "dialogs/format/cFormatCalendar.h"
@@ -25,7 +26,6 @@
 #include "ui/pane/cDrawInfo.h"
 #include "ui/panel/cCommonRange.h"
 #include "ui/panel/cCommonTextAttributes.h"
-#include "core/text/cDialogStrings.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "views/calendar/view/cCalendarView.h"
 
@@ -116,14 +116,15 @@ bool cFormatCalendarDisplayTab::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id
         popup->ClearStrings();
         std::vector<std::wstring> texts;
         std::wstring off;
-        cStr(cFormatCalendar::kTitleOffCollection, cFormatCalendar::kTitleOffIndex, cStr::kXMLStrings).Str_Get(off);
+        cStr(cFormatCalendar::kTitleOffCollection, cFormatCalendar::kTitleOffIndex, cStr::kXMLStrings)
+            .Str_Get(off);
         texts.push_back(off);
         for (Int entry = 2; entry <= cFormatCalendar::TitleEntryCount(language); ++entry)
             texts.push_back(FmtCal_TitleText(p, entry, language));
         popup->AddStrings(texts);
         popup->SetControlValue(cFormatCalendar::TitleEntryOf(FmtCal_Flag(p.mShowTitle), p.mTitleDateType,
-                                                             p.mTitleDateForm, FmtCal_Flag(p.mTitleShowsFinish),
-                                                             language));
+                                                             p.mTitleDateForm,
+                                                             FmtCal_Flag(p.mTitleShowsFinish), language));
         return true;
     }
     if (id == 1010) {
@@ -294,14 +295,15 @@ bool cFormatCalendarFontTab::HandleCommonViewSetup(cCommonView* view, ULong id) 
         cDateTime::DateTime_DayName_From_DayNum(today, 3, &sample);
         break;
     case cFormatCalendar::kDayNumberFont:
-        cDateTime::DateTime_DateStr_From_DayNum_DateStl(today, calendar->GetDayOfMonthDisplayStyle(), &sample);
+        cDateTime::DateTime_DateStr_From_DayNum_DateStl(today, calendar->GetDayOfMonthDisplayStyle(),
+                                                        &sample);
         alignment = false;
         break;
     case cFormatCalendar::kMonthStartFont: {
         Int month = 0, day = 0, year = 0;
         cDateTime::DateTime_Date_From_DayNum(today, &month, &day, &year);
-        cDateTime::DateTime_DateStr_From_DayNum_DateStl(today - (day - 1), calendar->GetFirstDayOfMonthDisplayStyle(),
-                                                        &sample);
+        cDateTime::DateTime_DateStr_From_DayNum_DateStl(today - (day - 1),
+                                                        calendar->GetFirstDayOfMonthDisplayStyle(), &sample);
         alignment = false;
         break;
     }
@@ -345,7 +347,9 @@ bool cFormatCalendarBarsTab::HandleControlGroupClick(cControlGroup* group, ULong
     return true;
 }
 
-bool cFormatCalendarBarsTab::HandleRadioButtonSetup(cRadioButton*, ULong id) { return id == 1027 || id == 1028; }
+bool cFormatCalendarBarsTab::HandleRadioButtonSetup(cRadioButton*, ULong id) {
+    return id == 1027 || id == 1028;
+}
 
 bool cFormatCalendarBarsTab::HandleBarPopUpSetup(cBarPopUp* popup, ULong id) {
     if (id != 1030 && id != 1032) return false;
@@ -593,7 +597,8 @@ bool cFormatCalendarBarLabelsTab::HandleCustomControlSetup(cCustomControl* contr
 }
 
 // A label box inset 40 from the control's edges, drawn as the calendar draws bar labels.
-bool cFormatCalendarBarLabelsTab::HandleCustomControlDraw(cDrawInfo& info, cCustomControl* control, ULong id) {
+bool cFormatCalendarBarLabelsTab::HandleCustomControlDraw(cDrawInfo& info, cCustomControl* control,
+                                                          ULong id) {
     if (id != cFormatCalendar::kLabelPreview || !control || !info.mContext) return false;
     ZOV::DrawingContext& dc = *info.mContext;
     const cCalViewProp& p = *mOwner->Copy();
@@ -622,7 +627,8 @@ bool cFormatCalendarBarLabelsTab::HandleCustomControlDraw(cDrawInfo& info, cCust
         dc.resetBrushState();
     }
     std::wstring text;
-    if (const cDialogStrings* strings = GetDialogStrings()) text = strings->GetString(cFormatCalendar::kPreviewString);
+    if (const cDialogStrings* strings = GetDialogStrings())
+        text = strings->GetString(cFormatCalendar::kPreviewString);
     dc.setFontInfo(p.mLabelStyle);
     cStr label;
     label.Str_Cpy(text);
