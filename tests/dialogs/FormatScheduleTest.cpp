@@ -12,6 +12,7 @@
 #include "engine/calendar/rWrkDay.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cTab.h"
+#include "viewmodel/dateline/rDateLine.h"
 #include "viewmodel/dateline/rGridlineInfo.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -215,6 +216,71 @@ TEST_F(FormatScheduleTest, PeriodAndGridlinesAsStored) {
     EXPECT_FALSE(Model()->SRpt_FinishMom().isEmpty());
     EXPECT_EQ(Model()->SRpt_GridlineInfo().style, 1);
     EXPECT_EQ(Model()->SRpt_GridlineInfo().width, 3);
+}
+
+// What the Display tab enables follows the timeline unit shown and the week option.
+TEST_F(FormatScheduleTest, DisplayControlsFollowTheUnit) {
+    struct Case {
+        Long unit;
+        bool useAppWeek;
+        bool nonWork, shade, hours, week;
+    } cases[] = {
+        {1, false, true, false, true, true},   {2, false, true, true, false, true},
+        {3, false, false, false, false, true}, {4, false, false, false, false, false},
+        {2, true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << (c.useAppWeek ? " with" : " without")
+                                        << " the application's week");
+        Run(
+            cFormatSchedule::kDisplay,
+            [&](cFormatSchedule& d) {
+                d.SetTimelineUnit(c.unit);
+                d.mUseAppWeekStart = c.useAppWeek;
+                d.mNonWorkingMode[c.unit - 1] = 2;
+                d.ValidateHelperParent();
+                auto enabled = [&](ULong id) {
+                    VADIZ::cPane* p = d.Window()->FindPaneByID(id);
+                    return p && p->IsEnabled();
+                };
+                EXPECT_EQ(enabled(1100), c.nonWork);
+                EXPECT_EQ(enabled(1013), c.shade);
+                EXPECT_EQ(enabled(1015), c.nonWork) << "the colour follows a mode other than all time";
+                EXPECT_EQ(enabled(1027), c.hours);
+                EXPECT_EQ(enabled(1026), c.hours);
+                EXPECT_EQ(enabled(1101), c.week);
+                EXPECT_EQ(enabled(1023), c.week);
+            },
+            kCancel);
+    }
+}
+
+// The current-date line following the clock keeps its moment unless an interval was or is unset.
+TEST_F(FormatScheduleTest, TheCurrentDateLineKeepsItsMomentWhileItFollowsTheClock) {
+    struct Case {
+        const char* name;
+        Int stored, copy;
+        bool keeps;
+    } cases[] = {
+        {"both intervals set", 30, 60, true},
+        {"no interval before", NilI, 60, false},
+        {"no interval now", 30, NilI, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rDateLine& line = Model()->SRpt_DateLine(0);
+        line.moment = rMoment(15000, 600);
+        line.interval = c.stored;
+        Run(
+            cFormatSchedule::kDateline,
+            [&](cFormatSchedule& d) {
+                d.mCurrentDateMode = 1;
+                d.mDatelines[0].interval = c.copy;
+            },
+            kOk);
+        EXPECT_EQ(Model()->SRpt_DateLine(0).moment.day == 15000, c.keeps);
+        EXPECT_EQ(Model()->SRpt_DateLine(0).interval, c.copy);
+    }
 }
 
 TEST_F(FormatScheduleTest, CancelChangesNothing) {
