@@ -50,9 +50,8 @@ public:
     };
     // The language whose title styles differ.
     static constexpr Long kLanguageJapanese = 40;
-    // Dialog string drawn in the label preview; text 122 of collection 400 names the title off.
+    // Dialog string drawn in the label preview.
     static constexpr Long kPreviewString = 2000;
-    static constexpr Long kTitleOffCollection = 400, kTitleOffIndex = 122;
 
     static void Show(cCalendarView* view, DialogMode mode, FontType font);
     static cFormatCalendar* Shown();

@@ -115,9 +115,9 @@ bool cFormatCalendarDisplayTab::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id
     if (id == 1007) {
         popup->ClearStrings();
         std::vector<std::wstring> texts;
+        // Text 122 of collection 400 names the entry that turns the title off.
         std::wstring off;
-        cStr(cFormatCalendar::kTitleOffCollection, cFormatCalendar::kTitleOffIndex, cStr::kXMLStrings)
-            .Str_Get(off);
+        cStr(400, 122, cStr::kXMLStrings).Str_Get(off);
         texts.push_back(off);
         for (Int entry = 2; entry <= cFormatCalendar::TitleEntryCount(language); ++entry)
             texts.push_back(FmtCal_TitleText(p, entry, language));
