@@ -16,10 +16,13 @@
 #include "dialogs/cViewFormatDispatchers.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
+#include "dialogs/format/cFormatTimePeriodSum.h"
 #include "dialogs/prefs/cEnterPassword.h"
 #include "exchange/publish/IEnterPasswordHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
+#include "viewmodel/summary/ITimePerSumFormatHost.h"
+#include "viewmodel/vplan/cVRLTimePerSum.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
@@ -53,6 +56,15 @@ public:
     }
 };
 cDialogsEnterPassword gDialogsEnterPassword;
+
+// The schedule view's time-period summary formats its rows here.
+class cDialogsTimePerSumFormat : public ITimePerSumFormatHost {
+public:
+    void showTimePerSumFormat(cTimePeriodSummary& summary) override {
+        if (auto* schedule = dynamic_cast<cVRLTimePerSum*>(&summary)) cFormatTimePeriodSum::Show(schedule);
+    }
+};
+cDialogsTimePerSumFormat gDialogsTimePerSumFormat;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -76,6 +88,7 @@ void InstallDialogsHosts() {
     EnterPasswordHost_Set(&gDialogsEnterPassword);
     ResourceViewDialogs_Set(&gDialogsResourceViewDispatcher);
     CalendarDialogs_Set(&gDialogsCalendarDispatcher);
+    TimePerSumFormatHost_Set(&gDialogsTimePerSumFormat);
 }
 
 void UninstallDialogsHosts() {
@@ -95,4 +108,5 @@ void UninstallDialogsHosts() {
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
     if (ResourceViewDialogs_Get() == &gDialogsResourceViewDispatcher) ResourceViewDialogs_Set(nullptr);
     if (CalendarDialogs_Get() == &gDialogsCalendarDispatcher) CalendarDialogs_Set(nullptr);
+    if (TimePerSumFormatHost_Get() == &gDialogsTimePerSumFormat) TimePerSumFormatHost_Set(nullptr);
 }

@@ -282,6 +282,9 @@ public:
     Long getPawnFilesCount();
     void addPawnFile(const std::wstring& guid, const rPawnFileInfo& info);
     void removePawnFile(const std::wstring& guid);
+    // Merges one sub-project, or all of them, into this document, which must be the current one.
+    void getPawnFileUpdate(const std::wstring& guid);
+    void getPawnFileUpdates();
     void getPawnFileGUID(Long index, std::wstring& guid);
     bool getPawnFileInfo(const std::wstring& guid, rPawnFileInfo& info);
     bool isSummaryActivity(Long activity);

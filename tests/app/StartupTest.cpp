@@ -621,8 +621,11 @@ const rHost kInstalledHosts[] = {
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ScheduleFormsHost (the activity information form)", "dialogs",
      [] { return ScheduleFormsHost_Get() != nullptr; }},
-    {"SREDialogsHost (the formula editor and insert column)", "dialogs",
-     [] { return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn); }},
+    {"SREDialogsHost (the formula editor, insert column and the timescale format)", "dialogs",
+     [] {
+         return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn) &&
+                SREDialogsHost_Get()->Dialog_Built(eViewDialog::kFormatTimescale);
+     }},
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
     {"ColumnFormatHost (the column format dialog)", "dialogs",
      [] {
@@ -632,6 +635,8 @@ const rHost kInstalledHosts[] = {
     {"EnterPasswordHost (unpublishing)", "dialogs", [] { return EnterPasswordHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
     {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
+    {"TimePerSumFormatHost (the summary row format)", "dialogs",
+     [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
     {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",
@@ -719,7 +724,6 @@ const rHost kInstalledHosts[] = {
 const rHost kHostsNotYetImplemented[] = {
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
-    {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

@@ -481,7 +481,10 @@ bool cMacListView::HandleItemClick(Long row, Long column, const cPoint& point, I
         for (const auto& [key, s] : copy.mStrings) {
             std::u16string t;
             if (!cMacControl::ToPlatformText(s, t)) continue;
-            InsertMenuItemText(menu, t, CountMenuItems(menu), 0, 0);
+            // A lone hyphen is a divider line, as in every other menu of the program; it keeps its
+            // place in the numbering so the chosen index still names the right string.
+            InsertMenuItemText(menu, t, CountMenuItems(menu), t == u"-" ? ULong(kMenuItemAttrSeparator) : 0,
+                               0);
         }
         if (copy.mValue >= 1 && copy.mValue <= Long(CountMenuItems(menu)))
             CheckMenuItem(menu, UInt(copy.mValue), true);

@@ -11,7 +11,6 @@
 #include "database/db/cDB.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
-#include "document/consolidation/ConsolidationManager.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
@@ -183,8 +182,7 @@ void DocumentCommandHandler::defineConsolidation(bool& checked, bool& enabled, v
 void DocumentCommandHandler::getConsolidationUpdates(void*) {
     if (!mDocument || !ENT_CUR_Util_SEL()) return;
     UNDO_CUR_Util_SEL();
-    if (ConsolidationManager* consolidation = mDocument->getConsolidationManager())
-        consolidation->getUpdates();
+    mDocument->getPawnFileUpdates();
 }
 void DocumentCommandHandler::getConsolidationUpdates(bool& checked, bool& enabled, void*) const {
     checked = false;
