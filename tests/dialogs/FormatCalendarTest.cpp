@@ -321,6 +321,8 @@ TEST_F(FormatCalendarTest, CustomDaysAreStoredOnlyForTheirKind) {
 }
 
 TEST_F(FormatCalendarTest, PageOptionsCancelAndUnchangedOk) {
+    // Seven hundredths do not come back exactly from 0.07 inches.
+    Props().mMargins[2] = 7.0;
     const std::string before = PropsStream();
     RunPageOptions(
         [](cCalendarPageOptions& d) {

@@ -116,9 +116,10 @@ bool cCalendarPageOptions::HandleApplyButtonClick() {
         p.mPrintFinish = last;
     }
     for (int i = 0; i < 4; ++i) {
-        const Double stored = mMargins[i] * 100.0;
-        changed = changed || p.mMargins[i] != stored;
-        p.mMargins[i] = stored;
+        // A margin shown as it was keeps its stored value: hundredths need not come back exactly.
+        if (mMargins[i] == p.mMargins[i] / 100.0) continue;
+        p.mMargins[i] = mMargins[i] * 100.0;
+        changed = true;
     }
     const Long id =
         mRanges && mNamedRangePosition >= 1 && mNamedRangePosition <= mRanges->ZOVRangeMgr_NumRanges()
