@@ -14,6 +14,7 @@
 #include "dialogs/cSpellingDialogDispatcher.h"
 #include "dialogs/cTemplateOptionsDispatcher.h"
 #include "dialogs/cTextExchangeDialogs.h"
+#include "dialogs/cViewFormatDispatchers.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "dialogs/format/cFormatTimePeriodSum.h"
@@ -45,6 +46,8 @@ cResourceEditDispatcher gDialogsResourceEditDispatcher;
 cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
 cSpellingDialogDispatcher gDialogsSpellingDispatcher;
 cMacroSettingsDispatcher gDialogsMacroSettingsDispatcher;
+cResourceViewDialogsDispatcher gDialogsResourceViewDispatcher;
+cCalendarDialogsDispatcher gDialogsCalendarDispatcher;
 
 // Unpublishing asks for the publication's password here; Cancel stops the removal.
 class cDialogsEnterPassword : public IEnterPasswordHost {
@@ -87,6 +90,8 @@ void InstallDialogsHosts() {
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);
     MacroSettingsHost_Set(&gDialogsMacroSettingsDispatcher);
+    ResourceViewDialogs_Set(&gDialogsResourceViewDispatcher);
+    CalendarDialogs_Set(&gDialogsCalendarDispatcher);
     TimePerSumFormatHost_Set(&gDialogsTimePerSumFormat);
 }
 
@@ -106,5 +111,7 @@ void UninstallDialogsHosts() {
     if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
     if (MacroSettingsHost_Get() == &gDialogsMacroSettingsDispatcher) MacroSettingsHost_Set(nullptr);
+    if (ResourceViewDialogs_Get() == &gDialogsResourceViewDispatcher) ResourceViewDialogs_Set(nullptr);
+    if (CalendarDialogs_Get() == &gDialogsCalendarDispatcher) CalendarDialogs_Set(nullptr);
     if (TimePerSumFormatHost_Get() == &gDialogsTimePerSumFormat) TimePerSumFormatHost_Set(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/prefs/cBaseline.h"
+#include "dialogs/format/cFormatSchedule.h"
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cExportPicture.h"
 #include "dialogs/prefs/cFindReplace.h"
@@ -50,6 +51,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kShiftSchedule:
     case eViewDialog::kExportPicture:
     case eViewDialog::kInsertPicture:
+    case eViewDialog::kFormatSchedule:
         return true;
     default:
         return false;
@@ -184,5 +186,10 @@ bool cScheduleDialogsDispatcher::ShowInsertPicture(cUtil& view) {
     }
     if (!editor && !preview) return false;
     cInsertPicture::Show(editor, preview);
+// Page 1 display, 2 range, 3 dateline, 4 gridlines; the schedule view only.
+bool cScheduleDialogsDispatcher::ShowFormatSchedule(cUtil& view, Int page) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    if (!editor) return false;
+    cFormatSchedule::Show(editor, cFormatSchedule::DialogMode(page >= 1 && page <= 4 ? page : 1));
     return true;
 }

@@ -34,4 +34,5 @@ public:
     bool ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) override;
     // From a print preview the picture goes on its current page, else into the view.
     bool ShowInsertPicture(cUtil& view) override;
+    bool ShowFormatSchedule(cUtil& view, Int page) override;
 };

@@ -634,6 +634,8 @@ const rHost kInstalledHosts[] = {
      }},
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"EnterPasswordHost (unpublishing)", "dialogs", [] { return EnterPasswordHost_Get() != nullptr; }},
+    {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
+    {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
     {"TimePerSumFormatHost (the summary row format)", "dialogs",
      [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
@@ -724,8 +726,6 @@ const rHost kInstalledHosts[] = {
 const rHost kHostsNotYetImplemented[] = {
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
-    {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
-    {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

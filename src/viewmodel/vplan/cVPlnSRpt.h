@@ -189,6 +189,8 @@ public:
     void VPlnSRpt_Set_Export(cExport* exporter);
     // Takes over the caller's reference.
     void VPlnSRpt_Set_CalViewProp(cCalViewProp* props);
+    // After the document is read: the calendar's general styles name a style of their kind.
+    void validateGenericBarStyles() override;
 
     cOutLnLvPrpMgr* VPlnSRpt_OutLnLvPrpMgr() const { return mOutLnLvPrpMgr; }
     bool VPlnSRpt_ShowSummaryBars() const { return mShowSummaryBars; }
