@@ -1,8 +1,8 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
-#include "dialogs/prefs/cBaseline.h"
 #include "dialogs/format/cFormatSchedule.h"
+#include "dialogs/prefs/cBaseline.h"
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cExportPicture.h"
 #include "dialogs/prefs/cFindReplace.h"
@@ -186,6 +186,9 @@ bool cScheduleDialogsDispatcher::ShowInsertPicture(cUtil& view) {
     }
     if (!editor && !preview) return false;
     cInsertPicture::Show(editor, preview);
+    return true;
+}
+
 // Page 1 display, 2 range, 3 dateline, 4 gridlines; the schedule view only.
 bool cScheduleDialogsDispatcher::ShowFormatSchedule(cUtil& view, Int page) {
     auto* editor = dynamic_cast<cSchedSRE*>(&view);
