@@ -70,6 +70,9 @@ public:
     void preConsolidatePictures(cVPlnDB* master, const std::wstring& fileGUID);
     void consolidatePictures(cVPlnDB* sub, cVPlnDB* master, const std::wstring& fileGUID);
     void postConsolidatePictures(cVPlnDB* master, const std::wstring& fileGUID);
+    // A legend picture lists the master's copies of the bar styles it showed in its sub-project
+    // (0 for a style without one); any other picture is left as it is.
+    void translateLegendBarIDs(cVPlnDB* master, UInt picture);
     void consolidateLinks(cVPlnDB* sub, cVPlnDB* master);
     void consolidateAssignments(cVPlnDB* sub, cVPlnDB* master);
 

@@ -5,6 +5,7 @@
 #include "consolidation/ConsolidationFields.h"
 #include "consolidation/ConsolidationText.h"
 #include "core/stream/cExpRWBf.h"
+#include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
@@ -39,6 +40,15 @@ bool BarFieldCopied(UInt field) {
     default:
         return field >= 59 && !(field >= 1730 && field <= 1829);
     }
+}
+
+// A bar entered new takes the next bar number of the document's serial, as a bar row entered new
+// does: the sub-project's number would clash with the master's own bars.
+void GiveNewBarNumber(cVPlnDB* master, UInt bar) {
+    cFld* field = master->DB_Fld(kBars, kBarID);
+    rValue number;
+    if (!field || !field->Fld_Get_Default_Value(&number) || number.empty()) return;
+    if (master->DB_Put_Value(kBars, kBarID, bar, number) == 0) field->Fld_Commit_Default_Value();
 }
 
 // Each bar's activity by its activity field, for the whole document at once.
@@ -130,6 +140,7 @@ UInt ConsolidationEngine::consolidateBar(cVPlnDB* sub, UInt subBar, cVPlnDB* mas
         CopyConsolidatedValue(master, id, sub, subBar, kBars, kBarGUID);
         StoreText(master, kBars, kBarFileGUID, id, U16(fileGUID));
         translateCalendar(id);
+        GiveNewBarNumber(master, id);
         master->DB_Set_Int(kBars, kBarActivity, id, Int(newActivity));
         master->VPlnDB_Add_Activity_VisItem(newActivity, kItemBar, id, 0);
     }

@@ -4,8 +4,11 @@
 #include "consolidation/ConsolidationEngine.h"
 #include "consolidation/ConsolidationFields.h"
 #include "consolidation/ConsolidationText.h"
+#include "core/mem/cHdl.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/items/rSchdlItem.h"
+#include "viewmodel/legend/cLegend.h"
 
 using namespace consolidation;
 
@@ -15,6 +18,7 @@ constexpr UInt kItemActivity = 6;
 constexpr UInt kItemGUID = 7;
 constexpr UInt kItemFileGUID = 8;
 constexpr Long kItemVisLine = 4;
+constexpr UInt kPictureData = 5;
 
 // The activity of each item of the kind, read once from the activities' visible-items tables:
 // the first activity in ascending id that lists it.
@@ -90,6 +94,7 @@ void ConsolidationEngine::consolidateItems(cVPlnDB* sub, cVPlnDB* master, UInt f
             }
             master->DB_Set_Int(file, kItemActivity, id, Int(newActivity));
             mCandidates[id] = false;
+            if (file == kPictures) translateLegendBarIDs(master, id);
         } else {
             // An item whose activity has no master copy has no line to go to.
             if (newActivity == 0) continue;
@@ -102,8 +107,30 @@ void ConsolidationEngine::consolidateItems(cVPlnDB* sub, cVPlnDB* master, UInt f
             StoreText(master, file, kItemFileGUID, id, U16(fileGUID));
             master->DB_Set_Int(file, kItemActivity, id, Int(newActivity));
             master->VPlnDB_Add_Activity_VisItem(newActivity, Int(file), id, 0);
+            if (file == kPictures) translateLegendBarIDs(master, id);
         }
     }
+}
+
+void ConsolidationEngine::translateLegendBarIDs(cVPlnDB* master, UInt picture) {
+    rPictItem item{};
+    if (!master->VPlnDB_Get_PictItem(picture, &item) || item.kind != kPict_Composite) return;
+    rValue data;
+    master->DB_Get_Value(kPictures, kPictures, kPictureData, picture, true, data);
+    if (data.empty()) return;
+    cCompPict* pict = CompPict_FromID(data.data, data.offset, data.size, master, -1, nullptr);
+    auto* legend = dynamic_cast<cLegend*>(pict);
+    if (legend && legend->CompPict_ID() == cLegend::kKindID) {
+        std::vector<cLegend::rLine>& lines = legend->lines();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            line->styleId = UInt(translate(mStyles, line->styleId));
+        Long length = 0;
+        if (char* block = legend->CompPict_Get_DataHdl(&length)) {
+            master->DB_File(kPictures)->File_Put_Value(kPictureData, picture, rValue(block, 0, length));
+            DISP_HDL(block);
+        }
+    }
+    DISP_Obj(pict);
 }
 
 void ConsolidationEngine::postConsolidateItems(cVPlnDB* master, UInt file) {

@@ -3,6 +3,7 @@
 #include "consolidation/ConsolidationRun.h"
 #include "core/clip/UScrap.h"
 #include "dialogs/cColumnFormatDispatcher.h"
+#include "dialogs/cMacroSettingsDispatcher.h"
 #include "dialogs/cResourceEditDispatcher.h"
 #include "dialogs/cSREDialogsDispatcher.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
@@ -13,12 +14,17 @@
 #include "dialogs/cSpellingDialogDispatcher.h"
 #include "dialogs/cTemplateOptionsDispatcher.h"
 #include "dialogs/cTextExchangeDialogs.h"
+#include "dialogs/cViewFormatDispatchers.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/format/cDialogsControlGraphics.h"
+#include "dialogs/format/cFormatTimePeriodSum.h"
 #include "dialogs/prefs/cEnterPassword.h"
 #include "exchange/publish/IEnterPasswordHost.h"
+#include "scripting/macro/IMacroExchangeHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
+#include "viewmodel/summary/ITimePerSumFormatHost.h"
+#include "viewmodel/vplan/cVRLTimePerSum.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
@@ -39,6 +45,9 @@ ConsoliWrkCalDiffDialog gDialogsCalendarDiffs;
 cResourceEditDispatcher gDialogsResourceEditDispatcher;
 cTemplateOptionsDispatcher gDialogsTemplateOptionsDispatcher;
 cSpellingDialogDispatcher gDialogsSpellingDispatcher;
+cMacroSettingsDispatcher gDialogsMacroSettingsDispatcher;
+cResourceViewDialogsDispatcher gDialogsResourceViewDispatcher;
+cCalendarDialogsDispatcher gDialogsCalendarDispatcher;
 
 // Unpublishing asks for the publication's password here; Cancel stops the removal.
 class cDialogsEnterPassword : public IEnterPasswordHost {
@@ -50,6 +59,15 @@ public:
     }
 };
 cDialogsEnterPassword gDialogsEnterPassword;
+
+// The schedule view's time-period summary formats its rows here.
+class cDialogsTimePerSumFormat : public ITimePerSumFormatHost {
+public:
+    void showTimePerSumFormat(cTimePeriodSummary& summary) override {
+        if (auto* schedule = dynamic_cast<cVRLTimePerSum*>(&summary)) cFormatTimePeriodSum::Show(schedule);
+    }
+};
+cDialogsTimePerSumFormat gDialogsTimePerSumFormat;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -73,6 +91,10 @@ void InstallDialogsHosts() {
     // And of a whole header and footer.
     UScrap::DeclareType(FOUR_CC("HDFT"), {"application/x-vantrel-header-footer"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);
+    MacroSettingsHost_Set(&gDialogsMacroSettingsDispatcher);
+    ResourceViewDialogs_Set(&gDialogsResourceViewDispatcher);
+    CalendarDialogs_Set(&gDialogsCalendarDispatcher);
+    TimePerSumFormatHost_Set(&gDialogsTimePerSumFormat);
 }
 
 void UninstallDialogsHosts() {
@@ -90,4 +112,8 @@ void UninstallDialogsHosts() {
     if (TemplateOptionsHost_Get() == &gDialogsTemplateOptionsDispatcher) TemplateOptionsHost_Set(nullptr);
     if (SpellingDialogHost_Get() == &gDialogsSpellingDispatcher) SpellingDialogHost_Set(nullptr);
     if (EnterPasswordHost_Get() == &gDialogsEnterPassword) EnterPasswordHost_Set(nullptr);
+    if (MacroSettingsHost_Get() == &gDialogsMacroSettingsDispatcher) MacroSettingsHost_Set(nullptr);
+    if (ResourceViewDialogs_Get() == &gDialogsResourceViewDispatcher) ResourceViewDialogs_Set(nullptr);
+    if (CalendarDialogs_Get() == &gDialogsCalendarDispatcher) CalendarDialogs_Set(nullptr);
+    if (TimePerSumFormatHost_Get() == &gDialogsTimePerSumFormat) TimePerSumFormatHost_Set(nullptr);
 }

@@ -3,6 +3,8 @@
 #include "core/log/W_Bug.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
+#include "dialogs/format/cFormatTimescale.h"
+#include "dialogs/prefs/cAdvancedSelection.h"
 #include "dialogs/view/cCalculationSetup.h"
 #include "dialogs/view/cInsertColumn.h"
 #include "document/cVPlnDB.h"
@@ -30,14 +32,14 @@ bool cSREDialogsDispatcher::ShowURLProperties(cVPlnSRE&, cURLObj*) {
     return false;
 }
 
-bool cSREDialogsDispatcher::ShowFormatTimescale(cVPlnSRE&) {
-    W_Bug("dialog not available, answered as cancelled: format timescale");
-    return false;
+bool cSREDialogsDispatcher::ShowFormatTimescale(cVPlnSRE& editor) {
+    // The dialog has no answer of its own: the scale lines tell what it did.
+    cFormatTimescale::Show(&editor);
+    return true;
 }
 
-bool cSREDialogsDispatcher::ShowAdvancedSelection(cVPlnSRE&) {
-    W_Bug("dialog not available, answered as cancelled: advanced selection");
-    return false;
+bool cSREDialogsDispatcher::ShowAdvancedSelection(cVPlnSRE& editor) {
+    return cAdvancedSelection::Show(&editor);
 }
 
 bool cSREDialogsDispatcher::ShowInsertColumn(cVPlnSRE& editor, Long line, Long column, bool flag) {

@@ -1,13 +1,20 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/format/cFormatSchedule.h"
+#include "dialogs/prefs/cBaseline.h"
 #include "dialogs/prefs/cExportData.h"
+#include "dialogs/prefs/cExportPicture.h"
+#include "dialogs/prefs/cFindReplace.h"
+#include "dialogs/prefs/cGoToRow.h"
 #include "dialogs/prefs/cHeaderFooter.h"
 #include "dialogs/prefs/cImportData.h"
+#include "dialogs/prefs/cInsertPicture.h"
 #include "dialogs/prefs/cPageOptions.h"
 #include "dialogs/prefs/cPreferencesDoc.h"
 #include "dialogs/prefs/cProjectInformation.h"
 #include "dialogs/prefs/cResourceInfo.h"
+#include "dialogs/prefs/cShiftSchedule.h"
 #include "dialogs/view/cColumnNameMap.h"
 #include "dialogs/view/cLayoutEdit.h"
 #include "dialogs/view/cLayoutSetup.h"
@@ -15,12 +22,15 @@
 #include "dialogs/view/cSortSetup.h"
 #include "document/cVPlnDB.h"
 #include "exchange/ical/ciCalendarImportExport.h"
+#include "graphics/exchange/IPictureExchangeHost.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/preview/cPrintPreviewUtil.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -40,6 +50,13 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kProjectInformation:
     case eViewDialog::kPageOptions:
     case eViewDialog::kHeaderFooter:
+    case eViewDialog::kFindReplace:
+    case eViewDialog::kGoToRow:
+    case eViewDialog::kBaseline:
+    case eViewDialog::kShiftSchedule:
+    case eViewDialog::kExportPicture:
+    case eViewDialog::kInsertPicture:
+    case eViewDialog::kFormatSchedule:
         return true;
     // The page setup is the desktop's, where there is one.
     case eViewDialog::kPageSetup: {
@@ -143,4 +160,59 @@ bool cScheduleDialogsDispatcher::ShowPageOptions(cUtil& view) {
 bool cScheduleDialogsDispatcher::ShowHeaderFooter(cUtil& view, cObj* headerFooter) {
     auto* headFoot = dynamic_cast<cHeadFoot*>(headerFooter);
     return headFoot && cHeaderFooter::Show(*headFoot, view);
+}
+
+// None of these answers more than that the view could open it: the dialogs act themselves.
+bool cScheduleDialogsDispatcher::ShowFindReplace(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cFindReplace::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowGoToRow(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor) return false;
+    cGoToRow::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowBaseline(cUtil&, bool clear, Long* id) {
+    long chosen = id ? long(*id) : long(NilL);
+    cBaseline::Show(chosen, clear);
+    if (id) *id = Long(chosen);
+    return chosen != long(NilL);
+}
+
+bool cScheduleDialogsDispatcher::ShowShiftSchedule(cUtil& view) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    if (!editor) return false;
+    cShiftSchedule::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) {
+    cExportPicture::Show(nullptr, nullptr, nullptr, useFrontView, performOnOK, keepPartChoice);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowInsertPicture(cUtil& view) {
+    ZOV::IExportableView* editor = view.Util_Exportable();
+    ZOV::IExportableView* preview = nullptr;
+    if (auto* page = dynamic_cast<cPrintPreviewUtil*>(&view)) {
+        preview = editor;
+        cUtil* shown = page->associatedEditView();
+        editor = shown ? shown->Util_Exportable() : nullptr;
+    }
+    if (!editor && !preview) return false;
+    cInsertPicture::Show(editor, preview);
+    return true;
+}
+
+// Page 1 display, 2 range, 3 dateline, 4 gridlines; the schedule view only.
+bool cScheduleDialogsDispatcher::ShowFormatSchedule(cUtil& view, Int page) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    if (!editor) return false;
+    cFormatSchedule::Show(editor, cFormatSchedule::DialogMode(page >= 1 && page <= 4 ? page : 1));
+    return true;
 }

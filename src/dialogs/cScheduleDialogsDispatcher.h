@@ -27,4 +27,14 @@ public:
     bool ShowProjectInformation(cUtil& view, const std::wstring& guid) override;
     bool ShowPageOptions(cUtil& view) override;
     bool ShowHeaderFooter(cUtil& view, cObj* headerFooter) override;
+    bool ShowFindReplace(cUtil& view) override;
+    bool ShowGoToRow(cUtil& view) override;
+    // The number chosen comes back in *id; the caller saves or clears that baseline.
+    bool ShowBaseline(cUtil& view, bool clear, Long* id) override;
+    bool ShowShiftSchedule(cUtil& view) override;
+    // The arguments are the dialog's: on the front view, exporting on OK, keeping the area choice.
+    bool ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) override;
+    // From a print preview the picture goes on its current page, else into the view.
+    bool ShowInsertPicture(cUtil& view) override;
+    bool ShowFormatSchedule(cUtil& view, Int page) override;
 };

@@ -282,6 +282,9 @@ public:
     Long getPawnFilesCount();
     void addPawnFile(const std::wstring& guid, const rPawnFileInfo& info);
     void removePawnFile(const std::wstring& guid);
+    // Merges one sub-project, or all of them, into this document, which must be the current one.
+    void getPawnFileUpdate(const std::wstring& guid);
+    void getPawnFileUpdates();
     void getPawnFileGUID(Long index, std::wstring& guid);
     bool getPawnFileInfo(const std::wstring& guid, rPawnFileInfo& info);
     bool isSummaryActivity(Long activity);
@@ -660,6 +663,10 @@ public:
     // ---- Members reached by the other parts of the program ----
     Int VPlnDB_SectionVersion() const { return mSectionVersion; }
     Int VPlnDB_Setting() const { return mSetting; }
+    // The stored 16-bit setting is the percent-complete roll-up of summary bars: 1 weighted by
+    // duration, 0 a plain average.
+    Int getPercentCompleteRollUp() const override { return mSetting; }
+    void setPercentCompleteRollUp(Int rollUp) { mSetting = rollUp; }
     Int getViewType() const { return mViewType; }
     void setViewType(Int type) { mViewType = type; }
     Long getPrivacyLevel() const { return mPrivacyLevel; }

@@ -111,6 +111,9 @@ void cVPlnDB::VPlnDB_Build_DB() {
     VPlnDB_Set_Key_Files_Flds_Rpts();
     // Points and styles in one run, so that each style names the point just made for it.
     VPlnDB_Build_App_BarPoints_And_BarStyles(false);
+    // The calendar names a bar and a milestone style of the new document, as it will once reopened.
+    for (IDocumentViewModel* vm : {VPlnDB_SchedViewModel(), VPlnDB_RsrcViewModel()})
+        if (vm) vm->validateGenericBarStyles();
     VPlnDB_Build_QwikSteps(false, true, &count);
     if (VPlnDB_SchedViewModel()) VPlnDB_Recalculate_New();
     // A new document starts unchanged.

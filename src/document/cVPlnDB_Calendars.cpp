@@ -349,6 +349,14 @@ void cVPlnDB::removePawnFile(const std::wstring& guid) {
     if (mConsolidation) mConsolidation->eraseFile(guid);
 }
 
+void cVPlnDB::getPawnFileUpdate(const std::wstring& guid) {
+    if (mConsolidation) mConsolidation->getUpdate(guid);
+}
+
+void cVPlnDB::getPawnFileUpdates() {
+    if (mConsolidation) mConsolidation->getUpdates();
+}
+
 void cVPlnDB::getPawnFileGUID(Long index, std::wstring& guid) {
     guid.clear();
     if (mConsolidation) mConsolidation->getFileGUID(index, guid);

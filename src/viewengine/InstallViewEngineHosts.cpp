@@ -112,7 +112,8 @@ public:
     bool finishPendingEdit() override { return ::ENT_CUR_Util_SEL(); }
     void cancelPendingEdit() override { ::UNDO_CUR_Util_SEL(); }
     ZOV::IExportableView* frontView() override {
-        return dynamic_cast<ZOV::IExportableView*>(cUtil::frontUtil(true));
+        cUtil* front = cUtil::frontUtil(true);
+        return front ? front->Util_Exportable() : nullptr;
     }
 };
 

@@ -33,6 +33,7 @@
 #include "storage/file/cFileInfo.h"
 #include "support/SharedProjectFiles.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/report/rColTL.h"
@@ -221,6 +222,13 @@ TEST_F(OpenOnBarsTest, ANewDocumentsFirstActivityIsShown) {
     EXPECT_EQ(editor->SRE_Sel_Type(), 7);
     ASSERT_EQ(report->SRpt_RecDisTbl_NumLines(), 1);
     EXPECT_TRUE(ShowsEveryBar(doc));
+    // The calendar view's range, kept by the schedule's view model, spans the bar as well.
+    cCalViewProp* calendar = report->VPlnSRpt_CalViewProp();
+    ASSERT_NE(calendar, nullptr);
+    rMoment start, finish;
+    doc->VPlnDB_Get_Bar_Sched_Moms(1, &start, &finish);
+    EXPECT_EQ(calendar->mRangeStart, start.day - 1);
+    EXPECT_EQ(calendar->mRangeFinish, finish.day + 1);
 }
 
 // A bar cell's editor opens on the cell's stored text, for the bar fields the sample's view shows.

@@ -86,6 +86,7 @@
 #include "platform/layer/cMacSystemGroupBox.h"
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
+#include "scripting/macro/IMacroExchangeHost.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/ShellHyperlinkHost.h"
@@ -621,8 +622,11 @@ const rHost kInstalledHosts[] = {
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ScheduleFormsHost (the activity information form)", "dialogs",
      [] { return ScheduleFormsHost_Get() != nullptr; }},
-    {"SREDialogsHost (the formula editor and insert column)", "dialogs",
-     [] { return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn); }},
+    {"SREDialogsHost (the formula editor, insert column and the timescale format)", "dialogs",
+     [] {
+         return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn) &&
+                SREDialogsHost_Get()->Dialog_Built(eViewDialog::kFormatTimescale);
+     }},
     {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
     {"ColumnFormatHost (the column format dialog)", "dialogs",
      [] {
@@ -630,6 +634,10 @@ const rHost kInstalledHosts[] = {
      }},
     {"ShowTipHost (the tip box)", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"EnterPasswordHost (unpublishing)", "dialogs", [] { return EnterPasswordHost_Get() != nullptr; }},
+    {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
+    {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
+    {"TimePerSumFormatHost (the summary row format)", "dialogs",
+     [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"ShellDialogsHost (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cShellDialogsDispatcher*>(ShellDialogsHost_Get()) != nullptr; }},
     {"ControlGraphicsHost (the dialog controls' samples)", "dialogs",
@@ -712,15 +720,13 @@ const rHost kInstalledHosts[] = {
     {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
+    {"MacroSettingsHost", "dialogs", [] { return MacroSettingsHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
 
-const rHost kHostsNotYetImplemented[] = {
-    {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
-    {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
-    {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
-};
+// Empty now; a host declared before its part is built goes here.
+const std::vector<rHost> kHostsNotYetImplemented = {};
 
 // Seams for tests only: the program runs on what answers without them.
 const rHost kTestOnlyHosts[] = {

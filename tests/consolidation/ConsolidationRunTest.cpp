@@ -10,16 +10,21 @@
 #include "consolidation/ConsolidationEngine.h"
 #include "consolidation/ConsolidationRun.h"
 #include "consolidation/ConsolidationText.h"
+#include "core/mem/cHdl.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "database/default/cDBDflVal.h"
+#include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/items/rSchdlItem.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
 #include "support/LogCapture.h"
+#include "viewmodel/legend/cLegend.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 using namespace consoltest;
@@ -826,6 +831,172 @@ TEST_F(ConsolidationRunTest, BarStylesFollowTheSubProject) {
     Table().getUpdates();
     EXPECT_EQ(StylesOfFile(mMaster, guid).size(), styles.size() - 1);
     EXPECT_EQ(mMaster->DB_Get_UInt(1, 1, 26, masterBar), masterStyle) << "found again, not added again";
+}
+
+namespace {
+
+// A picture item on the activity's line: its item record of the kind, its data and its GUID.
+UInt AddPicture(cVPlnDB* doc, UInt activity, const std::u16string& guid, UInt kind,
+                const std::vector<char>& data) {
+    const UInt item = doc->DB_File(3)->File_New_RecID();
+    rPictItem record{};
+    record.kind = kind;
+    doc->DB_Put_Value(3, 4, item, rValue(&record, 0, sizeof record));
+    doc->DB_Put_Value(3, 5, item, rValue(data.data(), 0, Long(data.size())));
+    consolidation::StoreText(doc, 3, 7, item, guid);
+    doc->DB_Set_Int(3, 6, item, Int(activity));
+    doc->VPlnDB_Add_Activity_VisItem(activity, 3, item, 0);
+    return item;
+}
+
+// The data of a legend listing the styles, one line each.
+std::vector<char> LegendData(cVPlnDB* doc, const std::vector<UInt>& styles) {
+    auto* legend = new cLegend(doc);
+    legend->CompPict_New();
+    for (UInt style : styles) legend->addLine(style, 1, cStr("line"));
+    Long length = 0;
+    char* block = legend->CompPict_Get_DataHdl(&length);
+    std::vector<char> out(block, block + length);
+    DISP_HDL(block);
+    DISP_Obj(legend);
+    return out;
+}
+
+std::vector<char> PictureData(cVPlnDB* doc, UInt picture) {
+    rValue v;
+    doc->DB_Get_Value(3, 3, 5, picture, true, v);
+    return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+}
+
+// The style ids the legend of the picture lists.
+std::vector<UInt> LegendStyles(cVPlnDB* doc, UInt picture) {
+    const std::vector<char> data = PictureData(doc, picture);
+    std::vector<UInt> out;
+    auto* legend =
+        dynamic_cast<cLegend*>(CompPict_FromID(data.data(), 0, Long(data.size()), doc, -1, nullptr));
+    if (!legend) return out;
+    for (const cLegend::rLine& line : legend->lines()) out.push_back(line.styleId);
+    DISP_Obj(legend);
+    return out;
+}
+
+UInt PictureWithGUID(cVPlnDB* doc, const std::u16string& guid) {
+    const cFileObj* f = doc->DB_File(3);
+    for (UInt r = 1; r <= f->File_Highest_RecID(); ++r)
+        if (!f->File_Record_Free(r, nullptr) && StoredText(doc, 3, 7, r) == guid) return r;
+    return 0;
+}
+
+}  // namespace
+
+// A legend of the sub-project lists, in the master, the master's copies of the styles it showed,
+// at the first merge and at every later one; a style id the sub-project does not hold becomes
+// the default style. A picture that is no legend keeps its data as they are, even when they
+// would read as a legend.
+TEST_F(ConsolidationRunTest, ALegendListsTheMastersCopiesOfItsStyles) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}});
+    std::vector<UInt> styles;
+    const cFileObj* subStyles = sub->DB_File(5);
+    for (UInt s = 1; s <= subStyles->File_Highest_RecID(); ++s)
+        if (!subStyles->File_Record_Free(s, nullptr)) styles.push_back(s);
+    ASSERT_GE(styles.size(), 2u);
+    const UInt act = ActivityNamed(sub, u"A");
+    const std::vector<UInt> shown = {styles[1], 0, styles[0], 999};
+    AddPicture(sub, act, u"{legend}", kPict_Composite, LegendData(sub, shown));
+    const std::vector<char> plainData = LegendData(sub, {styles[0]});
+    AddPicture(sub, act, u"{picture}", kPict_BitmapFile, plainData);
+    const std::u16string guids[] = {StoredText(sub, 5, 18, shown[0]), u"", StoredText(sub, 5, 18, shown[2])};
+    const std::wstring guid = AddFile(SaveSub(sub, "Sub.vrl"), L"Sub");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(testing::Message() << "merge " << run);
+        Table().getUpdates();
+        const UInt legend = PictureWithGUID(mMaster, u"{legend}");
+        ASSERT_NE(legend, 0);
+        const std::vector<UInt> listed = LegendStyles(mMaster, legend);
+        ASSERT_EQ(listed.size(), shown.size());
+        for (size_t k : {size_t(0), size_t(2)}) {
+            SCOPED_TRACE(testing::Message() << "line " << k + 1);
+            EXPECT_NE(listed[k], shown[k]) << "the sub-project's id stayed";
+            EXPECT_EQ(StoredText(mMaster, 5, 19, listed[k]), U16(guid));
+            EXPECT_EQ(StoredText(mMaster, 5, 18, listed[k]), guids[k]);
+        }
+        EXPECT_EQ(listed[1], 0u);
+        EXPECT_EQ(listed[3], 0u) << "a style without a master copy";
+        const UInt plain = PictureWithGUID(mMaster, u"{picture}");
+        ASSERT_NE(plain, 0);
+        EXPECT_EQ(PictureData(mMaster, plain), plainData);
+    }
+}
+
+// A bar style the sub-project deleted goes from the master at the next merge, and the master's
+// copy of a legend that listed it shows the default style there.
+TEST_F(ConsolidationRunTest, ALegendLosesABarStyleTheSubProjectDeleted) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}});
+    std::vector<UInt> styles;
+    const cFileObj* subStyles = sub->DB_File(5);
+    for (UInt s = 1; s <= subStyles->File_Highest_RecID(); ++s)
+        if (!subStyles->File_Record_Free(s, nullptr)) styles.push_back(s);
+    ASSERT_GE(styles.size(), 2u);
+    AddPicture(sub, ActivityNamed(sub, u"A"), u"{legend}", kPict_Composite,
+               LegendData(sub, {styles[0], styles[1]}));
+    const std::string path = mDir / "Sub.vrl";
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    AddFile(path, L"Sub");
+    Table().getUpdates();
+    const std::vector<UInt> first = LegendStyles(mMaster, PictureWithGUID(mMaster, u"{legend}"));
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_NE(first[1], 0u);
+
+    sub->VPlnDB_Delete_BarStyle(styles[1], false);
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Close_DB(sub);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    Table().getUpdates();
+    EXPECT_TRUE(mMaster->DB_File(5)->File_Record_Free(first[1], nullptr)) << "the style went";
+    EXPECT_EQ(LegendStyles(mMaster, PictureWithGUID(mMaster, u"{legend}")), (std::vector<UInt>{first[0], 0}));
+}
+
+// A bar that a merge adds takes the master's next bar number; merging again keeps the numbers.
+TEST_F(ConsolidationRunTest, NewBarsTakeTheMastersNextBarNumbers) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}, {"B", 1, 1}});
+    // The sub-project's own numbers, which would clash with the master's.
+    for (const char16_t* name : {u"A", u"B"})
+        sub->DB_Set_Long(1, 17, BarsOf(sub, ActivityNamed(sub, name))[0], 1);
+    cDBDflVal* serial = mMaster->DB_Fld(1, 17)->Fld_DBDflVal();
+    ASSERT_NE(serial, nullptr);
+    const Long next = serial->DflVal_Next();
+    AddFile(SaveSub(sub, "Sub.vrl"), L"Sub");
+    std::vector<Long> numbers;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(testing::Message() << "merge " << run);
+        Table().getUpdates();
+        std::vector<Long> now;
+        for (const char16_t* name : {u"A", u"B"}) {
+            const std::vector<UInt> bars = BarsOf(mMaster, ActivityNamed(mMaster, name));
+            ASSERT_EQ(bars.size(), 1u);
+            ASSERT_FALSE(mMaster->DB_Value_Empty(1, 1, 17, bars[0]));
+            now.push_back(mMaster->DB_Get_Long(1, 1, 17, bars[0]));
+        }
+        if (run == 1) numbers = now;
+        EXPECT_EQ(now, numbers);
+    }
+    EXPECT_EQ(numbers, (std::vector<Long>{next, next + 1}));
+    EXPECT_EQ(serial->DflVal_Next(), next + 2);
+}
+
+// The document's forwards run the table's merges: one file, then all of them.
+TEST_F(ConsolidationRunTest, TheDocumentMergesOneSubProjectOrAll) {
+    const std::wstring first = AddFile(SaveSub(MakeDoc({{"A", 1, 1}}), "First.vrl"), L"First");
+    const std::wstring second = AddFile(SaveSub(MakeDoc({{"B", 1, 1}}), "Second.vrl"), L"Second");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    mMaster->getPawnFileUpdate(second);
+    EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Second", u"B"}));
+    EXPECT_EQ(mNotifier.starts, 1);
+    mMaster->getPawnFileUpdates();
+    EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Second", u"B", u"First", u"A"}));
+    EXPECT_EQ(mNotifier.starts, 2);
 }
 
 // Links keep their type and lag; a lag counted on the predecessor's, the successor's or the

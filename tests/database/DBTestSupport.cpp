@@ -37,7 +37,7 @@ public:
         put(508, {{8, L"Untitled"}, {15, L"Calculated"}});
         put(680, {{2, L"Text"}, {8, L"Date"}, {13, L"Link"}, {21, L"Field of type"}, {22, L"giving"}});
         put(677, {{8, L"[read-only]"}});
-        put(515, {{81, L"days"}});
+        put(515, {{81, L"elapsed days"}, {82, L"days"}});
         DialogStringsHost_Set(&mStrings);
     }
     void TearDown() override { DialogStringsHost_Set(nullptr); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "dialogs/view/cActivityInfo.h"
@@ -19,10 +20,12 @@
 #include "platform/layer/cMacWindowImp.h"
 #include "support/GanttFixture.h"
 #include "support/PlatformTestSupport.h"
+#include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/control/cControl.h"
 #include "ui/list/cListView.h"
 #include "ui/list/cListViewItem.h"
+#include "ui/resource/cResourceManager.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
@@ -237,6 +240,59 @@ TEST_F(ActivityAssignmentsPage, TheRowsAndTheirPopUpsFollowTheAssignments) {
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(removeAll, "shown enabled");
     EXPECT_EQ(create, "hidden");
+}
+
+// Editing the work or the units of B's assignment recalculates the schedule at once, the critical
+// path before the summaries and the summary bars last; a cost cell leaves the schedule alone.
+TEST_F(ActivityAssignmentsPage, EditingWorkOrUnitsRecalculatesTheSchedule) {
+    struct Case {
+        Long column;
+        const wchar_t* text;
+        bool schedule;
+    } const cases[] = {{3, L"200", true}, {4, L"25", true}, {6, L"75", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        cRecordingEngines engines(false);
+        fx->report->VPlnSRpt_Set_RecalcEngines(&engines);
+        std::string calls;
+        mBackend.Then([&] {
+            auto* list = dynamic_cast<VADIZ::cListView*>(Pane(1051));
+            ASSERT_NE(list, nullptr);
+            VADIZ::cListViewItem item;
+            item.mRow = 1;
+            item.mColumn = c.column;
+            item.mText = c.text;
+            engines.mCalls.clear();
+            cActivityInfo::Shown()->Window()->ProcessEvent(list, VADIZ::kMsgListViewItemSet, 1051, &item);
+            calls = engines.mCalls;
+            ClickOk();
+        });
+        cActivityInfo::Show(fx->editor, abc.activityB, abc.barB, 1, 0);
+        fx->report->VPlnSRpt_Set_RecalcEngines(nullptr);
+        if (c.schedule)
+            EXPECT_EQ(calls, "SPGCB+");
+        else
+            EXPECT_EQ(calls.find('S'), std::string::npos) << calls;
+    }
+}
+// Choosing a row's own resource again says so in the form's own words (dialog string 4009) and
+// leaves the row as it was.
+TEST_F(ActivityAssignmentsPage, ChoosingTheRowsOwnResourceSaysSo) {
+    ScriptedPrompts prompts;
+    std::unique_ptr<VADIZ::cDialogStrings> strings(VADIZ::cResourceManager::ReadDialogStrings(3350));
+    ASSERT_NE(strings, nullptr);
+    const std::wstring said = strings->GetString(4009);
+    ASSERT_FALSE(said.empty());
+    mBackend.Then([&] {
+        cActivityInfo* form = cActivityInfo::Shown();
+        ASSERT_NE(form, nullptr);
+        form->SetAssignmentRsrc(1, 5, Long(ann));
+        ClickOk();
+    });
+    cActivityInfo::Show(fx->editor, abc.activityB, abc.barB, 1, 0);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0], "box " + std::string(said.begin(), said.end()) + "|");
+    EXPECT_TRUE(fx->doc->getAssignDB()->hasAssignment(Long(ann), Long(abc.barB)));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "database/field/cFld.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
+#include "database/objfield/ObjRef.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/view/cColumnFormat.h"
 #include "dialogs/view/cColumnFormatChoiceListTab.h"
@@ -29,11 +30,15 @@
 #include "dialogs/view/cColumnFormatSummariesTab.h"
 #include "dialogs/view/cColumnFormatTextAttributesTab.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
+#include "document/data/cRecData.h"
 #include "platform/core/View.h"
+#include "platform/layer/cMacListView.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
 #include "support/GanttFixture.h"
 #include "support/PlatformTestSupport.h"
+#include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/control/cControl.h"
 #include "ui/control/cSpinBox.h"
@@ -149,6 +154,22 @@ protected:
     }
     void Ok() { ClickPane(VADIZ::cDialogWindow::kOkButton); }
     void Cancel() { ClickPane(VADIZ::cDialogWindow::kCancelButton); }
+    // The activities indented one level under A, their rows given the display data that holds
+    // an outline level, as new activities of the program have it.
+    void IndentUnderA(std::initializer_list<UInt> activities) {
+        for (UInt a : {abc.activityA, abc.activityB, abc.activityC}) {
+            cObj* data = fx->doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
+            ASSERT_NE(data, nullptr);
+            if (fx->doc->DB_Put_Value(kActivitiesFile, 1, a, ObjRef_Value(&data)) != 0) DISP_Obj(data);
+        }
+        fx->report->renumberRowIDField();
+        fx->editor->SRE_VDate(false, false);
+        fx->editor->Util_Undo_Sel();
+        Long n = 0;
+        for (UInt a : activities) fx->editor->SRE_Sel_Item(5, n++, Cell_SelTL(fx->LineOf(a), 0));
+        ASSERT_TRUE(fx->editor->SchedSRE_Shift_Act_Level(NilL, 1));
+        for (UInt a : activities) ASSERT_EQ(fx->report->SchedSRpt_Activity_Level(fx->LineOf(a)), 2);
+    }
     // The first custom bar field of the type, beyond the built-in ones.
     UInt CustomBarField(Int type) const { return fx->FieldOfType(1, type, 67); }
 
@@ -429,6 +450,31 @@ TEST_F(ColumnFormatTest, TwoNumberColumnsKeepTheirDecimalsWhenOnlyTheSeparatorIs
     EXPECT_EQ(Column(1, second)->mWidth, width);
 }
 
+// The width spin box: a width below 10 pixels is no usable column and is ignored; 10 and more
+// are taken.
+TEST_F(ColumnFormatTest, AWidthBelowTenIsIgnored) {
+    const UInt number = CustomBarField(10);
+    SelectColumns({{1, number}});
+    const Int start = Column(1, number)->mWidth;
+    struct Case {
+        Long set;
+        Int width;
+    } cases[] = {{5, start}, {9, start}, {10, 10}, {50, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        Run(cColumnFormat::kDisplay, {[&] {
+                auto* spin = dynamic_cast<VADIZ::cControl*>(Pane(cColumnFormatDisplayTab::kWidthSpin));
+                ASSERT_NE(spin, nullptr);
+                spin->SetControlValue(c.set);
+                spin->HandleEvent(spin, VADIZ::kMsgSpinBoxModified, cColumnFormatDisplayTab::kWidthSpin,
+                                  nullptr);
+                Ok();
+            }});
+        EXPECT_EQ(Column(1, number)->mWidth, c.width);
+        Column(1, number)->mWidth = start;
+    }
+}
+
 TEST_F(ColumnFormatTest, TwoDurationColumnsWithDifferentUnitsKeepTheirs) {
     const UInt first = CustomBarField(11), second = fx->FieldOfType(1, 11, Long(first) + 1);
     ASSERT_NE(second, 0u);
@@ -642,6 +688,100 @@ TEST_F(ColumnFormatTest, TheSummaryExampleFollowsTheTabsChoicesAndTheDisplayForm
          }});
 }
 
+// The percent-complete column offers the document's roll-up of percent complete: Cancel keeps
+// it; weighted average chosen and OK stores it and rolls the summary bars up again with it.
+TEST_F(ColumnFormatTest, WeightedAveragePercentCompleteRecalculatesTheSummaryBars) {
+    // The summary bars' engine is the document's own; what the dialog asks of it is noted with
+    // the roll-up the document then has.
+    struct Spy : cRecordingEngines {
+        explicit Spy(cVPlnDB* d) : cRecordingEngines(false), doc(d) {}
+        void Note(cVPlnSRpt&, const std::string& letters) override {
+            mCalls += letters;
+            if (letters.front() == 'B') mCalls += std::to_string(doc->getPercentCompleteRollUp());
+        }
+        cVPlnDB* doc;
+    } spy(fx->doc);
+    cVPlnDB* doc = fx->doc;
+    EXPECT_EQ(doc->getPercentCompleteRollUp(), 1) << "a new document weighs by duration";
+    doc->setPercentCompleteRollUp(0);
+    SelectColumns({{1, 16}});
+    fx->report->VPlnSRpt_Set_RecalcEngines(&spy);
+    Run(cColumnFormat::kSummaries,
+        {[&] {
+             EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kSummarizeGroup), "shown enabled");
+             EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kSummarizationText), "shown enabled");
+             auto* group = dynamic_cast<VADIZ::cControl*>(Pane(cColumnFormatSummariesTab::kSummarizeGroup));
+             ASSERT_NE(group, nullptr);
+             EXPECT_EQ(group->GetControlValue(), Long(cColumnFormatSummariesTab::kAverageRadio));
+             ClickPane(cColumnFormatSummariesTab::kWeightedAverageRadio);
+         },
+         [&] { Cancel(); }});
+    EXPECT_EQ(doc->getPercentCompleteRollUp(), 0);
+    EXPECT_EQ(spy.mCalls, "");
+
+    Run(cColumnFormat::kSummaries,
+        {[&] { ClickPane(cColumnFormatSummariesTab::kWeightedAverageRadio); }, [&] { Ok(); }});
+    EXPECT_EQ(doc->getPercentCompleteRollUp(), 1);
+    EXPECT_EQ(spy.mCalls.substr(0, 3), "B+1") << "summary bars first, with the new roll-up";
+
+    // Another column does not offer the choice, and its OK leaves the roll-up.
+    spy.mCalls.clear();
+    SelectColumns({{1, CustomBarField(10)}});
+    Run(cColumnFormat::kSummaries, {[&] {
+            EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kSummarizeGroup), "hidden");
+            EXPECT_EQ(StateOf(cColumnFormatSummariesTab::kSummarizationGroupBox), "hidden");
+            Ok();
+        }});
+    EXPECT_EQ(doc->getPercentCompleteRollUp(), 1);
+    EXPECT_EQ(spy.mCalls.find('B'), std::string::npos) << "nothing to roll up again";
+    fx->report->VPlnSRpt_Set_RecalcEngines(nullptr);
+}
+
+// The activity name column sets the indent per outline level, which moves a child's name in the
+// view; Cancel keeps it, and other columns do not offer it.
+TEST_F(ColumnFormatTest, TheNameColumnSetsTheIndentPerOutlineLevel) {
+    ASSERT_NO_FATAL_FAILURE(IndentUnderA({abc.activityB}));
+    const UInt start = fx->report->VPlnSRpt_OutlineIndent();
+    SelectColumns({{4, 2}});
+    const Long main = fx->report->SRpt_ActCRptCNum_ColNum(fx->report->SRpt_Main_DisColNum());
+    auto childLeft = [&] {
+        Rect r{0, 0, 20, 100};
+        fx->editor->SRE_VDate_TE_Cell_Rect_For_Outline(fx->LineOf(abc.activityB), main, &r);
+        return r.left;
+    };
+    EXPECT_EQ(childLeft(), Int(start));
+    struct Case {
+        Long indentSet;
+        bool ok;
+        UInt indent;
+    } cases[] = {{30, false, start}, {30, true, 30}, {0, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.indentSet) + (c.ok ? " OK" : " Cancel"));
+        Run(cColumnFormat::kDisplay,
+            {[&] {
+                 EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kIndentSpin), "shown enabled");
+                 EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kIndentPreview), "shown enabled");
+                 auto* spin = dynamic_cast<VADIZ::cControl*>(Pane(cColumnFormatDisplayTab::kIndentSpin));
+                 ASSERT_NE(spin, nullptr);
+                 spin->SetControlValue(c.indentSet);
+                 spin->HandleEvent(spin, VADIZ::kMsgSpinBoxModified, cColumnFormatDisplayTab::kIndentSpin,
+                                   nullptr);
+             },
+             [&] {
+                 EXPECT_EQ(Dialog()->mDisplayTab->mNameIndent, UInt(c.indentSet));
+                 c.ok ? Ok() : Cancel();
+             }});
+        EXPECT_EQ(fx->report->VPlnSRpt_OutlineIndent(), c.indent);
+        EXPECT_EQ(childLeft(), Int(c.indent));
+    }
+    SelectColumns({{1, CustomBarField(10)}});
+    Run(cColumnFormat::kDisplay, {[&] {
+            EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kIndentSpin), "hidden");
+            EXPECT_EQ(StateOf(cColumnFormatDisplayTab::kIndentGroup), "hidden");
+            Cancel();
+        }});
+}
+
 TEST_F(ColumnFormatTest, ATextColumnOffersCountOnly) {
     const UInt text =
         fx->FieldOfType(1, 2, 48);  // a text field of the bars file that is no built-in summary field
@@ -767,6 +907,58 @@ TEST_F(ColumnFormatTest, AChoiceListGoesOnTheClipboardOneChoiceALineAndComesBack
     cStr clip;
     ASSERT_TRUE(clip.Str_Get_Scrap());
     EXPECT_EQ(clip.Str_Cmp("Alpha\rBeta\rGamma\r"), 0) << "plain text, one choice a line";
+}
+
+// The choice list shows its row-move handle in the selected row, or in every choice's row while
+// none is selected, never in the empty last row; a choice dragged with the mouse moves there.
+TEST_F(ColumnFormatTest, AChoiceIsDraggedToItsPlace) {
+    const UInt text = fx->FieldOfType(1, 2, 48);
+    SelectColumns({{1, text}});
+    cFld* fld = fx->doc->DB_Fld(1, text);
+    auto* own = new cFldChoicLMgr;
+    for (const char* t : {"Alpha", "Beta", "Gamma"}) {
+        cStr s(t);
+        own->FldChoicLMgr_Ins_Str(&s, 0);
+    }
+    fld->Fld_Dup_ChoicLMgr(own, true);
+    std::vector<bool> unselected, selected;
+    Run(cColumnFormat::kChoiceList,
+        {[&] {
+             cColumnFormatChoiceListTab* tab = Dialog()->mChoiceListTab;
+             auto* list = dynamic_cast<VADIZ::cMacListView*>(Pane(cColumnFormatChoiceListTab::kList));
+             ASSERT_TRUE(tab && list);
+             ASSERT_EQ(list->GetRowCount(), 4);
+             list->ClearSelection();
+             for (Long r = 1; r <= 4; ++r) unselected.push_back(tab->IsHandleRow(list, r));
+             list->SetItemSelection(1, 1, true, false);
+             for (Long r = 1; r <= 4; ++r) selected.push_back(tab->IsHandleRow(list, r));
+             const plat::HIRect v = ToPlatView(list->GetControlRef())->FrameInWindow();
+             auto centre = [&](Long row) {
+                 const VADIZ::cRect c = list->GetItemRect(row, 1);
+                 return plat::HIPoint{v.origin.x + (c.left + c.right) / 2.0,
+                                      v.origin.y + (c.top + c.bottom) / 2.0};
+             };
+             const plat::HIPoint press = centre(1), drop = centre(3);
+             plat::Window* w = ToPlatWindow(Window()->GetWindowRef());
+             mBackend.Press(w, press.x, press.y);
+             mBackend.Drag(w, press.x, press.y + 8);
+             mBackend.Drag(w, drop.x, drop.y);
+             mBackend.Release(w, drop.x, drop.y);
+         },
+         [&] { Ok(); }});
+    EXPECT_EQ(unselected, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(selected, (std::vector<bool>{true, false, false, false}));
+    cFldChoicLMgr* list = fld->Fld_ChoicLMgr();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> order;
+    for (Int n = 1; n <= list->FldChoicLMgr_NumChoices(false); ++n) {
+        cStr choice;
+        list->FldChoicLMgr_Get_Str(&choice, n);
+        std::wstring w;
+        choice.Str_Get(w);
+        order.push_back(ColFmtTest_Narrow(w));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Beta", "Gamma", "Alpha"}));
 }
 
 TEST(ColumnFormatRules, DefaultValueKindsByFieldType) {

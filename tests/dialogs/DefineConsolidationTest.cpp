@@ -14,10 +14,13 @@
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/consolidation/cConsoliWrkCalDiff.h"
 #include "dialogs/consolidation/cDefineConsolidation.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
 #include "exchange/mindmap/Importer.h"
 #include "exchange/mindmap/Utils.h"
 #include "package/cVPlnDBFilePkg.h"
@@ -94,14 +97,17 @@ protected:
         wDBMgr->DBMgr_Set_CurDB(mMaster);
     }
     void TearDown() override {
+        if (mDialogsInstalled) UninstallDialogsHosts();
         ConsolidationRun_Get()->setNotifier(nullptr);
         FileDialogHost_Set(mPanelsBefore);
         if (mMaster && wDBMgr) wDBMgr->DBMgr_Close_DB(mMaster);
         VADIZ::ViewObjectFactoryHost_Set(mFactoryBefore);
         PlatformTest::TearDown();
     }
-    // A sub-project saved at the name: a map's one topic under its central topic.
-    std::string SaveSub(const std::string& name, const std::string& topic) {
+    // A sub-project saved at the name: a map's one topic under its central topic; edit changes
+    // the document before it is saved.
+    std::string SaveSub(const std::string& name, const std::string& topic,
+                        const std::function<void(cVPlnDB*)>& edit = {}) {
         const std::string map = mDir / (name + ".mmap");
         std::string failure;
         EXPECT_TRUE(MindManagerXML::Utils::WriteDocumentEntry(
@@ -115,6 +121,7 @@ protected:
         mp.Str_Cpy(map);
         cVPlnDB* sub = MindManagerXML::Importer::Import(new cFileInfo(0, 0, &mp), nullptr, true);
         EXPECT_NE(sub, nullptr);
+        if (sub && edit) edit(sub);
         const std::string path = mDir / name;
         auto pkg = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
         cStr p;
@@ -180,6 +187,7 @@ protected:
     ScriptedPanels mPanels;
     IFileDialogHost* mPanelsBefore = nullptr;
     cVPlnDB* mMaster = nullptr;
+    bool mDialogsInstalled = false;
 };
 
 TEST_F(DefineConsolidationTest, WithoutSubProjects) {
@@ -251,6 +259,42 @@ TEST_F(DefineConsolidationTest, OkUpdatesEveryFileThenCloses) {
     mBackend.ClearScript();
     EXPECT_EQ(cDefineConsolidation::Shown(), nullptr);
     EXPECT_EQ(mNotifier.starts, before + 1) << "one run over all files";
+}
+
+// OK's run shows the calendar differences in their dialog when a sub-project's calendar differs
+// from the master's of the same name, and nothing when none differs.
+TEST_F(DefineConsolidationTest, ARunShowsTheCalendarDifferencesOnlyWhenThereAreSome) {
+    InstallDialogsHosts();
+    mDialogsInstalled = true;
+    auto differences = [] { return cConsoliWrkCalDiff::Shown(); };
+    struct Case {
+        const char* name;
+        // Monday of the sub-project's project calendar, minutes from midnight; none: as made.
+        std::vector<std::pair<Int, Int>> monday;
+        bool shown;
+    } cases[] = {{"Same", {}, false}, {"Late", {{600, 1080}}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Add(SaveSub(std::string(c.name) + ".vrl", "Work", [&](cVPlnDB* sub) {
+            if (c.monday.empty()) return;
+            WorkCalendarDB* calendars = sub->getWorkCalendarDB();
+            rWrkDay day;
+            for (size_t k = 0; k < c.monday.size(); ++k)
+                day.setShift(Int(k), c.monday[k].first, c.monday[k].second);
+            calendars->getWorkCalendar(calendars->getProjectCalendarId())->setStandardDay(2, day);
+        }));
+        bool shown = false;
+        Click(8);
+        // Runs only while the differences are on the screen.
+        mBackend.Then([&] { shown = differences() != nullptr; });
+        Click(8,
+              [&](ULong id) { return differences() ? differences()->Window()->FindPaneByID(id) : nullptr; });
+        cDefineConsolidation::Show(mMaster);
+        mBackend.ClearScript();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(cDefineConsolidation::Shown(), nullptr);
+        EXPECT_EQ(cConsoliWrkCalDiff::Shown(), nullptr);
+    }
 }
 
 TEST_F(DefineConsolidationTest, CalendarDifferencesSaveAndStayOpen) {

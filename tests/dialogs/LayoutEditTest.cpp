@@ -402,6 +402,49 @@ TEST_F(LayoutEditTest, DeletingSummaryRowsKeepsOneAndReachesEveryLayout) {
     EXPECT_TRUE(doc->DB_Mod());
 }
 
+// A row dragged with the mouse from one list to the other goes over as Insert or Hide takes it:
+// an available column into the layout, a layout line out to the available columns; a drop back
+// on the list the row came from moves nothing between them.
+TEST_F(LayoutEditTest, RowsDraggedBetweenTheListsGoInAndOut) {
+    struct Case {
+        const char* what;
+        ULong from, to;
+        Long row, targetRow;
+        bool inserted, hidden;
+    } cases[] = {
+        {"available row 2 onto layout line 1", Tab::kColumnsList, Tab::kLayoutList, 2, 1, true, false},
+        {"available row 1 below the layout's lines", Tab::kColumnsList, Tab::kLayoutList, 1, 0, true, false},
+        {"layout line 1 onto the available list", Tab::kLayoutList, Tab::kColumnsList, 1, 3, false, true},
+        {"available row 2 within its own list", Tab::kColumnsList, Tab::kColumnsList, 2, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto layout = MakeLayout(Columns(3), 4, 0, 0);
+        UInt dragged = 0;
+        std::vector<UInt> columns;
+        std::vector<Long> available;
+        bool stillOffered = false;
+        Then([&] {
+            Tab& tab = *cLayoutEdit::Shown()->ColumnsTab();
+            SelectRow(List(c.from), c.row);
+            dragged = c.from == Tab::kColumnsList ? tab.Available()[size_t(c.row - 1)]
+                                                  : tab.Layout()->VPlnLayout_ColID_From_AdjColNum(Int(c.row));
+            DragRowTo(Front(), c.from, c.row, c.to, c.targetRow, [&] {
+                Tab& after = *cLayoutEdit::Shown()->ColumnsTab();
+                columns = ColumnsOf(*after.Layout());
+                stillOffered = std::count(after.Available().begin(), after.Available().end(), dragged) > 0;
+                Press(Front(), kCancel);
+            });
+        });
+        cLayoutEdit::Show(Report(), layout.get(), 1);
+        ASSERT_NE(dragged, 0u);
+        const bool inLayout = std::count(columns.begin(), columns.end(), dragged) > 0;
+        EXPECT_EQ(inLayout, c.inserted || (!c.hidden && c.from == Tab::kLayoutList));
+        EXPECT_EQ(stillOffered, !inLayout);
+        EXPECT_EQ(columns.size(), 3u + (c.inserted ? 1 : 0) - (c.hidden ? 1 : 0));
+    }
+}
+
 // New twice names the layouts in turn; the only layout is not deleted; deleting the current one
 // applies the first; every change marks the document modified even when the list is cancelled;
 // the list's OK applies the selected layout.

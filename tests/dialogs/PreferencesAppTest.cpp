@@ -23,9 +23,11 @@
 #include "dialogs/prefs/cPreferencesAppTabs.h"
 #include "package/settings/cAutoArchive.h"
 #include "package/settings/cAutoSave.h"
+#include "platform/InstallPlatformHosts.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/update/UpdateChecker.h"
+#include "shell/update/cUpdateNotification.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/file/cFileInfo.h"
 #include "support/LocalHttpServer.h"
@@ -523,8 +525,7 @@ TEST_F(PreferencesAppDialog, DatesOrderSeparatorsAndHiddenMonth) {
         },
         8);
     EXPECT_EQ(cDateTime::mOrder, 2);
-    // The library ends a separator with a 0 unit, so five characters are kept.
-    EXPECT_EQ(std::u16string(cDateTime::mDateStls[0].sep[2]), u"12345") << "exchanged into the third";
+    EXPECT_EQ(std::u16string(cDateTime::mDateStls[0].sep[2]), u"123456") << "exchanged into the third";
     EXPECT_EQ(std::u16string(cDateTime::mDateStls[0].sep[0]), u"c");
     EXPECT_EQ(std::u16string(cDateTime::mDateStls[1].sep[0]), u"a") << "other styles keep theirs";
 
@@ -532,6 +533,16 @@ TEST_F(PreferencesAppDialog, DatesOrderSeparatorsAndHiddenMonth) {
     for (auto& s : cDateTime::mDateStls) s = Style(1, 0, 1, 2);
     Run([] {}, 8);
     EXPECT_EQ(cDateTime::mDateStls[0].sep[1][0], 0) << "the separator after the unwritten month";
+
+    // A character of two units that does not fit whole in the six stays out.
+    for (auto& s : cDateTime::mDateStls) s = Style(1, 0, 1, 2);
+    Run(
+        [&] {
+            cPreferencesApp::Shown()->ShowPage(2);
+            Type(1071, L"abcde\U0001F600");
+        },
+        8);
+    EXPECT_EQ(std::u16string(cDateTime::mDateStls[0].sep[2]), u"abcde");
 }
 
 TEST_F(PreferencesAppDialog, TimesClockAndCuts) {
@@ -591,6 +602,82 @@ TEST_F(PreferencesAppDialog, NumbersNegativeSignAndSystemValuesWaitForOk) {
     cNumLib::mNegativeSign.Str_Cpy("--");
     Run([&] { EXPECT_TRUE(Shown(1143)); }, 7);
     cNumLib::mNegativeSign.Str_Cpy("-");
+}
+
+namespace {
+// The platform's hosts for one test, as the program installs them at start-up.
+struct PreferencesAppTest_PlatformHosts {
+    PreferencesAppTest_PlatformHosts() { InstallPlatformHosts(); }
+    ~PreferencesAppTest_PlatformHosts() { UninstallPlatformHosts(); }
+};
+}  // namespace
+
+// Check Now asks the server at once and shows the answer; the page then shows that check's time.
+TEST_F(PreferencesAppDialog, CheckNowChecksAtOnceAndShowsTheAnswer) {
+    PreferencesAppTest_PlatformHosts hosts;  // the timer and thread of the check, the folder panel
+    testsupport::LocalHttpServer server;
+    server.Answer(200, "<reply><available>FALSE</available><message>Nothing newer</message>"
+                       "<version>0.1</version><url>https://example.invalid/get</url></reply>");
+    MakeChecker(server.URL("/check"));
+    cUpdateNotification::sCheckPauseSeconds = 0;
+    std::wstring answer, label, shownAfter;
+    Run(
+        [&] {
+            Window().GetDialogString(label, 1128);
+            // While the answer box runs: wait for its check, read it, close it.
+            mBackend.Then([] {
+                for (int i = 0;
+                     i < 2000 && cUpdateNotification::Shown() && cUpdateNotification::Shown()->isChecking();
+                     ++i)
+                    cThread::WaitAndRunMainThreadCalls(10);
+            });
+            mBackend.Advance(0.06);
+            mBackend.Then([&] {
+                if (cUpdateNotification* box = cUpdateNotification::Shown()) {
+                    box->Window()->FindPaneByID(cUpdateNotification::kMessage)->GetDescriptor(answer);
+                    box->Window()->EndDialog();
+                }
+            });
+            Click(1129);
+            shownAfter = Text(1128);
+        },
+        7);
+    EXPECT_EQ(answer, L"Nothing newer");
+    EXPECT_EQ(server.RequestLines().size(), 1u);
+    EXPECT_EQ(shownAfter, label + L" " +
+                              cPreferencesAppUpdateTab::GetFormatedUpdateDateTime(
+                                  mChecker->getUpdateDateTime(UpdateChecker::kDateTime)))
+        << "the check's time";
+}
+
+// Browse puts the chosen folder into the archive location; a cancelled panel leaves it, and OK
+// keeps the folder for the archives.
+TEST_F(PreferencesAppDialog, BrowseChoosesTheArchiveFolder) {
+    PreferencesAppTest_PlatformHosts hosts;  // the timer and thread of the check, the folder panel
+    testsupport::TempDir folder{"vantrel-prefs-archive"};
+    std::wstring before, chosen, afterCancel;
+    Run(
+        [&] {
+            cPreferencesApp::Shown()->ShowPage(6);
+            before = Text(1179);
+            mBackend.AnswerFile(std::nullopt);
+            Click(1180);
+            afterCancel = Text(1179);
+            mBackend.AnswerFile(folder.str());
+            Click(1180);
+            chosen = Text(1179);
+        },
+        8);
+    EXPECT_EQ(afterCancel, before);
+    // A folder's path ends with its separator.
+    const std::string path = folder.str() + "/";
+    const std::wstring expected(path.begin(), path.end());
+    EXPECT_EQ(chosen, expected);
+    cStr stored;
+    cAutoArchive::AutoArchive_GetAutoArchiveLocationPath(stored);
+    std::wstring storedText;
+    stored.Str_Get(storedText);
+    EXPECT_EQ(storedText, expected);
 }
 
 TEST_F(PreferencesAppDialog, UpdatePageActsAtOnce) {

@@ -126,6 +126,60 @@ TEST_F(SortSetupTest, KeysGoAfterTheSelectedLineAndUsedFieldsAreNotOffered) {
     EXPECT_EQ(availableAfterRemove, offered->mNumLines - 3);
 }
 
+// A row dragged with the mouse from the fields to the sort lines adds its field as a key, a key
+// dragged back removes it, and a key dragged within the sort lines moves there.
+TEST_F(SortSetupTest, RowsDraggedBetweenTheListsAddAndRemoveKeys) {
+    auto offered = ZOV::RetainPointer<cVLT>::Adopt(Report()->VPlnSRpt_Build_User_FldPosTbl(false, true));
+    ASSERT_GE(offered->mNumLines, 3);
+    std::vector<std::string> fields;
+    for (Long i = 1; i <= 3; ++i) {
+        rFieldPair p;
+        offered->Get_LData(i, &p);
+        fields.push_back(std::to_string(p.file) + "/" + std::to_string(p.field));
+    }
+    struct Case {
+        const char* what;
+        ULong from, to;
+        Long row, targetRow;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"field 3 onto the keys",
+         cSortEdit::kFieldsList,
+         cSortEdit::kSortLinesList,
+         1,
+         1,
+         {fields[0] + "a", fields[1] + "a", fields[2] + "a"}},
+        {"key 1 onto the fields", cSortEdit::kSortLinesList, cSortEdit::kFieldsList, 1, 2, {fields[1] + "a"}},
+        {"key 2 onto key 1",
+         cSortEdit::kSortLinesList,
+         cSortEdit::kSortLinesList,
+         2,
+         1,
+         {fields[1] + "a", fields[0] + "a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sort = ZOV::RetainPointer<cVPlnSort>::Adopt(Report()->VPlnSRpt_New_Sort());
+        std::vector<std::string> keys;
+        Then([&] {
+            cSortEdit& e = *cSortEdit::Shown();
+            VADIZ::cListView* keyList = List(cSortEdit::kSortLinesList);
+            for (int i = 0; i < 2; ++i) {
+                SelectRow(List(cSortEdit::kFieldsList), 1);
+                keyList->ClearSelection();
+                e.Add();
+            }
+            SelectRow(List(c.from), c.row);
+            DragRowTo(Front(), c.from, c.row, c.to, c.targetRow, [&] {
+                keys = Keys(sort.get());
+                Press(Front(), kCancel);
+            });
+        });
+        cSortEdit::Show(Setup(schedule), Report(), sort.get());
+        EXPECT_EQ(keys, c.keys);
+    }
+}
+
 // The scope of a schedule view sort and the locked outline depth follow each other.
 TEST_F(SortSetupTest, TheScopeAndTheLockedDepthFollowEachOther) {
     struct State {

@@ -11,7 +11,10 @@
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
+#include "platform/core/View.h"
+#include "platform/layer/cMacListView.h"
 #include "platform/layer/cMacViewObjectFactory.h"
+#include "platform/layer/cMacWindowImp.h"
 #include "support/GanttFixture.h"
 #include "support/PlatformTestSupport.h"
 #include "support/ScriptedPrompts.h"
@@ -90,6 +93,28 @@ protected:
         ASSERT_NE(list, nullptr);
         list->ClearSelection();
         if (row >= 1) list->SetItemSelection(row, 1, true, true);
+    }
+    // Scripts a mouse drag of the selected row `row` of one list of the window onto row
+    // `targetRow` of another (0: below its rows), as the user makes it; `then` runs after the drop.
+    void DragRowTo(VADIZ::cDialogWindow* w, ULong from, Long row, ULong to, Long targetRow,
+                   std::function<void()> then) {
+        auto* source = dynamic_cast<VADIZ::cMacListView*>(w->FindPaneByID(from));
+        auto* target = dynamic_cast<VADIZ::cMacListView*>(w->FindPaneByID(to));
+        ASSERT_TRUE(source && target);
+        auto centre = [](VADIZ::cMacListView* list, Long r) {
+            const plat::HIRect v = VADIZ::ToPlatView(list->GetControlRef())->FrameInWindow();
+            if (r < 1) return plat::HIPoint{v.origin.x + v.size.width / 2, v.origin.y + v.size.height - 4};
+            const VADIZ::cRect c = list->GetItemRect(r, 1);
+            return plat::HIPoint{v.origin.x + (c.left + c.right) / 2.0,
+                                 v.origin.y + (c.top + c.bottom) / 2.0};
+        };
+        const plat::HIPoint press = centre(source, row), drop = centre(target, targetRow);
+        plat::Window* window = VADIZ::ToPlatWindow(w->GetWindowRef());
+        mBackend.Press(window, press.x, press.y);
+        mBackend.Drag(window, press.x, press.y + 8);
+        mBackend.Drag(window, drop.x, drop.y);
+        mBackend.Release(window, drop.x, drop.y);
+        mBackend.Then(std::move(then));
     }
     static std::vector<std::string> Rows(VADIZ::cListView* list, VADIZ::cPaneHelper* helper, ULong id,
                                          Long column = 1) {

@@ -546,12 +546,13 @@ TEST_F(ListViews, RangesTabAndRefusedEdits) {
 }
 
 // A popup-menu cell opens its menu only on a click on a cell that was selected before (or a
-// double click); the chosen entry is offered as the value, with the current one checked.
+// double click); the chosen entry is offered as the value, with the current one checked. A lone
+// hyphen is a divider that keeps its place in the numbering.
 TEST_F(ListViews, APopupCellOpensItsMenuOnTheSecondClick) {
     const char* const xml = R"(<listview><paneinfo id="50"><framesize width="300" height="100"/>
       <framelocation x="10" y="10"/></paneinfo>
       <columns><column type="popupmenu" title="Priority" width="120">
-        <strings><string>Low</string><string>Middle</string><string>High</string></strings></column>
+        <strings><string>Low</string><string>Middle</string><string>-</string><string>High</string></strings></column>
       </columns></listview>)";
     Open(xml, 2);
     controller->cells = {{{1, 1}, {L"", 2}}};
@@ -562,15 +563,17 @@ TEST_F(ListViews, APopupCellOpensItsMenuOnTheSecondClick) {
     Run();
     EXPECT_TRUE(list->IsItemSelected(1, 1));
     EXPECT_TRUE(controller->offered.empty()) << "no menu on the first click";
-    mBackend.AnswerMenu(std::make_pair(Int(63), UInt(3)));
+    mBackend.AnswerMenu(std::make_pair(Int(63), UInt(4)));
     mBackend.Click(w, at.x, at.y);
     Run();
     ASSERT_EQ(controller->offered.size(), 1u);
-    EXPECT_EQ(controller->offered[0].mValue, 3);
+    EXPECT_EQ(controller->offered[0].mValue, 4);
     const auto& shown = mBackend.LastPopUpMenu();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].text, u"Low");
     EXPECT_TRUE(shown[1].checked);
+    EXPECT_FALSE(shown[1].separator);
+    EXPECT_TRUE(shown[2].separator);
 }
 
 // A wheel step sideways does nothing; a vertical one closes the open editor after committing it

@@ -16,6 +16,8 @@
 #include "document/cVPlnDB.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/View.h"
+#include "platform/core/Window.h"
+#include "platform/layer/cMacListView.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
 #include "support/ScheduleChainHost.h"
@@ -130,6 +132,72 @@ TEST_F(LayoutEditorGui, TheColumnsPageShowsTheAvailableColumnsBesideTheLayoutsLi
     EXPECT_GT(watch.lines.size.height, 0);
     EXPECT_LT(watch.available.origin.x + watch.available.size.width, watch.lines.origin.x);
     EXPECT_EQ(watch.available.origin.y, watch.lines.origin.y);
+}
+
+// The mouse drags the first available column onto the layout's lines, through the X server, as
+// the user does; the timer inside the dialog's loop makes the drag once the dialog has painted
+// and closes it when the column went over, or after eight seconds.
+struct LayoutEditorGui_Drag {
+    const XServer* x = nullptr;
+    int ticks = 0;
+    Long before = -1, after = -1;
+    UInt dragged = 0;
+    bool inLayout = false;
+    static plat::HIPoint CellOnScreen(cLayoutEdit& d, ULong id, Long row) {
+        auto* list = dynamic_cast<VADIZ::cMacListView*>(d.Window()->FindPaneByID(id));
+        plat::Window* w = VADIZ::ToPlatWindow(d.Window()->GetWindowRef());
+        if (!list || !w) return {};
+        const plat::HIRect c = w->ContentBounds();
+        const plat::HIRect v = VADIZ::ToPlatView(list->GetControlRef())->FrameInWindow();
+        if (row < 1)
+            return {c.origin.x + v.origin.x + v.size.width / 2, c.origin.y + v.origin.y + v.size.height - 10};
+        const VADIZ::cRect r = list->GetItemRect(row, 1);
+        return {c.origin.x + v.origin.x + (r.left + r.right) / 2.0,
+                c.origin.y + v.origin.y + (r.top + r.bottom) / 2.0};
+    }
+    static void Fire(plat::EventLoopTimerRef, void* self) {
+        auto* w = static_cast<LayoutEditorGui_Drag*>(self);
+        cLayoutEdit* d = cLayoutEdit::Shown();
+        if (!d || !d->ColumnsTab()) return;
+        cLayoutEdit::cColumnsTab& tab = *d->ColumnsTab();
+        ++w->ticks;
+        if (w->ticks == 10) {
+            w->before = tab.Layout()->VPlnLayout_Get_NumColumns();
+            if (tab.Available().empty()) return;
+            w->dragged = UInt(tab.Available().front());
+            const plat::HIPoint from = CellOnScreen(*d, LayoutEditorGui_Watch::Tab::kColumnsList, 1);
+            const plat::HIPoint to = CellOnScreen(*d, LayoutEditorGui_Watch::Tab::kLayoutList, 0);
+            w->x->Press(int(from.x), int(from.y));
+            for (int i = 1; i <= 10; ++i)
+                w->x->Move(int(from.x + (to.x - from.x) * i / 10), int(from.y + (to.y - from.y) * i / 10));
+            w->x->Release(int(to.x), int(to.y));
+            return;
+        }
+        if (w->ticks < 10) return;
+        const Long now = tab.Layout()->VPlnLayout_Get_NumColumns();
+        if (now == w->before && w->ticks < 80) return;
+        w->after = now;
+        for (Long n = 1; n <= now; ++n)
+            if (tab.Layout()->VPlnLayout_ColID_From_ColNum(n) == w->dragged) w->inLayout = true;
+        VADIZ::cPane* cancel = d->Window()->FindPaneByID(VADIZ::cDialogWindow::kCancelButton);
+        if (cancel)
+            d->Window()->HandleEvent(cancel, VADIZ::kMsgPushButtonClick, cancel->GetPaneID(), nullptr);
+    }
+};
+
+TEST_F(LayoutEditorGui, AColumnDraggedOntoTheLayoutsLinesGoesIn) {
+    ASSERT_NO_FATAL_FAILURE(Show("Layout Editor"));
+    LayoutEditorGui_Drag drag;
+    drag.x = &mX;
+    plat::EventLoopTimerRef timer = nullptr;
+    plat::InstallEventLoopTimer(0.1, 0.1, &LayoutEditorGui_Drag::Fire, &drag, &timer);
+    const Long result = cLayoutEdit::ShowForEdit(&E(), 1);
+    plat::RemoveEventLoopTimer(timer);
+    EXPECT_EQ(result, 2);
+    ASSERT_GE(drag.before, 0) << "the dialog did not show";
+    ASSERT_NE(drag.dragged, 0u) << "no column to drag";
+    EXPECT_EQ(drag.after, drag.before + 1) << "the drag did not insert the column";
+    EXPECT_TRUE(drag.inLayout);
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // of its three pages are left for the developer to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ShellDocumentWindowFixture.h"
@@ -173,6 +177,137 @@ TEST_F(ResourceInfoGui, TheActivityFormShowsTheBarsAssignments) {
     plat::RemoveEventLoopTimer(timer);
     ASSERT_NE(watch.form, nullptr) << "the form did not show";
     EXPECT_GT(watch.information, 4u);
+}
+
+// Over the form on the Information page: a right click on the picture opens its menu there, and
+// the Full Name button opens the name dialog. Screenshots of both are left for the developer.
+class ResourceInfoPartsGui : public ResourceInfoGui {
+protected:
+    struct Steps {
+        ResourceInfoPartsGui* test = nullptr;
+        plat::Window* form = nullptr;
+        plat::Window* parts = nullptr;
+        int ticks = 0, clickedAt = 0;
+        // While the program tracks the menu its timers wait: another connection to the server
+        // takes the screenshot and closes the menu with Escape.
+        std::thread watcher;
+        std::atomic<bool> resumed{false}, watched{false};
+        std::vector<unsigned long> beforeMenu;
+        size_t menuChanged = 0, menuShot = 0, partsShot = 0;
+    };
+
+    static std::string TitleOf(plat::Window* window) {
+        cStr t;
+        t.Str_Cpy(window->Title().c_str());
+        std::string title;
+        t.Str_Get_UTF8string(title);
+        return title;
+    }
+    plat::Window* NewWindow(std::initializer_list<plat::Window*> known) {
+        for (plat::Window* window : plat::WindowList()) {
+            if (window == mWindow || !window->IsVisible() || TitleOf(window).empty()) continue;
+            if (std::find(known.begin(), known.end(), window) != known.end()) continue;
+            if (mX.FindTopLevel(TitleOf(window).c_str())) return window;
+        }
+        return nullptr;
+    }
+
+    static void Tick(plat::EventLoopTimerRef, void* data) {
+        auto* s = static_cast<Steps*>(data);
+        XServer& x = s->test->mX;
+        if (!s->form) {
+            s->form = s->test->NewWindow({});
+            return;
+        }
+        ++s->ticks;
+        if (s->ticks > 10) s->resumed = true;
+        const plat::HIRect c = s->form->ContentBounds();
+        // The picture and the Full Name button: page 1004 at (18, 74) of the content.
+        const int pictureX = int(c.origin.x) + 18 + 414 + 32, pictureY = int(c.origin.y) + 74 + 470 + 22;
+        const int nameX = int(c.origin.x) + 18 + 10 + 45, nameY = int(c.origin.y) + 74 + 170 + 10;
+        if (s->ticks == 10) {
+            // Around the click, inside the screen.
+            const int areaX = std::max(0, pictureX - 150), areaY = std::max(0, pictureY - 150);
+            const int areaW = std::min(300, x.Width() - areaX), areaH = std::min(300, x.Height() - areaY);
+            s->beforeMenu = x.Pixels(areaX, areaY, areaW, areaH);
+            const int cx = int(c.origin.x), cy = int(c.origin.y), cw = int(c.size.width),
+                      ch = int(c.size.height);
+            s->watcher = std::thread([s, areaX, areaY, areaW, areaH, cx, cy, cw, ch] {
+                XServer other;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+                const std::vector<unsigned long> now = other.Pixels(areaX, areaY, areaW, areaH);
+                for (size_t i = 0; i < now.size() && i < s->beforeMenu.size(); ++i)
+                    if (now[i] != s->beforeMenu[i]) ++s->menuChanged;
+                std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
+                s->menuShot = other.Screenshot(
+                    std::string(VANTREL_SCREENSHOT_DIR) + "/resource-info-picture-menu.png", cx, cy, cw, ch);
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!s->resumed && std::chrono::steady_clock::now() < until) {
+                    other.Key("Escape");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                }
+                s->watched = true;
+            });
+            x.RightClick(pictureX, pictureY);
+            return;
+        }
+        if (s->ticks < 10 || !s->watched) return;
+        if (s->clickedAt == 0) {
+            s->clickedAt = s->ticks;
+            x.Click(nameX, nameY);
+            return;
+        }
+        if (!s->parts) {
+            s->parts = s->test->NewWindow({s->form});
+            if (s->ticks > s->clickedAt + 50) plat::QuitAppModalLoopForWindow(s->form);
+            return;
+        }
+        if (s->partsShot == 0) {
+            const plat::HIRect p = s->parts->ContentBounds();
+            s->partsShot =
+                x.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/resource-full-name.png", int(p.origin.x),
+                             int(p.origin.y), int(p.size.width), int(p.size.height));
+            plat::QuitAppModalLoopForWindow(s->parts);
+            return;
+        }
+        plat::QuitAppModalLoopForWindow(s->form);
+    }
+};
+
+TEST_F(ResourceInfoPartsGui, ThePictureMenuAndTheFullNameDialogOpenOverTheForm) {
+    VADIZ::RegisterUIElements();
+    gResourceInfoGuiDocument = BUILD_VPlnDB(false);
+    ASSERT_NE(gResourceInfoGuiDocument, nullptr);
+    mDoc = gResourceInfoGuiDocument;
+    {
+        GanttFixture fx{ResourceInfoGuiTest_Document, nullptr};
+        fx.BuildABC();
+        auto* resources = dynamic_cast<cRsrcSRpt*>(mDoc->DB_Rpt(2));
+        ASSERT_NE(resources, nullptr);
+        resources->addResource(L"Ann Baker");
+    }
+    mDoc->setViewType(cDocumentWindow::kViewTypeSchedule);
+    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(mDoc, true, nullptr));
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(mDoc, false);
+    ASSERT_NE(window, nullptr);
+    mWindow = window->GetWindowRef();
+    ASSERT_TRUE(WaitForWindow(window, kX + 300, kY + 200)) << "the window is not on the screen";
+
+    Steps steps;
+    steps.test = this;
+    plat::EventLoopTimerRef timer = nullptr;
+    plat::InstallEventLoopTimer(0.1, 0.1, Tick, &steps, &timer);
+    UInt record = MaxUI;
+    cResourceInfo::Show(nullptr, dynamic_cast<cRsrcSRpt*>(mDoc->DB_Rpt(2)), record, false, nullptr,
+                        cResourceInfo::kInformation, {});
+    plat::RemoveEventLoopTimer(timer);
+    if (steps.watcher.joinable()) steps.watcher.join();
+
+    ASSERT_NE(steps.form, nullptr) << "the form did not show";
+    EXPECT_GT(steps.menuChanged, 500u) << "the picture's menu did not show near the picture";
+    EXPECT_GT(steps.menuShot, 4u);
+    ASSERT_NE(steps.parts, nullptr) << "the full name dialog did not show";
+    EXPECT_GT(steps.partsShot, 4u);
 }
 
 }  // namespace

@@ -377,13 +377,53 @@ TEST_F(MailTest, APictureOfTheViewIsSentAsAPdf) {
     EXPECT_EQ(MailAlerts(), 0u);
 }
 
+// The schedule and resource views and the print previews send their pictures too, as PDF
+// files that hold text.
+TEST_F(MailTest, EveryViewSendsItsPicture) {
+    testsupport::PdfPrintScope print{"vantrel-mail"};
+    struct Case {
+        const char* what;
+        Int viewType;
+        bool preview;
+    } cases[] = {
+        {"schedule", cDocumentWindow::kViewTypeSchedule, false},
+        {"resources", cDocumentWindow::kViewTypeResource, false},
+        {"schedule preview", cDocumentWindow::kViewTypeSchedule, true},
+        {"calendar preview", cDocumentWindow::kViewTypeCalendar, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cDocumentWindow* window = ShowNewDocument(c.viewType);
+        ASSERT_NE(window, nullptr);
+        cUtil* view = window->displayedMainUtil();
+        ASSERT_NE(view, nullptr);
+        if (c.preview) {
+            ASSERT_TRUE(view->executeCommand(CommandID("PrPr"), nullptr));
+            view = window->displayedMainUtil();
+            ASSERT_NE(dynamic_cast<cPrintPreviewUtil*>(view), nullptr);
+        }
+        ASSERT_NE(view->Util_Exportable(), nullptr);
+        ASSERT_TRUE(view->executeCommand(CommandID("EFAP"), nullptr));
+        const std::vector<std::string> args = MailArguments();
+        ASSERT_EQ(args.size(), 2u);
+        const fs::path pdf = args[1];
+        EXPECT_EQ(Bytes(pdf).rfind("%PDF-", 0), 0u);
+        const fs::path text = mHome.path() / "picture.txt";
+        const std::string command = "pdftotext -q '" + pdf.string() + "' '" + text.string() + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        EXPECT_FALSE(Bytes(text).empty());
+        EXPECT_TRUE(mPrompts->OkAlerts().empty());
+    }
+}
+
 // A view the picture export cannot draw gets the export's own alert, and no mail.
 TEST_F(MailTest, APictureThatWasNotMadeSendsNothing) {
     cDocumentWindow* window = ShowNewDocument(cDocumentWindow::kViewTypeSchedule);
     ASSERT_NE(window, nullptr);
     cUtil* view = window->displayedMainUtil();
     ASSERT_NE(view, nullptr);
-    if (dynamic_cast<ZOV::IExportableView*>(view)) GTEST_SKIP() << "the schedule editor exports pictures now";
+    if (view->Util_Exportable()) GTEST_SKIP() << "the schedule editor exports pictures now";
     DO_SEND_VIEW_AS_PICTURE(window->documentDatabase(), view, 0);
     EXPECT_EQ(mPrompts->OkAlerts(), (std::vector<std::pair<Long, Long>>{{500, 44}}));
     EXPECT_EQ(MailAlerts(), 0u);

@@ -39,8 +39,8 @@ public:
         int8_t day = 0;
         // 0 hidden; 1 last two digits; 2 four digits; 3 and 4 era year.
         int8_t year = 0;
-        // Separator k follows the part in position k of the order; zero-terminated, 5 at most.
-        char16_t sep[3][6] = {};
+        // Separator k follows the part in position k of the order; zero-terminated, 6 at most.
+        char16_t sep[3][7] = {};
     };
 
     // The clock and the texts of a time.

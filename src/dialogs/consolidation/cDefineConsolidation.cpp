@@ -248,7 +248,7 @@ bool cDefineConsolidation::HandlePushButtonClick(cPushButton* button, ULong id) 
         if (!ENT_CUR_Util_SEL()) return true;
         UNDO_CUR_Util_SEL();
         for (Long row : SelectedRows()) {
-            table->getUpdate(FileGUIDOfRow(row));
+            mDb->getPawnFileUpdate(FileGUIDOfRow(row));
             InvalidateScheduleView();
             mCurrentRow = row;
         }
@@ -283,7 +283,7 @@ bool cDefineConsolidation::HandlePushButtonClick(cPushButton* button, ULong id) 
 bool cDefineConsolidation::HandleApplyButtonClick() {
     if (ENT_CUR_Util_SEL()) {
         UNDO_CUR_Util_SEL();
-        if (ConsolidationManager* table = mDb->getConsolidationManager()) table->getUpdates();
+        mDb->getPawnFileUpdates();
     }
     return true;
 }

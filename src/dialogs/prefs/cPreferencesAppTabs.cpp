@@ -498,10 +498,7 @@ void cPreferencesAppDatesTab::ChangeOrder(cDateTime::rDateStl (&styles)[3], Long
     for (auto& s : styles) s.order = Int(to);
     if ((from < 2) == (to < 2) || edited < 0 || edited > 2) return;
     cDateTime::rDateStl& s = styles[edited];
-    char16_t first[6];
-    std::copy(std::begin(s.sep[0]), std::end(s.sep[0]), first);
-    std::copy(std::begin(s.sep[2]), std::end(s.sep[2]), s.sep[0]);
-    std::copy(std::begin(first), std::end(first), s.sep[2]);
+    std::swap(s.sep[0], s.sep[2]);
 }
 
 bool cPreferencesAppDatesTab::HandlePreSetup(cPane* pane, ULong id) {
@@ -748,7 +745,7 @@ bool cPreferencesAppDatesTab::HandleEditTextSetup(cEditText* edit, ULong id) {
             Load();
             const Int order = Int(mParent->mDateOrder);
             const cDateTime::rDateStl& s = Edited();
-            std::wstring text = PrefsWide(s.sep[k], 6);
+            std::wstring text = PrefsWide(s.sep[k], std::size(s.sep[k]));
             if (text.empty() && SpaceRule(s, order, k)) text = L" ";
             edit->SetDescriptor(text);
             const Int element = cPreferencesApp::ElementAt(order, k);
@@ -769,8 +766,7 @@ bool cPreferencesAppDatesTab::HandleEditTextModified(cEditText* edit, ULong id) 
                 text = L" ";
                 edit->SetDescriptor(text);
             }
-            // The date library keeps a separator ended by a 0 unit: five characters at most.
-            PrefsStoreUnits(Edited().sep[k], 6, 5, text);
+            PrefsStoreUnits(Edited().sep[k], std::size(Edited().sep[k]), 6, text);
             Store();
             DrawExample();
             return true;

@@ -12,12 +12,14 @@
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/obj/cObj.h"
+#include "core/server/cObjPosSrv.h"
 #include "core/text/cStr.h"
 #include "database/buffer/cLRBf.h"
 #include "database/db/rValue.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFld.h"
 #include "database/field/cFldOrdTbl.h"
+#include "database/file/cFileObj.h"
 #include "database/hyperlink/cURLObj.h"
 #include "database/objfield/ObjRef.h"
 #include "dialogs/prefs/cResourceInfoTabs.h"
@@ -290,6 +292,7 @@ void cResourceInfo::ReadDBStringFromField(UInt field, std::wstring& out) const {
 
 void cResourceInfo::GetCache() {
     mFields.clear();
+    mOrder.clear();
     mColumnOfField.clear();
     if (mRecordId != 0) {
         ReadDBStringFromField(kFixedCostFld, mOldFixedCost);
@@ -357,8 +360,10 @@ void cResourceInfo::GetCache() {
         if (entry.kind == 1 || entry.kind == 7) entry.value = ResourceInfo_ToCRLF(entry.value);
         entry.loaded = entry.value;
         mColumnOfField[entry.fieldID] = column;
+        if (!mFields.count(column)) mOrder.push_back(column);
         mFields[column] = std::move(entry);
     }
+    std::sort(mOrder.begin(), mOrder.end());
     if (mRecordId != 0)
         if (cWrkCal* own = mDB->getResourceWorkCalendar(Long(mRecordId)))
             mCalendarCopy = own->WrkCal_Duplicate(nullptr);
@@ -593,9 +598,17 @@ bool cResourceInfo::SetCache() {
             else if (*r.answer == cResourceRates::kKeepOld)
                 assignments->setCost(Long(mRecordId), Int(r.field), false);
         }
-    // 6. The values the user changed (URLs and pictures: their objects). A value left as loaded
+    // 6. The cached fields take the file's first positions, in cache order; the others follow in
+    // the order they had.
+    if (cFileObj* file = mDB->DB_File(kResourceInfo_File))
+        if (cObjPosSrv* positions = file->File_Flds()) {
+            Long at = 1;
+            for (UInt column : mOrder) positions->ObjPosSrv_Move_ToPos(Long(mFields[column].fieldID), at++);
+        }
+    // 7. The values the user changed (URLs and pictures: their objects). A value left as loaded
     // is not parsed back, so that a stored value never changes by its own display.
-    for (const auto& [column, entry] : mFields) {
+    for (UInt column : mOrder) {
+        const Field& entry = mFields[column];
         if (entry.kind == 3 || entry.kind == 6) {
             if (!entry.objectChanged) continue;
             const auto* url = dynamic_cast<const cURLObj*>(entry.object);
@@ -612,7 +625,7 @@ bool cResourceInfo::SetCache() {
         bool changed = false;
         buffer->setValue(kResourceInfo_File, entry.fieldID, nullptr, &text, &changed);
     }
-    // 7. Commit and bring what depends on the resource up to date.
+    // 8. Commit and bring what depends on the resource up to date.
     buffer->enter();
     mReport->RsrcSRpt_Recalc_RsrcRates(mRecordId);
     mDB->VPlnDB_Manually_Update_Aff_RsrcFld(mRecordId, kResourceInfo_File, kResourceInfo_WorkFld);
@@ -628,7 +641,7 @@ bool cResourceInfo::SetCache() {
     mDB->VPlnDB_Manually_Update_For_Aff_RsrcFld(mRecordId, kResourceInfo_File, kResourceInfo_WorkFld);
     mDB->VPlnDB_Manually_Update_For_Aff_RsrcFld(mRecordId, kResourceInfo_File, kResourceInfo_CostFld);
     buffer.reset();
-    // 8. Recalculate and redraw.
+    // 9. Recalculate and redraw.
     mReport->calculateSchedule();
     mReport->calculateSummaryBars(false);
     mReport->calculateCriticalPath();
@@ -861,6 +874,34 @@ void cResourceInfo::DrawActionCell(ZOV::DrawingContext& context, UInt column,
     }
 }
 
+// The hyperlink properties over a copy of the cached URL (a new one when there is none); a
+// confirmed copy replaces it, and its display name becomes the field's text.
+void cResourceInfo::EditURL(UInt field) {
+    Field* entry = FieldOf(field, "EditURL");
+    if (!entry) return;
+    ISREDialogsHost* dialogs = SREDialogsHost_Get();
+    // The dialog opens over the resource view, else over the front schedule-family view.
+    cVPlnSRE* over = mEditor ? mEditor : cVPlnSRE::frontSRE(false);
+    auto* url = dynamic_cast<cURLObj*>(entry->object);
+    auto edited =
+        ZOV::RetainPointer<cURLObj>::Adopt(url ? static_cast<cURLObj*>(CloneObject(url)) : new cURLObj());
+    if (!dialogs || !over || !dialogs->ShowURLProperties(*over, edited.get())) return;
+    cStr shown;
+    edited->URLObj_Get_DisplayNameStr(&shown);
+    entry->value = ResourceInfoWide(shown);
+    SetObjectForField(field, edited.get());
+}
+
+// Positions count from 0 in the cache's order; the entries between move up or down by one.
+void cResourceInfo::MoveActionCell(Long from, Long to) {
+    const Long count = Long(mOrder.size());
+    if (from < 0 || to < 0 || from >= count || to >= count) return;
+    const UInt moved = mOrder[size_t(from)];
+    mOrder.erase(mOrder.begin() + from);
+    mOrder.insert(mOrder.begin() + to, moved);
+    Changed();
+}
+
 void cResourceInfo::DoActionCell(UInt column) {
     const auto found = mFields.find(column);
     if (found == mFields.end()) return;
@@ -876,18 +917,9 @@ void cResourceInfo::DoActionCell(UInt column) {
             SetFieldValue(column, ResourceInfo_ToCRLF(ResourceInfo_ToCR(ResourceInfoWide(text))));
         return;
     }
-    case 3: {
-        auto* url = dynamic_cast<cURLObj*>(entry.object);
-        auto edited =
-            ZOV::RetainPointer<cURLObj>::Adopt(url ? static_cast<cURLObj*>(CloneObject(url)) : new cURLObj());
-        if (!dialogs || !mEditor || !dialogs->ShowURLProperties(*mEditor, edited.get())) return;
-        SetObjectForField(entry.fieldID, edited.get());
-        cStr shown;
-        edited->URLObj_Get_DisplayNameStr(&shown);
-        entry.value = ResourceInfoWide(shown);
-        Changed();
+    case 3:
+        EditURL(entry.fieldID);
         return;
-    }
     case 6:
         if (ZOV::cLegacyImage* image = ZOV::cGraphicImportExport::ImportFileIntoImageObject(nullptr, true)) {
             SetObjectForField(entry.fieldID, image);

@@ -135,6 +135,13 @@ public:
     // The action cells of the Other fields list, by column id: notes, hyperlink and picture.
     void DrawActionCell(ZOV::DrawingContext& context, UInt column, const VADIZ::cRect& cell) const;
     void DoActionCell(UInt column);
+    // Moves the cache entry at position from to position to (both from 0): the order in which
+    // applying writes the fields and puts them first in the resources file.
+    void MoveActionCell(Long from, Long to);
+    // Column ids in the cache's order.
+    const std::vector<UInt>& CacheOrder() const { return mOrder; }
+    // A web address (fields 160 to 162) through the hyperlink properties.
+    void EditURL(UInt field);
 
     // The suggestions of a combo box's field (3, 18, 90, 92).
     const std::vector<std::wstring>& ContentList(UInt field) const;
@@ -191,6 +198,7 @@ private:
     std::wstring mOldOvertimeRate;
     Long mOvertimeRateAnswer = 0;
     std::map<UInt, Field> mFields;
+    std::vector<UInt> mOrder;
     std::map<UInt, UInt> mColumnOfField;
     cWrkCal* mCalendarCopy = nullptr;
 

@@ -1,19 +1,24 @@
 #include "dialogs/prefs/cResourceInfoTabs.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/except/cZOVException.h"
+#include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 #include "core/xml/XMLStringUtilities.h"
 #include "database/field/cFld.h"
 #include "dialogs/prefs/cResourceInfo.h"
 #include "document/cVPlnDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "exchange/people/cResourceFullName.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/exchange/cGraphicImportExport.h"
 #include "graphics/geometry/Geometry.h"
 #include "graphics/legacy/cLegacyImage.h"
+#include "platform/core/Window.h"
+#include "platform/layer/cMacWindowImp.h"
 #include "ui/check/DBFieldValidator.h"
 #include "ui/control/cComboBox.h"
 #include "ui/control/cCustomControl.h"
@@ -26,9 +31,13 @@
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cRect.h"
 #include "ui/panel/cCommonWorkCalendar.h"
+#include "ui/window/cWindow.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/line/cRsrcDataView.h"
 #include "views/resource/row/cRsrcData.h"
+#include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/menus/ScheduleContextMenus.h"
+#include "views/schedule/menus/cVPlnCMen.h"
 
 using namespace VADIZ;
 
@@ -182,25 +191,71 @@ void cResourceInfoInformationTab::ReloadSuggestions() {
     mReloadPending = false;
 }
 
-bool cResourceInfoInformationTab::HandlePushButtonSetup(cPushButton* button, ULong id) {
+// The resources fields a button of the page edits.
+std::vector<UInt> cResourceInfoInformationTab::FieldsOfButton(ULong id) {
     switch (id) {
-    // The full name and address dialogs and the hyperlink properties are not built yet.
     case kFullNameButton:
+        // Title, first, middle, last name, suffix and nickname.
+        return {86, 80, 84, 82, 87, 89};
     case kBusinessAddressButton:
+        return {50, 51, 52, 53, 54};
     case kHomeAddressButton:
+        return {55, 56, 57, 58, 59};
     case kBusinessWebPageButton:
+        return {160};
     case kHomeWebPageButton:
+        return {161};
     case kFreeBusyButton:
-        button->Disable();
-        return true;
+        return {162};
     default:
-        return false;
+        return {};
     }
 }
 
+// A button is offered while the form holds one of its fields (a field the resource view has no
+// column for is not in the form's cache, and there would be nothing to edit) and its dialog is
+// there.
+bool cResourceInfoInformationTab::HandlePushButtonSetup(cPushButton* button, ULong id) {
+    const std::vector<UInt> fields = FieldsOfButton(id);
+    if (fields.empty() || !button) return false;
+    bool cached = false;
+    if (mOwner)
+        for (const auto& [column, field] : mOwner->Cache())
+            if (std::find(fields.begin(), fields.end(), field.fieldID) != fields.end()) cached = true;
+    // A web address needs the hyperlink properties, which may not be there yet.
+    if (fields.size() == 1) cached = cached && ScheduleDialog_Built(eViewDialog::kURLProperties);
+    if (cached)
+        button->Enable();
+    else
+        button->Disable();
+    return true;
+}
+
+// The parts of a composed value go to their dialog as they stand in the cache and come back
+// into it; only a part the dialog changed is written, so that an unchanged form stays clean.
+void cResourceInfoInformationTab::EditParts(const std::vector<UInt>& fields) {
+    std::vector<std::wstring> parts;
+    for (UInt field : fields) parts.push_back(mOwner->GetStringForField(field));
+    const std::vector<std::wstring> before = parts;
+    if (parts.size() == 6)
+        cResourceFullName::Show(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+    else if (parts.size() == 5)
+        cResourceAddress::Show(parts[0], parts[1], parts[2], parts[3], parts[4]);
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (parts[i] != before[i]) mOwner->SetStringForField(fields[i], parts[i]);
+}
+
 bool cResourceInfoInformationTab::HandlePushButtonClick(cPushButton*, ULong id) {
-    return id == kFullNameButton || id == kBusinessAddressButton || id == kHomeAddressButton ||
-           id == kBusinessWebPageButton || id == kHomeWebPageButton || id == kFreeBusyButton;
+    const std::vector<UInt> fields = FieldsOfButton(id);
+    if (fields.empty() || !mOwner) return false;
+    if (fields.size() == 1) {
+        mOwner->EditURL(fields.front());
+        return true;
+    }
+    EditParts(fields);
+    if (id == kFullNameButton && mOwner->GetStringForField(cResourceInfo::kInitialsFld).empty())
+        mOwner->GenerateAddressBookInitials();
+    return true;
 }
 
 bool cResourceInfoInformationTab::HandleGroupBoxSetup(cGroupBox*, ULong id) {
@@ -224,6 +279,14 @@ bool cResourceInfoInformationTab::HandleStaticTextSetup(cStaticText* text, ULong
     return true;
 }
 
+// Looked up quietly: a document without the field has no picture.
+cObj* cResourceInfoInformationTab::CachedPicture() const {
+    if (!mOwner) return nullptr;
+    for (const auto& [column, field] : mOwner->Cache())
+        if (field.fieldID == kResourceInfoPictureFld) return field.object;
+    return nullptr;
+}
+
 bool cResourceInfoInformationTab::HandleCustomControlSetup(cCustomControl* control, ULong id) {
     if (id != kPicture || !control) return false;
     control->Invalidate();
@@ -233,11 +296,7 @@ bool cResourceInfoInformationTab::HandleCustomControlSetup(cCustomControl* contr
 // The resource's picture (field 70), drawn into the control.
 bool cResourceInfoInformationTab::HandleCustomControlDraw(cDrawInfo& info, cCustomControl*, ULong id) {
     if (id != kPicture || !mOwner || !info.mContext) return false;
-    // Looked up quietly: a document without the field draws an empty control.
-    cObj* picture = nullptr;
-    for (const auto& [column, field] : mOwner->Cache())
-        if (field.fieldID == kResourceInfoPictureFld) picture = field.object;
-    if (auto* image = dynamic_cast<ZOV::cLegacyImage*>(picture)) {
+    if (auto* image = dynamic_cast<ZOV::cLegacyImage*>(CachedPicture())) {
         const cRect& r = info.mRect;
         info.mContext->drawImage(
             *image, ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom)), 5);
@@ -247,6 +306,54 @@ bool cResourceInfoInformationTab::HandleCustomControlDraw(cDrawInfo& info, cCust
 
 bool cResourceInfoInformationTab::HandleCustomControlClick(cCustomControl*, ULong id, cPoint&) {
     return id == kPicture;
+}
+
+// The picture's own menu: cut, copy, paste, clear and import from a file.
+bool cResourceInfoInformationTab::HandleContextClick(cPane* pane, ULong id, const cPoint& where) {
+    if (id != kPicture || !mOwner) return false;
+    auto* image = dynamic_cast<ZOV::cLegacyImage*>(CachedPicture());
+    c_ImageCell_ContextMenu menu(cVPlnCMen::kList_ImageCell, image);
+    // The click is in the window's content; the menu opens at the same place on the screen.
+    cWindow* window = pane ? pane->GetContainingWindow() : nullptr;
+    const plat::Window* platWindow = window ? ToPlatWindow(window->GetWindowRef()) : nullptr;
+    const plat::HIPoint origin = platWindow ? platWindow->ContentBounds().origin : plat::HIPoint{};
+    Point at{Int(Long(origin.y) + where.y), Int(Long(origin.x) + where.x)};
+    const Int item = menu.ContextMenu_Track(&at, nullptr, nullptr);
+    switch (item) {
+    case 1:
+        if (!image) break;
+        image->sendToPasteboard(nullptr);
+        mOwner->SetObjectForField(kResourceInfoPictureFld, nullptr);
+        break;
+    case 2:
+        if (image) image->sendToPasteboard(nullptr);
+        break;
+    case 3:
+        if (ZOV::cLegacyImage* pasted = ZOV::cGraphicImportExport::ImportScrapIntoImageObject(nullptr)) {
+            mOwner->SetObjectForField(kResourceInfoPictureFld, pasted);
+            pasted->release();
+        }
+        break;
+    case 5:
+        if (image) mOwner->SetObjectForField(kResourceInfoPictureFld, nullptr);
+        break;
+    case 7:
+        if (ZOV::cLegacyImage* imported =
+                ZOV::cGraphicImportExport::ImportFileIntoImageObject(nullptr, true)) {
+            mOwner->SetObjectForField(kResourceInfoPictureFld, imported);
+            imported->release();
+        }
+        break;
+    default:
+        // Nothing chosen.
+        if (item < 1) break;
+        W_Bug("cResourceInfoInformationTab::HandleContextClick - LOGIC PROBLEM: default case Hit (case "
+              "CntxtM_ImageCell); aItemNum = ",
+              Long(item));
+        break;
+    }
+    if (pane) pane->Invalidate();
+    return true;
 }
 
 // A double click asks for a picture file; the picture becomes the resource's.

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "dialogs/view/ListViewColumnSorter.h"
 #include "ui/pane/cPaneHelper.h"
 
+class cObj;
 class cResourceInfo;
 
 namespace VADIZ {
@@ -36,6 +38,9 @@ public:
 
     // The resources field a text control edits or shows (0: none).
     static UInt FieldOfPane(ULong id);
+    // The resources fields a button edits: the parts of the full name or of an address, or one
+    // web address; none for another pane.
+    static std::vector<UInt> FieldsOfButton(ULong id);
     // The combo boxes' suggestion lists, again from the editor's.
     void ReloadSuggestions();
 
@@ -59,9 +64,12 @@ public:
     bool HandleCustomControlClick(VADIZ::cCustomControl* control, ULong id, VADIZ::cPoint& where) override;
     bool HandleCustomControlDoubleClick(VADIZ::cCustomControl* control, ULong id,
                                         VADIZ::cPoint& where) override;
+    bool HandleContextClick(VADIZ::cPane* pane, ULong id, const VADIZ::cPoint& where) override;
 
 private:
     void Modified(VADIZ::cPane* pane, ULong id);
+    void EditParts(const std::vector<UInt>& fields);
+    cObj* CachedPicture() const;
     cResourceInfo* mOwner;
     bool mBound = false;
     // While set, setup fills the combo boxes' lists again.

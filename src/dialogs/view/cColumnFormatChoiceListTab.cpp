@@ -13,6 +13,7 @@
 #include "database/file/cFileObj.h"
 #include "dialogs/view/cColumnFormat.h"
 #include "document/cVPlnDB.h"
+#include "graphics/draw/DrawingContext.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cPushButton.h"
@@ -155,6 +156,28 @@ bool cColumnFormatChoiceListTab::HandleListViewRowMove(cListView* list, ULong id
     mChoicLMgr->FldChoicLMgr_Ins_Str(&text, Int(to));
     list->SetItemSelection(to, 1, true, true);
     mModified = true;
+    return true;
+}
+
+// Column 2 shows the handle a choice is dragged by: in the selected row, or in every row while
+// none is selected. The extra empty row has no choice to move, so it shows none.
+bool cColumnFormatChoiceListTab::IsHandleRow(cListView* list, Long row) const {
+    if (!list || row < 1 || row > mChoicLMgr->FldChoicLMgr_NumChoices(false)) return false;
+    if (!list->HasSelections()) return true;
+    for (Long column = 1; column <= list->GetColumnCount(); ++column)
+        if (list->IsItemSelected(row, column)) return true;
+    return false;
+}
+
+bool cColumnFormatChoiceListTab::HandleListViewCustomDrawCell(cListView* list, ULong id,
+                                                              cCustomListViewItem& item) {
+    if (id != kList || item.mItem.mColumn != 2) return false;
+    if (!item.mContext || !IsHandleRow(list, item.mItem.mRow)) return true;
+    const cRect& r = item.mRect;
+    const float x = float(r.left + r.right - kHandleWidth) / 2,
+                y = float(r.top + r.bottom - kHandleHeight) / 2;
+    item.mContext->drawImageFromBundleResources(cStr(kHandleImage),
+                                                ZOV::Rectangle(x, y, x + kHandleWidth, y + kHandleHeight));
     return true;
 }
 

@@ -15,6 +15,7 @@ class cFldChoicLMgr;
 
 namespace VADIZ {
 class cControlGroup;
+class cCustomListViewItem;
 class cListView;
 class cPushButton;
 }  // namespace VADIZ
@@ -59,6 +60,12 @@ public:
     bool HandleListViewItemGet(VADIZ::cListView* list, ULong id, VADIZ::cListViewItem& item) override;
     bool HandleListViewItemSet(VADIZ::cListView* list, ULong id, VADIZ::cListViewItem& item) override;
     bool HandleListViewRowMove(VADIZ::cListView* list, ULong id, VADIZ::cDragDropNotify& move) override;
+    bool HandleListViewCustomDrawCell(VADIZ::cListView* list, ULong id,
+                                      VADIZ::cCustomListViewItem& item) override;
+    // Whether row shows the row-move handle.
+    bool IsHandleRow(VADIZ::cListView* list, Long row) const;
+    static constexpr const char* kHandleImage = "Move_Row.png";
+    static constexpr Long kHandleWidth = 12, kHandleHeight = 14;
     bool HandleListViewItemInsert(VADIZ::cListView* list, ULong id, Long row) override;
     bool HandleListViewItemOkToInsert(VADIZ::cListView*, ULong id, VADIZ::cOkToInsert&) override {
         return id == kList;

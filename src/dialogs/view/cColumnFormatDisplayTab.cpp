@@ -8,6 +8,9 @@
 #include "database/field/cFld.h"
 #include "dialogs/view/cColumnFormat.h"
 #include "document/cVPlnDB.h"
+#include "graphics/color/cColor.h"
+#include "graphics/draw/DrawingContext.h"
+#include "graphics/draw/TextLayoutManager.h"
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomControl.h"
@@ -16,8 +19,10 @@
 #include "ui/control/cPushButton.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/control/cStaticText.h"
+#include "ui/pane/cDrawInfo.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewmodel/report/rColTL.h"
+#include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/cVPlnSRE.h"
@@ -30,7 +35,7 @@ constexpr Long kDisplay_Checked = 2, kDisplay_Unchecked = 8, kDisplay_Mixed = 4;
 constexpr Int kDisplay_DefaultWidth = 10;
 constexpr Int kDisplay_UnitsOfItem[6] = {2, 4, 6, 8, 10, 12};
 constexpr Long kDisplay_PercentCaption = 10481, kDisplay_DurationCaption = 10482,
-               kDisplay_UnitsCaption = 10530;
+               kDisplay_UnitsCaption = 10530, kDisplay_ParentName = 1916, kDisplay_ChildName = 1917;
 
 void Display_ShowIf(cPane* pane, bool shown) {
     if (!pane) return;
@@ -45,6 +50,8 @@ void Display_ShowIf(cPane* pane, bool shown) {
 cColumnFormatDisplayTab::cColumnFormatDisplayTab(cColumnFormat* owner) : mOwner(owner) {
     mDisplayType = NilI;
     mColumnWidth = RslvColWdthAmbiguity();
+    if (cVPlnSRpt* report = owner ? owner->ViewModel() : nullptr)
+        mNameIndent = report->VPlnSRpt_OutlineIndent();
 }
 
 bool cColumnFormatDisplayTab::IsNumberKind(Int k) { return k == 10 || k == 1007 || k == 1009 || k == 1014; }
@@ -271,13 +278,12 @@ bool cColumnFormatDisplayTab::Shown(ULong id) const {
     case kExampleLabel:
     case kExampleText:
         return ex;
-    // The view model keeps no indent per outline level yet, so the name column's indent is not offered.
     case kIndentGroup:
     case kIndentLabel:
     case kIndentLabel2:
     case kIndentSpin:
     case kIndentPreview:
-        return false;
+        return IsNameColumn();
     case kOutlineCodeGroup:
     case kWBSButton:
         return IsOutlineCodeColumn();
@@ -411,7 +417,36 @@ bool cColumnFormatDisplayTab::HandleCheckBoxClick(cCheckBox* box, ULong id) {
 
 bool cColumnFormatDisplayTab::HandleCustomControlSetup(cCustomControl* control, ULong id) {
     if (id != kIndentPreview) return false;
+    mIndentPreview = control;
     Display_ShowIf(control, Shown(id));
+    return true;
+}
+
+// A parent and a child activity's names, the child's moved right by the indent.
+bool cColumnFormatDisplayTab::HandleCustomControlDraw(cDrawInfo& info, cCustomControl*, ULong id) {
+    if (id != kIndentPreview || !info.mContext) return false;
+    if (!mIndentPreview) return true;
+    ZOV::DrawingContext& dc = *info.mContext;
+    ZOV::TextLayoutManager::StateSaver saver(dc);
+    const cRect& r = info.mRect;
+    const float left = float(r.left), top = float(r.top), right = float(r.right), bottom = float(r.bottom);
+    dc.setColor(*ZOV::cColor::controlShadow());
+    dc.strokeLine(ZOV::Point2D(left, top), ZOV::Point2D(right, top));
+    dc.strokeLine(ZOV::Point2D(left, top), ZOV::Point2D(left, bottom));
+    dc.setColor(*ZOV::cColor::controlBackground());
+    dc.fillRectangle(ZOV::Rectangle(left + 1, top + 1, right - 1, bottom - 1));
+    const float middle = (top + bottom) / 2;
+    dc.setColor(*ZOV::cColor::controlShadow());
+    dc.strokeLine(ZOV::Point2D(left + 2, middle), ZOV::Point2D(right - 2, middle));
+    dc.setRawFontInfo(Default_TInfo());
+    dc.setColor(ZOV::cColor::black);
+    cStr parent, child;
+    if (mOwner && mOwner->Window()) {
+        mOwner->Window()->GetDialogString(parent, kDisplay_ParentName);
+        mOwner->Window()->GetDialogString(child, kDisplay_ChildName);
+    }
+    dc.drawStringLine(parent, ZOV::Rectangle(left + 2, top + 2, right - 2, middle));
+    dc.drawStringLine(child, ZOV::Rectangle(left + 2 + float(mNameIndent), middle, right - 2, bottom - 2));
     return true;
 }
 
@@ -471,6 +506,7 @@ bool cColumnFormatDisplayTab::HandleSpinBoxModified(cSpinBox* spin, ULong id) {
         break;
     case kIndentSpin:
         mNameIndent = value == NilI ? 0 : UInt(value);
+        if (mIndentPreview) mIndentPreview->Invalidate();
         return true;
     default:
         return false;
@@ -627,6 +663,7 @@ void cColumnFormatDisplayTab::Apply() {
         }
         Set_FldDisp(kind, col->mFldDisp);
         if (cFld* fld = db->DB_Fld(col->mFileID, col->mFldID)) fld->Fld_Set_Dflt_FldDisp(col->mFldDisp);
+        if (IsNameColumn()) report->VPlnSRpt_Set_OutlineIndent(mNameIndent);
         if (mDisplayType == 11 && !mUnitsMixed) {
             cFld* fld = mOwner->Field();
             if (fld && fld->FieldType() == 11 && !mUnitsSpecific) {

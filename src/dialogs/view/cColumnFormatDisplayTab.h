@@ -16,6 +16,8 @@ class cStr;
 
 namespace VADIZ {
 class cCheckBox;
+class cCustomControl;
+class cDrawInfo;
 class cControlGroup;
 class cPopUpMenu;
 class cSpinBox;
@@ -95,6 +97,7 @@ public:
     bool HandleCheckBoxSetup(VADIZ::cCheckBox* box, ULong id) override;
     bool HandleCheckBoxClick(VADIZ::cCheckBox* box, ULong id) override;
     bool HandleCustomControlSetup(VADIZ::cCustomControl* control, ULong id) override;
+    bool HandleCustomControlDraw(VADIZ::cDrawInfo& info, VADIZ::cCustomControl* control, ULong id) override;
     bool HandleSpinBoxSetup(VADIZ::cSpinBox* spin, ULong id) override;
     bool HandleSpinBoxModified(VADIZ::cSpinBox* spin, ULong id) override;
     bool HandlePopUpMenuSetup(VADIZ::cPopUpMenu* menu, ULong id) override;
@@ -107,6 +110,7 @@ public:
     bool mUnitsSpecific = false;
     Int mColumnWidth = 0;
     UInt mNameIndent = 0;
+    VADIZ::cCustomControl* mIndentPreview = nullptr;
     bool mParamsLoaded = false;
     Int mDisplayType = 0;
     rFldDisp mFormat;  // words 0 to 3 of the merged format; word 4 is mDecimals

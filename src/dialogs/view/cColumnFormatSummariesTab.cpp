@@ -28,7 +28,7 @@ using namespace VADIZ;
 
 namespace {
 
-constexpr UInt kSummaries_Bars = 1, kSummaries_Activities = 4;
+constexpr UInt kSummaries_Bars = 1, kSummaries_Activities = 4, kSummaries_PercentComplete = 16;
 // The value options of the print orders 1 to 6.
 constexpr Int kSummaries_OptionOfOrder[6] = {2, 3, 6, 4, 5, 1};
 
@@ -38,6 +38,14 @@ void Summaries_Enable(cPane* pane, bool on) {
         pane->Enable();
     else
         pane->Disable();
+}
+
+void Summaries_ShowIf(cPane* pane, bool on) {
+    if (!pane) return;
+    if (on)
+        pane->Show();
+    else
+        pane->Hide();
 }
 
 bool Summaries_BaselineOrBuiltIn(UInt field) {
@@ -51,6 +59,8 @@ bool Summaries_BaselineOrBuiltIn(UInt field) {
 
 cColumnFormatSummariesTab::cColumnFormatSummariesTab(cColumnFormat* owner) : mOwner(owner) {
     RslvAmbiguity();
+    if (cVPlnDB* db = mOwner ? mOwner->Document() : nullptr)
+        mSummarization = db->getPercentCompleteRollUp() != 0 ? 1 : 0;
     mExample = new cColumnSummaryExample(this);
     cVPlnSRpt* report = mOwner ? mOwner->ViewModel() : nullptr;
     mExample->ColSum_Set_SRpt(report);
@@ -264,8 +274,7 @@ bool cColumnFormatSummariesTab::HandleGroupBoxSetup(cGroupBox* box, ULong id) {
         return true;
     }
     if (id == kSummarizationGroupBox) {
-        // The document keeps no percent-complete roll-up setting of its own yet.
-        box->Hide();
+        Summaries_ShowIf(box, IsPercentCompleteColumn());
         return true;
     }
     return id == 1105;
@@ -290,11 +299,17 @@ bool cColumnFormatSummariesTab::HandleControlGroupSetup(cControlGroup* group, UL
         Summaries_Enable(group, mOwner->mTargetFileID == kSummaries_Bars);
         return true;
     case kSummarizeGroup:
-        group->Hide();
+        Summaries_ShowIf(group, IsPercentCompleteColumn());
+        group->SetControlValue(mSummarization != 0 ? Long(kWeightedAverageRadio) : Long(kAverageRadio));
         return true;
     default:
         return false;
     }
+}
+
+bool cColumnFormatSummariesTab::IsPercentCompleteColumn() const {
+    return mOwner && mOwner->mTargetFileID == kSummaries_Bars &&
+           mOwner->mFieldID == kSummaries_PercentComplete;
 }
 
 bool cColumnFormatSummariesTab::HandleControlGroupClick(cControlGroup* group, ULong id) {
@@ -308,6 +323,9 @@ bool cColumnFormatSummariesTab::HandleControlGroupClick(cControlGroup* group, UL
         break;
     case kSummaryBarGroup:
         mSumBarOption = UInt(value - (kSummaryBarGroupBox));
+        break;
+    case kSummarizeGroup:
+        mSummarization = value == kAverageRadio ? 0 : 1;
         break;
     default:
         return false;
@@ -328,7 +346,8 @@ bool cColumnFormatSummariesTab::HandleRadioButtonSetup(cRadioButton* radio, ULon
                                                  fld ? fld->FieldType() : 0));
         return true;
     }
-    return id == kDontShowLabelRadio || id == kShowLabelRadio;
+    return id == kDontShowLabelRadio || id == kShowLabelRadio || id == kAverageRadio ||
+           id == kWeightedAverageRadio;
 }
 
 bool cColumnFormatSummariesTab::HandleStaticTextSetup(cStaticText* text, ULong id) {
@@ -338,7 +357,7 @@ bool cColumnFormatSummariesTab::HandleStaticTextSetup(cStaticText* text, ULong i
         return true;
     }
     if (id == kSummarizationText) {
-        text->Hide();
+        Summaries_ShowIf(text, IsPercentCompleteColumn());
         return true;
     }
     return false;
@@ -390,6 +409,12 @@ void cColumnFormatSummariesTab::Apply() {
             db->VPlnDB_Add_SumBar_Fld(field, Int(mSumBarOption));
             if (old != Int(mSumBarOption)) mOwner->mRecalcSummaries = true;
         }
+    }
+    // The roll-up is the document's: it changes every summary bar's percent complete.
+    const Int rollUp = mSummarization != 0 ? 1 : 0;
+    if (db->getPercentCompleteRollUp() != rollUp) {
+        db->setPercentCompleteRollUp(rollUp);
+        mOwner->mRecalcSummaries = true;
     }
     report->SRpt_Regenerate_ColSum();
     report->SRpt_VDate_HthBotHdgs();

@@ -54,6 +54,8 @@ public:
         kStdDevBarRadio = 1129,
         kSummarizationGroupBox = 1130,
         kSummarizationText = 1131,
+        kAverageRadio = 1132,
+        kWeightedAverageRadio = 1133,
         kLabelDisplayGroup = 1907,
         kLabelStyleGroup = 1908,
         kSummaryBarGroup = 1909,
@@ -71,6 +73,7 @@ public:
     // Whether the value option applies to a display kind.
     static bool CheckFldType(Int option, Int displayKind);
     bool columnSummariesSelected() const;
+    bool IsPercentCompleteColumn() const;
     // The enabling rules for (target file, field id, data kind d), the bar radios also by field type.
     static bool ColumnValueEnabled(Int printOrder, UInt target, UInt field, Int d);
     static bool BarOptionEnabled(Int option, UInt target, UInt field, Int d, Int fieldType);
@@ -92,6 +95,8 @@ public:
     std::array<Long, 6> mValueState{kNotShown, kNotShown, kNotShown, kNotShown, kNotShown, kNotShown};
     UInt mLabelDisp = 0;
     UInt mSumBarOption = 1;
+    // The document's percent-complete roll-up as chosen: 0 average, 1 weighted average.
+    UInt mSummarization = 0;
     cColumnFormat* mOwner = nullptr;
     cColumnSummaryExample* mExample = nullptr;  // owned
 

@@ -460,6 +460,26 @@ bool cLayoutEdit::cColumnsTab::HandleListViewDoubleClick(cListView*, ULong id, c
 }
 
 bool cLayoutEdit::cColumnsTab::HandleListViewRowMove(cListView* list, ULong id, cDragDropNotify& move) {
+    if (move.mReserved1 != move.mReserved2) {
+        // Rows dragged to the other list: the dragged row joins its list's selection and the
+        // selection goes as Insert or Hide takes it.
+        const ULong target = ULong(move.mReserved2);
+        const bool insert = id == kColumnsList && target == kLayoutList;
+        const bool hide = id == kLayoutList && target == kColumnsList;
+        if (!insert && !hide) return false;
+        if (list && move.mFromRow >= 1 && move.mFromRow <= list->GetRowCount()) {
+            const std::vector<Long> rows = SelectedRows(list);
+            if (std::find(rows.begin(), rows.end(), move.mFromRow) == rows.end()) {
+                list->ClearSelection();
+                list->SetItemSelection(move.mFromRow, 1, true, false);
+            }
+        }
+        if (insert)
+            Insert();
+        else
+            Hide();
+        return true;
+    }
     if (id != kLayoutList) return false;
     MoveLine(move.mFromRow, move.mToRow);
     SetDirty();

@@ -168,6 +168,8 @@ bool cLayoutEdit::cSumGraphs_SubRowsTab::HandleListViewDoubleClick(cListView*, U
 
 bool cLayoutEdit::cSumGraphs_SubRowsTab::HandleListViewRowMove(cListView* list, ULong id,
                                                                cDragDropNotify& move) {
+    // A drag between the two lists changes nothing here.
+    if (move.mReserved1 != move.mReserved2) return id == kLayoutList || id == kAvailableList;
     if (id != kLayoutList) return id == kAvailableList;
     const Long count = Long(Shown().size());
     if (move.mFromRow < 1 || move.mFromRow > count || move.mToRow < 1 || move.mToRow > count) return true;

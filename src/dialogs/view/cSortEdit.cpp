@@ -318,6 +318,20 @@ bool cSortEdit::HandleListViewDoubleClick(cListView*, ULong id, cListViewItem& i
 }
 
 bool cSortEdit::HandleListViewRowMove(cListView* list, ULong id, cDragDropNotify& move) {
+    if (move.mReserved1 != move.mReserved2) {
+        // A row dragged to the other list: selected in its own list, then Add or Remove.
+        const ULong target = ULong(move.mReserved2);
+        const bool add = id == kFieldsList && target == kSortLinesList;
+        const bool remove = id == kSortLinesList && target == kFieldsList;
+        if (!add && !remove) return false;
+        if (list && move.mFromRow >= 1 && move.mFromRow <= list->GetRowCount())
+            SortSelect(list, move.mFromRow);
+        if (add)
+            Add();
+        else
+            Remove();
+        return true;
+    }
     if (id != kSortLinesList) return false;
     const rSortTL* key = mSort->VPlnSort_SortTLPtr(move.mFromRow);
     if (!key || move.mFromRow == move.mToRow) return true;

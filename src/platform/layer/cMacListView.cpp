@@ -481,7 +481,10 @@ bool cMacListView::HandleItemClick(Long row, Long column, const cPoint& point, I
         for (const auto& [key, s] : copy.mStrings) {
             std::u16string t;
             if (!cMacControl::ToPlatformText(s, t)) continue;
-            InsertMenuItemText(menu, t, CountMenuItems(menu), 0, 0);
+            // A lone hyphen is a divider line, as in every other menu of the program; it keeps its
+            // place in the numbering so the chosen index still names the right string.
+            InsertMenuItemText(menu, t, CountMenuItems(menu), t == u"-" ? ULong(kMenuItemAttrSeparator) : 0,
+                               0);
         }
         if (copy.mValue >= 1 && copy.mValue <= Long(CountMenuItems(menu)))
             CheckMenuItem(menu, UInt(copy.mValue), true);
@@ -800,11 +803,29 @@ bool cMacListView::CanDragFrom(const cPoint& p, const cModifiers& modifiers) con
     cRect rect;
     if (!HitTest(p, row, column, rect)) return false;
     const cItem* cell = const_cast<cMacListView*>(this)->GetListItem(row, column);
-    return cell && cell->mSelected && SelectedCount() != GetRowCount();
+    // Every row may go to another list, though moving all of them within this one does nothing.
+    return cell && cell->mSelected && (SelectedCount() != GetRowCount() || !DropPartners().empty());
+}
+
+cMacListView* cMacListView::PartnerAt(const HIPoint& global, Long& row) const {
+    row = 0;
+    for (cListView* candidate : DropPartners()) {
+        auto* partner = dynamic_cast<cMacListView*>(candidate);
+        const View* v = partner ? ToPlatView(partner->mControlRef) : nullptr;
+        if (!v || !v->IsShown()) continue;
+        const cPoint at = partner->ListPoint(global);
+        const cSize& size = partner->GetFrameSize();
+        if (at.x < 0 || at.y < 0 || at.x >= size.width || at.y >= size.height) continue;
+        Long column = 0;
+        cRect rect;
+        if (!partner->HitTest(at, row, column, rect)) row = 0;
+        return partner;
+    }
+    return nullptr;
 }
 
 void cMacListView::Press(const cPoint& p, Int clicks, const cModifiers& modifiers) {
-    if (GetRowCount() >= 2 && mDragable) {
+    if (mDragable && (GetRowCount() >= 2 || (GetRowCount() == 1 && !DropPartners().empty()))) {
         HIPoint start = MouseLocation(), where = start;
         bool moved = false, released = false;
         for (int quiet = 0; quiet < kMaxQuietSamples && !moved && !released;) {
@@ -856,12 +877,19 @@ void cMacListView::RunRowDrag(Long row, Long column) {
     DragTrack(ListPoint(where));
     for (int quiet = 0; quiet < kMaxRowDragQuietSamples;) {
         const Int result = CurrentBackend().TrackMouse(kTrackTimeout, &where);
+        // Over another list the drop goes there: this list keeps its target and does not scroll.
+        Long partnerRow = 0;
+        const bool overPartner = (result == 5 || result == 8) && PartnerAt(where, partnerRow);
         if (result == 5) {
-            DragTrack(ListPoint(where));
+            if (!overPartner) DragTrack(ListPoint(where));
             quiet = 0;
             continue;
         }
         if (result == 8) {
+            if (overPartner) {
+                ++quiet;
+                continue;
+            }
             // Held still above or below the list, each wait scrolls one row further.
             const Long before = mDragTargetRow;
             DragTrack(ListPoint(where));
@@ -876,6 +904,16 @@ void cMacListView::RunRowDrag(Long row, Long column) {
                     DragReceive();
                 } catch (...) {
                     W_Bug("cMacListView::DragReceiveProc: throw caught");
+                }
+            } else {
+                Long row = 0;
+                if (cMacListView* partner = PartnerAt(where, row)) {
+                    mDragging = false;
+                    try {
+                        ReportDropOn(*partner, mDragSourceRow, row);
+                    } catch (...) {
+                        W_Bug("cMacListView::DragReceiveProc: throw caught");
+                    }
                 }
             }
             break;
@@ -933,7 +971,7 @@ void cMacListView::SetCursor(const cPoint& p) {
         mDragable && HasFocus() && !(mods & 0x100) && !(mods & 0x200) && HitTest(p, row, column, rect);
     if (drag) {
         const cItem* cell = GetListItem(row, column);
-        drag = cell && cell->mSelected && SelectedCount() != GetRowCount();
+        drag = cell && cell->mSelected && (SelectedCount() != GetRowCount() || !DropPartners().empty());
     }
     SET_CURSOR(drag ? kDragCursor : 0);
 }

@@ -78,6 +78,9 @@ public:
     // dragging, and the drop; the drop answers -1857 when nothing was moved.
     void DragTrack(const cPoint& p);
     plat::OSStatus DragReceive();
+    // The list of the same window (a drop partner) under a point of the screen, and the row of
+    // it there (0: below its rows); null when the point is over no partner.
+    cMacListView* PartnerAt(const plat::HIPoint& global, Long& row) const;
 
     plat::DataBrowserList* Browser() const;
     cEditText* EditOverlay() const { return mEditOverlay.mControl; }

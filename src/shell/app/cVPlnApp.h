@@ -183,6 +183,9 @@ public:
     // False when a record could not be written (the values in memory stay).
     bool VPlnApp_Update_Preferences(bool write);
     UInt mAppFlags = 0;
+    // Bits of mAppFlags: the preferences' choice that stops the user resizing report columns
+    // and rows (set and cleared together).
+    static constexpr UInt kAppFlagNoColumnResize = 0x0080, kAppFlagNoRowResize = 0x0100;
     bool mPrefOptionA = false;
     bool mFitColumnsAfterImport = false;
     Int mAdditionalSaveMode = 0;

@@ -11,7 +11,6 @@
 #include "database/db/cDB.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
-#include "document/consolidation/ConsolidationManager.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
@@ -183,8 +182,7 @@ void DocumentCommandHandler::defineConsolidation(bool& checked, bool& enabled, v
 void DocumentCommandHandler::getConsolidationUpdates(void*) {
     if (!mDocument || !ENT_CUR_Util_SEL()) return;
     UNDO_CUR_Util_SEL();
-    if (ConsolidationManager* consolidation = mDocument->getConsolidationManager())
-        consolidation->getUpdates();
+    mDocument->getPawnFileUpdates();
 }
 void DocumentCommandHandler::getConsolidationUpdates(bool& checked, bool& enabled, void*) const {
     checked = false;
@@ -236,9 +234,15 @@ void DocumentCommandHandler::exportMindManagerXML(bool& checked, bool& enabled, 
     enabled = true;
 }
 
-void DocumentCommandHandler::exportPicture(void*) { NotYetBuilt("exportPicture"); }
+// The front view, exporting on OK.
+void DocumentCommandHandler::exportPicture(void*) {
+    if (ScheduleDialog_Built(eViewDialog::kExportPicture))
+        ScheduleDialogs().ShowExportPicture(true, true, false);
+}
 void DocumentCommandHandler::exportPicture(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
+    ScheduleDialog_Enable(eViewDialog::kExportPicture, enabled);
 }
 
 // Undo and redo both run the one current command, which is either done or undone.

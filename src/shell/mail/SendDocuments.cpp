@@ -168,9 +168,9 @@ void DO_SEND_VIEW_AS_PICTURE(cVPlnDB* document, cUtil* view, Int kind) {
         auto* data = new cGraphicExportData(cGraphicExportData::kDestinationFile, kind,
                                             temporary.folder.get(), cGraphicExportData::kFormatPDF);
         data->setQuality(kPictureQuality);
-        auto* editor = dynamic_cast<cEditorUtil*>(view) ? dynamic_cast<ZOV::IExportableView*>(view) : nullptr;
-        auto* preview =
-            dynamic_cast<cPrintPreviewUtil*>(view) ? dynamic_cast<ZOV::IExportableView*>(view) : nullptr;
+        ZOV::IExportableView* editor = dynamic_cast<cEditorUtil*>(view) ? view->Util_Exportable() : nullptr;
+        ZOV::IExportableView* preview =
+            dynamic_cast<cPrintPreviewUtil*>(view) ? view->Util_Exportable() : nullptr;
         ZOV::cGraphicImportExport job(data, editor, preview, true, true);
         // A picture that was not written has been alerted already.
         if (!job.Export_File()) return;

@@ -120,6 +120,14 @@ public:
     void UApp_TE_Mouse(cTE* editor) override {
         if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_TE_Mouse(editor);
     }
+    bool UApp_Blocks_Row_Resize() override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app && (app->mAppFlags & cVPlnApp::kAppFlagNoRowResize);
+    }
+    bool UApp_Blocks_Column_Resize() override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app && (app->mAppFlags & cVPlnApp::kAppFlagNoColumnResize);
+    }
     void UApp_TE_Report_TEErrCd(cTE* editor, Int error) override {
         if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_TE_Report_TEErrCd(editor, error);
     }

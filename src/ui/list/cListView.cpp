@@ -12,8 +12,10 @@
 #include "core/xml/XMLStringUtilities.h"
 #include "ui/check/ICustomValidator.h"
 #include "ui/except/cKeys.h"
+#include "ui/pane/cView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
+#include "ui/window/cWindow.h"
 
 namespace VADIZ {
 
@@ -833,6 +835,40 @@ std::vector<cDragDropNotify> cListView::DropReports(const std::vector<Long>& row
         ++i;
     }
     return reports;
+}
+
+namespace {
+
+void CollectLists(const cPane& pane, std::vector<cListView*>& out) {
+    if (auto* list = dynamic_cast<cListView*>(const_cast<cPane*>(&pane))) out.push_back(list);
+    if (const auto* view = dynamic_cast<const cView*>(&pane))
+        for (cPane* sub : view->GetSubPanes())
+            if (sub) CollectLists(*sub, out);
+}
+
+bool TakesRows(const cListView& list) { return list.IsDragable() && list.IsVisible() && list.IsEnabled(); }
+
+}  // namespace
+
+std::vector<cListView*> cListView::DropPartners() const {
+    std::vector<cListView*> partners;
+    cWindow* window = GetContainingWindow();
+    if (!window || !TakesRows(*this)) return partners;
+    std::vector<cListView*> lists;
+    CollectLists(*window, lists);
+    for (cListView* list : lists)
+        if (list != this && list->GetPaneID() != GetPaneID() && TakesRows(*list)) partners.push_back(list);
+    return partners;
+}
+
+bool cListView::ReportDropOn(const cListView& target, Long sourceRow, Long targetRow) {
+    if (&target == this || target.GetPaneID() == GetPaneID()) return false;
+    if (sourceRow < 1 || sourceRow > GetRowCount()) return false;
+    if (targetRow < 0 || targetRow > target.GetRowCount()) targetRow = 0;
+    cDragDropNotify report(sourceRow, targetRow);
+    report.mReserved1 = Long(GetPaneID());
+    report.mReserved2 = Long(target.GetPaneID());
+    return Send(kMsgListViewRowMove, &report);
 }
 
 }  // namespace VADIZ

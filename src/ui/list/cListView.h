@@ -166,6 +166,15 @@ public:
     // The reports of a drop of the selected cells on row `target`, in order, and the block to
     // select afterwards (from, to); the platform sends them.
     static std::vector<cDragDropNotify> DropReports(const std::vector<Long>& rows, Long target);
+    // The other lists of this list's window that its rows may be dragged to: dragable, shown and
+    // enabled, like this one. Only such a pair of lists trades rows, so a dialog whose lists
+    // never expected it is left alone.
+    std::vector<cListView*> DropPartners() const;
+    // Tells the dialog that rows dragged from this list were dropped on `target`: one report
+    // (113) from the row the drag started on to the row of `target` dropped on (0: after its
+    // last row), with the two lists' pane ids as its markers. A move within one list carries
+    // equal markers, so the dialog tells the two apart.
+    bool ReportDropOn(const cListView& target, Long sourceRow, Long targetRow);
 
     Long GetRowCount() const { return Long(mRows.size()); }
     Long GetColumnCount() const { return Long(mColumns.size()); }

@@ -64,8 +64,10 @@ public:
     virtual void UApp_TE_Mouse(cTE* /*editor*/) {}
     // Shows the typing alert for the editor's validation result.
     virtual void UApp_TE_Report_TEErrCd(cTE* /*editor*/, Int /*error*/) {}
-    // The application's preference that stops the user resizing rows.
+    // The application's preferences that stop the user resizing rows (and time-period summary
+    // lines) and report columns; one choice of the preferences sets both.
     virtual bool UApp_Blocks_Row_Resize() { return false; }
+    virtual bool UApp_Blocks_Column_Resize() { return false; }
 };
 
 // Installs the host (not owned); null removes it.

@@ -1,6 +1,7 @@
 // The editor's construction and release, its record access and line record buffer, and showing,
 // sizing, activation, drawing and the mouse entry of the view base.
 #include "viewengine/grid/cSRE.h"
+#include "viewengine/grid/cSRESummaryEditor.h"
 
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "graphics/geometry/Geometry.h"
 #include "graphics/helpers/GrLib.h"
 #include "viewengine/command/ICommandChainHost.h"
+#include "viewengine/grid/cSREExportView.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/cSRpt.h"
@@ -36,12 +38,22 @@ cSRE::cSRE(IUtilViewHost& host, Rect bounds, cVPlnDB* document, cSRpt* viewModel
         mRecDisTbl = mSRpt->SRpt_RecDisTbl();
         mNumLines = (mRecDisTbl ? mRecDisTbl->mNumLines : 0) + kNumFillerLines;
         mNumColumns = mSRpt->SRpt_NumDisColumns();
+        mSummaryEditor = new cSRESummaryEditor(*this);
         mSRpt->SRpt_Add_SRE(this);
     }
 }
 
+ZOV::IExportableView* cSRE::Util_Exportable() {
+    const Int type = utilityType();
+    if (type != ZOV::kUtilScheduleEditor && type != ZOV::kUtilResourceEditor) return nullptr;
+    if (!mExportView) mExportView = std::make_unique<cSREExportView>(*this);
+    return mExportView.get();
+}
+
 cSRE::~cSRE() {
     if (mSRpt) mSRpt->SRpt_Remove_SRE(this);
+    delete mSummaryEditor;
+    mSummaryEditor = nullptr;
     DISP_Obj(mRangeSel.items);
     DISP_Obj(mVSBar);
     DISP_Obj(mHSBar);
@@ -57,6 +69,8 @@ cSRE::~cSRE() {
     DISP_Obj(mLRBf);
     DISP_Obj(mUsageSBar);
 }
+
+ISummaryEditor* cSRE::SRE_SummaryEditor() { return mSummaryEditor; }
 
 IUndoWindow* cSRE::SRE_UndoWindow() const {
     CommandHandler* window = containingWindow();

@@ -20,6 +20,9 @@
 class cFld;
 class cSRpt;
 class cSRESBar;
+class cSREExportView;
+class IPasteboard;
+class cSRESummaryEditor;
 class cSRptLRBf;
 class cVLT;
 class cVPlnDB;
@@ -67,6 +70,8 @@ public:
 };
 
 class cSRE : public cEditorUtil, public ISRE {
+    friend class cSRESummaryEditor;
+
 public:
     // Column sections.
     enum : Int { kSectLockedLeft = 0, kSectMain = 1, kSectLockedRight = 2 };
@@ -111,6 +116,13 @@ public:
     void SRE_Set_TopValue2(Long value) override { mvView.topEdge = value != 0; }
     void SRE_Go_To_Line_Num(Long line, bool select) override;
     cSRpt* SRE_SRpt() const override { return mSRpt; }
+    // Picture export of the schedule (5) and resource (7) editors draws the whole view; other
+    // grid editors export nothing.
+    ZOV::IExportableView* Util_Exportable() override;
+    // A picture of picture import (copied) as an item of the view, and the clipboard's picture
+    // pasted; the base adds nothing.
+    virtual void SRE_Import_Picture(const char* /*data*/, Long /*length*/, Int /*itemType*/) {}
+    virtual void SRE_Import_Picture_Scrap(IPasteboard* /*pasteboard*/) {}
     Int SRE_Sel_Type() const override { return mSelType; }
     void SRE_Set_Sel_Type(Int selType) override { mSelType = selType; }
     IResourceUsageGraphScrollBar* SRE_RsrcGraph_SBar() const override;
@@ -121,6 +133,10 @@ public:
     // Hover help for the point just analysed by a cursor update; none in the base.
     virtual void SRE_Process_ToolTips(const Point&, rSREA*) {}
     virtual void SRE_SaveCurLayout() {}
+    ISummaryEditor* SRE_SummaryEditor() override;
+    // The column format dialog on a page, as a double click in the column summary asks; the
+    // views that have the dialog open it.
+    virtual void SRE_Show_ColumnFormat(Int /*page*/) {}
     virtual void SRE_Set_SRpt_Moms(rMoment* start, rMoment* finish, bool refresh);
     virtual void SRE_Get_SBar_Offsets(Int /*direction*/, Rect* /*offsets*/) {}
     // Prepares the row buffer of a file for the subclass's record.
@@ -449,6 +465,7 @@ public:
     virtual void SRE_Item_Double_Click(Point p, const rSelTL& locator);
     virtual void SRE_LnkItem_Double_Click(const rSelTL& locator);
     void drawSelectionOverlays(ZOV::DrawingContext& dc) const override;
+    void SRE_Draw_ColSum_Overlays(ZOV::DrawingContext& dc) const;
     const RangeSelectionHelper& SRE_RangeSel() const { return mRangeSel; }
 
     // ---- Keys and cell editing (cSRE_Keys.cpp) ----
@@ -456,6 +473,8 @@ public:
     bool Util_Advance_Sel(UInt key, Int direction) override;
     bool Util_Curs_Key_Select(UInt key, Int direction) override;
     bool SRE_Advance_Sel(UInt key, Int direction);
+    // Types 11, 12, 16 and 17: the next displayed summary line, with wrap-around.
+    bool SRE_Advance_SummaryGraph_Selection(Int direction);
     bool Util_KeyDown(UInt key) override;
     void Util_Char(UInt c) override;
     bool Util_MouseWheel(Int direction, Point p) override;
@@ -550,7 +569,25 @@ public:
     virtual void SRE_Track_InsRptLine(Point p, const rSREA& a);
     // Drags the selected report columns to a new place; a press that does not move selects.
     void SRE_Track_MvTRptCol(Point p, Int clicks, const rSREA& a);
+    // Drag the selected top (bottom) time-scale lines to a new place; a press that does not move
+    // selects the line.
+    void SRE_Track_MvTScaleL(Point p, Int clicks, const rSREA& a) {
+        SRE_Track_Mv_ScaleLines(p, clicks, a, false);
+    }
+    void SRE_Track_MvBScaleL(Point p, Int clicks, const rSREA& a) {
+        SRE_Track_Mv_ScaleLines(p, clicks, a, true);
+    }
+    void SRE_Track_Mv_ScaleLines(Point p, Int clicks, const rSREA& a, bool bottom);
     virtual void SRE_Track_CellTE(Point p, Int modifiers, const rSREA& a);
+    // A text drag that left the cell editor for another cell becomes a selection drag from the
+    // edited cell's line: of cells in the edited column, else of rows.
+    void SRE_Track_Outside_CellTE(Point p, Int modifiers, Long line, Long column);
+    // A press in a timeline cell (line, cell, sub-line of the hit) opens its editor and goes on
+    // as a text click.
+    void SRE_Track_SchedCellTE(Point p, Int clicks, const rSREA& a);
+    // The click loop of a cell editor's text drag; the drag goes on while it is true.
+    static bool SRE_TE_ClickLoop(const Point& p, bool* scrolled);
+    bool SRE_PtOutside_TESel(const Point& p);
     // The field tracks the click itself; a click it does not take selects the cell.
     virtual void SRE_Track_SelfMouseFld(Point p, Int clicks, const rSREA& a);
     Int topScaleLineHeight(Long line) const;
@@ -590,6 +627,7 @@ protected:
     cSRESBar* mVSBar = nullptr;                         // owned
     cSRESBar* mHSBar = nullptr;                         // owned
     ResourceUsageGraphScrollBar* mUsageSBar = nullptr;  // owned
+    cSRESummaryEditor* mSummaryEditor = nullptr;        // owned
     ULong mDisabledHitTypes = 0;
     Int mScreenResH = 72;
     Int mScreenResV = 72;
@@ -678,6 +716,7 @@ protected:
     Rect mDropMarkRect{0, 0, 0, 0};
     Long mDropMarkPos = 0;
     std::unique_ptr<InsertionLocationDrawFunction> mDropMark;
+    std::unique_ptr<cSREExportView> mExportView;
     // The cell metrics measured in the drawing under way (SRE_Cell_EInfo).
     struct CellMetrics {
         rTInfo attrs;

@@ -565,6 +565,9 @@ void cSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
     case ATyp_SelfMouseFld:
         SRE_Track_SelfMouseFld(p, clicks, a);
         break;
+    case ATyp_SchedCellTE:
+        SRE_Track_SchedCellTE(p, clicks, a);
+        break;
     case 34:
     case 35:
     case 36:

@@ -18,6 +18,7 @@
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/scale/cScale.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 
 namespace {
 
@@ -147,6 +148,11 @@ bool cSRE::SRE_Advance_Sel(UInt key, Int direction) {
         return SRE_Advance_Cell_Selection(direction);
     case 7:
         return SRE_Advance_TE_Selection(key, direction);
+    case 11:
+    case 12:
+    case 16:
+    case 17:
+        return SRE_Advance_SummaryGraph_Selection(direction);
     case 13:
         return SRE_Advance_Column_Summary_Selection(direction);
     default:
@@ -243,6 +249,32 @@ bool cSRE::SRE_Advance_Column_Summary_Selection(Int direction) {
     mSRpt->SRpt_ColType(column, &c);
     const Long nc = SREKeys_Next_Report_Column(c, mSRpt->SRpt_NumRptColumns(), direction);
     if (nc != c) SRE_Curs_Key_Sel_Cell(0, mSRpt->SRpt_ActCRptCNum_ColNum(nc));
+    return true;
+}
+
+bool cSRE::SRE_Advance_SummaryGraph_Selection(Int direction) {
+    const Int type = mSelType;
+    if ((type != 11 && type != 12 && type != 16 && type != 17) || direction < 1 || direction > 4 || !mSRpt)
+        return false;
+    cTimePeriodSummary* sum = mSRpt->SRpt_TimePerSum();
+    Long n = 0, section = 0;
+    if (!sum || !SRE_Get_Sel_Cell(type, MaxI, &n, &section)) return false;
+    const Long count = sum->TimePerSum_Num_DisLines();
+    if (count < 1) return false;
+    const bool back = direction == kDirUp || direction == kDirLeft;
+    Long t;
+    if (KeysOptionDown())
+        t = back ? 1 : count;
+    else
+        t = back ? (n > 1 ? n - 1 : count) : (n < count ? n + 1 : 1);
+    if (t == n) return true;
+    if (type == 12) {
+        sum->TimePerSum_Sel_LabelTE(t, Int(section), 0, 32000);
+        return true;
+    }
+    Util_Undo_Sel();
+    SRE_Flag_Item_Sel_Helper(type, true, true, KeysCellTL(t, section));
+    SRE_VDate_Menus_For_Sel();
     return true;
 }
 
@@ -418,6 +450,19 @@ bool cSRE::Util_KeyDown(UInt key) {
             UNDO_CUR_Util_SEL();
             return true;
         }
+        if (mSelType == 12) {
+            Long line = 0, section = 0;
+            SRE_Get_Sel_Cell(12, 1, &line, &section);
+            mRedrawOnUndo = true;
+            cTimePeriodSummary* sum = mSRpt ? mSRpt->SRpt_TimePerSum() : nullptr;
+            if (sum && mSRpt->SRpt_TimePerSum_Visible())
+                invalidateRect(sum->TimePerSum_Cell_Rect(17, line, Int(section), false));
+            // The label's own cell, by summary line and section (no report cell to scroll to).
+            Util_Undo_Sel();
+            SRE_Flag_Item_Sel(17, true, true, KeysCellTL(line, section));
+            SRE_VDate_Menus_For_Sel();
+            return true;
+        }
         if (mSelType == 7) {
             SRE_VDate_Last_Sel_Report_Cell();
             mRedrawOnUndo = true;
@@ -427,6 +472,8 @@ bool cSRE::Util_KeyDown(UInt key) {
         }
         return cEditorUtil::Util_KeyDown(key);
     default:
+        // A key that would change the text of a cell the subclass keeps as it is goes nowhere.
+        if (cTE* te = utilTE(); te && te->TE_KeyEvent_CanMod(key) && !SRE_Sel_OK_To_Edit(true)) return true;
         return cEditorUtil::Util_KeyDown(key);
     }
 }
@@ -474,6 +521,10 @@ bool cSRE::Util_Ent_Sel() {
         break;
     case 10:
         ok = SRE_Enter_Item_Text();
+        break;
+    case 12:
+        if (cTimePeriodSummary* sum = mSRpt ? mSRpt->SRpt_TimePerSum() : nullptr)
+            ok = sum->TimePerSum_Enter_Label_Str();
         break;
     case 15:
         ok = SRE_Enter_SchedCell_Text();

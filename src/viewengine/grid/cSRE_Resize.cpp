@@ -2,8 +2,10 @@
 // setters they end in. Resizes hand the drag to a tracking manager, which writes the new size
 // and its undo command when the button is released.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
@@ -13,12 +15,14 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/SizeCmds.h"
 #include "graphics/geometry/Geometry.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/cSRE.h"
 #include "viewengine/grid/cSRECellTE.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/track/TrackingLoops.h"
 #include "viewengine/track/cSRELayoutTrackingManager.h"
+#include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/scale/cScale.h"
 #include "viewmodel/scale/rScaleLine.h"
@@ -124,9 +128,61 @@ void cSRE::SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) {
         if (!SRE_TE_Select_Cell(a.line, a.column, textLine, 0, context ? 32000 : 0)) return;
     }
     if (context) return;
-    cTE* te = utilTE();
-    if (te && SRE_Sel_OK_To_Edit(Int(a.line), a.column, textLine))
-        te->TE_Mouse(ZOV::Point2D(float(p.h), float(p.v)), clicks);
+    auto* te = dynamic_cast<cSRECellTE*>(utilTE());
+    if (!te || !SRE_Sel_OK_To_Edit(Int(a.line), a.column, textLine)) return;
+    te->TE_Mouse(ZOV::Point2D(float(p.h), float(p.v)), clicks);
+    // The editor may be gone when the drag ended the edit.
+    if (auto* now = dynamic_cast<cSRECellTE*>(utilTE()); now == te && te->mOutLine != 0)
+        SRE_Track_Outside_CellTE(p, clicks, te->mOutLine, te->mOutColumn);
+}
+
+void cSRE::SRE_Track_Outside_CellTE(Point p, Int clicks, Long, Long column) {
+    auto* te = dynamic_cast<cSRECellTE*>(utilTE());
+    Long line = 0, edited = 0;
+    if (!te || mSelType != 7 || !SRE_Get_Sel_Cell(7, 1, &line, &edited)) return;
+    if (!ENT_CUR_Util_SEL()) {
+        te->mOutLine = 0;
+        te->mOutColumn = 0;
+        return;
+    }
+    UNDO_CUR_Util_SEL();
+    if (column == edited)
+        SRE_Track_Sel_Item(p, clicks, 6, line, column);
+    else
+        SRE_Track_Sel_Item(p, clicks, 5, line, 0);
+}
+
+bool cSRE::SRE_TE_ClickLoop(const Point& p, bool* scrolled) {
+    if (scrolled) *scrolled = false;
+    auto* editor = dynamic_cast<cSRE*>(CurEditUtil);
+    return editor ? editor->SRE_PtOutside_TESel(p) : true;
+}
+
+bool cSRE::SRE_PtOutside_TESel(const Point& p) {
+    auto* te = dynamic_cast<cSRECellTE*>(utilTE());
+    Long line = 0, column = 0;
+    if (!te || mSelType != 7 || !SRE_Get_Sel_Cell(7, 1, &line, &column)) return true;
+    // Near the cell the drag still selects text, so a hand that overshoots keeps the selection.
+    Rect near = SRE_Cell_Rect(7, NilI, line, column, 0, NullRect, false, false, false);
+    near.top = Int(near.top - 30), near.left = Int(near.left - 30);
+    near.bottom = Int(near.bottom + 30), near.right = Int(near.right + 30);
+    if (PT_IN_RECT(p, near)) return true;
+    Long under = 0, underColumn = 0;
+    if (!SRE_Find_LineNum(p, mContRect, &under)) return true;
+    SRE_Find_ColNum(p, mContRect, &underColumn);
+    te->mOutLine = under;
+    te->mOutColumn = underColumn;
+    return false;
+}
+
+void cSRE::SRE_Track_SchedCellTE(Point p, Int clicks, const rSREA& a) {
+    const bool context = c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick();
+    const rSelTL cell{a.line, UInt(a.allocCell), UInt(a.subLine)};
+    const bool open = mSelType == 15 && SRE_Equal_Sel(15, cell, 0) && utilTE();
+    if (!open && !SRE_TE_Select_SchedCell(a.line, cell.a, cell.b, 0, context ? 32000 : 0)) return;
+    if (context) return;
+    SET_CURSOR(1);
+    if (cTE* te = utilTE()) te->TE_Mouse(ZOV::Point2D(float(p.h), float(p.v)), clicks);
 }
 
 void cSRE::SRE_Track_SelfMouseFld(Point p, Int clicks, const rSREA& a) {
@@ -355,6 +411,75 @@ void cSRE::SRE_Track_MvTRptCol(Point p, Int clicks, const rSREA& a) {
     SRE_SaveCurLayout();
     SRE_VDate_HorizOff();
     for (UInt id : ids) SRE_Flag_Item_Sel_Helper(1, true, false, rSelTL{0, UInt(CombinedOf(*mSRpt, id)), 0});
+    invalidateSelections();
+    SRE_VDate_Menus_For_Sel();
+}
+
+// ---- Moving selected time-scale lines ----
+
+void cSRE::SRE_Track_Mv_ScaleLines(Point p, Int clicks, const rSREA& a, bool bottom) {
+    if (!mSRpt || !ENT_CUR_Util_SEL()) return;
+    std::vector<Long> selected;
+    for (Long i = 1; mSelTbl && i <= mSelTbl->mNumLines; ++i) {
+        rSelTL l;
+        std::memcpy(&l, mSelTbl->L_Ptr(i), sizeof l);
+        selected.push_back(l.line);
+    }
+    if (selected.empty()) return;
+    const Int selType = SRE_SelType_From_AnalType(a.type);
+    UApp_Disp_Undo();
+    SET_CURSOR(515);
+    const Int kind = bottom ? 4 : 3;
+    Rect r = SRE_Cell_Rect(kind, a.colSect, a.line, 0, 0, NullRect, false, false, false);
+    Point mouse = p;
+    SRE_Enable_DropInsertionLocation(true, kind);
+    const bool dragged =
+        ZOV::trackRectangle(*this, &r, mouse, ZOV::kHandleMove, 2, nullptr, &Hk_SRE_Trk_DropInsertionLocation,
+                            reinterpret_cast<char*>(this));
+    SRE_Clear_DropInsertionLocation();
+    SRE_Enable_DropInsertionLocation(false, kind);
+    if (!dragged) {
+        SRE_Track_Sel_Item(p, clicks, selType, a.line, a.column);
+        SRE_VDate_Menus_For_Sel();
+        return;
+    }
+    // The position the lines go before: the line under the release + 1; off the lines, the end
+    // of the scale the pointer is beyond. Top-scale lines count upward from the grid.
+    Long under = 0, target = 0;
+    const bool found = bottom ? SRE_Find_Bot_Scale_LineNum(mouse, NilI, &under)
+                              : SRE_Find_Top_Scale_LineNum(mouse, NilI, &under);
+    if (found) {
+        target = under + 1;
+    } else {
+        cScale* scale = bottom && !mSRpt->SRpt_BotMirrorsTop() ? mSRpt->SRpt_Cur_Bot_Scale()
+                                                               : mSRpt->SRpt_Cur_Top_Scale();
+        const Long count = scale ? scale->Scale_NumLines() : 0;
+        const bool firstEnd = bottom ? mouse.v < mBotHdgsRect.top : mouse.v >= mTopHdgsRect.top;
+        target = firstEnd ? 1 : count + 1;
+    }
+    SRE_Clear_Selection();
+    UNDO_CUR_Util_SEL();
+    std::sort(selected.begin(), selected.end());
+    const Long before =
+        Long(std::count_if(selected.begin(), selected.end(), [&](Long l) { return l < target; }));
+    for (size_t i = 0; i < selected.size(); ++i) {
+        const Long line = selected[i];
+        const Long from = line < target ? line - Long(i) : line;
+        const Long to = std::max<Long>(1, line < target ? target : target - before + Long(i));
+        if (bottom)
+            mSRpt->SRpt_Move_BScaleLine(from, to, false);
+        else
+            mSRpt->SRpt_Move_TScaleLine(from, to, false);
+    }
+    mSRpt->SRpt_VDate_All_SREs(1, 1);
+    const Long first = std::max<Long>(1, target - before);
+    for (size_t i = 0; i < selected.size(); ++i) {
+        const rSelTL l{first + Long(i), 0, 0};
+        if (i == 0)
+            SRE_Sel_Item(selType, 0, l);
+        else
+            SRE_Flag_Item_Sel(selType, true, false, l);
+    }
     invalidateSelections();
     SRE_VDate_Menus_For_Sel();
 }

@@ -10,11 +10,13 @@
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/overlay/SelectionOverlay.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewengine/grid/cSRECellTE.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/scale/cScale.h"
 #include "viewmodel/scale/rScaleLine.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 
 namespace {
 
@@ -99,7 +101,8 @@ void cSRE::SRE_Set_Sel(Int type, Int selStart, Long selEnd, const rSelTL* locato
         mEditTextLine = SRE_VDate_CellLNum(locator->line, column, cellLine);
         SRE_Load_LRBf_For_Cell(locator->line, column, mEditTextLine);
         SRE_Add_Item_To_SelTbl(*locator);
-        SRE_New_Cell_TE(locator->line, column, selStart, Int(selEnd));
+        if (cSRECellTE* te = SRE_New_Cell_TE(locator->line, column, selStart, Int(selEnd)))
+            te->TE_Load_ClickLoop(&cSRE::SRE_TE_ClickLoop);
         break;
     }
     case 10:
@@ -534,6 +537,14 @@ void cSRE::SRE_Track_Sel_Item(Point p, Int clicks, Int type, Long line, Long col
         if (mSRpt->SRpt_ColType(column, &reportColumn) != 1) return;
         area = mBotHdgsRect, cursor = 510;
         break;
+    case 11:
+        area = mTimePerSumRect, cursor = 509;
+        break;
+    case 16:
+        area = mTimePerSumRect, area.left = mInnerRect.left, area.right = mInnerRect.right, cursor = 700;
+        break;
+    case 17:
+        break;
     default:
         return;
     }
@@ -634,6 +645,15 @@ void cSRE::SRE_Track_Sel_Item(Point p, Int clicks, Int type, Long line, Long col
             }
             break;
         }
+        case 11:
+        case 16:
+        case 17: {
+            cTimePeriodSummary* sum = mSRpt->SRpt_TimePerSum();
+            Long l = 0;
+            ok = sum && sum->TimePerSum_Find_LineNum(q, mTimePerSumRect, &l);
+            if (ok) found = rSRECell{l, 0};
+            break;
+        }
         default:
             break;
         }
@@ -689,6 +709,10 @@ void cSRE::SRE_LnkItem_Double_Click(const rSelTL&) { W_Bug("cSRE::SRE_LnkItem_Do
 
 void cSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
     if (!mSelTbl || mSelTbl->mNumLines == 0) return;
+    if (mSelType == 13) {
+        SRE_Draw_ColSum_Overlays(dc);
+        return;
+    }
     if (mSelType != 3 && mSelType != 4) {
         cEditorUtil::drawSelectionOverlays(dc);
         return;
@@ -724,5 +748,29 @@ void cSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         } else {
             band(false, n, selected(n - 1), selected(n + 1));
         }
+    }
+}
+
+// Selected column-summary cells: a neighbour selected in the same section joins the cell, so a
+// run of cells reads as one band.
+void cSRE::SRE_Draw_ColSum_Overlays(ZOV::DrawingContext& dc) const {
+    auto selectedIn = [&](Long column, Int section) {
+        if (column < 1 || SRE_ColSectNum_From_ColNum(column) != section) return false;
+        for (Long i = 1; i <= mSelTbl->mNumLines; ++i)
+            if (ColOf(SelectLineOf(mSelTbl, i)) == column) return true;
+        return false;
+    };
+    auto* self = const_cast<cSRE*>(this);
+    for (Long i = 1; i <= mSelTbl->mNumLines; ++i) {
+        const Long column = ColOf(SelectLineOf(mSelTbl, i));
+        const Int section = SRE_ColSectNum_From_ColNum(column);
+        if (section < 0 || section > 2) continue;
+        const Rect r = self->SRE_Cell_Rect(13, section, 0, column, 0, NullRect, false, false, false);
+        if (r.right <= r.left || r.bottom <= r.top) continue;
+        dc.saveState();
+        dc.clipToRectangle(ZOV::Rectangle(mColSectRect[section]));
+        ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(), true, true,
+                                  !selectedIn(column - 1, section), !selectedIn(column + 1, section));
+        dc.restoreState();
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/calendar/rWrkDay.h"
 #include "viewengine/grid/SRELayoutFit.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewengine/grid/cSRESummaryEditor.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/scale/cScale.h"
@@ -423,14 +424,17 @@ void cSRE::SRE_VDate_Pre_Info() {
     mPreDrawTop = Int(top - mGridLineWth);
 }
 
+// A summary that came after this editor (a layout read or replaced) has no editor yet.
 void cSRE::SRE_VDate_TimePerSum() {
-    if (cTimePeriodSummary* sum = mSRpt->SRpt_TimePerSum(); sum && mvView.timePerSum.shown)
-        sum->TimePerSum_VDate(mTimePerSumRect);
+    cTimePeriodSummary* sum = mSRpt->SRpt_TimePerSum();
+    if (sum && !sum->TimePerSum_SRE()) sum->TimePerSum_Set_SRE(mSummaryEditor);
+    if (sum && mvView.timePerSum.shown) sum->TimePerSum_VDate(mTimePerSumRect);
 }
 
 void cSRE::SRE_VDate_ColSum() {
-    if (cColumnSummary* sum = mSRpt->SRpt_ColSum(); sum && mvView.botHdgs.shown)
-        sum->ColSum_VDate(mBotHdgsRect);
+    cColumnSummary* sum = mSRpt->SRpt_ColSum();
+    if (sum && !sum->ColSum_SRE()) sum->ColSum_Set_SRE(mSummaryEditor);
+    if (sum && mvView.botHdgs.shown) sum->ColSum_VDate(mBotHdgsRect);
 }
 
 void cSRE::SRE_VDate_Border_Info() {

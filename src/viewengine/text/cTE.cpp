@@ -225,6 +225,13 @@ bool cTE::TE_Char(UInt c) {
     return true;
 }
 
+bool cTE::TE_KeyEvent_CanMod(UInt key) const {
+    if (CUREVENT_KEY_DOWN(kCommandKey)) return false;
+    if (key == 8 || key == 127) return true;
+    if (key == 13 || key == 3) return mEInfo.lineBreaks > 0;
+    return key >= 32;
+}
+
 bool cTE::TE_KeyDown(UInt key) {
     if (CUREVENT_KEY_DOWN(kCommandKey)) return false;
     TE_VDate_Color_For_Edit();

@@ -41,6 +41,9 @@ public:
     virtual bool TE_Mouse(const ZOV::Point2D& where, Int clicks);
     virtual bool TE_Char(UInt c);
     virtual bool TE_KeyDown(UInt key);
+    // Whether the key, typed now, would change the text: a character, Backspace or Delete, or a
+    // line break in an editor that takes one. Command-key shortcuts and moves change nothing.
+    bool TE_KeyEvent_CanMod(UInt key) const;
     // An arrow, Home or End key; true when the editor took it.
     virtual bool TE_Curs_Key(UInt key);
     // Non-zero when the editor keeps the key for itself (it moves the caret).

@@ -1,12 +1,14 @@
 #include "viewengine/track/cSRELayoutTrackingManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
 #include "document/commands/SizeCmds.h"
 #include "viewengine/grid/cSRE.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 
 namespace ZOV {
 
@@ -182,6 +184,50 @@ void cScaleLineHeightTrackingManager::setCurrentValue(double v) {
         mView.SRE_Set_Bot_ScaleLineHth(mLine, Int(v));
     else
         mView.SRE_Set_Top_ScaleLineHth(mLine, Int(v));
+}
+
+// ---- Time-period summary rows ----
+
+namespace {
+cTimePeriodSummary* SummaryOf(const cSRE& view) {
+    return view.SRE_SRpt() ? view.SRE_SRpt()->SRpt_TimePerSum() : nullptr;
+}
+}  // namespace
+
+cTimePeriodSummaryHeightTrackingManager::cTimePeriodSummaryHeightTrackingManager(Long line, cSRE& view,
+                                                                                 Point start)
+    : cSRELayoutTrackingManager(view, start,
+                                SummaryOf(view) ? SummaryOf(view)->TimePerSum_Dis_RowHth(line) : 0, 10,
+                                kMaxSize, upwardsDelta()),
+      mLine(line) {}
+
+double cTimePeriodSummaryHeightTrackingManager::currentValue() const {
+    cTimePeriodSummary* sum = SummaryOf(mView);
+    return sum ? sum->TimePerSum_Dis_RowHth(mLine) : 0;
+}
+
+void cTimePeriodSummaryHeightTrackingManager::setCurrentValue(double v) {
+    cTimePeriodSummary* sum = SummaryOf(mView);
+    if (!sum) return;
+    const Int h = Int(v);
+    const Int type = mView.SRE_Sel_Type();
+    const cVLT* t = mView.SRE_SelTbl();
+    std::vector<Long> rows;
+    bool tracked = false;
+    if ((type == 11 || type == 16 || type == 17) && t) {
+        for (Long i = 1; i <= t->mNumLines; ++i) {
+            rSelTL l;
+            t->Get_LData(i, &l);
+            rows.push_back(l.line);
+            tracked = tracked || l.line == mLine;
+        }
+    }
+    if (!tracked) rows.assign(1, mLine);
+    // Only the last row refreshes the editors.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Int last = i + 1 == rows.size() ? 1 : 0;
+        sum->TimePerSum_Set_RowHth(rows[i], h, last, last);
+    }
 }
 
 // ---- Display lines ----

@@ -146,6 +146,20 @@ private:
     std::vector<Int> mSavedHeights;
 };
 
+// A time-period summary row's display height, from 10 to 2000 pixels (dragged upward to grow);
+// every selected summary row takes the height of the one dragged.
+class cTimePeriodSummaryHeightTrackingManager : public cSRELayoutTrackingManager {
+public:
+    static constexpr Int kObjectType = 757;
+    Int ObjectType() const override { return kObjectType; }
+    cTimePeriodSummaryHeightTrackingManager(Long line, cSRE& view, Point start);
+    double currentValue() const override;
+    void setCurrentValue(double v) override;
+
+private:
+    Long mLine;
+};
+
 // What a page-margin drag needs of a print preview: where the paper is in the view, the page it
 // maps to, and the margin rectangles in page units.
 class IMarginTrackingTarget {

@@ -5,6 +5,7 @@
 #include "core/platform/Toolbox.h"
 #include "core/text/cStr.h"
 #include "graphics/draw/DrawingFunctionObject.h"
+#include "graphics/exchange/IPictureExchangeHost.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/drop/cDropTarget.h"
@@ -164,6 +165,7 @@ bool cUtil::Util_Define_SelDataDesc(cStr* out) {
 }
 
 const cFontMap* cUtil::fontMap() const { return nullptr; }
+ZOV::IExportableView* cUtil::Util_Exportable() { return dynamic_cast<ZOV::IExportableView*>(this); }
 bool cUtil::Util_Drop_Paste_StaticObj(cStr*, Point) { return false; }
 
 void cUtil::Util_Drop_Import(cFileInfo* file, Int kind, Point p) {

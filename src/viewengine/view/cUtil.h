@@ -23,6 +23,7 @@ class ATSUITextLayoutManager;
 class cTrackingManager;
 class DrawingContext;
 class DrawingFunctionObject;
+class IExportableView;
 class Point2D;
 }  // namespace ZOV
 
@@ -80,6 +81,9 @@ public:
     // The selected text of the open editor; false without an editor or a selection.
     virtual bool Util_Define_SelDataDesc(cStr* out);
     virtual const cFontMap* fontMap() const;
+    // What picture export draws and picture import adds to for this view: the view itself when
+    // it is exportable, else null; the grid editors and print previews answer an adapter.
+    virtual ZOV::IExportableView* Util_Exportable();
     virtual bool Util_Drop_Paste_StaticObj(cStr* text, Point p);
     // Kinds 3 (graphic) and 5 (picture) go to the graphic import, every other to Util_Drop_Import_Str.
     virtual void Util_Drop_Import(cFileInfo* file, Int kind, Point p);

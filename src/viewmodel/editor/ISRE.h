@@ -9,6 +9,7 @@ class cSRpt;
 class IEditCmdView;
 class IResourceUsageGraphScrollBar;
 class IUndoWindow;
+class ISummaryEditor;
 
 class ISRE {
 public:
@@ -16,6 +17,8 @@ public:
 
     // Refresh requests go to active editors only.
     virtual bool SRE_Active() const = 0;
+    // What the report's summaries ask of this editor; null when they cannot be shown in it.
+    virtual ISummaryEditor* SRE_SummaryEditor() { return nullptr; }
     // Brings the editor's layout up to date with its report.
     virtual void SRE_VDate(bool whole, bool redraw) = 0;
     virtual void invalidate() = 0;

@@ -4,6 +4,7 @@ namespace {
 
 ILegendBarHost* gLegendBarHost = nullptr;
 ICompPictViewHost* gCompPictViewHost = nullptr;
+ILegendFontHost* gLegendFontHost = nullptr;
 
 }  // namespace
 
@@ -11,3 +12,5 @@ void LegendBarHost_Set(ILegendBarHost* host) { gLegendBarHost = host; }
 ILegendBarHost* LegendBarHost_Get() { return gLegendBarHost; }
 void CompPictViewHost_Set(ICompPictViewHost* host) { gCompPictViewHost = host; }
 ICompPictViewHost* CompPictViewHost_Get() { return gCompPictViewHost; }
+void LegendFontHost_Set(ILegendFontHost* host) { gLegendFontHost = host; }
+ILegendFontHost* LegendFontHost_Get() { return gLegendFontHost; }

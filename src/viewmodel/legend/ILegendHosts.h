@@ -5,8 +5,11 @@
 
 #include "core/cTypes.h"
 
+class cFontMap;
+class cFontMgr;
 class cVPlnDB;
 class cLegend;
+struct rTInfo;
 struct rBarStyle;
 struct rPictItem;
 namespace ZOV {
@@ -51,8 +54,24 @@ public:
     virtual ICompPictView* CompPict_Find_View(cVPlnDB* db) = 0;
 };
 
+// The application's font manager as a legend's text style meets it: the Format menu collects
+// the selection's attributes, and a change is merged into a legend's attributes.
+class ILegendFontHost {
+public:
+    virtual ~ILegendFontHost() = default;
+    // Adds one element's attributes to what the manager shows.
+    virtual void Legend_FontMgr_Set_TInfo(cFontMgr* fontMgr, const rTInfo& attrs, const cFontMap* map) = 0;
+    // Merges a change into target by the style mode, keeping the map's use counts; true when
+    // target changed.
+    virtual bool Legend_FontMgr_Compare_and_Set_TInfo(const rTInfo& change, rTInfo* target, cFontMap* map,
+                                                      Int mode) = 0;
+};
+
 // Not owned; null removes them.
 void LegendBarHost_Set(ILegendBarHost* host);
 ILegendBarHost* LegendBarHost_Get();
 void CompPictViewHost_Set(ICompPictViewHost* host);
 ICompPictViewHost* CompPictViewHost_Get();
+// Without one a legend shows nothing in the font manager and takes no style change.
+void LegendFontHost_Set(ILegendFontHost* host);
+ILegendFontHost* LegendFontHost_Get();

@@ -110,6 +110,13 @@ void cCompPict::CompPict_VDate_TInfo_For_Scrap(cFontMap*, cRBf* buffer, Int) {
     CompPict_Enter_Data(false, false, true, buffer);
 }
 
+bool cCompPict::CompPict_VDate_FontMgr(cFontMgr*, cFontMap*) { return false; }
+
+void cCompPict::CompPict_Set_TInfo(const rTInfo&, cFontMgr*, cFontMap*, UInt recordId, Int) {
+    mRecordId = recordId;
+    CompPict_Enter_Data(false, true, true, nullptr);
+}
+
 cCompPict* CompPict_FromID(const char* data, Long offset, Long size, cVPlnDB* db, Int kindID, cRWBf* swap) {
     Int kind = kindID;
     if (kind < 0) {

@@ -8,11 +8,13 @@
 #include "document/items/rSchdlItem.h"
 
 class cFontMap;
+class cFontMgr;
 class cRBf;
 class cRWBf;
 class cStr;
 class cVPlnDB;
 class ICompPictView;
+struct rTInfo;
 namespace ZOV {
 class DrawingContext;
 class TextLayoutManager;
@@ -53,6 +55,13 @@ public:
     virtual void CompPict_VDate_TInfo_For_Delete(cFontMap* map, UInt recordId);
     // Mode 2 arriving in a document (font numbers to ids), 1 leaving (ids to numbers).
     virtual void CompPict_VDate_TInfo_For_Scrap(cFontMap* map, cRBf* buffer, Int mode);
+    // Adds the picture's text attributes to what the font manager shows; false when it has none
+    // (the base).
+    virtual bool CompPict_VDate_FontMgr(cFontMgr* fontMgr, cFontMap* map);
+    // Merges a text-style change (mode as the font manager's) into the picture's attributes and
+    // enters the data of the record.
+    virtual void CompPict_Set_TInfo(const rTInfo& change, cFontMgr* fontMgr, cFontMap* map, UInt recordId,
+                                    Int mode);
 
     UInt recordId() const { return mRecordId; }
     void setRecordId(UInt id) { mRecordId = id; }

@@ -316,6 +316,19 @@ void cLegend::CompPict_VDate_TInfo_For_Scrap(cFontMap* map, cRBf* buffer, Int mo
     cCompPict::CompPict_VDate_TInfo_For_Scrap(map, buffer, mode);
 }
 
+bool cLegend::CompPict_VDate_FontMgr(cFontMgr* fontMgr, cFontMap* map) {
+    if (ILegendFontHost* host = LegendFontHost_Get())
+        host->Legend_FontMgr_Set_TInfo(fontMgr, mLineTInfo, map);
+    return true;
+}
+
+void cLegend::CompPict_Set_TInfo(const rTInfo& change, cFontMgr* fontMgr, cFontMap* map, UInt recordId,
+                                 Int mode) {
+    if (ILegendFontHost* host = LegendFontHost_Get())
+        host->Legend_FontMgr_Compare_and_Set_TInfo(change, &mLineTInfo, map, mode);
+    cCompPict::CompPict_Set_TInfo(change, fontMgr, map, recordId, mode);
+}
+
 void cLegend::Legend_VDate_For_BarDel(UInt styleId, UInt recordId) {
     for (rLine& line : mLines)
         if (line.styleId == styleId) line.styleId = 0;

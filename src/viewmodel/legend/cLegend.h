@@ -49,6 +49,10 @@ public:
     void CompPict_VDate_TInfo_For_OldVal(cFontMap* map, UInt recordId) override;
     void CompPict_VDate_TInfo_For_Delete(cFontMap* map, UInt recordId) override;
     void CompPict_VDate_TInfo_For_Scrap(cFontMap* map, cRBf* buffer, Int mode) override;
+    // The line attributes are the legend's share of the selection's text style.
+    bool CompPict_VDate_FontMgr(cFontMgr* fontMgr, cFontMap* map) override;
+    void CompPict_Set_TInfo(const rTInfo& change, cFontMgr* fontMgr, cFontMap* map, UInt recordId,
+                            Int mode) override;
 
     // After the bar style was deleted: its lines show the default style.
     void Legend_VDate_For_BarDel(UInt styleId, UInt recordId);

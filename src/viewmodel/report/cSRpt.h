@@ -354,6 +354,44 @@ public:
     }
     Int SRpt_WeekMode() const { return mWeekMode; }
 
+    // ---- What the view format dialogs read and write as stored ----
+
+    // The week start as stored (the day before SRpt_WeekStartDay applies the mode).
+    Int SRpt_StartDayOfWeek() const { return mStartDayOfWeek; }
+    bool SRpt_UseAppStartDay() const { return mUseAppStartDay; }
+    void SRpt_Set_UseAppStartDay(bool on) { mUseAppStartDay = on; }
+    void SRpt_Set_WeekMode_Day(Int mode, Int day) {
+        mWeekMode = mode;
+        mStartDayOfWeek = day;
+    }
+    // Timeline units of the shown period while it is held by its duration; NilL otherwise.
+    Long SRpt_Period_Duration() const { return mNumSchedCols; }
+    // The shown period as the dialogs keep it: an empty finish holds it by its duration.
+    void SRpt_Store_Period(rMoment start, rMoment finish, Long duration) {
+        mStartMom = start;
+        mFinishMom = finish;
+        mNumSchedCols = duration;
+    }
+    void SRpt_Set_NonWrk_Look(const cZOVColor& colour, Int pattern) {
+        mNonWrkColor = colour;
+        mNonWrkPattern = pattern;
+    }
+    // Alternate rows: colour, pattern and mode (1 none, 2 columns area, 3 timeline area, 4 the
+    // whole line).
+    const cZOVColor& SRpt_AltRowColor() const { return mViewColorB; }
+    Long SRpt_AltRowPattern() const { return mViewValueH; }
+    Long SRpt_AltRowMode() const { return mViewEnumI; }
+    void SRpt_Set_AltRow(const cZOVColor& colour, Long pattern, Long mode) {
+        mViewColorB = colour;
+        mViewValueH = pattern;
+        mViewEnumI = Int(mode);
+    }
+    void SRpt_Set_GridlineInfo(const rGridlineInfo& info) { mGridline = info; }
+    void SRpt_Set_GridlineFlag(Int which, bool on) {
+        if (which >= 0 && which < kNumGridlineFlags) mGridlineFlags[which] = on;
+    }
+    void SRpt_Set_GridlineWidth(Int n) { mGridlineEvery = n; }
+
     rMoment SRpt_StartMom() const { return mStartMom; }
     rMoment SRpt_FinishMom() const { return mFinishMom; }
     rMoment SRpt_LowMom() const { return mLowMom; }

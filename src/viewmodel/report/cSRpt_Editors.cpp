@@ -3,6 +3,8 @@
 
 #include "viewmodel/editor/ISRE.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/summary/cColumnSummary.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 
 namespace {
 // A copy of the list: an editor may leave it while it answers.
@@ -17,11 +19,22 @@ void cSRpt::SRpt_Add_SRE(ISRE* editor) {
     if (!editor) return;
     SRpt_Build_SRETbl();
     mSRETbl->push_back(editor);
+    if (ISummaryEditor* face = editor->SRE_SummaryEditor()) {
+        if (mTimePerSum) mTimePerSum->TimePerSum_Set_SRE(face);
+        if (mColSum) mColSum->ColSum_Set_SRE(face);
+    }
 }
 
 void cSRpt::SRpt_Remove_SRE(ISRE* editor) {
     if (!mSRETbl) return;
     mSRETbl->erase(std::remove(mSRETbl->begin(), mSRETbl->end(), editor), mSRETbl->end());
+    // The summaries follow the last editor that is left, never one that is gone.
+    ISummaryEditor* gone = editor ? editor->SRE_SummaryEditor() : nullptr;
+    ISummaryEditor* left = nullptr;
+    for (ISRE* e : *mSRETbl)
+        if (ISummaryEditor* face = e->SRE_SummaryEditor()) left = face;
+    if (gone && mTimePerSum && mTimePerSum->TimePerSum_SRE() == gone) mTimePerSum->TimePerSum_Set_SRE(left);
+    if (gone && mColSum && mColSum->ColSum_SRE() == gone) mColSum->ColSum_Set_SRE(left);
 }
 
 ISRE* cSRpt::SRpt_SRE(Long n) const {

@@ -135,7 +135,9 @@ void cSRpt::SRpt_Delete_TScaleLine(Long n, bool refresh) {
     const rScaleLine* line = s ? s->Scale_LinePtr(n) : nullptr;
     if (!line) return;
     const Int font = line->mTInfo.font;
-    if (s->Scale_Delete_ScaleLine(n)) mFontMap->FontMap_Dec_ID(font);
+    if (!s->Scale_Delete_ScaleLine(n)) return;
+    mFontMap->FontMap_Dec_ID(font);
+    SRpt_Flag_Mod();
     SRpt_VDate_HthTopHdgs();
     if (refresh) SRpt_VDate_All_SREs(1, 1);
 }
@@ -145,7 +147,9 @@ void cSRpt::SRpt_Delete_BScaleLine(Long n, bool refresh) {
     const rScaleLine* line = s ? s->Scale_LinePtr(n) : nullptr;
     if (!line) return;
     const Int font = line->mTInfo.font;
-    if (s->Scale_Delete_ScaleLine(n)) mFontMap->FontMap_Dec_ID(font);
+    if (!s->Scale_Delete_ScaleLine(n)) return;
+    mFontMap->FontMap_Dec_ID(font);
+    SRpt_Flag_Mod();
     SRpt_VDate_HthBotHdgs();
     if (refresh) SRpt_VDate_All_SREs(1, 1);
 }

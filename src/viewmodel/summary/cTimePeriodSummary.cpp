@@ -183,6 +183,13 @@ bool cTimePeriodSummary::TimePerSum_Delete_Row(Long line) {
     const UInt id = TimePerSum_Dis_RowID(line);
     cTimePerSumRow* row = TimePerSum_Row(id);
     if (!row) return false;
+    // The summary keeps one row: layouts and the views expect one to show.
+    const auto rows =
+        std::count_if(mRows.begin(), mRows.end(), [](const auto& r) { return r.get() != nullptr; });
+    if (rows <= 1) {
+        TimePerSum_Alert_No_Delete_Last();
+        return false;
+    }
     cFontMap* map = mSRpt ? mSRpt->SRpt_FontMap() : nullptr;
     ReleaseFont(map, row->mValueTInfo);
     ReleaseFont(map, row->mLabelTInfo[0]);

@@ -109,7 +109,8 @@ void cSchedSRpt::SchedSRpt_Shift_Schedule(const rShiftItemsInfo& info) {
         const UnitsManager units(db);
         amount = units.getMinutesFromUnits(amount, info.unit);
     }
-    if (IS_NilD(amount)) return;
+    // Past the longest duration the schedule takes the minutes would not fit 32 bits.
+    if (IS_NilD(amount) || UnitsManager::IsBeyondDurationLimitMinutes(amount)) return;
     Long minutes = Long(std::trunc(amount));
     if (!(info.flags & 1)) minutes = -minutes;
     if (minutes == 0) return;

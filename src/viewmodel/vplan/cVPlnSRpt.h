@@ -147,6 +147,11 @@ public:
     void doneUsingTool();
     bool VPlnSRpt_ToolLocked() const { return mToolLocked; }
     void VPlnSRpt_Set_ToolLocked(bool on) { mToolLocked = on; }
+    // The pixels the main column's text moves right per outline level below the first. Not
+    // stored: the view model's stored form has no place for it, so it lasts the session.
+    static constexpr UInt kDefaultOutlineIndent = 12;
+    UInt VPlnSRpt_OutlineIndent() const { return mOutlineIndent; }
+    void VPlnSRpt_Set_OutlineIndent(UInt pixels) { mOutlineIndent = pixels; }
     Int VPlnSRpt_CurBarID() const { return mCurBarID; }
     void VPlnSRpt_Set_CurBarID(Int id);
 
@@ -184,6 +189,8 @@ public:
     void VPlnSRpt_Set_Export(cExport* exporter);
     // Takes over the caller's reference.
     void VPlnSRpt_Set_CalViewProp(cCalViewProp* props);
+    // After the document is read: the calendar's general styles name a style of their kind.
+    void validateGenericBarStyles() override;
 
     cOutLnLvPrpMgr* VPlnSRpt_OutLnLvPrpMgr() const { return mOutLnLvPrpMgr; }
     bool VPlnSRpt_ShowSummaryBars() const { return mShowSummaryBars; }
@@ -457,6 +464,7 @@ protected:
     Int mToolID = 1;
     Int mCurBarID = 1;
     bool mToolLocked = false;
+    UInt mOutlineIndent = kDefaultOutlineIndent;
     cVLT* mPgItmsVisTbl[3] = {nullptr, nullptr, nullptr};
     Char mDfltTxtItem[88] = {};
     Char mDfltPictItem[84] = {};

@@ -381,3 +381,7 @@ void cVPlnSRpt::VPlnSRpt_Get_DfltPictItem(void* item) const {
 void cVPlnSRpt::VPlnSRpt_Set_DfltTxtItem(const void* item) {
     if (item) std::memcpy(mDfltTxtItem, item, sizeof mDfltTxtItem);
 }
+
+void cVPlnSRpt::validateGenericBarStyles() {
+    if (mCalViewProp) mCalViewProp->CalViewProp_Validate_GenBarStyles();
+}

@@ -134,7 +134,11 @@ void cVRLTimePerSum::TimePerSum_ShowFormat() {
 
 Long cVRLTimePerSum::TimePerSum_Insert_Row(Long line) {
     const Long id = cTimePeriodSummary::TimePerSum_Insert_Row(line);
+    if (id == 0) return id;
+    for (Long n = 1; n <= TimePerSum_Num_DisLines(); ++n)
+        if (TimePerSum_Dis_RowID(n) == UInt(id)) mFormatLine = n;
     TimePerSum_ShowFormat();
+    mFormatLine = 0;
     return id;
 }
 

@@ -56,6 +56,10 @@ public:
     Double VRLTimePerSum_Get_Val(UInt file, UInt field, UInt bar, Long minutesInPeriod,
                                  Long barMinutes) const;
 
+    // The display line of a row just inserted while its format opens on it; 0 otherwise, when
+    // the format follows the view's selection.
+    Long VRLTimePerSum_Format_Line() const { return mFormatLine; }
+
     // The bars the shown activities stand for, collapsed children included; made by a
     // regeneration and kept until the next.
     const std::vector<UInt>& VRLTimePerSum_Bars() const { return mBars; }
@@ -74,6 +78,7 @@ private:
     cVPlnDB* Document() const;
 
     std::vector<UInt> mBars;
+    Long mFormatLine = 0;
     // The progress of one regeneration, shared by its rows.
     Long mProgress = 0;
 };

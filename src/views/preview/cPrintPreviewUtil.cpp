@@ -19,6 +19,7 @@
 #include "viewengine/hover/cRezuzuveMon.h"
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/track/cSRELayoutTrackingManager.h"
+#include "views/preview/cPrintPreviewExportView.h"
 
 const float cPrintPreviewUtil::magnificationSteps[kMagnificationStepCount] = {
     0.0625f, 0.125f, 0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f,
@@ -106,6 +107,11 @@ cPrintPreviewUtil::cPrintPreviewUtil(IUtilViewHost& host, const Rect& paper, con
       mMarginTarget(std::make_unique<MarginTarget>(*this)), mPageImage(std::make_unique<PageImage>()) {}
 
 cPrintPreviewUtil::~cPrintPreviewUtil() = default;
+
+ZOV::IExportableView* cPrintPreviewUtil::Util_Exportable() {
+    if (!mExportView) mExportView = std::make_unique<cPrintPreviewExportView>(*this);
+    return mExportView.get();
+}
 
 void cPrintPreviewUtil::PgE_Build_Page(Int) {}
 

@@ -13,6 +13,9 @@
 #include "viewengine/view/cUtil.h"
 
 // What a point of a preview hits.
+class IPasteboard;
+class cPrintPreviewExportView;
+
 struct rPgEA {
     // 1 zoom, 2 hand scroll, 4 a margin handle, 5 a header/footer margin handle, 6 a page item,
     // 7 the page contents; 0 nothing.
@@ -92,6 +95,17 @@ public:
     virtual void PgE_Draw_Page_Contents(ZOV::DrawingContext& context) const = 0;
     // The edit view whose pages are previewed.
     virtual cUtil* associatedEditView() const = 0;
+
+    // Picture export draws the current page; picture import adds to it.
+    ZOV::IExportableView* Util_Exportable() override;
+    // The page's body as the export takes it, in paper coordinates: the base the page rectangle.
+    virtual Rect PgE_Export_BodyRect() const { return mPageRect; }
+    // The union of the page's own items; empty when it has none (the base).
+    virtual Rect PgE_Export_ItemsRect() const { return Rect{0, 0, 0, 0}; }
+    // A picture of picture import (copied) as a page item, and the clipboard's picture pasted
+    // on the page; the base adds nothing.
+    virtual void PgE_Import_Picture(const char* /*data*/, Long /*length*/, Int /*itemType*/) {}
+    virtual void PgE_Import_Picture_Scrap(IPasteboard* /*pasteboard*/) {}
 
     // What the base overrides of the view.
     void drawContentInContext(ZOV::DrawingContext& context) const override;
@@ -210,4 +224,5 @@ private:
     struct PageImage;
     std::unique_ptr<MarginTarget> mMarginTarget;
     std::unique_ptr<PageImage> mPageImage;
+    std::unique_ptr<cPrintPreviewExportView> mExportView;
 };

@@ -258,8 +258,6 @@ public:
     void SRE_Reset_TE(bool redraw) override;
     bool SRE_Advance_SchedCell_Sel(Int direction, Long line, UInt a, UInt b) override;
     bool SRE_Enter_SchedCell_Text() override;
-    // A press on an allocation cell: selects it for editing, or goes to its open editor.
-    void RsrcSRE_Track_AllocCell(Point p, Int clicks, const rSREA& a);
 
     // ---- Text styles (edit/cRsrcSRE_TextStyles.cpp) ----
     void SRE_Set_TInfo(const rTInfo& attrs, Int mask);

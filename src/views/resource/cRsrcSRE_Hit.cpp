@@ -34,10 +34,15 @@ bool RsrcSREHit_In(Point p, const Rect& r) {
     return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom;
 }
 
-// One choice of the application preferences stops both column and row resizing.
+// One choice of the application preferences stops both column and row resizing; each test
+// reads its own flag.
 bool RsrcSREHit_Resize_Blocked() {
     ICommandChainHost* host = CommandChainHost_Get();
     return host && host->UApp_Blocks_Row_Resize();
+}
+bool RsrcSREHit_ColumnResize_Blocked() {
+    ICommandChainHost* host = CommandChainHost_Get();
+    return host && host->UApp_Blocks_Column_Resize();
 }
 
 }  // namespace
@@ -60,8 +65,7 @@ bool cRsrcSRE::SRE_VoidRs_SelType() const {
 
 bool cRsrcSRE::SRE_Analyze_RptCont_Point(Point p, rSREA* a, Int* cursor) {
     const bool option = (a->keyBits & kSREAKeyOption) != 0;
-    const bool blocked = RsrcSREHit_Resize_Blocked();
-    if (!blocked && !option) {
+    if (!RsrcSREHit_ColumnResize_Blocked() && !option) {
         Int type = 0;
         Long column = 0, own = 0;
         if (SRE_PtIn_SzRptCol(p, a->colSect, &type, &column, &own, cursor)) {
@@ -70,6 +74,9 @@ bool cRsrcSRE::SRE_Analyze_RptCont_Point(Point p, rSREA* a, Int* cursor) {
             a->value2 = own;
             return true;
         }
+    }
+    if (!RsrcSREHit_Resize_Blocked() && !option) {
+        Int type = 0;
         Long line = 0;
         if (SRE_PtIn_SzRptLine(p, &type, &line, cursor)) {
             a->type = type;
@@ -242,9 +249,6 @@ void cRsrcSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
         return;
     case kHit_DataSummary:
         RsrcSRE_Track_RsrcDataSummary(p, clicks, a);
-        return;
-    case ATyp_SchedCellTE:
-        RsrcSRE_Track_AllocCell(p, clicks, a);
         return;
     default:
         cVPlnSRE::SRE_Mouse(p, clicks, a);

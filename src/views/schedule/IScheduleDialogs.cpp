@@ -24,7 +24,8 @@ bool ScheduleDialog_Built(eViewDialog dialog) {
     switch (dialog) {
     case eViewDialog::kFormatTimescale:
     case eViewDialog::kAdvancedSelection:
-    case eViewDialog::kInsertColumn: {
+    case eViewDialog::kInsertColumn:
+    case eViewDialog::kURLProperties: {
         const ISREDialogsHost* host = SREDialogsHost_Get();
         return host && host->Dialog_Built(dialog);
     }

@@ -59,6 +59,7 @@ enum class eViewDialog : Int {
     kFormatTimescale,
     kAdvancedSelection,
     kInsertColumn,
+    kURLProperties,
     // IScheduleFormsHost
     kActivityInfo,
     kFormatRow,

@@ -156,9 +156,11 @@ TEST_F(DateStl, SeparatorCheck) {
     EXPECT_EQ(Utf8(cStr(kept.sep[1])), "-");
 }
 
+// A separator keeps six units; a character of two units that does not fit whole stays out.
 TEST_F(DateStl, LongSeparatorsAreCut) {
-    const auto stl = Stl(0, 0, 1, 1, 1, "abcdefgh", "/", "/");
-    EXPECT_EQ(Utf8(cStr(stl.sep[0])), "abcde");
+    const auto stl = Stl(0, 0, 1, 1, 1, "abcdefgh", "abcde\xF0\x9F\x98\x80", "/");
+    EXPECT_EQ(Utf8(cStr(stl.sep[0])), "abcdef");
+    EXPECT_EQ(Utf8(cStr(stl.sep[1])), "abcde");
 }
 
 TEST_F(DateStl, StyleStreamRoundTrips) {

@@ -242,7 +242,10 @@ TEST(FixedFld, DatesTimesAndNumbers) {
     rFldDisp f = dur->Fld_Dflt_FldDisp();
     EXPECT_EQ(f.Word(0), NilI);
     EXPECT_EQ(dur->Fld_Cpy_Dis_Name(&f, &text)->Str_Cmp("F"), 0);
+    // Unit names are 78 + the unit: 3 elapsed days, 4 (working) days.
     f.Set_Word(0, 3);
+    EXPECT_EQ(dur->Fld_Cpy_Dis_Name(&f, &text)->Str_Cmp("F (elapsed days)"), 0);
+    f.Set_Word(0, 4);
     EXPECT_EQ(dur->Fld_Cpy_Dis_Name(&f, &text)->Str_Cmp("F (days)"), 0);
     f.Set_Word(1, 1);
     Double days = 2.26;

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLDocument.h"
 #include "database/db/cDBMgr.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/settings/cDocProperties.h"
 #include "engine/calendar/cWrkCal.h"
@@ -91,6 +93,8 @@ TEST_F(MindMapImport, TaskInformation) {
     ASSERT_NE(probe, nullptr);
     rMoment day;  // 2 March 2009, as the project calendar starts it
     ASSERT_TRUE(MindManagerXML::Utils::ParseDateTime(L"2009-03-02T17:45:00", day, probe));
+    EXPECT_EQ(day.day, cDateTime::DateTime_DayNum_From_Date(3, 2, 2009));
+    EXPECT_EQ(day.minute, 480) << "the day's first working time, whatever the time after T";
     const UInt milestone = probe->VPlnDB_Get_First_MilestoneStyleID();
     struct Case {
         const char* name;
@@ -107,6 +111,9 @@ TEST_F(MindMapImport, TaskInformation) {
          false, true, true, NilD},
         {"percent 0 leaves the value", "<ap:Task TaskPercentage=\"0\" TaskPriority=\"urn:mindjet:Prio3\"/>",
          NilD, false, false, false, 3},
+        // Were the 0 written, the start would read as an actual start.
+        {"percent 0 with a start", "<ap:Task StartDate=\"2009-03-02T17:45:00\" TaskPercentage=\"0\"/>", NilD,
+         true, false, false, NilD},
         {"start without T", "<ap:Task StartDate=\"2009-03-02\" TaskPriority=\"urn:mindjet:Prio9\"/>", NilD,
          false, false, false, 9},
         {"unknown priority", "<ap:Task TaskPriority=\"high\" DurationHours=\"4\"/>", NilD, false, false,
@@ -215,6 +222,18 @@ TEST_F(MindMapImport, Resources) {
         EXPECT_EQ(child.find("Bob") != std::string::npos, c.summarize) << child;
         const std::string bare = text(rows[3].bars[0]);
         EXPECT_EQ(bare.find("Ann") != std::string::npos, std::string(c.bare).size() > 0) << bare;
+        // The bare subtopic inherits ",Ann;Bob" when parents summarise: no resource without a name.
+        const cFileObj* resources = db->DB_File(kResourcesFile);
+        ASSERT_NE(resources, nullptr);
+        int named = 0, unnamed = 0;
+        for (UInt r = 1; r <= resources->File_Highest_RecID(); ++r) {
+            if (resources->File_Record_Free(r, nullptr)) continue;
+            rValue name;
+            db->DB_Get_Value(kResourcesFile, kResourcesFile, 2, r, true, name);
+            ++(name.empty() ? unnamed : named);
+        }
+        EXPECT_EQ(unnamed, 0);
+        EXPECT_EQ(named, 3) << "Ann, Bob and Cy";
         if (c.parent) {
             std::string parent;
             for (UInt bar : rows[1].bars)

@@ -39,12 +39,15 @@
 #include "support/TempDir.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/font/cFontMgr.h"
+#include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/legend/cCompPict.h"
+#include "viewmodel/legend/cLegend.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/preview/page/cSREPrintPreview.h"
 #include "views/preview/page/cVPlnPgeDropTarget.h"
 #include "views/schedule/clip/ScrapHeads.h"
+#include "views/schedule/gantt/CompPictViews.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
 #include "views/schedule/print/PageItems.h"
@@ -357,6 +360,54 @@ TEST(PageItemsTest, InsertLegendLeavesOneSelectedLegend) {
     EXPECT_TRUE(CurCmnd->Cmnd_Redo());
     EXPECT_EQ(f.PageItemCount(), before + 1);
     EXPECT_EQ(f.preview->VPlnPgE_Get_Selected_Item_Type(), 3);
+}
+
+// With the schedule view behind its print preview, a legend made or entered goes to the page
+// editor: a new one becomes a selected page item, a stored one's data lands in its record; once
+// the page editor is gone nothing answers for the hidden view.
+TEST(PageItemsTest, LegendsOfAHiddenViewGoToItsPrintPreview) {
+    PageItemsTest_Fixture f;
+    InstallCompPictViewHost();
+    if (f.editor->isShown()) f.editor->Util_Hide();
+    ICompPictView* view = CompPictViewHost_Get()->CompPict_Find_View(f.doc);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isPrintPreview());
+
+    const Long before = f.PageItemCount();
+    auto* made = new cLegend(f.doc);
+    made->CompPict_New();
+    made->release();
+    EXPECT_EQ(f.PageItemCount(), before + 1);
+    const UInt legend = f.Added(Int(kPicturesFile));
+    ASSERT_NE(legend, 0);
+    EXPECT_EQ(Int(int16_t(f.Picture(legend).kind)), cCompPict::kItemType);
+
+    // The legend in the record, read, given a line and entered again.
+    const auto load = [&] {
+        rValue data;
+        f.doc->DB_Get_Value(kPicturesFile, kPicturesFile, 5, legend, false, data);
+        cCompPict* pict =
+            data.empty() ? nullptr : CompPict_FromID(data.bytes(), 0, data.size, f.doc, -1, nullptr);
+        auto* read = dynamic_cast<cLegend*>(pict);
+        if (!read && pict) pict->release();
+        return ZOV::RetainPointer<cLegend>::Adopt(read);
+    };
+    auto stored = load();
+    ASSERT_TRUE(stored);
+    const size_t lines = stored->lines().size();
+    stored->setRecordId(legend);
+    stored->addLine(0, 1, cStr("Done"));
+    stored->CompPict_Enter_Data(true, false, true, nullptr);
+    auto back = load();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->lines().size(), lines + 1);
+    EXPECT_EQ(f.PageItemCount(), before + 1);
+
+    f.preview->Util_Show(false);
+    f.preview->release();
+    f.preview = nullptr;
+    EXPECT_EQ(CompPictViewHost_Get()->CompPict_Find_View(f.doc), nullptr);
+    UninstallCompPictViewHost();
 }
 
 // A 2000 x 1500 picture is stored scaled to 1024 x 768, then the item fits the sheet as shown

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +27,14 @@
 #include "graphics/exchange/cGraphicImportExport.h"
 #include "graphics/legacy/PictureHosts.h"
 #include "graphics/legacy/cLegacyImage.h"
+#include "storage/pkg/IFileDialogHost.h"
 #include "support/BuiltDialogs.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
 #include "support/RecordingScheduleDialogs.h"
 #include "support/ScheduleChainHost.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/menu/IContextMenuHost.h"
@@ -830,6 +833,46 @@ TEST(ContextMenuTest, TheImageCellMenuCopiesCutsPastesAndClearsTheRowsPicture) {
     EXPECT_FALSE(cVPlnCMen::VPlnCMen_ContextClick_ImageCell(f.editor, Point{1, 1}, row, f.kImageField));
     row->release();
     EMPTY_SCRAP();
+}
+
+// The open panel of the test: it answers with one file, or is cancelled.
+class ContextMenuTest_PictureFile : public IFileDialogHost {
+public:
+    ContextMenuTest_PictureFile() { FileDialogHost_Set(this); }
+    ~ContextMenuTest_PictureFile() override { FileDialogHost_Set(nullptr); }
+    bool FileDialog_GetFile(const rFileDialogOptions&, IFileDialogFilter*, std::string& path) override {
+        ++asked;
+        path = answer;
+        return !answer.empty();
+    }
+    bool FileDialog_PutFile(const rFileDialogOptions&, std::string&) override { return false; }
+    bool FileDialog_ChooseFolder(const rFileDialogOptions&, std::string&) override { return false; }
+    std::string answer;
+    int asked = 0;
+};
+
+TEST(ContextMenuTest, ADoubleClickOnAnImageCellTakesAPictureFile) {
+    ContextMenuTest_CellFixture f;
+    ASSERT_GT(f.imageColumn, 0);
+    ScriptedPrompts prompts;
+    testsupport::TempDir dir;
+    const std::string png = dir.file("dot.png");
+    {
+        std::ofstream out(png, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(kContextMenuTest_Png), sizeof kContextMenuTest_Png);
+    }
+    ContextMenuTest_PictureFile panel;
+    const rSelTL cell{1, UInt(f.imageColumn), 0};
+    f.editor->SRE_Sel_Item(6, 0, cell);
+    ASSERT_TRUE(f.editor->ImageCellSelected());
+    // Cancelled: the cell stays empty.
+    f.editor->SRE_Cell_Double_Click(cell);
+    EXPECT_EQ(panel.asked, 1);
+    EXPECT_EQ(f.Stored(f.kImageField), nullptr);
+    panel.answer = png;
+    f.editor->SRE_Cell_Double_Click(cell);
+    EXPECT_EQ(panel.asked, 2);
+    EXPECT_NE(dynamic_cast<ZOV::cLegacyImage*>(f.Stored(f.kImageField)), nullptr);
 }
 
 }  // namespace

@@ -86,6 +86,32 @@ TEST(GanttDrawTest, TheFixtureLaysOutABCWithItsItems) {
     }
 }
 
+// The alternate-row format fills the even lines where its mode says: the whole line (4), the
+// columns only (2); mode 1 leaves every line white. (The first timeline column is a working day.)
+TEST(GanttDrawTest, AlternateRowsFillTheEvenLinesWhereTheirModeSays) {
+    GanttDrawTestFixture f;
+    f.BuildABC(2);
+    const Rect t = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    Int top1 = 0, bottom1 = 0, top4 = 0, bottom4 = 0;
+    f.editor->SRE_Line_TBRect(5, &top1, &bottom1);
+    f.editor->SRE_Line_TBRect(6, &top4, &bottom4);
+    Int left = 0, right = 0;
+    f.editor->SRE_Column_LRRect(1, 0, false, &left, &right);
+    const int gridX = (left + right) / 2, timeX = t.left + 10, oddY = (top1 + bottom1) / 2,
+              evenY = (top4 + bottom4) / 2;
+    auto red = [](const viewstest::RGB& p) { return p.r > 200 && p.g < 60 && p.b < 60; };
+    for (Int mode : {1, 2, 4}) {
+        SCOPED_TRACE(mode);
+        f.report->SRpt_Set_AltRow(cZOVColor(255, 0, 0, false), 1, mode);
+        viewstest::Canvas canvas(1200, 700);
+        f.Draw(canvas);
+        EXPECT_FALSE(red(canvas.at(gridX, oddY)));
+        EXPECT_FALSE(red(canvas.at(timeX, oddY)));
+        EXPECT_EQ(red(canvas.at(gridX, evenY)), mode != 1);
+        EXPECT_EQ(red(canvas.at(timeX, evenY)), mode == 4);
+    }
+}
+
 // B on line 500 links to C on line 2: with lines 1 to about 30 shown, the link is drawn from the
 // bottom of the view up to C, through the lines between; each link is built once a pass even
 // though the lines of both its ends reach it.

@@ -19,6 +19,7 @@
 #include "engine/critpath/cCritPathTbl.h"
 #include "engine/links/rLink.h"
 #include "support/GanttFixture.h"
+#include "viewengine/command/ICommandChainHost.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/cItemTE.h"
@@ -550,6 +551,35 @@ TEST(GanttHitTest, InTheTableARowBorderResizesTheRowAndACellTakesItsText) {
     r = f.Analyze(Point{Int((top + bottom) / 2 + 1), x}, &cursor);
     EXPECT_EQ(r.type, ATyp_CellTE);
     EXPECT_EQ(r.line, 1);
+}
+
+// The preferences' choice that stops resizing: the row border then takes the cell's text, and
+// the Option key never resizes.
+TEST(GanttHitTest, ThePreferenceThatStopsResizingLeavesNoRowBorder) {
+    struct BlockingChain : ICommandChainHost {
+        CommandHandler* TextEditingHandler() override { return nullptr; }
+        CommandHandler* FrontDocumentWindow() override { return nullptr; }
+        CommandHandler* DisplayedMainUtil(CommandHandler*) override { return nullptr; }
+        CommandHandler* ApplicationHandler() override { return nullptr; }
+        void registerCocoaCommand(const char*, ULong) override {}
+        bool UApp_Blocks_Row_Resize() override { return rows; }
+        bool UApp_Blocks_Column_Resize() override { return rows; }
+        bool rows = false;
+    } chain;
+    ICommandChainHost* before = CommandChainHost_Get();
+    CommandChainHost_Set(&chain);
+    GanttHitTestFixture f;
+    f.Bar(1, 2);
+    f.Ready();
+    Int left = 0, right = 0, top = 0, bottom = 0;
+    f.editor->SRE_Column_LRRect(1, 0, false, &left, &right);
+    f.editor->SRE_Line_TBRect(1, &top, &bottom);
+    const Point border{Int(bottom - 1), Int((left + right) / 2)};
+    Int cursor = -1;
+    EXPECT_EQ(f.Analyze(border, &cursor).type, ATyp_SzRptLine);
+    chain.rows = true;
+    EXPECT_NE(f.Analyze(border, &cursor).type, ATyp_SzRptLine);
+    CommandChainHost_Set(before);
 }
 
 TEST(GanttHitTest, TheUsageHeadingGivesItsDividerItsLeftPartAndTheRest) {

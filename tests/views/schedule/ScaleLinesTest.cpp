@@ -59,12 +59,13 @@ struct ScaleLinesTest_Fixture : GanttFixture {
     cTimePeriodSummary* Summary(Long n) {
         cTimePeriodSummary* sum = report->SRpt_TimePerSum();
         if (!sum) return nullptr;
-        while (sum->TimePerSum_Num_DisLines() > 0) sum->TimePerSum_Delete_Row(1);
         for (Long k = 1; k <= n; ++k) {
             const UInt id = sum->TimePerSum_Add_Dflt_TimePerSumRow(k, NilI);
             if (cTimePerSumRow* row = sum->TimePerSum_Row(id))
                 row->mLabels[0] = cStr(("R" + std::to_string(k)).c_str());
         }
+        // The rows there were go after the new ones: the summary never lets its last row go.
+        while (sum->TimePerSum_Num_DisLines() > n && sum->TimePerSum_Delete_Row(n + 1)) {}
         return sum;
     }
     std::vector<std::string> Labels() const {
@@ -179,6 +180,47 @@ TEST(ScaleLinesTest, SummaryRowsAreDeletedOnlyAfterTheQuestion) {
     EXPECT_EQ(f.Labels(), (std::vector<std::string>{"R1", "R3"}));
     EXPECT_EQ(f.editor->SRE_Sel_Type(), 0);
     EXPECT_TRUE(f.Selection().empty());
+}
+
+// The summary's only rows selected: all but one go, and the last is refused with its alert.
+TEST(ScaleLinesTest, TheLastSummaryRowStaysWithItsAlert) {
+    ScaleLinesTest_Fixture f;
+    f.BuildABC();
+    cTimePeriodSummary* sum = f.report->SRpt_TimePerSum();
+    ASSERT_NE(sum, nullptr);
+    sum->TimePerSum_Clear_DisIDs();
+    sum->TimePerSum_Clear_All();
+    ASSERT_NE(f.Summary(3), nullptr);
+    f.SelectLines(kScaleLinesTest_SummaryLines, {1, 2, 3});
+    ScriptedPrompts prompts;
+    f.editor->VPlnSRE_Delete_Selected_TimeSumLines();
+    EXPECT_EQ(prompts.shown, (std::vector<std::string>{"cancel 801/116", "ok 801/95"}));
+    EXPECT_EQ(f.Labels(), std::vector<std::string>{"R1"});
+}
+
+// Deleting a top or bottom scale line is a change the document must be saved for.
+TEST(ScaleLinesTest, DeletingAScaleLineMarksTheDocumentModified) {
+    ScaleLinesTest_Fixture f;
+    f.BuildABC();
+    for (bool bottom : {false, true}) {
+        SCOPED_TRACE(bottom);
+        f.GrowScale(bottom, 2);
+        const Long master = f.Master(bottom);
+        const Long count = f.Scale(bottom)->Scale_NumLines();
+        f.doc->DB_Flag_Mod(false, nullptr);
+        if (bottom)
+            f.report->SRpt_Delete_BScaleLine(master == 1 ? 2 : 1, false);
+        else
+            f.report->SRpt_Delete_TScaleLine(master == 1 ? 2 : 1, false);
+        EXPECT_EQ(f.Scale(bottom)->Scale_NumLines(), count - 1);
+        EXPECT_TRUE(f.doc->DB_Mod());
+        f.doc->DB_Flag_Mod(false, nullptr);
+        if (bottom)
+            f.report->SRpt_Delete_BScaleLine(99, false);
+        else
+            f.report->SRpt_Delete_TScaleLine(99, false);
+        EXPECT_FALSE(f.doc->DB_Mod()) << "no line, no change";
+    }
 }
 
 TEST(ScaleLinesTest, AQuickSortHasAKeyPerSelectedHeadingInSelectionOrder) {

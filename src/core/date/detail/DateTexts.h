@@ -30,7 +30,8 @@ void Get(Long index, cStr* out);
 // Appends the item.
 void Cat(Long index, cStr* out);
 
-// Copies text into a zero-terminated field of n units, cut to n - 1 characters.
+// Copies text into a zero-terminated field of n units, cut to n - 1 units without splitting a
+// character of two units.
 void Store(char16_t* field, Long n, const cStr& text);
 template <Long N>
 void Store(char16_t (&field)[N], const cStr& text) {

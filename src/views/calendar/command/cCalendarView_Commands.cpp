@@ -232,30 +232,34 @@ void cCalendarView::GoToToday() {
 void cCalendarView::ShowAllBarsRange() {
     cVPlnSRpt* report = mSchedView ? mSchedView->VPlnSRpt() : nullptr;
     if (!mActiveProps || !report || !mDocument) return;
+    FitRangeToBars(*mDocument, *report, *mActiveProps);
+}
+
+bool cCalendarView::FitRangeToBars(cVPlnDB& document, cVPlnSRpt& report, cCalViewProp& props) {
     rMoment earliest, latest;
     const auto take = [&](const rMoment& start, const rMoment& finish) {
         if (!start.isEmpty() && (earliest.isEmpty() || start < earliest)) earliest = start;
         if (!finish.isEmpty() && (latest.isEmpty() || latest < finish)) latest = finish;
     };
-    for (Long line = 1; line <= report->SRpt_RecDisTbl_NumLines(); ++line) {
-        const UInt activity = report->SRpt_RecDisTbl_RecID(line);
+    for (Long line = 1; line <= report.SRpt_RecDisTbl_NumLines(); ++line) {
+        const UInt activity = report.SRpt_RecDisTbl_RecID(line);
         Long count = 0;
-        const rRowItemTL* items = activity ? mDocument->getActivityItemLines(activity, count) : nullptr;
+        const rRowItemTL* items = activity ? document.getActivityItemLines(activity, count) : nullptr;
         for (Long i = 0; items && i < count; ++i) {
-            if (items[i].file != Int(kBarsFile) || mDocument->VPlnDB_Bar_Hidden(items[i].id)) continue;
+            if (items[i].file != Int(kBarsFile) || document.VPlnDB_Bar_Hidden(items[i].id)) continue;
             rMoment start, finish;
-            mDocument->VPlnDB_Get_Bar_Revised_Moms(items[i].id, &start, &finish);
+            document.VPlnDB_Get_Bar_Revised_Moms(items[i].id, &start, &finish);
             take(start, finish);
             start.clear();
             finish.clear();
-            mDocument->VPlnDB_Get_Bar_Sched_Moms(items[i].id, &start, &finish);
+            document.VPlnDB_Get_Bar_Sched_Moms(items[i].id, &start, &finish);
             take(start, finish);
         }
     }
-    if (earliest.isEmpty() || latest.isEmpty()) return;
+    if (earliest.isEmpty() || latest.isEmpty()) return false;
     const Long start = earliest.day - 1, finish = latest.day + 1;
-    if (start != mActiveProps->mRangeStart || finish != mActiveProps->mRangeFinish)
-        mActiveProps->SetRange(start, finish);
+    if (start != props.mRangeStart || finish != props.mRangeFinish) props.SetRange(start, finish);
+    return true;
 }
 
 void cCalendarView::VPlnCalViewUtil_Show_All_Bars(const rDaySelTL& days) {

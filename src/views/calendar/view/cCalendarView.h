@@ -352,6 +352,9 @@ public:
     void SetRange(const cZOVRange& range);
     void GoToToday();
     void ShowAllBarsRange();
+    // Sets the range of the given properties to span every shown bar of the report, from the day
+    // before the first to the day after the last; false when there is no bar.
+    static bool FitRangeToBars(cVPlnDB& document, cVPlnSRpt& report, cCalViewProp& props);
     void VPlnCalViewUtil_Show_All_Bars(const rDaySelTL& days);
     bool VPlnCalViewUtil_Hide_Selected(bool hide);
     bool RemoveFilters();

@@ -8,6 +8,7 @@
 #include "core/app/IPromptHost.h"
 #include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
@@ -20,13 +21,16 @@
 #include "graphics/draw/DrawingContext.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/rSRELayout.h"
+#include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/print/rPrintPreviewPageOptions.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/preview/page/PgECompPictView.h"
 #include "views/preview/page/cPgItemTE.h"
 #include "views/schedule/editor/cVPlnSRE.h"
+#include "views/schedule/gantt/CompPictViews.h"
 #include "views/schedule/graphics/GraphItems.h"
 #include "views/schedule/graphics/GraphRecords.h"
 #include "views/schedule/print/PageItems.h"
@@ -110,7 +114,9 @@ private:
 cSREPrintPreview::cSREPrintPreview(cVPlnSRE& editor, Rect paper, Rect page, Rect margins)
     : cPrintPreviewUtil(editor.host(), paper, page, margins), mDocument(editor.utilDB()), mEditor(&editor),
       mViewModel(editor.VPlnSRpt()), mSelection(new cVLT(Int(sizeof(rPgESelTL)))),
-      mEditCmdView(std::make_unique<EditCmdAdapter>(*this)) {}
+      mEditCmdView(std::make_unique<EditCmdAdapter>(*this)), mCompPictView(PgE_Make_CompPictView(*this)) {
+    CompPictViews_Set_PrintPreview(mEditor, mCompPictView.get());
+}
 
 cSREPrintPreview::~cSREPrintPreview() {
     // An undo command of the page editor would outlive it.
@@ -118,6 +124,7 @@ cSREPrintPreview::~cSREPrintPreview() {
     if (CurEditUtil == this) CurEditUtil = nullptr;
     setUtilTE(nullptr);
     if (mEditor) mEditor->SRE_Disp_PgBreak_Tbls();
+    CompPictViews_Set_PrintPreview(mEditor, nullptr);
     DISP_Obj(mSelection);
 }
 
@@ -309,6 +316,26 @@ void cSREPrintPreview::PgE_Draw_Page_Contents(ZOV::DrawingContext& ctx) const {
         hf->HeadFoot_Get_Bands(mPaperRect, mPageRect, mMarginsRect, &header, &footer);
     mEditor->VPlnSRE_Draw_HeaderFooter(ctx, mPaperRect, header, footer);
     mEditor->SRE_VDate(false, false);
+}
+
+Rect cSREPrintPreview::PgE_Export_BodyRect() const {
+    if (!mEditor || pageCount() < 1) return mPageRect;
+    Rect view{};
+    const rPrintDrawOptions options{mViewModel && mViewModel->SRpt_Center_Scales() ? kSREPreview_CenterScales
+                                                                                   : Int(0)};
+    mEditor->SRE_VDate_Page(mPaperRect, &view, options, mPageNum);
+    mEditor->SRE_VDate(false, false);
+    return view;
+}
+
+void cSREPrintPreview::PgE_Import_Picture(const char* data, Long length, Int itemType) {
+    if (!data || length <= 0) return;
+    if (char* block = DATA_TO_HDL(data, 0, length))
+        VPlnPgE_Add_PgItm_Picture(block, length, itemType, nullptr);
+}
+
+void cSREPrintPreview::PgE_Import_Picture_Scrap(IPasteboard* pasteboard) {
+    VPlnPgE_Paste_PICT_Scrap(true, pasteboard);
 }
 
 void cSREPrintPreview::drawContentInContext(ZOV::DrawingContext& ctx) const {

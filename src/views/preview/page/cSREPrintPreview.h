@@ -22,6 +22,7 @@ class cVLT;
 class cVPlnDB;
 class cVPlnSRE;
 class cVPlnSRpt;
+class ICompPictView;
 class IEditCmdView;
 class IUndoWindow;
 class IPasteboard;
@@ -110,6 +111,10 @@ public:
     void PgE_Mouse(const Point& p, int clicks, rPgEA ea) override;
     bool PgE_Analyze_Point(Point p, rPgEA* ea, Int* cursor) override;
     void PgE_Draw_Page_Contents(ZOV::DrawingContext& ctx) const override;
+    // The rectangle the editor's page layout covers on the current page.
+    Rect PgE_Export_BodyRect() const override;
+    void PgE_Import_Picture(const char* data, Long length, Int itemType) override;
+    void PgE_Import_Picture_Scrap(IPasteboard* pasteboard) override;
     cUtil* associatedEditView() const override;
 
     // The page maker's side (the schedule views' print-preview command).
@@ -301,4 +306,6 @@ private:
 
     class EditCmdAdapter;
     std::unique_ptr<EditCmdAdapter> mEditCmdView;
+    // What the composite pictures on its pages ask of it while the editor is not shown.
+    std::unique_ptr<ICompPictView> mCompPictView;
 };

@@ -4,7 +4,6 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "graphics/geometry/Geometry.h"
-#include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/text/cTE.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/row/cRsrcData.h"
@@ -105,14 +104,4 @@ bool cRsrcSRE::SRE_Enter_SchedCell_Text() {
         row->RsrcData_Enter_SchedCell_Text(this, RsrcSRE_RecID(line), line, a, b, &text);
     invalidate();
     return entry == RsrcAllocEntry::kEntered;
-}
-
-void cRsrcSRE::RsrcSRE_Track_AllocCell(Point p, Int clicks, const rSREA& a) {
-    const bool context = c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick();
-    const rSelTL cell{a.line, UInt(a.allocCell), UInt(a.subLine)};
-    const bool open =
-        SRE_Sel_Type() == kRsrcSREAlloc_Sel && SRE_Equal_Sel(kRsrcSREAlloc_Sel, cell, 0) && utilTE();
-    if (!open && !SRE_TE_Select_SchedCell(a.line, cell.a, cell.b, 0, context ? 32000 : 0)) return;
-    if (context) return;
-    if (cTE* te = utilTE()) te->TE_Mouse(ZOV::Point2D(float(p.h), float(p.v)), clicks);
 }

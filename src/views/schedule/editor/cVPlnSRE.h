@@ -63,6 +63,7 @@ public:
 
     void SRE_Flag_Master_Info_Loaded(bool loaded) override;
     void SRE_SaveCurLayout() override;
+    void SRE_Show_ColumnFormat(Int page) override;
     void SRE_Get_SBar_Offsets(Int direction, Rect* offsets) override;
     void SRE_VDate_Menus_For_Sel() override { VPlnSRE_VDate_FontMgr_Settings(); }
 
@@ -523,9 +524,6 @@ public:
 
 protected:
     bool VPlnSRE_CmdReturn_In_Cell(UInt key, Long line, Long column, UInt file, UInt field);
-    // Drags the selected top (or bottom) time-scale lines to a new place; a press that does not
-    // move selects the line.
-    void VPlnSRE_Track_MvScaleL(Point p, Int clicks, const rSREA& a, bool bottom);
     // The hyperlink properties of a cell on a row buffer of its record; true when confirmed.
     // The open cell editor, when given, shows the new display name. An offered value (a dropped
     // link) is shown in place of the stored one.

@@ -36,14 +36,22 @@ void VPlnSREDraw_FillRect(ZOV::DrawingContext& dc, const VPlnSREDraw_Fill& f, co
 
 void cVPlnSRE::SRE_Draw_Row_BackGround(ZOV::DrawingContext& dc, Long line, const Rect& r) const {
     dc.resetBrushState();
-    // The view model's row fill is plain white: its own and alternate-row formats are not kept.
+    // The view model keeps no fill of its own rows: they start white.
     VPlnSREDraw_Fill grid, timeline;
-    if (cVPlnSRpt* report = VPlnSRpt())
+    if (cVPlnSRpt* report = VPlnSRpt()) {
+        // Even lines take the alternate-row format where its mode says.
+        if (line % 2 == 0) {
+            const Int mode = Int(report->SRpt_AltRowMode());
+            const VPlnSREDraw_Fill alternate{report->SRpt_AltRowColor(), Int(report->SRpt_AltRowPattern())};
+            if (VPlnSREDraw_ModeHasGrid(mode)) grid = alternate;
+            if (VPlnSREDraw_ModeHasTimeline(mode)) timeline = alternate;
+        }
         if (const cRecData* data = report->VPlnSRpt_RecData(line)) {
             const VPlnSREDraw_Fill own{data->RecData_BackColor(), data->RecData_BackPattern()};
             if (VPlnSREDraw_ModeHasGrid(data->RecData_BackMode())) grid = own;
             if (VPlnSREDraw_ModeHasTimeline(data->RecData_BackMode())) timeline = own;
         }
+    }
     if (grid == timeline) {
         VPlnSREDraw_FillRect(dc, grid, r);
         return;

@@ -12,6 +12,8 @@
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
+#include "graphics/exchange/cGraphicImportExport.h"
+#include "graphics/legacy/cLegacyImage.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/text/cTE.h"
@@ -107,15 +109,19 @@ void cVPlnSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
     VPlnSRE_Mouse_Dispatch(p, clicks, a);
 }
 
+void cVPlnSRE::SRE_Show_ColumnFormat(Int page) {
+    if (IColumnFormatHost* columns = ColumnFormatHost_Get()) columns->ShowColumnFormat(*this, page, 0);
+}
+
 void cVPlnSRE::VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a) {
     switch (a.type) {
     case kVPlnSREMouse_MvTScaleL:
         W_Bug("SRE_Mouse - VPlnATyp_MvTScaleL");
-        VPlnSRE_Track_MvScaleL(p, clicks, a, false);
+        SRE_Track_MvTScaleL(p, clicks, a);
         return;
     case kVPlnSREMouse_MvBScaleL:
         W_Bug("SRE_Mouse - VPlnATyp_MvBScaleL");
-        VPlnSRE_Track_MvScaleL(p, clicks, a, true);
+        SRE_Track_MvBScaleL(p, clicks, a);
         return;
     case kVPlnSREMouse_MvTRptCol:
         W_Bug("SRE_Mouse - VPlnATyp_MvTRptCol");
@@ -133,73 +139,6 @@ void cVPlnSRE::VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a) {
         cSRE::SRE_Mouse(p, clicks, a);
         return;
     }
-}
-
-void cVPlnSRE::VPlnSRE_Track_MvScaleL(Point p, Int clicks, const rSREA& a, bool bottom) {
-    if (!mSRpt || !ENT_CUR_Util_SEL()) return;
-    std::vector<Long> selected;
-    for (Long i = 1; mSelTbl && i <= mSelTbl->mNumLines; ++i) {
-        rSelTL l;
-        std::memcpy(&l, mSelTbl->L_Ptr(i), sizeof l);
-        selected.push_back(l.line);
-    }
-    if (selected.empty()) return;
-    const Int selType = SRE_SelType_From_AnalType(a.type);
-    UApp_Disp_Undo();
-    SET_CURSOR(kVPlnSREMouse_CursSelected);
-    const Int kind = bottom ? 4 : 3;
-    Rect r = SRE_Cell_Rect(kind, a.colSect, a.line, 0, 0, NullRect, false, false, false);
-    Point mouse = p;
-    SRE_Enable_DropInsertionLocation(true, kind);
-    const bool dragged =
-        ZOV::trackRectangle(*this, &r, mouse, ZOV::kHandleMove, 2, nullptr, &Hk_SRE_Trk_DropInsertionLocation,
-                            reinterpret_cast<char*>(this));
-    SRE_Clear_DropInsertionLocation();
-    SRE_Enable_DropInsertionLocation(false, kind);
-    if (!dragged) {
-        SRE_Track_Sel_Item(p, clicks, selType, a.line, a.column);
-        SRE_VDate_Menus_For_Sel();
-        return;
-    }
-    // The position the lines go before: the line under the release + 1; off the lines, the end
-    // of the scale the pointer is beyond. Top-scale lines count upward from the grid.
-    Long under = 0, target = 0;
-    const bool found = bottom ? SRE_Find_Bot_Scale_LineNum(mouse, NilI, &under)
-                              : SRE_Find_Top_Scale_LineNum(mouse, NilI, &under);
-    if (found) {
-        target = under + 1;
-    } else {
-        cScale* scale = bottom && !mSRpt->SRpt_BotMirrorsTop() ? mSRpt->SRpt_Cur_Bot_Scale()
-                                                               : mSRpt->SRpt_Cur_Top_Scale();
-        const Long count = scale ? scale->Scale_NumLines() : 0;
-        const bool firstEnd = bottom ? mouse.v < mBotHdgsRect.top : mouse.v >= mTopHdgsRect.top;
-        target = firstEnd ? 1 : count + 1;
-    }
-    SRE_Clear_Selection();
-    UNDO_CUR_Util_SEL();
-    std::sort(selected.begin(), selected.end());
-    const Long before =
-        Long(std::count_if(selected.begin(), selected.end(), [&](Long l) { return l < target; }));
-    for (size_t i = 0; i < selected.size(); ++i) {
-        const Long line = selected[i];
-        const Long from = line < target ? line - Long(i) : line;
-        const Long to = std::max<Long>(1, line < target ? target : target - before + Long(i));
-        if (bottom)
-            mSRpt->SRpt_Move_BScaleLine(from, to, false);
-        else
-            mSRpt->SRpt_Move_TScaleLine(from, to, false);
-    }
-    mSRpt->SRpt_VDate_All_SREs(1, 1);
-    const Long first = std::max<Long>(1, target - before);
-    for (size_t i = 0; i < selected.size(); ++i) {
-        const rSelTL l{first + Long(i), 0, 0};
-        if (i == 0)
-            SRE_Sel_Item(selType, 0, l);
-        else
-            SRE_Flag_Item_Sel(selType, true, false, l);
-    }
-    invalidateSelections();
-    SRE_VDate_Menus_For_Sel();
 }
 
 void cVPlnSRE::SRE_Track_SchedCont(Point p, const rSREA& a) {
@@ -335,8 +274,13 @@ void cVPlnSRE::SRE_Cell_Double_Click(const rSelTL&) {
     if (mSelType != 6) return;
     Long line = 0, column = 0;
     if (!SRE_Get_Sel_Cell(6, MaxL, &line, &column)) return;
-    // An image cell would take a picture file here; the view's image cells are not built yet.
-    if (ImageCellSelected()) return;
+    if (ImageCellSelected()) {
+        if (ZOV::cLegacyImage* image = ZOV::cGraphicImportExport::ImportFileIntoImageObject(nullptr, true)) {
+            InsertImageAtRowColumn(image, line, column);
+            image->release();
+        }
+        return;
+    }
     if (DataTypeForColumn(column) != kVPlnSREMouse_HyperlinkData) return;
     UInt file = 0, field = 0, recordFile = 0, record = 0;
     SRE_Get_Column_FileID_FldID(column, &file, &field);

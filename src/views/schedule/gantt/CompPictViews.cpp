@@ -12,6 +12,7 @@
 #include "document/cVPlnDB.h"
 #include "document/items/rSchdlItem.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
+#include "viewengine/font/cFontMgr.h"
 #include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/report/cSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -67,32 +68,74 @@ private:
     cSchedSRE& mEditor;
 };
 
+// The print previews open over editors, by editor.
+std::map<const cVPlnSRE*, ICompPictView*>& CompPictViews_Previews() {
+    static std::map<const cVPlnSRE*, ICompPictView*> previews;
+    return previews;
+}
+
+ICompPictView* CompPictViews_PreviewOf(const cVPlnSRE* editor) {
+    auto& previews = CompPictViews_Previews();
+    const auto found = previews.find(editor);
+    return found == previews.end() ? nullptr : found->second;
+}
+
 class cCompPictViewFinder : public ICompPictViewHost {
 public:
     ICompPictView* CompPict_Find_View(cVPlnDB* db) override {
-        auto* report = db ? dynamic_cast<cSRpt*>(db->VPlnDB_SchedViewModel()) : nullptr;
-        if (!report || report->SRpt_Num_SREs() < 1) return nullptr;
-        auto* editor = dynamic_cast<cSchedSRE*>(report->SRpt_SRE(1));
-        if (!editor || !editor->isShown()) return nullptr;
-        // An editor freed and another made in its place answers through the same object.
-        std::unique_ptr<cSchedCompPictView>& view = mViews[editor];
-        if (!view) view = std::make_unique<cSchedCompPictView>(*editor);
-        return view.get();
+        if (!db) return nullptr;
+        auto* report = dynamic_cast<cSRpt*>(db->VPlnDB_SchedViewModel());
+        auto* editor =
+            report && report->SRpt_Num_SREs() >= 1 ? dynamic_cast<cSchedSRE*>(report->SRpt_SRE(1)) : nullptr;
+        if (editor && editor->isShown()) {
+            // An editor freed and another made in its place answers through the same object.
+            std::unique_ptr<cSchedCompPictView>& view = mViews[editor];
+            if (!view) view = std::make_unique<cSchedCompPictView>(*editor);
+            return view.get();
+        }
+        if (ICompPictView* preview = CompPictViews_PreviewOf(editor)) return preview;
+        // Of the resource view, only its print preview answers.
+        auto* resources = dynamic_cast<cSRpt*>(db->VPlnDB_RsrcViewModel());
+        if (!resources || resources->SRpt_Num_SREs() < 1) return nullptr;
+        return CompPictViews_PreviewOf(dynamic_cast<const cVPlnSRE*>(resources->SRpt_SRE(1)));
     }
 
 private:
     std::map<const cSchedSRE*, std::unique_ptr<cSchedCompPictView>> mViews;
 };
 
+// A legend's text style goes through the application's font manager.
+class cLegendFonts : public ILegendFontHost {
+public:
+    void Legend_FontMgr_Set_TInfo(cFontMgr* fontMgr, const rTInfo& attrs, const cFontMap* map) override {
+        if (fontMgr) fontMgr->FontMgr_Set_TInfo(attrs, map);
+    }
+    bool Legend_FontMgr_Compare_and_Set_TInfo(const rTInfo& change, rTInfo* target, cFontMap* map,
+                                              Int mode) override {
+        return target && cFontMgr::FontMgr_Compare_and_Set_TInfo(change, target, map, mode);
+    }
+};
+
 cCompPictViewFinder* gFinder = nullptr;
+cLegendFonts gLegendFonts;
 
 }  // namespace
 
 void InstallCompPictViewHost() {
     if (!gFinder) gFinder = new cCompPictViewFinder;
     CompPictViewHost_Set(gFinder);
+    LegendFontHost_Set(&gLegendFonts);
 }
 
 void UninstallCompPictViewHost() {
     if (CompPictViewHost_Get() == gFinder) CompPictViewHost_Set(nullptr);
+    if (LegendFontHost_Get() == &gLegendFonts) LegendFontHost_Set(nullptr);
+}
+
+void CompPictViews_Set_PrintPreview(const cVPlnSRE* editor, ICompPictView* view) {
+    if (!editor) return;
+    if (view)
+        CompPictViews_Previews()[editor] = view;
+    else
+        CompPictViews_Previews().erase(editor);
 }

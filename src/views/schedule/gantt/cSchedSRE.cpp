@@ -9,14 +9,6 @@
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
-namespace {
-
-// The view model keeps no outline indent of its own yet: every level moves the main column's
-// text this many pixels to the right.
-constexpr Int kSchedSRE_OutlineIndentPerLevel = 12;
-
-}  // namespace
-
 cSchedSRE::cSchedSRE(IUtilViewHost& host, cVPlnDB* db, cSchedSRpt* report) : cVPlnSRE(host, db, report) {}
 
 cSchedSRE::~cSchedSRE() { DISP_Obj(mCurReLnkTbl); }
@@ -58,7 +50,7 @@ void cSchedSRE::SRE_VDate_TE_Cell_Rect_For_Outline(Long line, Long column, Rect*
         level = buffer->getActivityLevel();
     else
         level = report->SchedSRpt_Activity_Level(line);
-    if (level > 1) r->left = Int(r->left + (level - 1) * kSchedSRE_OutlineIndentPerLevel);
+    if (level > 1) r->left = Int(r->left + (level - 1) * Long(report->VPlnSRpt_OutlineIndent()));
 }
 
 cVPlnSort* cSchedSRE::VPlnSRE_Build_Selection_Sort(Int direction) {

@@ -227,6 +227,10 @@ public:
     void SRE_Set_TInfo(const rTInfo& attrs, Int mask);
     void Util_Set_TInfo(const rTInfo& change, Int styleMode) override { SRE_Set_TInfo(change, styleMode); }
     void SchedSRE_VDate_FontMgr_For_TxtItem(cFontMgr* fontMgr, Long line, UInt item);
+    // A composite picture adds its own attributes; true when the picture was one.
+    bool SchedSRE_VDate_FontMgr_For_ActPict(cFontMgr* fontMgr, Long line, UInt item);
+    // A composite picture takes the change itself; other pictures keep their look.
+    void SchedSRE_Set_ActPict_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask);
     bool SchedSRE_Set_TxtItem_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask);
     bool SchedSRE_Set_ItemTE_TInfo(const rTInfo& attrs, Int mask);
     // With nothing selected a style goes to outline level 1 of the main column's level styles,
@@ -485,6 +489,9 @@ public:
     // -100 composite) at the point, or centred in the timeline. The data is a heap block
     // (NEW_HDL) that the call takes over and disposes of.
     void SchedSRE_Add_Activity_Picture(char* data, Long size, Int kind, Point* where);
+    // Picture import: an activity picture centred in the timeline, and the clipboard's picture.
+    void SRE_Import_Picture(const char* data, Long length, Int itemType) override;
+    void SRE_Import_Picture_Scrap(IPasteboard* pasteboard) override;
     // A new leader from a text block (2) or picture (3), selected, with its setup dialog.
     void SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line);
     // Puts a new leader's free end 20 pixels off the first corner of the item that is in view;

@@ -2,6 +2,7 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "document/buffer/cSchedLRBf.h"
@@ -14,6 +15,7 @@
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/hover/cRezuzuveMon.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/legend/cCompPict.h"
 #include "viewmodel/outline/cColOLPrpMgr.h"
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -183,6 +185,37 @@ void cSchedSRE::SchedSRE_VDate_FontMgr_For_TxtItem(cFontMgr* fontMgr, Long, UInt
     fontMgr->FontMgr_Set_TInfo(TInfo_From_Block(record.textInfo), fontMap());
 }
 
+// The composite picture of a picture item shown on the line; null for any other picture.
+static ZOV::RetainPointer<cCompPict> SchedSREEntry_Composite(cSchedSRE& editor, Int section, Long line,
+                                                             UInt item) {
+    cVPlnDB* db = editor.utilDB();
+    if (!db) return {};
+    Int top = 0, bottom = 0;
+    editor.SRE_Line_TBRect(line, &top, &bottom);
+    rGraphPict g;
+    if (!editor.VPlnSRE_Get_GraphPict(item, section, top, true, &g) || g.kind != kGraphPict_Composite ||
+        !g.data || g.length <= 0)
+        return {};
+    return ZOV::RetainPointer<cCompPict>::Adopt(
+        CompPict_FromID(g.data, g.offset, g.length, db, NilI, nullptr));
+}
+
+bool cSchedSRE::SchedSRE_VDate_FontMgr_For_ActPict(cFontMgr* fontMgr, Long line, UInt item) {
+    cSRpt* report = SRE_SRpt();
+    auto composite = SchedSREEntry_Composite(*this, kSectMain, line, item);
+    if (!composite || !fontMgr || !report) return false;
+    composite->CompPict_VDate_FontMgr(fontMgr, report->SRpt_FontMap());
+    return true;
+}
+
+void cSchedSRE::SchedSRE_Set_ActPict_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask) {
+    cSRpt* report = SRE_SRpt();
+    auto composite = SchedSREEntry_Composite(*this, kSectMain, line, item);
+    if (!composite || !report) return;
+    composite->CompPict_Set_TInfo(attrs, UApp_FontMgr(), report->SRpt_FontMap(), item, mask);
+    invalidate();
+}
+
 void cSchedSRE::VPlnSRE_VDate_FontMgr_Settings() {
     cFontMgr* fontMgr = UApp_FontMgr();
     if (!fontMgr) return;
@@ -198,6 +231,8 @@ void cSchedSRE::VPlnSRE_VDate_FontMgr_Settings() {
         case 8:
             if (l.a == kTextBlocksFile) {
                 SchedSRE_VDate_FontMgr_For_TxtItem(fontMgr, l.line, l.b);
+                textContributed = true;
+            } else if (l.a == kPicturesFile && SchedSRE_VDate_FontMgr_For_ActPict(fontMgr, l.line, l.b)) {
                 textContributed = true;
             }
             break;
@@ -294,7 +329,10 @@ void cSchedSRE::SRE_Set_TInfo(const rTInfo& attrs, Int mask) {
         const rSelTL l = SelTable_Line(table, i);
         switch (SRE_Sel_Type()) {
         case 8:
-            if (l.a == kTextBlocksFile) SchedSRE_Set_TxtItem_TInfo(l.b, l.line, attrs, mask);
+            if (l.a == kTextBlocksFile)
+                SchedSRE_Set_TxtItem_TInfo(l.b, l.line, attrs, mask);
+            else if (l.a == kPicturesFile)
+                SchedSRE_Set_ActPict_TInfo(l.b, l.line, attrs, mask);
             break;
         case 10:
             refresh = SchedSRE_Set_ItemTE_TInfo(attrs, mask) || refresh;

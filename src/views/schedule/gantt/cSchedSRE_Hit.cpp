@@ -14,6 +14,7 @@
 #include "document/links/cLinkStyleTbl.h"
 #include "engine/IEngineDocument.h"
 #include "engine/links/rLink.h"
+#include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -49,8 +50,11 @@ constexpr Int kSchedSREHit_LinkSlop = 5;
 constexpr Int kSchedSREHit_Bars = 1, kSchedSREHit_Texts = 2, kSchedSREHit_Picts = 4;
 
 // The application's preference bits that switch off column (0x80) and row (0x100) resizing.
-// No such preference is kept yet: both kinds of resizing stay on.
-Int SchedSREHit_PrefBits() { return 0; }
+Int SchedSREHit_PrefBits() {
+    ICommandChainHost* host = CommandChainHost_Get();
+    if (!host) return 0;
+    return (host->UApp_Blocks_Column_Resize() ? 0x80 : 0) | (host->UApp_Blocks_Row_Resize() ? 0x100 : 0);
+}
 
 Int SchedSREHit_Clamp16(Long v) { return Int(std::clamp<Long>(v, -32767, 32767)); }
 

@@ -458,3 +458,13 @@ bool cSchedSRE::SchedSRE_ExpComp_Sel(Int operation) {
     db->DB_Flag_Mod(true, nullptr);
     return true;
 }
+
+void cSchedSRE::SRE_Import_Picture(const char* data, Long length, Int itemType) {
+    if (!data || length <= 0) return;
+    char* block = DATA_TO_HDL(data, 0, length);
+    if (block) SchedSRE_Add_Activity_Picture(block, length, itemType, nullptr);
+}
+
+void cSchedSRE::SRE_Import_Picture_Scrap(IPasteboard* pasteboard) {
+    SchedSRE_Paste_PICT_Scrap(true, pasteboard);
+}

@@ -13,8 +13,10 @@
 #include "document/cVPlnDB.h"
 #include "viewengine/grid/cSRECellTE.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/calendar/view/cCalendarView.h"
 #include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
@@ -80,9 +82,14 @@ bool cSchedSRE::Util_Ent_Sel() {
         const Long cellLine = SRE_EditTextLine();
         const bool cell = mSelType == 7 && SRE_Get_Sel_Cell(7, 1, &line, &column);
         SRE_Show_All_Bars_Range();
-        if (cVPlnDB* db = utilDB())
+        if (cVPlnDB* db = utilDB()) {
             if (auto* resources = dynamic_cast<cSRpt*>(db->VPlnDB_RsrcViewModel()))
                 resources->showAllBarsRange();
+            // The calendar view shows the first bar too when the user switches to it.
+            if (cVPlnSRpt* report = VPlnSRpt())
+                if (cCalViewProp* calendar = report->VPlnSRpt_CalViewProp())
+                    cCalendarView::FitRangeToBars(*db, *report, *calendar);
+        }
         if (cell) SRE_TE_Select_Cell(line, column, cellLine, 0, 32000);
     }
     return true;
