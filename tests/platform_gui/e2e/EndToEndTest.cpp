@@ -1,5 +1,5 @@
 // The program end to end, as a user drives it: started on a copy of the sample Project XML file,
-// it shows the sample's bars, Ctrl+P prints it into a PDF file in the documents folder, a duration
+// it shows the sample's bars, Ctrl+P shows the print dialog and Escape cancels it, a duration
 // typed into the Gantt grid moves the activities after it, Ctrl+S saves through the save panel and
 // Ctrl+Q ends the program; started on a damaged copy, it says why it cannot open it. The input is
 // synthesized with xdotool on an X server of the test's own; the saved document is then opened
@@ -169,27 +169,6 @@ std::string Utf8(const cStr& s) {
 bool IsBarBlue(unsigned long p) {
     const int r = int((p >> 16) & 0xFF), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
     return b >= 150 && b - r >= 60 && b - g >= 20;
-}
-
-// How many pixels of a PNG file are of the bars' blue; -1 when it cannot be read.
-long BarPixelsInPNG(const fs::path& path) {
-    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(image);
-        return -1;
-    }
-    cairo_surface_flush(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    long count = 0;
-    for (int y = 0; y < cairo_image_surface_get_height(image); ++y)
-        for (int x = 0; x < cairo_image_surface_get_width(image); ++x) {
-            uint32_t p;
-            std::memcpy(&p, data + y * stride + x * 4, 4);
-            if (IsBarBlue(p & 0xFFFFFF)) ++count;
-        }
-    cairo_surface_destroy(image);
-    return count;
 }
 
 class EndToEnd : public testing::Test {
@@ -398,33 +377,19 @@ TEST_F(EndToEnd, ADurationTypedIntoTheImportedSampleIsSavedAndTheProgramQuits) {
     EXPECT_GE(Screenshot("end-to-end-1", document), 50u) << "the document window is blank";
     EXPECT_GE(ChartBarPixels(document), 500u) << "the chart does not show the sample's bars";
 
-    // 2a: Ctrl+P prints the document into a PDF file named after it in the documents folder and
-    // says so; the first page shows bars.
+    // 2a: Ctrl+P shows the desktop's print dialog over the document; Escape cancels it and
+    // nothing is printed (printing to a file through the dialog is the program_print test's).
     const fs::path pdf = mFolder.path() / "home" / "Documents" / "office-move.pdf";
     ASSERT_TRUE(Xdotool({"key", "ctrl+p"}));
-    const bool printed = PollUntil([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }, kStepSeconds);
-    ASSERT_TRUE(printed) << "Ctrl+P wrote no " << pdf << "; the program:\n" << ProgramOutput();
-    const unsigned long told = WaitForOtherWindow(document, 100, 50, kStepSeconds);
-    ASSERT_NE(told, 0u) << "the print does not say where the PDF file went";
-    WaitForPaint(told);
-    Screenshot("end-to-end-print-alert", told);
-    ASSERT_TRUE(Focus(told));
-    ASSERT_TRUE(Xdotool({"key", "Return"}));
+    const unsigned long dialog = WaitForOtherWindow(document, 100, 50, kStepSeconds);
+    ASSERT_NE(dialog, 0u) << "Ctrl+P shows no print dialog; the program:\n" << ProgramOutput();
+    WaitForPaint(dialog);
+    Screenshot("end-to-end-print-dialog", dialog);
+    ASSERT_TRUE(Focus(dialog));
+    ASSERT_TRUE(Xdotool({"key", "Escape"}));
     ASSERT_TRUE(PollUntil([&] { return WaitForOtherWindow(document, 100, 50, 0) == 0; }, kStepSeconds))
-        << "the print's alert does not close";
-    {
-        const fs::path page = mFolder.path() / "print-page";
-        Child render;
-        ASSERT_TRUE(render.Start({"pdftoppm", "-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile",
-                                  pdf.string(), page.string()},
-                                 mFolder.path() / "pdftoppm.out", mFolder.path()));
-        ASSERT_TRUE(render.Wait(kStepSeconds));
-        ASSERT_EQ(render.Status(), 0) << ReadFile(mFolder.path() / "pdftoppm.out");
-        fs::copy_file(page.string() + ".png",
-                      std::string(VANTREL_SCREENSHOT_DIR) + "/end-to-end-print-page.png",
-                      fs::copy_options::overwrite_existing);
-        EXPECT_GE(BarPixelsInPNG(page.string() + ".png"), 100) << "the printed page shows no bar";
-    }
+        << "the print dialog does not close on Escape";
+    EXPECT_FALSE(fs::exists(pdf)) << "a cancelled print wrote " << pdf;
     ASSERT_TRUE(Focus(document));
 
     // 3: a click opens the editor of line 1's name; Return moves it down a line at a time, with
