@@ -1,11 +1,13 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
+#include "core/obj/RetainPointer.h"
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/format/cFormatSchedule.h"
 #include "dialogs/prefs/cBaseline.h"
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cExportPicture.h"
 #include "dialogs/prefs/cFindReplace.h"
+#include "dialogs/prefs/cFormatLegend.h"
 #include "dialogs/prefs/cGoToRow.h"
 #include "dialogs/prefs/cHeaderFooter.h"
 #include "dialogs/prefs/cImportData.h"
@@ -25,12 +27,15 @@
 #include "graphics/exchange/IPictureExchangeHost.h"
 #include "scripting/dialogs/cQwikStepsSetup.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/legend/cLegend.h"
 #include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/preview/cPrintPreviewUtil.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
+#include "views/schedule/graphics/GraphRecords.h"
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -57,6 +62,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kExportPicture:
     case eViewDialog::kInsertPicture:
     case eViewDialog::kFormatSchedule:
+    case eViewDialog::kFormatLegend:
         return true;
     // The page setup is the desktop's, where there is one.
     case eViewDialog::kPageSetup: {
@@ -215,4 +221,27 @@ bool cScheduleDialogsDispatcher::ShowFormatSchedule(cUtil& view, Int page) {
     if (!editor) return false;
     cFormatSchedule::Show(editor, cFormatSchedule::DialogMode(page >= 1 && page <= 4 ? page : 1));
     return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowFormatLegend(cUtil& view, Int mode) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    cVPlnDB* document = editor ? editor->utilDB() : nullptr;
+    if (!document || editor->VPlnSRE_Get_Selected_Item_Type() != 5) return false;
+    const rSelTL selected = SelTable_Line(editor->SRE_SelTbl(), 1);
+    Int top = 0, bottom = 0;
+    editor->SRE_Line_TBRect(selected.line, &top, &bottom);
+    rGraphPict picture;
+    if (!editor->VPlnSRE_Get_GraphPict(UInt(selected.b), cSRE::kSectMain, top, true, &picture) ||
+        picture.kind != kGraphPict_Composite || !picture.data || picture.length <= 0)
+        return false;
+    auto legend = ZOV::RetainPointer<cCompPict>::Adopt(
+        CompPict_FromID(picture.data, picture.offset, picture.length, document, NilI, nullptr));
+    auto* asLegend = dynamic_cast<cLegend*>(legend.get());
+    if (!asLegend) return false;
+    // The item's record, without the view's own answer that opens no dialog.
+    asLegend->cCompPict::CompPict_Format(UInt(selected.b), mode);
+    const bool ok =
+        cFormatLegend::Show(asLegend, view, mode == 2 ? cFormatLegend::kFont : cFormatLegend::kDisplay);
+    if (!ok) asLegend->CompPict_VDate_For_Inited();
+    return ok;
 }

@@ -37,4 +37,6 @@ public:
     // From a print preview the picture goes on its current page, else into the view.
     bool ShowInsertPicture(cUtil& view) override;
     bool ShowFormatSchedule(cUtil& view, Int page) override;
+    // The legend selected in a schedule editor; mode 2 opens on the Font page.
+    bool ShowFormatLegend(cUtil& view, Int mode) override;
 };

@@ -25,7 +25,7 @@ public:
     cVPlnSRpt* resourceViewModel = nullptr;
 
     bool ShowFormatItem(cUtil&, Int page) override { return Log("formatItem " + std::to_string(page)); }
-    bool ShowFormatLegend(cUtil&) override { return Log("formatLegend"); }
+    bool ShowFormatLegend(cUtil&, Int) override { return Log("formatLegend"); }
     bool ShowLinkSetup(cUtil&, cLinkStyleTbl* styles, Int page) override {
         return Log(std::string("linkSetup ") + (styles ? "styles " : "none ") + std::to_string(page));
     }

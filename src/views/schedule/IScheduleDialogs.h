@@ -88,8 +88,9 @@ public:
 
     // The item format dialog on a page (1 the first), for the view's selected items.
     virtual bool ShowFormatItem(cUtil& view, Int page) = 0;
-    // The legend's own format dialog, for the one legend selected.
-    virtual bool ShowFormatLegend(cUtil& view) = 0;
+    // The legend's own format dialog, for the one legend selected; mode 2 opens it on its Font
+    // page, any other on its Lines page.
+    virtual bool ShowFormatLegend(cUtil& view, Int mode) = 0;
     // The link format dialog over the view model's link styles on a page (NilI: its default, 2).
     virtual bool ShowLinkSetup(cUtil& view, cLinkStyleTbl* styles, Int page) = 0;
     // The schedule format dialog on a page: 1 display, 2 range, 3 datelines, 4 gridlines.

@@ -13,7 +13,7 @@ bool cLoggedScheduleDialogs::ShowFormatItem(cUtil&, Int page) {
     W_Bug("dialog not available, answered as cancelled: format item, page", page);
     return false;
 }
-bool cLoggedScheduleDialogs::ShowFormatLegend(cUtil&) {
+bool cLoggedScheduleDialogs::ShowFormatLegend(cUtil&, Int) {
     return LoggedScheduleDialogs_Cancelled("format legend");
 }
 bool cLoggedScheduleDialogs::ShowLinkSetup(cUtil&, cLinkStyleTbl*, Int page) {

@@ -8,7 +8,7 @@ class cLoggedScheduleDialogs : public IScheduleDialogs {
 public:
     bool Dialog_Built(eViewDialog) const override { return false; }
     bool ShowFormatItem(cUtil& view, Int page) override;
-    bool ShowFormatLegend(cUtil& view) override;
+    bool ShowFormatLegend(cUtil& view, Int mode) override;
     bool ShowLinkSetup(cUtil& view, cLinkStyleTbl* styles, Int page) override;
     bool ShowFormatSchedule(cUtil& view, Int page) override;
     bool ShowLayoutEdit(cUtil& view, Int mode) override;

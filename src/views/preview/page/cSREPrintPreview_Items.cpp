@@ -490,7 +490,7 @@ void cSREPrintPreview::VPlnPgE_Select_All() {
 
 void cSREPrintPreview::formatItem(int kind) {
     if (VPlnPgE_Get_Selected_Item_Type() == 3) {
-        ScheduleDialogs().ShowFormatLegend(*this);
+        ScheduleDialogs().ShowFormatLegend(*this, kind == 2 ? 2 : 1);
         return;
     }
     ScheduleDialogs().ShowFormatItem(*this, Int(kind));

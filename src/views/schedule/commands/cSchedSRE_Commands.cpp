@@ -332,7 +332,7 @@ void cSchedSRE::insertPicture(bool& checked, bool& enabled, void* argument) cons
 
 void cSchedSRE::formatItem(Int page) {
     if (VPlnSRE_Get_Selected_Item_Type() == 5) {
-        ScheduleDialogs().ShowFormatLegend(*this);
+        ScheduleDialogs().ShowFormatLegend(*this, page == 2 ? 2 : 1);
         return;
     }
     ScheduleDialogs().ShowFormatItem(*this, page);
