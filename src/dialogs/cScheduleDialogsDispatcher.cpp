@@ -1,6 +1,7 @@
 #include "dialogs/cScheduleDialogsDispatcher.h"
 
 #include "core/obj/RetainPointer.h"
+#include "database/db/rValue.h"
 #include "dialogs/format/cFormatBarStyles.h"
 #include "dialogs/format/cFormatSchedule.h"
 #include "dialogs/prefs/cBaseline.h"
@@ -31,11 +32,16 @@
 #include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/preview/cPrintPreviewUtil.h"
+#include "views/preview/page/cSREPrintPreview.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
-#include "views/schedule/graphics/GraphRecords.h"
+
+namespace {
+// The data block of a composite picture in its pictures record.
+constexpr UInt kScheduleDialogs_PictureDataFld = 5;
+}  // namespace
 
 bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     switch (dialog) {
@@ -224,22 +230,26 @@ bool cScheduleDialogsDispatcher::ShowFormatSchedule(cUtil& view, Int page) {
 }
 
 bool cScheduleDialogsDispatcher::ShowFormatLegend(cUtil& view, Int mode) {
-    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
-    cVPlnDB* document = editor ? editor->utilDB() : nullptr;
-    if (!document || editor->VPlnSRE_Get_Selected_Item_Type() != 5) return false;
-    const rSelTL selected = SelTable_Line(editor->SRE_SelTbl(), 1);
-    Int top = 0, bottom = 0;
-    editor->SRE_Line_TBRect(selected.line, &top, &bottom);
-    rGraphPict picture;
-    if (!editor->VPlnSRE_Get_GraphPict(UInt(selected.b), cSRE::kSectMain, top, true, &picture) ||
-        picture.kind != kGraphPict_Composite || !picture.data || picture.length <= 0)
-        return false;
+    // The one legend selected in a schedule editor or in its print preview.
+    cVPlnDB* document = view.utilDB();
+    UInt record = 0;
+    if (auto* preview = dynamic_cast<cSREPrintPreview*>(&view)) {
+        if (preview->VPlnPgE_Get_Selected_Item_Type() == 3) record = preview->VPlnPgE_Sel_Line(1).mItem;
+    } else if (auto* editor = dynamic_cast<cVPlnSRE*>(&view)) {
+        if (editor->VPlnSRE_Get_Selected_Item_Type() == 5)
+            record = UInt(SelTable_Line(editor->SRE_SelTbl(), 1).b);
+    }
+    if (!document || record == 0) return false;
+    rValue stored;
+    document->DB_Get_Value(kPicturesFile, kPicturesFile, kScheduleDialogs_PictureDataFld, record, false,
+                           stored);
+    if (stored.empty()) return false;
     auto legend = ZOV::RetainPointer<cCompPict>::Adopt(
-        CompPict_FromID(picture.data, picture.offset, picture.length, document, NilI, nullptr));
+        CompPict_FromID(stored.bytes(), 0, Long(stored.size), document, NilI, nullptr));
     auto* asLegend = dynamic_cast<cLegend*>(legend.get());
     if (!asLegend) return false;
     // The item's record, without the view's own answer that opens no dialog.
-    asLegend->cCompPict::CompPict_Format(UInt(selected.b), mode);
+    asLegend->cCompPict::CompPict_Format(record, mode);
     const bool ok =
         cFormatLegend::Show(asLegend, view, mode == 2 ? cFormatLegend::kFont : cFormatLegend::kDisplay);
     if (!ok) asLegend->CompPict_VDate_For_Inited();

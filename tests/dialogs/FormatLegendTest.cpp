@@ -11,12 +11,16 @@
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/prefs/cFormatLegend.h"
 #include "document/items/rSchdlItem.h"
+#include "support/PdfPrintScope.h"
 #include "ui/control/cBarPopUp.h"
+#include "ui/control/cControlGroup.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/control/cTab.h"
 #include "ui/list/cListView.h"
+#include "viewengine/command/CommandHandler.h"
 #include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/legend/cLegend.h"
+#include "views/preview/page/cSREPrintPreview.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/gantt/CompPictViews.h"
 
@@ -36,6 +40,10 @@ protected:
     }
     void TearDown() override {
         mBackend.ClearScript();
+        if (preview) {
+            preview->Util_Show(false);
+            preview->release();
+        }
         UninstallCompPictViewHost();
         UninstallDialogsHosts();
         ViewDialogsTest::TearDown();
@@ -81,6 +89,38 @@ protected:
         spin->SetInteger(value);
         spin->HandleEvent(spin, VADIZ::kMsgSpinBoxModified, id, nullptr);
     }
+
+    cSREPrintPreview* Preview() {
+        Rect paper{}, page{};
+        EXPECT_TRUE(gantt->report->SRpt_Get_Paper_Page_Rects(&paper, &page, nullptr));
+        preview = new cSREPrintPreview(*schedule, paper, page, page);
+        EXPECT_TRUE(preview->PgE_Build_PgBreaks());
+        preview->Util_Show(true);
+        return preview;
+    }
+    // Runs the dialog that the command opens, the steps, then the button.
+    void RunCommand(const std::function<void()>& command,
+                    const std::function<void(cFormatLegend&, cDialogWindow*)>& steps, ULong button) {
+        bool ran = false;
+        Then([&, button] {
+            cFormatLegend* d = cFormatLegend::Shown();
+            ASSERT_NE(d, nullptr);
+            ran = true;
+            steps(*d, WindowOf(d));
+            Press(WindowOf(d), button);
+        });
+        command();
+        mBackend.ClearScript();
+        EXPECT_TRUE(ran);
+    }
+    static void ChooseRadio(cDialogWindow* w, ULong group, ULong radio) {
+        auto* g = Pane<VADIZ::cControlGroup>(w, group);
+        ASSERT_NE(g, nullptr) << group;
+        g->SetControlValue(Long(radio));
+        g->HandleEvent(g, VADIZ::kMsgControlGroupClick, group, nullptr);
+    }
+
+    cSREPrintPreview* preview = nullptr;
 
     // Opens the selected legend's dialog through the views' seam, runs the steps, then the button.
     bool Run(Int mode, const std::function<void(cFormatLegend&, cDialogWindow*)>& steps, ULong button) {
@@ -218,6 +258,26 @@ TEST_F(FormatLegendDialog, ThePageRangeStaysInOrderAndNeverBelowOne) {
         EXPECT_EQ(item.header.value50, c.wantFrom);
         EXPECT_EQ(item.header.value52, c.wantTo);
     }
+}
+
+// Insert Legend on a print preview opens the new legend's dialog there; "the current page only"
+// stores the one-page mark and a page.
+TEST_F(FormatLegendDialog, OnAPrintPreviewTheLegendCanBeKeptToTheCurrentPage) {
+    testsupport::PdfPrintScope print{"vantrel-format-legend"};
+    cSREPrintPreview* page = Preview();
+    RunCommand([&] { page->executeCommand(CommandID("InLe"), nullptr); },
+               [&](cFormatLegend& d, cDialogWindow* w) {
+                   EXPECT_TRUE(d.FromPrintPreview());
+                   ChooseRadio(w, cFormatLegend::kPagesGroup, cFormatLegend::kCurrentPage);
+                   EXPECT_EQ(d.PagesChoice(), 2);
+                   // The range fields wait for a range of pages.
+                   EXPECT_FALSE(Pane<VADIZ::cSpinBox>(w, cFormatLegend::kFromSpin)->IsEnabled());
+               },
+               kOk);
+    ASSERT_EQ(page->VPlnPgE_Get_Selected_Item_Type(), 3);
+    const rPictItem item = Item(page->VPlnPgE_Sel_Line(1).mItem);
+    EXPECT_EQ(item.header.value50, -2);
+    EXPECT_GE(item.header.value52, 1);
 }
 
 }  // namespace
