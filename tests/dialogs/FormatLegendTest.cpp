@@ -14,9 +14,12 @@
 #include "support/PdfPrintScope.h"
 #include "ui/control/cBarPopUp.h"
 #include "ui/control/cControlGroup.h"
+#include "ui/control/cPopUpMenu.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/control/cTab.h"
 #include "ui/list/cListView.h"
+#include "ui/panel/cCommonTextAttributes.h"
+#include "ui/panel/cCommonView.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/legend/cLegend.h"
@@ -195,7 +198,7 @@ TEST_F(FormatLegendDialog, ANewLegendShowsOneEmptyLineAndChoosingAStyleAddsASeco
 }
 
 // A stored line with component 7 shows as component 1 and goes back as 1; the format-font
-// command opens the dialog on its Font page.
+// command opens the dialog on its Font page, which edits the title's and the labels' text apart.
 TEST_F(FormatLegendDialog, AStoredComponentOutOfRangeReadsAsOneAndTheFontCommandOpensTheFontPage) {
     const UInt record = NewLegend();
     const UInt style = AStyle();
@@ -215,6 +218,22 @@ TEST_F(FormatLegendDialog, AStoredComponentOutOfRangeReadsAsOneAndTheFontCommand
             EXPECT_EQ(tab->GetControlValue(), 2);
             ASSERT_EQ(d.Lines().size(), 2u);
             EXPECT_EQ(d.Lines()[0].component, cFormatLegend::kBar);
+            // A size set on the title's panel reaches the title only; the labels then show theirs.
+            auto* view = Pane<VADIZ::cCommonView>(w, cFormatLegend::kTextPanel);
+            auto* panel =
+                view ? dynamic_cast<VADIZ::cCommonTextAttributesHelper*>(view->GetPaneHelper()) : nullptr;
+            ASSERT_NE(panel, nullptr);
+            const Int labels = d.mLineTextInfo.size;
+            const Int title = labels == 31 ? 33 : 31;
+            panel->mTInfo.size = title;
+            d.mFontTab->HandleCommonViewModified(view, cFormatLegend::kTextPanel);
+            EXPECT_EQ(d.mTitleTextInfo.size, title);
+            EXPECT_EQ(d.mLineTextInfo.size, labels);
+            auto* which = Pane<VADIZ::cPopUpMenu>(w, cFormatLegend::kWhichFontPopUp);
+            ASSERT_NE(which, nullptr);
+            which->SetControlValue(2);
+            which->HandleEvent(which, VADIZ::kMsgPopUpMenuClick, cFormatLegend::kWhichFontPopUp, nullptr);
+            EXPECT_EQ(panel->mTInfo.size, labels);
         },
         kOk);
     EXPECT_TRUE(ok);
