@@ -1,11 +1,15 @@
 // The composite pictures find the shown Gantt view of their document and make their items there.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/obj/RetainPointer.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/items/rSchdlItem.h"
+#include "graphics/quartz/QuartzDrawingContext.h"
 #include "support/GanttFixture.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewmodel/legend/ILegendHosts.h"
@@ -14,8 +18,24 @@
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/gantt/CompPictViews.h"
 #include "views/schedule/gantt/cSchedSRE.h"
+#include "views/schedule/graphics/GraphItems.h"
+#include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
+
+// A screen context without a surface that writes down the texts drawn on it.
+class TextRecorder : public ZOV::ScreenQuartzDrawingContext {
+public:
+    TextRecorder()
+        : ZOV::ScreenQuartzDrawingContext(nullptr, ZOV::Rectangle(0, 0, 400, 200), nullptr, nullptr) {}
+    void drawStringLineWithAlignment(const cStr& text, const ZOV::Rectangle&, ZOV::HorizontalAlignment,
+                                     ZOV::VerticalAlignment) const override {
+        std::string utf8;
+        text.Str_Get_UTF8string(utf8);
+        texts.push_back(utf8);
+    }
+    mutable std::vector<std::string> texts;
+};
 
 // A new legend becomes a composite picture item of the shown view; with the view hidden it has
 // nowhere to go.
@@ -53,6 +73,31 @@ ZOV::RetainPointer<cLegend> CompPictViewsTest_Stored(cVPlnDB* doc, UInt record) 
     auto* legend = dynamic_cast<cLegend*>(pict);
     if (!legend && pict) pict->release();
     return ZOV::RetainPointer<cLegend>::Adopt(legend);
+}
+
+// A legend's picture item draws the legend (its title) inside its border, wherever the item is
+// drawn (the Gantt view, a print preview's page); before, its content stayed blank.
+TEST(CompPictViewsTest, ALegendsPictureItemDrawsTheLegend) {
+    GanttFixture f(viewstest::NewDocument, viewstest::CloseDocument);
+    f.BuildABC();
+    InstallCompPictViewHost();
+    if (!f.editor->isShown()) f.editor->Util_Show(false);
+    auto* legend = new cLegend(f.doc);
+    legend->CompPict_New();
+    legend->release();
+    UninstallCompPictViewHost();
+    const UInt id = f.doc->DB_File(kPicturesFile)->File_Highest_RecID();
+    rValue stored;
+    f.doc->DB_Get_Value(kPicturesFile, kPicturesFile, 5, id, false, stored);
+    ASSERT_FALSE(stored.empty());
+    rGraphPict pict;
+    pict.kind = kGraphPict_Composite;
+    pict.rect = Rect{10, 10, 70, 210};
+    pict.data = stored.bytes();
+    pict.length = Long(stored.size);
+    TextRecorder recorder;
+    DRAW_GRAPH_PICT(recorder, &pict, Rect{0, 0, 80, 220}, f.doc);
+    EXPECT_EQ(recorder.texts, std::vector<std::string>{"Legend"}) << "the legend's title is drawn";
 }
 
 // A selected legend takes a text style from the Format menu into its lines' attributes and

@@ -4,14 +4,17 @@
 #include <cstring>
 
 #include "core/geom/Geometry.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/rTInfo.h"
 #include "database/field/rEInfo.h"
+#include "document/cVPlnDB.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/overlay/SelectionOverlay.h"
 #include "viewengine/text/TextAttributes.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/legend/cCompPict.h"
 
 namespace {
 
@@ -111,7 +114,7 @@ void MAP_GRAPH_PICT(rGraphPict* pict, Rect from, Rect to) {
     pict->rect = mapped;
 }
 
-void DRAW_GRAPH_PICT(ZOV::DrawingContext& ctx, rGraphPict* pict, const Rect& clip, cDB*) {
+void DRAW_GRAPH_PICT(ZOV::DrawingContext& ctx, rGraphPict* pict, const Rect& clip, cDB* db) {
     if (!pict) return;
     ZOV::TextLayoutManager::StateSaver saver(ctx);
     Rect c = clip;
@@ -131,8 +134,12 @@ void DRAW_GRAPH_PICT(ZOV::DrawingContext& ctx, rGraphPict* pict, const Rect& cli
             // Measured by the views, not drawn here.
             break;
         case kGraphPict_Composite:
-            // A composite picture object is made by the views that own legends; without one
-            // the content stays blank.
+            // A legend or the like: an object is made from the data for this drawing; data
+            // that makes none leaves the content blank.
+            if (auto* document = dynamic_cast<cVPlnDB*>(db))
+                if (auto composite = ZOV::RetainPointer<cCompPict>::Adopt(
+                        CompPict_FromID(pict->data, pict->offset, pict->length, document, NilI, nullptr)))
+                    composite->CompPict_Draw(ctx, content, c);
             break;
         default:
             DRAW_BROKEN_PICTURE(ctx, content);
