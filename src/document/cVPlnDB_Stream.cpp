@@ -328,6 +328,8 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     }
     // A project calendar whose first standard day has no shift gets the working day 8:00-17:00.
     bool calendarChanged = false;
+    // Whether the whole schedule was calculated after the conversion.
+    bool calculated = false;
     if (mCalendars.hasWorkCalendar(mCalendars.getProjectCalendarId())) {
         cWrkCal* project = mCalendars.getWorkCalendar(mCalendars.getProjectCalendarId());
         rWrkDay first = project->getStandardDay(0, false);
@@ -461,6 +463,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
             sched->calculateColumnSummaries();
             sched->calculateGraphSummaries();
             sched->clearModifiedValuesTable();
+            calculated = true;
         }
     }
 
@@ -522,6 +525,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
             sched->setCurrentBarStyleId(UInt(mDefaultBarStyleId));
     }
     if (calendarChanged) {
+        calculated = false;
         W_Bug("The project calendar's first standard day had no shift: 8:00-17:00 given");
         if (sched) sched->projectCalendarChanged(getProjectWorkCalendar(kThisFileGUID));
     }
@@ -529,7 +533,8 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         rowIds->CalcFld_Evaluate_All_Records();
 
     // The summaries were read with the document: only the rows the pass changes are rolled up.
-    if (sched) {
+    // A converted document was calculated whole above, and nothing since changes its schedule.
+    if (sched && !calculated) {
         sched->calculateSchedule();
         sched->calculateSummaryBars(false);
         sched->calculateCriticalPath();

@@ -158,6 +158,29 @@ Int Collate(const char* a, Long aUnits, const char* b, Long bUnits, bool ignoreC
     return 2;
 }
 
+bool CollationKey(const char* a, Long aUnits, bool ignoreCase, std::string& key) {
+    const Collators& cs = TheCollators();
+    if (!cs.Ready() || aUnits < 0) return false;
+    std::u16string ua(size_t(aUnits), u'\0');
+    if (aUnits > 0) std::memcpy(ua.data(), a, size_t(aUnits) * 2);
+    if (!Fold(cs, ua, ignoreCase)) return false;
+    const auto* units = reinterpret_cast<const UChar*>(ua.data());
+    uint8_t small[256];
+    int32_t need = ucol_getSortKey(cs.tertiary, units, int32_t(ua.size()), small, int32_t(sizeof small));
+    if (need <= 0) return false;
+    if (need <= int32_t(sizeof small)) {
+        key.assign(reinterpret_cast<const char*>(small), size_t(need));
+        return true;
+    }
+    std::string big(size_t(need), '\0');
+    need =
+        ucol_getSortKey(cs.tertiary, units, int32_t(ua.size()), reinterpret_cast<uint8_t*>(big.data()), need);
+    if (need <= 0) return false;
+    big.resize(size_t(need));
+    key.swap(big);
+    return true;
+}
+
 std::string LongText(Long n) {
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, n);

@@ -603,6 +603,19 @@ Int cStr::Str_Cmp(const cStr* other) const {
     return Str_nCmp(other, std::max(mLength, other ? other->mLength : 0));
 }
 
+bool cStr::Str_Equality_Key(std::string& key) const {
+    // Empty strings equal each other only; a text that folds to nothing is not empty.
+    if (Str_Empty()) {
+        key = "E";
+        return true;
+    }
+    if (mKind != kKindUTF16) return false;
+    std::string sortKey;
+    if (!StrInternal::CollationKey(Str_Get_DataPtr(), mLength, false, sortKey)) return false;
+    key = "K" + sortKey;
+    return true;
+}
+
 Int cStr::Str_Cmp(const char* text) const {
     cStr t(text);
     return Str_Cmp(&t);

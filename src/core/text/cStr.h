@@ -133,6 +133,9 @@ public:
     static bool Str_EqualStrings(const cStr* a, const cStr* b);
     Int Str_nCmp(const cStr* other, Long n) const;
     Int Str_Cmp(const cStr* other) const;
+    // A key that two strings share exactly when Str_Cmp finds them equal, for looking a name up
+    // among many; false when the string can equal none (not UTF-16, or no collation).
+    bool Str_Equality_Key(std::string& key) const;
     Int Str_Cmp(const char* text) const;
     Int Str_niCmp(const cStr* other, Long n) const;
     Int Str_iCmp(const cStr* other) const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "core/log/W_Bug.h"
 #include "core/number/cNumLib.h"
@@ -204,6 +205,29 @@ bool V9_NameTaken(cFileObj* file, const cStr& name) {
     return false;
 }
 
+// The names of a file's fields, as the name comparison sees them: a conversion adds hundreds of
+// fields and looks each new name up, which compared against every name would cost a quadratic
+// number of collations.
+class V9_FieldNames {
+public:
+    explicit V9_FieldNames(cFileObj* file) : mFile(file) {
+        for (Long p = 1; p <= file->File_NumFldPositions(); ++p)
+            if (cFld* f = file->File_Fld(file->File_Fld_ID(p))) add(f->Fld_Name());
+    }
+    bool taken(const cStr& name) const {
+        std::string key;
+        return name.Str_Equality_Key(key) ? mKeys.count(key) != 0 : V9_NameTaken(mFile, name);
+    }
+    void add(const cStr& name) {
+        std::string key;
+        if (name.Str_Equality_Key(key)) mKeys.insert(std::move(key));
+    }
+
+private:
+    cFileObj* mFile;
+    std::unordered_set<std::string> mKeys;
+};
+
 // Adds the table's fields that the file lacks; the bars, activities and resources files get
 // names no other field of theirs bears ("Name 1", "Name 2", ...). The ids added are appended.
 template <size_t N>
@@ -212,12 +236,14 @@ void V9_Build_Fields(cVPlnDB& doc, UInt fileId, const rV9Fld (&table)[N],
     cFileObj* file = doc.DB_File(fileId);
     if (!file) return;
     const bool unique = fileId == 1 || fileId == 4 || fileId == 7;
+    std::unique_ptr<V9_FieldNames> names;
+    if (unique) names = std::make_unique<V9_FieldNames>(file);
     for (const rV9Fld& line : table) {
         for (UInt id = line.first; id <= line.last; ++id) {
             if (file->File_Fld(id)) continue;
             const cStr base(V9_NameCollection(fileId), id, cStr::kXMLStrings);
             cStr name(base);
-            for (Long n = 1; unique && V9_NameTaken(file, name); ++n) {
+            for (Long n = 1; unique && names->taken(name); ++n) {
                 name = base;
                 name.Str_Cat(std::wstring(L" ") + std::to_wstring(n));
             }
@@ -229,6 +255,7 @@ void V9_Build_Fields(cVPlnDB& doc, UInt fileId, const rV9Fld (&table)[N],
                 field->release();
                 continue;
             }
+            if (names) names->add(field->Fld_Name());
             if (added && line.reportable) added->push_back(id);
         }
     }
@@ -347,13 +374,14 @@ void V9_Build_Custom_Range(cVPlnDB& doc, UInt fileId, UInt first, UInt last, tV9
                            const VADIZ::cDialogStrings& names, std::vector<UInt>& added) {
     cFileObj* file = doc.DB_File(fileId);
     if (!file) return;
+    V9_FieldNames taken(file);
     for (Int id = Int(first); id <= Int(last); ++id) {
         if (file->File_Fld(id)) continue;
         cStr base;
         base.Str_Cat(names.GetString(id));
         cStr name(base);
         Long tried = 0;
-        for (Long n = 1; V9_NameTaken(file, name); ++n) {
+        for (Long n = 1; taken.taken(name); ++n) {
             name = base;
             name.Str_Cat(std::wstring(L" ") + std::to_wstring(n));
             tried = n;
@@ -365,6 +393,7 @@ void V9_Build_Custom_Range(cVPlnDB& doc, UInt fileId, UInt first, UInt last, tV9
             field->release();
             continue;
         }
+        taken.add(field->Fld_Name());
         field->Fld_Set_Default_Name(&base);
         added.push_back(UInt(id));
     }

@@ -188,6 +188,29 @@ TEST(Str, ComparisonIgnoresOnlyCompositionWidthDiacriticsAndCase) {
     EXPECT_EQ(accented.Str_Compare(&plain, true), -1);
 }
 
+// Names are looked up by key among many: two strings share a key exactly when Str_Cmp finds
+// them equal.
+TEST(Str, EqualityKeysAgreeWithTheComparison) {
+    const char16_t* texts[] = {u"",          u"\u0301", u"abc",        u"ABC",         u"\uFF41\uFF42\uFF43",
+                               u"caf\u00e9", u"cafe",   u"cafe\u0301", u"Stra\u00DFe", u"Strasse",
+                               u"\uFB01",    u"fi",     u"a-b",        u"ab",          u"\u3042",
+                               u"\u30A2",    u"\uFF71", u"Name 1",     u"Name 10",     u"Name1"};
+    for (const char16_t* a : texts)
+        for (const char16_t* b : texts) {
+            cStr x(a), y(b);
+            std::string kx, ky;
+            ASSERT_TRUE(x.Str_Equality_Key(kx));
+            ASSERT_TRUE(y.Str_Equality_Key(ky));
+            EXPECT_EQ(kx == ky, x.Str_Cmp(&y) == 0) << x.Str_Length() << " against " << y.Str_Length();
+        }
+    // 8-bit text equals nothing, so it has no key.
+    char bytes[] = {'x'};
+    cStr narrow;
+    narrow.Str_Reference_Data(cStr::kKind8Bit, bytes, 0, 1);
+    std::string key;
+    EXPECT_FALSE(narrow.Str_Equality_Key(key));
+}
+
 TEST(Str, ComparisonEmptyAndNullCases) {
     cStr empty, x(u"x");
     EXPECT_EQ(empty.Str_nCmp(nullptr, 5), 0);

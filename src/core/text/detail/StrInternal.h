@@ -20,6 +20,9 @@ std::u16string WidenedUnits(const cStr* s);
 
 // Root collation, insensitive to composition, width and diacritics; 2 when it cannot be made.
 Int Collate(const char* a, Long aUnits, const char* b, Long bUnits, bool ignoreCase);
+// The sort key of that collation: equal keys for exactly the texts Collate finds equal; false
+// when it cannot be made.
+bool CollationKey(const char* a, Long aUnits, bool ignoreCase, std::string& key);
 
 // Number texts of the plain C locale.
 std::string LongText(Long n);
