@@ -49,6 +49,12 @@ std::wstring LinkInfoWide(const cStr& s) {
 
 std::wstring LinkInfoNumber(Long n) { return n == 0 || n == NilL ? std::wstring() : std::to_wstring(n); }
 
+// The bar's number as the form keeps it, in 16 bits; 0 when it has none.
+UInt LinkInfoBarNumber(cVPlnDB* db, UInt bar) {
+    const Long n = db->DB_Get_Long(kBarsFile, kBarsFile, kLinkInfoBarNumberFld, bar);
+    return n == NilL ? 0 : UInt(n);
+}
+
 template <class T>
 void LinkInfoBind(T*& member, cPane* pane, const char* name) {
     member = dynamic_cast<T*>(pane);
@@ -102,7 +108,7 @@ cLinkInfo::cLinkInfo(cSchedSRE* view, UInt activity, UInt bar, UInt position)
     if (!mDB)
         throw cZOVException("cLinkInfo::cLinkInfo: the view's cVPlnDB is NULL", kLinkInfoSource, __LINE__);
     mPredRow = mDB->getRowID(activity);
-    mPredBarNumber = UInt(mDB->DB_Get_Long(kBarsFile, kBarsFile, kLinkInfoBarNumberFld, bar));
+    mPredBarNumber = LinkInfoBarNumber(mDB, bar);
 
     SuccessorsTable successors;
     mDB->getSuccessorsTable(bar, successors);
@@ -115,7 +121,7 @@ cLinkInfo::cLinkInfo(cSchedSRE* view, UInt activity, UInt bar, UInt position)
     mDuration = line.link.duration;
     if (mSuccBar == 0) return;
     mDB->getBarActivityID(mSuccBar, mSuccActivity);
-    mSuccBarNumber = UInt(mDB->DB_Get_Long(kBarsFile, kBarsFile, kLinkInfoBarNumberFld, mSuccBar));
+    mSuccBarNumber = LinkInfoBarNumber(mDB, mSuccBar);
     // The row the successor bar is shown on; its own activity when the view does not show it.
     UInt shown = mSuccActivity;
     if (cVPlnSRpt* report = mView->VPlnSRpt()) {

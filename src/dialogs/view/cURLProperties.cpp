@@ -53,7 +53,11 @@ bool cURLProperties::Show(cURLObj* link, bool* confirmed) {
         window->Create();
         gURLPropertiesShown = controller;
         window->Show();
-        if (controller->mConfirmed) {
+        const bool ok = controller->mConfirmed;
+        // Gone before the texts are judged: closing hands the focused field's text over once more.
+        window.reset();
+        gURLPropertiesShown = previous;
+        if (ok) {
             if (confirmed) *confirmed = true;
             cStr nowName, nowAddress;
             link->URLObj_Get_DisplayNameStr(&nowName);
