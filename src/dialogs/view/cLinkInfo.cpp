@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
@@ -189,10 +190,12 @@ bool cLinkInfo::HandlePreSetup(cPane* pane, ULong id) {
     case kTypePopUp:
         LinkInfoBind(mTypePopUp, pane, "mLinkTypePopUp");
         mTypePopUp->ClearStrings();
-        for (Long type = 1; type <= 4; ++type) {
-            std::wstring name;
-            cStr().Str_Get_From_XML_StringCollection(name, kLinkInfoLinkTypes, type, cStr::kXMLStrings);
-            mTypePopUp->AddString(name, type - 1);
+        {
+            std::vector<std::wstring> names(4);
+            for (Long type = 1; type <= 4; ++type)
+                cStr().Str_Get_From_XML_StringCollection(names[size_t(type - 1)], kLinkInfoLinkTypes, type,
+                                                         cStr::kXMLStrings);
+            mTypePopUp->AddStrings(names);
         }
         return true;
     case kLagSpinBox:
