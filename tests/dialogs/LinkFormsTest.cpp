@@ -290,8 +290,17 @@ TEST_F(LinkFormsTest, LinkInfoShowsBothEndsAndOkStoresTheLinkInBothTables) {
     doc->DB_Set_Long(kBarsFile, 17, abc.barB, 22);
     const Long stored = 90;
     ASSERT_TRUE(schedule->VPlnSRpt()->updateLink(abc.barA, abc.barB, kLink_FinishToStart, stored, -2));
+    // A double click on the link line, as the view finds it among the row's items.
+    const Long lineA = gantt->LineOf(abc.activityA);
+    UInt place = 0;
+    for (UInt n = 1; n <= 10 && place == 0; ++n) {
+        UInt kind = 0, record = 0;
+        gantt->report->SchedSRpt_Link_FileID_RecID(lineA, Long(n), &kind, &record);
+        if (kind == kBarsFile && record == abc.barA) place = n;
+    }
+    ASSERT_NE(place, 0u);
     Run<cLinkInfo>(
-        [&] { EXPECT_TRUE(ScheduleLinkFormsHost_Get()->ShowLinkInfo(*schedule, abc.barA, abc.barB, 0)); },
+        [&] { schedule->SRE_LnkItem_Double_Click(LnkItem_SelTL(lineA, place, 1)); },
         [&](cLinkInfo& d, cDialogWindow* w) {
             EXPECT_EQ(d.SuccessorBar(), abc.barB);
             EXPECT_EQ(Shown(w, cLinkInfo::kPredName), L"Design...");
@@ -554,7 +563,9 @@ TEST_F(LinkFormsTest, ShiftItemsOffersTheKindsTheSelectionHolds) {
 // Amount 2, work days, earlier, pictures only: a Monday 8:00 picture goes to Thursday, again to
 // the Tuesday before; Undo takes back the second shift only. The text block stays.
 TEST_F(LinkFormsTest, ShiftItemsShiftsAtEachPressAndUndoTakesBackTheLast) {
-    doc->setMoment(abc.picture, kPicturesFile, 1, 2, rMoment(kMonday, 480));
+    const UInt second = gantt->AddPicture(abc.activityA, 3, 2, 20, 20);
+    for (UInt picture : {abc.picture, second})
+        doc->setMoment(picture, kPicturesFile, 1, 2, rMoment(kMonday, 480));
     const rMoment text = ItemMoment(kTextBlocksFile, abc.textBlock);
     schedule->Util_Undo_Sel();
     DISP_CurCmnd();
@@ -570,11 +581,13 @@ TEST_F(LinkFormsTest, ShiftItemsShiftsAtEachPressAndUndoTakesBackTheLast) {
                          EXPECT_NE(cShiftItems::Shown(), nullptr) << "the dialog stays open";
                      },
                      kOk);
-    EXPECT_EQ(ItemMoment(kPicturesFile, abc.picture), rMoment(kMonday - 6, 480));
+    for (UInt picture : {abc.picture, second})
+        EXPECT_EQ(ItemMoment(kPicturesFile, picture), rMoment(kMonday - 6, 480));
     EXPECT_EQ(ItemMoment(kTextBlocksFile, abc.textBlock), text);
     ASSERT_NE(CurCmnd, nullptr);
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(ItemMoment(kPicturesFile, abc.picture), rMoment(kMonday - 4, 480));
+    for (UInt picture : {abc.picture, second})
+        EXPECT_EQ(ItemMoment(kPicturesFile, picture), rMoment(kMonday - 4, 480));
 
     // Too far for 32-bit minutes: told, nothing moves, the undo stays the last shift's.
     const cCmnd* last = CurCmnd;
@@ -679,5 +692,34 @@ TEST_F(LinkFormsTest, CommandReturnInANoteCellOpensTheNotesEditor) {
     ASSERT_EQ(forms.opened.size(), 1u);
     EXPECT_EQ(forms.opened[0].activity, abc.activityA);
     EXPECT_EQ(cNotes::Shown(), nullptr);
+    UNDO_CUR_Util_SEL();
+}
+
+// Command-Return in a hyperlink cell edits the cell's link; a file chosen there becomes its
+// address and the cell shows the link's name.
+TEST_F(LinkFormsTest, CommandReturnInAHyperlinkCellEditsTheLink) {
+    LinkFormsTest_Files files;
+    files.answer = "/tmp/vantrel plans/footings.pdf";
+    const UInt field = gantt->FieldOfType(kActivitiesFile, FldTyp_URL);
+    ASSERT_NE(field, 0u);
+    const Long column = gantt->EnsureColumn(kActivitiesFile, field);
+    ASSERT_GT(column, 0);
+    const Long line = gantt->LineOf(abc.activityA);
+    ScriptedPointer keys;
+    KeyModifiers command;
+    command.command = true;
+    keys.setKeys(command);
+    ASSERT_TRUE(schedule->SRE_TE_Select_Cell(line, column, 0, 0, 0));
+    Run<cURLProperties>([&] { EXPECT_TRUE(schedule->Util_KeyDown(13)); },
+                        [&](cURLProperties&, cDialogWindow* w) {
+                            Type(w, cURLProperties::kNameEdit, L"Footings");
+                            Press(w, cURLProperties::kChooseFileButton);
+                        },
+                        kOk);
+    cURLObj* stored = gantt->report->getURLObject(abc.activityA, kActivitiesFile, field);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(LinkForms_Wide(stored->URLObj_Address()), L"/tmp/vantrel plans/footings.pdf");
+    EXPECT_EQ(LinkForms_Wide(stored->URLObj_DisplayName()), L"Footings");
+    stored->release();
     UNDO_CUR_Util_SEL();
 }

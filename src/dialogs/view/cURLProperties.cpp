@@ -14,7 +14,6 @@
 #include "ui/pane/cView.h"
 #include "ui/resource/cResourceManager.h"
 #include "ui/window/cDialogWindow.h"
-#include "viewengine/view/cUtil.h"
 
 using namespace VADIZ;
 
@@ -172,7 +171,8 @@ void cURLProperties::ChooseFile() {
     if (!package.FilePkg_SFGetFile(kAnyFileKind, true)) return;
     const cStr path = package.FilePkg_Path();
     if (path.Str_Empty()) return;
-    UNDO_CUR_Util_SEL();
+    // The view's pending edit is left alone: the link edited here may be that very cell's, whose
+    // editor the view still uses once the dialog closes.
     mLink->URLObj_Set_AddressStr(&path);
     mAddressFollowsName = false;
     ValidateHelperParent();
