@@ -37,7 +37,8 @@ cLinkInfo* gLinkInfoShown = nullptr;
 
 constexpr UInt kLinkInfoBarNumberFld = 17;
 constexpr UInt kLinkInfoActivityNameFld = 2;
-constexpr Long kLinkInfoUnitNames = 515, kLinkInfoUnitNameBase = 78;
+constexpr Long kLinkInfoUnitNames = 515;
+constexpr Long kLinkInfoUnitNameBase = 78;
 constexpr Long kLinkInfoLinkTypes = 666;
 constexpr Int kLinkInfoDecimals = 2;
 const char* const kLinkInfoPicture = "Info_Info.png";
