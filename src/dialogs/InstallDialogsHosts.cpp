@@ -19,8 +19,10 @@
 #include "dialogs/format/cDialogsControlGraphics.h"
 #include "dialogs/format/cFormatTimePeriodSum.h"
 #include "dialogs/prefs/cEnterPassword.h"
+#include "dialogs/view/cURLProperties.h"
 #include "exchange/publish/IEnterPasswordHost.h"
 #include "scripting/macro/IMacroExchangeHost.h"
+#include "shell/command/ShellHyperlinkHost.h"
 #include "ui/control/IControlGraphicsHost.h"
 #include "viewmodel/exchange/ITextExchangeHost.h"
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
@@ -68,6 +70,14 @@ public:
     }
 };
 cDialogsTimePerSumFormat gDialogsTimePerSumFormat;
+
+// The shell's hyperlink answers, with the link's own properties dialog.
+class cDialogsHyperlinkHost : public cShellHyperlinkHost {
+public:
+    bool ShowPropertiesDialog(cURLObj& link) override { return cURLProperties::Show(&link, nullptr); }
+};
+cDialogsHyperlinkHost gDialogsHyperlinkHost;
+IHyperlinkHost* gDialogsHyperlinkHostBefore = nullptr;
 }  // namespace
 
 void InstallDialogsHosts() {
@@ -95,6 +105,8 @@ void InstallDialogsHosts() {
     ResourceViewDialogs_Set(&gDialogsResourceViewDispatcher);
     CalendarDialogs_Set(&gDialogsCalendarDispatcher);
     TimePerSumFormatHost_Set(&gDialogsTimePerSumFormat);
+    if (HyperlinkHost_Get() != &gDialogsHyperlinkHost) gDialogsHyperlinkHostBefore = HyperlinkHost_Get();
+    HyperlinkHost_Set(&gDialogsHyperlinkHost);
 }
 
 void UninstallDialogsHosts() {
@@ -116,4 +128,6 @@ void UninstallDialogsHosts() {
     if (ResourceViewDialogs_Get() == &gDialogsResourceViewDispatcher) ResourceViewDialogs_Set(nullptr);
     if (CalendarDialogs_Get() == &gDialogsCalendarDispatcher) CalendarDialogs_Set(nullptr);
     if (TimePerSumFormatHost_Get() == &gDialogsTimePerSumFormat) TimePerSumFormatHost_Set(nullptr);
+    if (HyperlinkHost_Get() == &gDialogsHyperlinkHost) HyperlinkHost_Set(gDialogsHyperlinkHostBefore);
+    gDialogsHyperlinkHostBefore = nullptr;
 }

@@ -1,18 +1,27 @@
 #include "dialogs/cSREDialogsDispatcher.h"
 
-#include "core/log/W_Bug.h"
+#include <string>
+
+#include "core/text/cStr.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
 #include "dialogs/format/cFormatTimescale.h"
 #include "dialogs/prefs/cAdvancedSelection.h"
 #include "dialogs/view/cCalculationSetup.h"
 #include "dialogs/view/cInsertColumn.h"
+#include "dialogs/view/cNotes.h"
+#include "dialogs/view/cURLProperties.h"
 #include "document/cVPlnDB.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
-bool cSREDialogsDispatcher::ShowNotes(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cStr*) {
-    W_Bug("dialog not available, answered as cancelled: notes, file and field", file, field);
-    return false;
+bool cSREDialogsDispatcher::ShowNotes(cVPlnSRE&, cVPlnDB* db, UInt file, UInt field, cStr* text) {
+    if (!text) return false;
+    std::wstring edited;
+    text->Str_Get(edited);
+    bool confirmed = false;
+    cNotes::Show(db, long(file), long(field), edited, &confirmed);
+    if (confirmed) text->Str_Cpy(edited);
+    return confirmed;
 }
 
 bool cSREDialogsDispatcher::ShowCalculationSetup(cVPlnSRE& editor, cVPlnDB* db, UInt file, UInt field,
@@ -27,9 +36,10 @@ bool cSREDialogsDispatcher::ShowCalculationSetup(cVPlnSRE& editor, cVPlnDB* db, 
     return cCalculationSetup::Show(db, editor.VPlnSRpt(), long(file), long(field), calc);
 }
 
-bool cSREDialogsDispatcher::ShowURLProperties(cVPlnSRE&, cURLObj*) {
-    W_Bug("dialog not available, answered as cancelled: hyperlink properties");
-    return false;
+bool cSREDialogsDispatcher::ShowURLProperties(cVPlnSRE&, cURLObj* url) {
+    bool confirmed = false;
+    cURLProperties::Show(url, &confirmed);
+    return confirmed;
 }
 
 bool cSREDialogsDispatcher::ShowFormatTimescale(cVPlnSRE& editor) {

@@ -1,7 +1,5 @@
 // The launcher behind the editor's dialogs (notes, formula, hyperlink properties, timescale
-// format, selection by kind, insert column). The formula editor, the timescale format, the
-// selection by kind and the insert column dialog are served; each of the others logs, answers
-// cancelled and keeps its commands greyed, so a notes or hyperlink action cell changes nothing.
+// format, selection by kind, insert column), each forwarded to its controller.
 #pragma once
 
 #include "views/schedule/editor/ISREDialogsHost.h"
@@ -10,10 +8,12 @@ class cSREDialogsDispatcher : public ISREDialogsHost {
 public:
     bool Dialog_Built(eViewDialog dialog) const override {
         return dialog == eViewDialog::kInsertColumn || dialog == eViewDialog::kFormatTimescale ||
-               dialog == eViewDialog::kAdvancedSelection;
+               dialog == eViewDialog::kAdvancedSelection || dialog == eViewDialog::kURLProperties;
     }
+    // True when OK closed the notes editor, with the text it gave back.
     bool ShowNotes(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cStr* text) override;
     bool ShowCalculationSetup(cVPlnSRE&, cVPlnDB*, UInt file, UInt field, cFld* buffer) override;
+    // True when OK closed the dialog, whether or not the link changed.
     bool ShowURLProperties(cVPlnSRE&, cURLObj* url) override;
     bool ShowFormatTimescale(cVPlnSRE&) override;
     bool ShowAdvancedSelection(cVPlnSRE&) override;

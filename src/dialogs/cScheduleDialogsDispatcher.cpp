@@ -22,6 +22,7 @@
 #include "dialogs/view/cLayoutEdit.h"
 #include "dialogs/view/cLayoutSetup.h"
 #include "dialogs/view/cRangeSetup.h"
+#include "dialogs/view/cShiftItems.h"
 #include "dialogs/view/cSortSetup.h"
 #include "document/cVPlnDB.h"
 #include "exchange/ical/ciCalendarImportExport.h"
@@ -69,6 +70,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kInsertPicture:
     case eViewDialog::kFormatSchedule:
     case eViewDialog::kFormatLegend:
+    case eViewDialog::kShiftItems:
         return true;
     // The page setup is the desktop's, where there is one.
     case eViewDialog::kPageSetup: {
@@ -200,6 +202,14 @@ bool cScheduleDialogsDispatcher::ShowShiftSchedule(cUtil& view) {
     auto* editor = dynamic_cast<cSchedSRE*>(&view);
     if (!editor) return false;
     cShiftSchedule::Show(editor);
+    return true;
+}
+
+// Each press of its Shift button shifts; the dialog answers nothing more.
+bool cScheduleDialogsDispatcher::ShowShiftItems(cUtil& view) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    if (!editor) return false;
+    cShiftItems::Show(editor);
     return true;
 }
 

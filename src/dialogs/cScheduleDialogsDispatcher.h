@@ -32,6 +32,7 @@ public:
     // The number chosen comes back in *id; the caller saves or clears that baseline.
     bool ShowBaseline(cUtil& view, bool clear, Long* id) override;
     bool ShowShiftSchedule(cUtil& view) override;
+    bool ShowShiftItems(cUtil& view) override;
     // The arguments are the dialog's: on the front view, exporting on OK, keeping the area choice.
     bool ShowExportPicture(bool useFrontView, bool performOnOK, bool keepPartChoice) override;
     // From a print preview the picture goes on its current page, else into the view.

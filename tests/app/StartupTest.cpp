@@ -622,12 +622,18 @@ const rHost kInstalledHosts[] = {
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ScheduleFormsHost (the activity information form)", "dialogs",
      [] { return ScheduleFormsHost_Get() != nullptr; }},
-    {"SREDialogsHost (the formula editor, insert column and the timescale format)", "dialogs",
+    {"SREDialogsHost (the formula editor, insert column, the timescale format, notes and hyperlinks)",
+     "dialogs",
      [] {
          return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn) &&
-                SREDialogsHost_Get()->Dialog_Built(eViewDialog::kFormatTimescale);
+                SREDialogsHost_Get()->Dialog_Built(eViewDialog::kFormatTimescale) &&
+                SREDialogsHost_Get()->Dialog_Built(eViewDialog::kURLProperties);
      }},
-    {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
+    {"ScheduleLinkFormsHost (the link information)", "dialogs",
+     [] {
+         return ScheduleLinkFormsHost_Get() &&
+                ScheduleLinkFormsHost_Get()->Dialog_Built(eViewDialog::kLinkInfo);
+     }},
     {"ColumnFormatHost (the column format dialog)", "dialogs",
      [] {
          return ColumnFormatHost_Get() && ColumnFormatHost_Get()->Dialog_Built(eViewDialog::kFormatColumn);
@@ -707,7 +713,12 @@ const rHost kInstalledHosts[] = {
      [] { return CompPictViewHost_Get() != nullptr; }},
     {"ResourceUsageMenuHost (the usage graph's menu)", "shell",
      [] { return ResourceUsageMenuHost_Get() != nullptr; }},
-    {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() == &cShellHyperlinkHost::Shared(); }},
+    // The shell's answers, with the dialogs' properties dialog.
+    {"HyperlinkHost (the hyperlink properties)", "dialogs",
+     [] {
+         return dynamic_cast<cShellHyperlinkHost*>(HyperlinkHost_Get()) != nullptr &&
+                HyperlinkHost_Get() != &cShellHyperlinkHost::Shared();
+     }},
     {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
      [] { return PrintDialogHost_Get() != nullptr; }},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "viewmodel/vplan/RestoreRecordManager.h"
@@ -198,6 +199,9 @@ public:
     // record) pairs every item placed on the schedule itself.
     void SchedSRpt_Shift_Item_Table(Long offset, Int unitType, const cVLT* items, bool textBlocks,
                                     bool pictures);
+    // The (file, record) pairs that SchedSRpt_Shift_Item_Table would move, in its order.
+    std::vector<std::pair<UInt, UInt>> SchedSRpt_Items_To_Shift(const cVLT* items, bool textBlocks,
+                                                                bool pictures);
     // Elapsed minutes for an elapsed unit type, else working minutes of the project calendar.
     void SchedSRpt_Offset_Item_LRBf(cSRptLRBf* buffer, UInt file, Long offset, Int unitType);
     void SchedSRpt_Offset_Item_Links(UInt file, UInt rec, Long offset, Int unitType);

@@ -159,6 +159,35 @@ void cSchedSRpt::SchedSRpt_Offset_Item_Links(UInt file, UInt rec, Long offset, I
     }
 }
 
+std::vector<std::pair<UInt, UInt>> cSchedSRpt::SchedSRpt_Items_To_Shift(const cVLT* items, bool textBlocks,
+                                                                        bool pictures) {
+    std::vector<std::pair<UInt, UInt>> pairs;
+    cVPlnDB* db = VPlnDB();
+    if (!db) return pairs;
+    if (items) {
+        for (Long i = 1; i <= items->mNumLines; ++i) {
+            const UInt file = VLT_UInt(items, i, 0);
+            if ((file == kTextBlocksFile && textBlocks) || (file == kPicturesFile && pictures))
+                pairs.emplace_back(file, VLT_UInt(items, i, 2));
+        }
+        return pairs;
+    }
+    // Items placed on the print preview's pages (placement kind 2) stay where they are.
+    if (textBlocks)
+        for (UInt id : LiveIDs(*db, kTextBlocksFile)) {
+            rTxtItem item{};
+            if (!db->VPlnDB_Get_TxtItem(id, &item) || item.header.placement == 0)
+                pairs.emplace_back(kTextBlocksFile, id);
+        }
+    if (pictures)
+        for (UInt id : LiveIDs(*db, kPicturesFile)) {
+            rPictItem item{};
+            if (!db->VPlnDB_Get_PictItem(id, &item) || item.header.placement == 0)
+                pairs.emplace_back(kPicturesFile, id);
+        }
+    return pairs;
+}
+
 void cSchedSRpt::SchedSRpt_Shift_Item_Table(Long offset, Int unitType, const cVLT* items, bool textBlocks,
                                             bool pictures) {
     cVPlnDB* db = VPlnDB();
@@ -167,25 +196,7 @@ void cSchedSRpt::SchedSRpt_Shift_Item_Table(Long offset, Int unitType, const cVL
     if (textBlocks) rows[0] = ZOV::RetainPointer<cSRptLRBf>::Adopt(SRpt_Build_LRBf(kTextBlocksFile));
     if (pictures) rows[1] = ZOV::RetainPointer<cSRptLRBf>::Adopt(SRpt_Build_LRBf(kPicturesFile));
 
-    std::vector<std::pair<UInt, UInt>> pairs;
-    if (items) {
-        for (Long i = 1; i <= items->mNumLines; ++i)
-            pairs.emplace_back(VLT_UInt(items, i, 0), VLT_UInt(items, i, 2));
-    } else {
-        // Items placed on the print preview's pages (placement kind 2) stay where they are.
-        if (textBlocks)
-            for (UInt id : LiveIDs(*db, kTextBlocksFile)) {
-                rTxtItem item{};
-                if (!db->VPlnDB_Get_TxtItem(id, &item) || item.header.placement == 0)
-                    pairs.emplace_back(kTextBlocksFile, id);
-            }
-        if (pictures)
-            for (UInt id : LiveIDs(*db, kPicturesFile)) {
-                rPictItem item{};
-                if (!db->VPlnDB_Get_PictItem(id, &item) || item.header.placement == 0)
-                    pairs.emplace_back(kPicturesFile, id);
-            }
-    }
+    const std::vector<std::pair<UInt, UInt>> pairs = SchedSRpt_Items_To_Shift(items, textBlocks, pictures);
     for (const auto& [file, rec] : pairs) {
         if (file != kTextBlocksFile && file != kPicturesFile) continue;
         cSRptLRBf* row = rows[file == kTextBlocksFile ? 0 : 1].get();

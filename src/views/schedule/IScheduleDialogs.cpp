@@ -38,7 +38,8 @@ bool ScheduleDialog_Built(eViewDialog dialog) {
         const IColumnFormatHost* host = ColumnFormatHost_Get();
         return host && host->Dialog_Built(dialog);
     }
-    case eViewDialog::kLeaderSetup: {
+    case eViewDialog::kLeaderSetup:
+    case eViewDialog::kLinkInfo: {
         const IScheduleLinkFormsHost* host = ScheduleLinkFormsHost_Get();
         return host && host->Dialog_Built(dialog);
     }

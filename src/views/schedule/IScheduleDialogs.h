@@ -63,9 +63,10 @@ enum class eViewDialog : Int {
     // IScheduleFormsHost
     kActivityInfo,
     kFormatRow,
-    // IColumnFormatHost, IScheduleLinkFormsHost (leaders), ITimePerSumFormatHost
+    // IColumnFormatHost, IScheduleLinkFormsHost (leaders, link information), ITimePerSumFormatHost
     kFormatColumn,
     kLeaderSetup,
+    kLinkInfo,
     kFormatSummaryGraph,
     // ICalendarDialogs
     kFormatCalendar,

@@ -26,6 +26,7 @@
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
+#include "engine/units/UnitsManager.h"
 #include "graphics/draw/DrawingFunctionObject.h"
 #include "storage/file/cFileInfo.h"
 #include "support/GanttFixture.h"
@@ -448,7 +449,9 @@ TEST(GanttAlignGoToShift, SelectedItemsAndRowsShiftByKind) {
         rShiftItemsInfo info;
         info.amount = 2880;
         info.flags = Char(cSchedSRE::kShift_Later | cSchedSRE::kShift_Selected | cSchedSRE::kShift_Bars);
-        EXPECT_TRUE(f.editor->SchedSRE_Apply_Shift(info, false));
+        DISP_CurCmnd();
+        EXPECT_FALSE(f.editor->SchedSRE_Apply_Shift(info, true)) << "nothing moves";
+        EXPECT_EQ(CurCmnd, nullptr) << "a shift that moves nothing leaves no undo";
         EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
     }
     {
@@ -473,6 +476,35 @@ TEST(GanttAlignGoToShift, SelectedItemsAndRowsShiftByKind) {
         info.amount = 60;
         info.flags = Char(cSchedSRE::kShift_Selected | cSchedSRE::kShift_TextBlocks);
         EXPECT_FALSE(f.editor->SchedSRE_Apply_Shift(info, false));
+    }
+}
+
+// Minutes past 32 bits are refused whole: nothing moves and no undo is left, nor does an
+// amount of nothing or a document without the kinds chosen.
+TEST(GanttAlignGoToShift, AShiftThatMovesNothingLeavesNoUndo) {
+    struct Case {
+        const char* name;
+        Long amount;
+        Int unit;
+        Char kinds;
+    } cases[] = {
+        {"a million work years", 1000000, Int(UnitsManager::kWorkYears), cSchedSRE::kShift_Pictures},
+        {"2^31 elapsed hours", MaxL, Int(UnitsManager::kElapsedHours), cSchedSRE::kShift_Pictures},
+        {"no amount", 0, Int(UnitsManager::kWorkDays), cSchedSRE::kShift_Pictures},
+        {"bars only", 2, Int(UnitsManager::kWorkDays), cSchedSRE::kShift_Bars},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttAlignGoToTest_Fixture f;
+        const auto before = f.Snap();
+        rShiftItemsInfo info;
+        info.amount = c.amount;
+        info.unit = c.unit;
+        info.flags = Char(cSchedSRE::kShift_Later | c.kinds);
+        DISP_CurCmnd();
+        EXPECT_FALSE(f.editor->SchedSRE_Apply_Shift(info, true));
+        EXPECT_EQ(CurCmnd, nullptr);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
     }
 }
 

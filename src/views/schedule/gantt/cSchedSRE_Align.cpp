@@ -402,9 +402,44 @@ bool cSchedSRE::SchedSRE_Apply_Shift(const rShiftItemsInfo& info, bool undoable)
     if (info.unit != NilI) {
         const UnitsManager units(db);
         const Double m = units.getMinutesFromUnits(Double(info.amount), info.unit);
-        minutes = IS_NilD(m) ? 0 : Long(std::trunc(m));
+        // Minutes that do not fit 32 bits are refused whole, never cut.
+        if (IS_NilD(m) || !std::isfinite(m) || std::fabs(std::trunc(m)) > Double(MaxL)) {
+            W_Bug("SchedSRE_Apply_Shift - the amount does not fit in minutes");
+            return false;
+        }
+        minutes = Long(std::trunc(m));
     }
-    W_BUG("aMinsOff = ", 1, minutes);
+    if (minutes == 0) return false;
+    if (!(info.flags & kShift_Later)) minutes = -minutes;
+
+    // What moves is known before anything is recorded: a shift that moves nothing leaves no undo.
+    ZOV::RetainPointer<cVLT> list;
+    if (info.flags & kShift_Selected) {
+        const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
+        if ((mSelType != kSel_Rows && mSelType != kSel_Items) || n == 0) return false;
+        auto chosen = [&](UInt kind) {
+            return (kind == kBarsFile && (info.flags & kShift_Bars)) ||
+                   (kind == kTextBlocksFile && textBlocks) || (kind == kPicturesFile && pictures);
+        };
+        list = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(Int(sizeof(SchedSREAlign_ItemLine))));
+        auto append = [&](UInt kind, UInt id, Long line) {
+            const SchedSREAlign_ItemLine entry{kind, id, line};
+            list->Set_NumLines(list->mNumLines + 1);
+            list->Put_LDataPtr(list->mNumLines, &entry);
+        };
+        for (Long k = 1; k <= n; ++k) {
+            const rSelTL l = SelTable_Line(mSelTbl, k);
+            if (mSelType == kSel_Items) {
+                if (chosen(l.a)) append(l.a, l.b, l.line);
+                continue;
+            }
+            for (const auto& [file, id] : ActivityItemTable_Read(db, SRE_RecDisTbl_RecID(l.line)))
+                if (file > 0 && chosen(UInt(file))) append(UInt(file), id, l.line);
+        }
+    }
+    // Bars keep the dates that scheduling gives them: only text blocks and pictures move.
+    if (report->SchedSRpt_Items_To_Shift(list.get(), textBlocks, pictures).empty()) return false;
+
     if (undoable) {
         const Long magnitude = minutes < 0 ? -minutes : minutes;
         const rMoment offset(magnitude / 1440, Int(magnitude % 1440));
@@ -428,41 +463,10 @@ bool cSchedSRE::SchedSRE_Apply_Shift(const rShiftItemsInfo& info, bool undoable)
         }
         mGopsJournal = journal;
     }
-    if (!(info.flags & kShift_Later)) minutes = -minutes;
 
-    if (!(info.flags & kShift_Selected)) {
-        report->SchedSRpt_Shift_Item_Table(minutes, info.unit, nullptr, textBlocks, pictures);
-        SRE_Inval_Lines();
-        return true;
-    }
-    const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
-    if ((mSelType != kSel_Rows && mSelType != kSel_Items) || n == 0) return false;
-    auto chosen = [&](UInt kind) {
-        return (kind == kBarsFile && (info.flags & kShift_Bars)) || (kind == kTextBlocksFile && textBlocks) ||
-               (kind == kPicturesFile && pictures);
-    };
-    auto list = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(Int(sizeof(SchedSREAlign_ItemLine))));
-    bool hasBar = false;
-    auto append = [&](UInt kind, UInt id, Long line) {
-        const SchedSREAlign_ItemLine entry{kind, id, line};
-        list->Set_NumLines(list->mNumLines + 1);
-        list->Put_LDataPtr(list->mNumLines, &entry);
-        hasBar = hasBar || kind == kBarsFile;
-    };
-    for (Long k = 1; k <= n; ++k) {
-        const rSelTL l = SelTable_Line(mSelTbl, k);
-        if (mSelType == kSel_Items) {
-            if (chosen(l.a)) append(l.a, l.b, l.line);
-            continue;
-        }
-        for (const auto& [file, id] : ActivityItemTable_Read(db, SRE_RecDisTbl_RecID(l.line)))
-            if (file > 0 && chosen(UInt(file))) append(UInt(file), id, l.line);
-    }
-    if (list->mNumLines == 0) return false;
-    if (hasBar) report->SchedSRpt_Shift_Bar_Table(minutes, info.unit, list.get());
     report->SchedSRpt_Shift_Item_Table(minutes, info.unit, list.get(), textBlocks, pictures);
     SRE_Inval_Lines();
-    invalidateSelections();
+    if (list) invalidateSelections();
     return true;
 }
 
