@@ -286,6 +286,7 @@ private:
     std::vector<Long> mValueSourceCodes;
     bool mValidating = false;
     bool mRevalidate = false;
+    bool mSelectionChanging = false;
 
     VADIZ::cGroupBox* mOptions_1087GroupBox = nullptr;
     VADIZ::cListView* mFilter_1069ListView = nullptr;

@@ -184,7 +184,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewSetup(cListView* list, 
     if (id != kList) return false;
     const Long lines = mFilter->VPlnFilter_NumLines();
     if (list->GetRowCount() != lines + 1) list->SetNumberRows(lines + 1, true);
-    if (!list->HasSelections()) list->SetItemSelection(lines + 1, kFieldColumn, true, false);
+    // Not while a selection is being changed: the list clears its cells before it selects the new one.
+    if (!list->HasSelections() && !mSelectionChanging) list->SetItemSelection(lines + 1, kFieldColumn, true, false);
     return true;
 }
 
@@ -409,7 +410,10 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemClick(cListView*, U
 
 bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemSelectionChanged(cListView*, ULong id) {
     if (id != kList) return false;
+    const bool outer = !mSelectionChanging;
+    mSelectionChanging = true;
     Revalidate();
+    if (outer) mSelectionChanging = false;
     return true;
 }
 
