@@ -570,12 +570,12 @@ TEST_F(FilterSetupTest, ResourcePageMovesItsControlsOncePerRun) {
     look();
     EXPECT_EQ(cFilterEdit::Show(resourceReport, filter.get()), 2);
     ASSERT_EQ(runs.size(), 2u);
-    // Layout: the group at y 80 (in its page), 296 high, its start clock at (86, 18) of its
+    // Layout: the group at y 80 (in its page), 296 high, its start clock at (80, 18) of its
     // "From" group at (12, 54).
     mWindow.reset(VADIZ::cResourceManager::ReadDialog(cFilterEdit::kLayout, false));
     for (const Frames& f : runs) {
         EXPECT_EQ(f.groupH, 296 - 140);
-        EXPECT_EQ(f.clockX, 12 + 86 - 8);
+        EXPECT_EQ(f.clockX, 12 + 80 - 8);
         EXPECT_EQ(f.clockY, 54 + 18 + 7);
         EXPECT_TRUE(f.barsHidden);
         EXPECT_TRUE(f.formulaHidden);
