@@ -12,6 +12,7 @@
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "database/field/cFld.h"
+#include "dialogs/cScheduleDialogsDispatcher.h"
 #include "dialogs/view/cActLevelPanelManager.h"
 #include "dialogs/view/cFilterEdit.h"
 #include "dialogs/view/cFilterSetup.h"
@@ -29,6 +30,7 @@
 #include "viewmodel/filter/cSchedFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 namespace {
 
@@ -603,6 +605,29 @@ TEST_F(FilterSetupTest, EveryOpeningStartsOnShowingTheMatchingRows) {
     }
     EXPECT_EQ(choiceAtOpen[0], Long(cFilterSetup::kShowMatching));
     EXPECT_EQ(choiceAtOpen[1], Long(cFilterSetup::kShowMatching));
+}
+
+// Define Filters of the schedule and resource views is enabled and opens the list on the view's
+// own filters through the dialogs' dispatcher.
+TEST_F(FilterSetupTest, TheViewsDefineFiltersCommandOpensTheList) {
+    cScheduleDialogsDispatcher dispatcher;
+    IScheduleDialogs* previous = ScheduleDialogs_Get();
+    ScheduleDialogs_Set(&dispatcher);
+    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kFilterSetup));
+    for (cVPlnSRE* view : {static_cast<cVPlnSRE*>(schedule), static_cast<cVPlnSRE*>(ResourceEditor())}) {
+        ASSERT_NE(view, nullptr);
+        bool checked = false, enabled = false;
+        view->defineFilters(checked, enabled, nullptr);
+        EXPECT_TRUE(enabled);
+        cVPlnFilterTbl* shownTable = nullptr;
+        Then([&] {
+            shownTable = cFilterSetup::Shown() ? cFilterSetup::Shown()->Filters() : nullptr;
+            Press(Front(), kCancel);
+        });
+        view->defineFilters(nullptr);
+        EXPECT_EQ(shownTable, view->VPlnSRpt()->VPlnSRpt_FilterTbl());
+    }
+    ScheduleDialogs_Set(previous);
 }
 
 }  // namespace
