@@ -89,6 +89,8 @@ TEST(ActLevelPanel, EachLevelShowsItsRowsAndTheMatchingRowCarriesTheArrow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         cActLevelPanelManager p;
+        // Set up again for each level shown: the samples are replaced, not added to.
+        p.ActLevUtil_Set_Default(4);
         p.ActLevUtil_Set_Default(c.level);
         ASSERT_EQ(p.NumRows(), 11);
         EXPECT_EQ(ShownRows(p), c.shown);

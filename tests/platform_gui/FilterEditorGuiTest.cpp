@@ -44,6 +44,8 @@ public:
 // What the timer inside the dialog's loop sees and does: the date page is brought to the front,
 // then the dialog is cancelled once the screenshot was taken.
 struct FilterEditorGui_Watch {
+    explicit FilterEditorGui_Watch(Long shownPage = 3) : page(shownPage) {}
+    Long page;
     std::atomic<bool> shot{false};
     std::atomic<bool> onDatePage{false};
     VADIZ::cRect group{}, clock{};
@@ -56,7 +58,7 @@ struct FilterEditorGui_Watch {
         cFilterEdit* d = cFilterEdit::Shown();
         if (!d || !d->TabControl()) return;
         if (!w->onDatePage) {
-            d->TabControl()->SetControlValue(3);
+            d->TabControl()->SetControlValue(w->page);
             w->group = FrameOf(*d, cFilterEdit::cDateTime_AssignmentCriteriaTab::kDateTimeGroupBox);
             w->clock = FrameOf(*d, cFilterEdit::cDateTime_AssignmentCriteriaTab::kStartDate);
             w->onDatePage = true;
@@ -127,6 +129,15 @@ TEST_F(FilterEditorGui, TheDatePageOfAScheduleAndOfAResourceFilter) {
     EXPECT_EQ(ShootDatePage(schedule, dir + "/filter-editor-schedule-dates.png", sched, schedColours), 2);
     EXPECT_EQ(ShootDatePage(resource, dir + "/filter-editor-resource-dates.png", rsrc, rsrcColours), 2);
     ASSERT_TRUE(sched.onDatePage && rsrc.onDatePage) << "the dialog did not show";
+    // The other two pages of the schedule filter, for the developer to look at.
+    for (Long page : {1, 2}) {
+        FilterEditorGui_Watch other(page);
+        size_t colours = 0;
+        EXPECT_EQ(ShootDatePage(schedule, dir + "/filter-editor-schedule-page" + std::to_string(page) + ".png", other,
+                                colours),
+                  2);
+        EXPECT_GE(colours, 8u);
+    }
     EXPECT_GE(schedColours, 8u);
     EXPECT_GE(rsrcColours, 8u);
     // The resource filter's date group is 140 lower and starts 56 further down; its clock keeps

@@ -28,7 +28,7 @@ cActLevelPanelManager::rRow cActLevelPanelManager::Row(Long n) const {
 }
 
 void cActLevelPanelManager::ActLevUtil_Set_Default(Int level) {
-    mRows->Disp_Lines();
+    mRows->Set_NumLines(0);
     for (Int outline : kActLevelOutline) {
         rRow row;
         row.level = outline;
