@@ -2,8 +2,8 @@
 // fields are all visible: one click in a line's linker cell, which writes the linker and runs the
 // page's setup broadcast again (the list's 51 rows, the buttons, the value-source pop-up). The
 // figure is the time of that click (argument 0), and of the click with the contents of every cell
-// that a repaint of the list then asks for (argument 1); the editor's opening is not counted. Goal: under 16 ms in
-// Release, since it runs after every click and edit.
+// that a repaint of the list then asks for (argument 1); the editor's opening is not counted. Goal: under 16
+// ms in Release, since it runs after every click and edit.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -84,10 +84,12 @@ void BM_FilterColumnValues_ClickAndSetup(benchmark::State& state) {
         editor->TabControl()->SetControlValue(2);
         tab.Revalidate();
         VADIZ::cListView* list = tab.List();
-        list->SetItemSelection(kFiltersBenchLines / 2, cFilterEdit::cColumnValueCriteriaTab::kValueColumn, true, false);
+        list->SetItemSelection(kFiltersBenchLines / 2, cFilterEdit::cColumnValueCriteriaTab::kValueColumn,
+                               true, false);
         for (auto _ : state) {
-            VADIZ::cListViewItem cell(kFiltersBenchLines / 2, cFilterEdit::cColumnValueCriteriaTab::kLinkerColumn, L"",
-                                      0, VADIZ::cListViewItem::kColumnType);
+            VADIZ::cListViewItem cell(kFiltersBenchLines / 2,
+                                      cFilterEdit::cColumnValueCriteriaTab::kLinkerColumn, L"", 0,
+                                      VADIZ::cListViewItem::kColumnType);
             const auto start = std::chrono::steady_clock::now();
             tab.HandleListViewItemClick(list, cFilterEdit::cColumnValueCriteriaTab::kList, cell);
             // With the argument 1, also every cell's contents as a repaint of the list asks for them.
@@ -102,7 +104,8 @@ void BM_FilterColumnValues_ClickAndSetup(benchmark::State& state) {
     });
     cFilterEdit::Show(b->report, filter.get());
     b->backend.ClearScript();
-    if (rows != kFiltersBenchLines + 1) state.SkipWithError("the editor did not open or the lines are missing");
+    if (rows != kFiltersBenchLines + 1)
+        state.SkipWithError("the editor did not open or the lines are missing");
     state.counters["rows"] = double(rows);
     state.counters["fields_offered"] = double(offered);
 }

@@ -46,7 +46,8 @@ public:
         ZOV::Rectangle rect;
         ZOV::CGrgba colour{};
     };
-    FilterRecordingContext() : ZOV::ScreenQuartzDrawingContext(nullptr, ZOV::Rectangle(0, 0, 500, 500), nullptr, nullptr) {}
+    FilterRecordingContext()
+        : ZOV::ScreenQuartzDrawingContext(nullptr, ZOV::Rectangle(0, 0, 500, 500), nullptr, nullptr) {}
     void fillRectangle(const ZOV::Rectangle& r) const override { Add("fill", r); }
     void strokeRectangle(const ZOV::Rectangle& r) const override { Add("stroke", r); }
     void fillGeometry(const ZOV::cGeometry&) override { Add("arrow", ZOV::Rectangle()); }
@@ -78,13 +79,8 @@ TEST(ActLevelPanel, EachLevelShowsItsRowsAndTheMatchingRowCarriesTheArrow) {
         Int level;
         std::vector<Long> shown;
     } cases[] = {
-        {0, {5}},
-        {1, {1, 3, 5}},
-        {2, {5, 6, 7}},
-        {3, {1, 3, 5, 6, 7}},
-        {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {-1, {5}},
-        {5, {5}},
+        {0, {5}},  {1, {1, 3, 5}}, {2, {5, 6, 7}}, {3, {1, 3, 5, 6, 7}}, {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {-1, {5}}, {5, {5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -196,7 +192,9 @@ protected:
         f->VPlnFilter_Set_Name(s);
         return f;
     }
-    void AddFilter(const char* name) { Filters()->VPlnFilterTbl_Add_Filter(1, NewFilter(Report(), name).release()); }
+    void AddFilter(const char* name) {
+        Filters()->VPlnFilterTbl_Add_Filter(1, NewFilter(Report(), name).release());
+    }
     // A page controller on a window that is read but never shown.
     VADIZ::cDialogWindow* ReadEditorWindow() {
         mWindow.reset(VADIZ::cResourceManager::ReadDialog(cFilterEdit::kLayout, false));
@@ -226,7 +224,7 @@ TEST_F(FilterSetupTest, NewAndDuplicateNamesAndWhereTheFiltersGo) {
     Click(kCancel);
     cFilterSetup::Show(schedule);
     EXPECT_EQ(Names(), (std::vector<std::string>{"X copy 2", "X copy 1", "New Filter 2", "X", "New Filter 1",
-                                                  "New Filter 3"}));
+                                                 "New Filter 3"}));
     EXPECT_TRUE(doc->DB_Mod());
 
     // Edit renames row 4 in place; a cancelled New leaves the table as it was.
@@ -241,7 +239,7 @@ TEST_F(FilterSetupTest, NewAndDuplicateNamesAndWhereTheFiltersGo) {
     Click(kCancel);
     cFilterSetup::Show(schedule);
     EXPECT_EQ(Names(), (std::vector<std::string>{"X copy 2", "X copy 1", "New Filter 2", "Renamed",
-                                                  "New Filter 1", "New Filter 3"}));
+                                                 "New Filter 1", "New Filter 3"}));
 }
 
 // OK refuses an empty name (107) and another filter's name (106), accepts the filter's own name;
@@ -274,7 +272,8 @@ TEST_F(FilterSetupTest, EditorChecksTheNameAndCancelAnswersTwo) {
     });
     EXPECT_EQ(cFilterEdit::Show(Report(), filter.get()), 2);
     EXPECT_EQ(viewdialogs::Narrow(filter->VPlnFilter_Name()), "Mine");
-    EXPECT_EQ(dynamic_cast<cSchedFilter*>(filter.get())->mOutlineMode, 0) << "Cancel keeps what the pages wrote";
+    EXPECT_EQ(dynamic_cast<cSchedFilter*>(filter.get())->mOutlineMode, 0)
+        << "Cancel keeps what the pages wrote";
 }
 
 // Mode 1 disables the column-value page, mode 2 the date page, modes 3 and 4 enable both; the
@@ -291,9 +290,10 @@ TEST_F(FilterSetupTest, CriteriaModeEnablesThePagesAndLevelZeroDisablesThePopUp)
     ULong rowChoice = 0;
     Then([&] {
         cFilterEdit& e = *cFilterEdit::Shown();
-        auto* group = dynamic_cast<VADIZ::cControlGroup*>(Front()->FindPaneByID(cFilterEdit::cOptionsTab::kApplyGroup));
-        auto* rows =
-            dynamic_cast<VADIZ::cControlGroup*>(Front()->FindPaneByID(cFilterEdit::cOptionsTab::kMatchingRowGroup));
+        auto* group =
+            dynamic_cast<VADIZ::cControlGroup*>(Front()->FindPaneByID(cFilterEdit::cOptionsTab::kApplyGroup));
+        auto* rows = dynamic_cast<VADIZ::cControlGroup*>(
+            Front()->FindPaneByID(cFilterEdit::cOptionsTab::kMatchingRowGroup));
         ASSERT_TRUE(group && rows);
         rowChoice = ULong(rows->GetControlValue());
         popupEnabled = EnabledState(Front()->FindPaneByID(cFilterEdit::cOptionsTab::kActivityLevel));
@@ -338,15 +338,23 @@ TEST_F(FilterSetupTest, ColumnValueLinesAreCheckedAndTidied) {
         Long linesAfter;
     } cases[] = {
         {"no lines", {}, true, 0},
-        {"open on 1, close on 3", {{true, true, false, 1}, {true, false, false, 1}, {true, false, true, 0}}, true, 3},
-        {"open on 1 and on 2", {{true, true, false, 1}, {true, true, false, 1}, {true, false, true, 0}}, false, 3},
+        {"open on 1, close on 3",
+         {{true, true, false, 1}, {true, false, false, 1}, {true, false, true, 0}},
+         true,
+         3},
+        {"open on 1 and on 2",
+         {{true, true, false, 1}, {true, true, false, 1}, {true, false, true, 0}},
+         false,
+         3},
         {"close without open", {{true, false, true, 1}, {true, false, false, 0}}, false, 2},
         {"still open at the end", {{true, true, false, 1}, {true, false, false, 0}}, false, 2},
         {"no linker between two fields", {{true, false, false, 0}, {true, false, false, 0}}, false, 2},
         {"any value", {{true, false, false, 0, true}}, false, 1},
         {"linker on the last line cleared", {{true, false, false, 1}, {true, false, false, 2}}, true, 2},
-        {"lines without a field removed", {{true, false, false, 1}, {false, false, false, 0}, {true, false, false, 0}},
-         true, 2},
+        {"lines without a field removed",
+         {{true, false, false, 1}, {false, false, false, 0}, {true, false, false, 0}},
+         true,
+         2},
     };
     // A text field the page offers.
     UInt pos[2] = {0, 0};
@@ -462,9 +470,23 @@ TEST(FilterRangeOrder, ValidateSchedRangeFilterKeepsTheRangeInOrder) {
         rMoment wantStart, wantFinish;
     } cases[] = {
         {"start after finish", 1, 1, {110, 600}, {100, 900}, DateTab::kStartDate, {110, 600}, {111, 1020}},
-        {"start time after finish", 1, 1, {100, 1000}, {100, 900}, DateTab::kStartTime, {100, 1000}, {101, 1020}},
+        {"start time after finish",
+         1,
+         1,
+         {100, 1000},
+         {100, 900},
+         DateTab::kStartTime,
+         {100, 1000},
+         {101, 1020}},
         {"finish before start", 1, 1, {100, 600}, {90, 900}, DateTab::kFinishDate, {89, 480}, {90, 900}},
-        {"finish time before start", 1, 1, {100, 600}, {100, 500}, DateTab::kFinishTime, {99, 480}, {100, 500}},
+        {"finish time before start",
+         1,
+         1,
+         {100, 600},
+         {100, 500},
+         DateTab::kFinishTime,
+         {99, 480},
+         {100, 500}},
         {"in order", 1, 1, {100, 600}, {100, 900}, DateTab::kStartDate, {100, 600}, {100, 900}},
         {"days without times", 1, 1, {100, NilI}, {101, NilI}, DateTab::kStartDate, {100, 480}, {101, 1020}},
         {"start on a formula", 2, 1, {110, 600}, {100, 900}, DateTab::kStartDate, {110, 600}, {100, 900}},
@@ -527,7 +549,8 @@ TEST_F(FilterSetupTest, DatePageRefusesBoundsAndExtensionsOnAFormulaWithoutOne) 
         EXPECT_EQ(tab.Apply(), c.message == nullptr);
         if (c.message) {
             ASSERT_EQ(prompts.shown.size(), 1u);
-            EXPECT_NE(prompts.shown[0].find(std::string("The ") + c.message), std::string::npos) << prompts.shown[0];
+            EXPECT_NE(prompts.shown[0].find(std::string("The ") + c.message), std::string::npos)
+                << prompts.shown[0];
         }
     }
     auto rsrc = NewFilter(resourceReport, "Resource");
@@ -596,7 +619,8 @@ TEST_F(FilterSetupTest, EveryOpeningStartsOnShowingTheMatchingRows) {
     Long choiceAtOpen[2] = {0, 0};
     for (int run = 0; run < 2; ++run) {
         Then([&, run] {
-            auto* group = dynamic_cast<VADIZ::cControlGroup*>(Front()->FindPaneByID(cFilterSetup::kShowSelectGroup));
+            auto* group =
+                dynamic_cast<VADIZ::cControlGroup*>(Front()->FindPaneByID(cFilterSetup::kShowSelectGroup));
             choiceAtOpen[run] = group->GetControlValue();
             group->SetControlValue(cFilterSetup::kSelectMatching);
             cFilterSetup::Shown()->HandleControlGroupClick(group, cFilterSetup::kShowSelectGroup);

@@ -24,8 +24,8 @@
 #include "support/ScheduleChainHost.h"
 #include "ui/control/cControl.h"
 #include "ui/control/cTab.h"
-#include "ui/pane/cRect.h"
 #include "ui/pane/MessageID.h"
+#include "ui/pane/cRect.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
 #include "ui/window/cViewObjectFactory.h"
@@ -65,7 +65,8 @@ struct FilterEditorGui_Watch {
         }
         if (!w->shot) return;
         VADIZ::cPane* cancel = d->Window()->FindPaneByID(VADIZ::cDialogWindow::kCancelButton);
-        if (cancel) d->Window()->HandleEvent(cancel, VADIZ::kMsgPushButtonClick, cancel->GetPaneID(), nullptr);
+        if (cancel)
+            d->Window()->HandleEvent(cancel, VADIZ::kMsgPushButtonClick, cancel->GetPaneID(), nullptr);
     }
 };
 
@@ -93,12 +94,14 @@ protected:
         mChain.document = mFixture->doc;
     }
     // Opens the editor on a new filter of the view model, shoots the date page, cancels.
-    Long ShootDatePage(cVPlnSRpt* report, const std::string& file, FilterEditorGui_Watch& watch, size_t& colours) {
+    Long ShootDatePage(cVPlnSRpt* report, const std::string& file, FilterEditorGui_Watch& watch,
+                       size_t& colours) {
         auto filter = ZOV::RetainPointer<cVPlnFilter>::Adopt(cVPlnFilter::VPlnFilter_Get_Dflt(report));
         if (!filter) return -1;
         std::thread watcher([&] {
             XServer x;
-            for (int i = 0; i < 100 && !watch.onDatePage; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            for (int i = 0; i < 100 && !watch.onDatePage; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             colours = x.Screenshot(file, 0, 0, 1280, 800);
             watch.shot = true;
@@ -133,7 +136,8 @@ TEST_F(FilterEditorGui, TheDatePageOfAScheduleAndOfAResourceFilter) {
     for (Long page : {1, 2}) {
         FilterEditorGui_Watch other(page);
         size_t colours = 0;
-        EXPECT_EQ(ShootDatePage(schedule, dir + "/filter-editor-schedule-page" + std::to_string(page) + ".png", other,
+        EXPECT_EQ(ShootDatePage(schedule,
+                                dir + "/filter-editor-schedule-page" + std::to_string(page) + ".png", other,
                                 colours),
                   2);
         EXPECT_GE(colours, 8u);

@@ -14,8 +14,8 @@ template <class T>
 void FilterEdit_Bind(T*& member, VADIZ::cPane* pane, const char* prefix, const char* name) {
     member = dynamic_cast<T*>(pane);
     if (!member)
-        throw VADIZ::cZOVException((std::string(prefix) + name + " control is NULL").c_str(), kFilterEditSource,
-                                   __LINE__);
+        throw VADIZ::cZOVException((std::string(prefix) + name + " control is NULL").c_str(),
+                                   kFilterEditSource, __LINE__);
 }
 
 inline void FilterEdit_EnableIf(VADIZ::cPane* pane, bool on) {

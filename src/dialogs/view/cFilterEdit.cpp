@@ -37,20 +37,26 @@ Long cFilterEdit::Show(cVPlnSRpt* viewModel, cVPlnFilter* filter) {
     try {
         std::unique_ptr<cDialogWindow> window(cResourceManager::ReadDialog(kLayout, false));
         if (!window)
-            throw cZOVException("cFilterEdit::Show: Failed to Read dialog resource", kFilterEditSource, __LINE__);
+            throw cZOVException("cFilterEdit::Show: Failed to Read dialog resource", kFilterEditSource,
+                                __LINE__);
         auto* controller = new cFilterEdit(window.get(), viewModel, filter);
         window->AttachPaneHelper(controller);
         cPane* options = window->FindPaneByID(kOptionsPage);
-        if (!options) throw cZOVException("cFilterEdit::Show: Failed to find view 1", kFilterEditSource, __LINE__);
+        if (!options)
+            throw cZOVException("cFilterEdit::Show: Failed to find view 1", kFilterEditSource, __LINE__);
         controller->mOptionsTab = new cOptionsTab(controller, window.get(), viewModel, filter);
         options->AttachPaneHelper(controller->mOptionsTab);
         cPane* columns = window->FindPaneByID(kColumnValuePage);
-        if (!columns) throw cZOVException("cFilterEdit::Show: Failed to find view 2", kFilterEditSource, __LINE__);
-        controller->mColumnValueTab = new cColumnValueCriteriaTab(controller, window.get(), viewModel, filter);
+        if (!columns)
+            throw cZOVException("cFilterEdit::Show: Failed to find view 2", kFilterEditSource, __LINE__);
+        controller->mColumnValueTab =
+            new cColumnValueCriteriaTab(controller, window.get(), viewModel, filter);
         columns->AttachPaneHelper(controller->mColumnValueTab);
         cPane* dates = window->FindPaneByID(kDateTimePage);
-        if (!dates) throw cZOVException("cFilterEdit::Show: Failed to find view 3", kFilterEditSource, __LINE__);
-        controller->mDateTimeTab = new cDateTime_AssignmentCriteriaTab(controller, window.get(), viewModel, filter);
+        if (!dates)
+            throw cZOVException("cFilterEdit::Show: Failed to find view 3", kFilterEditSource, __LINE__);
+        controller->mDateTimeTab =
+            new cDateTime_AssignmentCriteriaTab(controller, window.get(), viewModel, filter);
         dates->AttachPaneHelper(controller->mDateTimeTab);
         if (controller->mRsrcFilter) {
             std::wstring title;
@@ -78,9 +84,12 @@ Long cFilterEdit::Show(cVPlnSRpt* viewModel, cVPlnFilter* filter) {
 
 cFilterEdit::cFilterEdit(cDialogWindow* window, cVPlnSRpt* viewModel, cVPlnFilter* filter)
     : mWindow(window), mFilter(filter), mViewModel(viewModel) {
-    if (!window) throw std::invalid_argument("cFilterEdit::cFilterEdit: cDialogWindow *aDialogWindow  param is NULL");
-    if (!viewModel) throw std::invalid_argument("cFilterEdit::cFilterEdit: cVPlnSRpt *aVPlnSRpt  param is NULL");
-    if (!filter) throw std::invalid_argument("cFilterEdit::cFilterEdit: cVPlnFilter *aVPlnFilter  param is NULL");
+    if (!window)
+        throw std::invalid_argument("cFilterEdit::cFilterEdit: cDialogWindow *aDialogWindow  param is NULL");
+    if (!viewModel)
+        throw std::invalid_argument("cFilterEdit::cFilterEdit: cVPlnSRpt *aVPlnSRpt  param is NULL");
+    if (!filter)
+        throw std::invalid_argument("cFilterEdit::cFilterEdit: cVPlnFilter *aVPlnFilter  param is NULL");
     mDB = viewModel->VPlnDB();
     if (!mDB)
         throw cZOVException("cFilterEdit::cFilterEdit: cVPlnDB inited from a cSchedFilter param is NULL",
@@ -112,15 +121,16 @@ bool cFilterEdit::HandlePreSetup(cPane* pane, ULong id) {
         FilterEdit_Bind(mOptionsPage, pane, "cFilterEdit::HandlePreSetup: ", "mOptionsTab_1004View");
         return false;
     case kColumnValuePage:
-        FilterEdit_Bind(mColumnValuePage, pane, "cFilterEdit::HandlePreSetup: ", "mColumnValueCriteriaTab_1026View");
+        FilterEdit_Bind(mColumnValuePage, pane,
+                        "cFilterEdit::HandlePreSetup: ", "mColumnValueCriteriaTab_1026View");
         return false;
     case kDateTimePage:
-        FilterEdit_Bind(mDateTimePage, pane, "cFilterEdit::HandlePreSetup: ",
-                        "mView_DateTime_OR_AssignmentCriteriaTab_1027View");
+        FilterEdit_Bind(mDateTimePage, pane,
+                        "cFilterEdit::HandlePreSetup: ", "mView_DateTime_OR_AssignmentCriteriaTab_1027View");
         return false;
     case kNameEdit:
-        FilterEdit_Bind(mFilterName, pane, "cFilterEdit::cColumnValueCriteriaTab::HandlePreSetup: ",
-                        "mFilterName_1019EditText");
+        FilterEdit_Bind(mFilterName, pane,
+                        "cFilterEdit::cColumnValueCriteriaTab::HandlePreSetup: ", "mFilterName_1019EditText");
         return true;
     default:
         return false;
@@ -163,8 +173,9 @@ void cFilterEdit::ThrowIfNullControl() const {
     };
     for (const auto& [control, name] : controls)
         if (!control)
-            throw cZOVException((std::string("cFilterEdit::ThrowIfNullControl: ") + name + " control is NULL").c_str(),
-                                kFilterEditSource, __LINE__);
+            throw cZOVException(
+                (std::string("cFilterEdit::ThrowIfNullControl: ") + name + " control is NULL").c_str(),
+                kFilterEditSource, __LINE__);
 }
 
 void cFilterEdit::ShowMessage(Long index) const {

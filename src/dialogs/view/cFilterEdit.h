@@ -62,7 +62,13 @@ public:
     // Dialog strings: another filter's name, an empty name.
     static constexpr Long kNameInUse = 106;
     static constexpr Long kEmptyName = 107;
-    enum : ULong { kTab = 1003, kOptionsPage = 1004, kColumnValuePage = 1026, kDateTimePage = 1027, kNameEdit = 1019 };
+    enum : ULong {
+        kTab = 1003,
+        kOptionsPage = 1004,
+        kColumnValuePage = 1026,
+        kDateTimePage = 1027,
+        kNameEdit = 1019
+    };
     enum Result : Long { kFailed = 0, kConfirmed = 1, kCancelled = 2 };
 
     class cOptionsTab;
@@ -217,7 +223,14 @@ public:
         kClear = 1081,
         kOptionsGroupBox = 1087,
     };
-    enum : Long { kOpenColumn = 1, kFieldColumn = 2, kComparerColumn = 3, kValueColumn = 4, kCloseColumn = 5, kLinkerColumn = 6 };
+    enum : Long {
+        kOpenColumn = 1,
+        kFieldColumn = 2,
+        kComparerColumn = 3,
+        kValueColumn = 4,
+        kCloseColumn = 5,
+        kLinkerColumn = 6
+    };
     // Dialog strings.
     static constexpr Long kComparerTexts = 1069100;
     static constexpr Long kNoField = 1069200;

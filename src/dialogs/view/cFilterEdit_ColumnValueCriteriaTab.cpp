@@ -55,20 +55,26 @@ std::wstring FilterColWide(const cStr& s) {
 cFilterEdit::cColumnValueCriteriaTab::cColumnValueCriteriaTab(cFilterEdit* editor, cDialogWindow* window,
                                                               cVPlnSRpt* viewModel, cVPlnFilter* filter)
     : mEditor(editor), mWindow(window), mViewModel(viewModel), mFilter(filter) {
-    if (!window) throw std::invalid_argument(std::string(kColumnsCtor) + "cDialogWindow *aDialogWindow  param is NULL");
-    if (!viewModel) throw std::invalid_argument(std::string(kColumnsCtor) + "cVPlnSRpt *aVPlnSRpt  param is NULL");
-    if (!filter) throw std::invalid_argument(std::string(kColumnsCtor) + "cVPlnFilter *aVPlnFilter  param is NULL");
+    if (!window)
+        throw std::invalid_argument(std::string(kColumnsCtor) +
+                                    "cDialogWindow *aDialogWindow  param is NULL");
+    if (!viewModel)
+        throw std::invalid_argument(std::string(kColumnsCtor) + "cVPlnSRpt *aVPlnSRpt  param is NULL");
+    if (!filter)
+        throw std::invalid_argument(std::string(kColumnsCtor) + "cVPlnFilter *aVPlnFilter  param is NULL");
     mDB = viewModel->VPlnDB();
     if (!mDB)
-        throw cZOVException((std::string(kColumnsCtor) + "cVPlnDB inited from a cSchedFilter param is NULL").c_str(),
-                            kFilterEditSource, __LINE__);
+        throw cZOVException(
+            (std::string(kColumnsCtor) + "cVPlnDB inited from a cSchedFilter param is NULL").c_str(),
+            kFilterEditSource, __LINE__);
     mSchedFilter = dynamic_cast<cSchedFilter*>(filter);
     mRsrcFilter = mSchedFilter ? nullptr : dynamic_cast<cRsrcFilter*>(filter);
     mFieldPosTable = ZOV::RetainPointer<cVLT>::Adopt(viewModel->VPlnSRpt_Build_User_FldPosTbl(false, true));
     if (!mFieldPosTable)
-        throw cZOVException("cFilterEdit::cColumnValueCriteriaTab::cColumnValueCriteriaTab:: cVLT mFieldPosTable "
-                            "inited from a cSchedFilter param is NULL",
-                            kFilterEditSource, __LINE__);
+        throw cZOVException(
+            "cFilterEdit::cColumnValueCriteriaTab::cColumnValueCriteriaTab:: cVLT mFieldPosTable "
+            "inited from a cSchedFilter param is NULL",
+            kFilterEditSource, __LINE__);
     for (Long p = 1; p <= mFieldPosTable->mNumLines; ++p) {
         UInt file = 0, field = 0;
         FieldAt(p, file, field);
@@ -128,14 +134,17 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandlePreSetup(cPane* pane, ULong id)
 
 void cFilterEdit::cColumnValueCriteriaTab::ThrowIfNullControl() const {
     const std::pair<const void*, const char*> controls[] = {
-        {mInsert_1068PushButton, "mInsert_1068PushButton"}, {mFilter_1069ListView, "mFilter_1069ListView"},
-        {mFields_1079PopUpMenu, "mFields_1079PopUpMenu"},   {mDelete_1080PushButton, "mDelete_1080PushButton"},
-        {mClear_1081PushButton, "mClear_1081PushButton"},   {mOptions_1087GroupBox, "mOptions_1087GroupBox"},
+        {mInsert_1068PushButton, "mInsert_1068PushButton"},
+        {mFilter_1069ListView, "mFilter_1069ListView"},
+        {mFields_1079PopUpMenu, "mFields_1079PopUpMenu"},
+        {mDelete_1080PushButton, "mDelete_1080PushButton"},
+        {mClear_1081PushButton, "mClear_1081PushButton"},
+        {mOptions_1087GroupBox, "mOptions_1087GroupBox"},
     };
     for (const auto& [control, name] : controls)
         if (!control)
-            throw cZOVException((std::string(kColumnsBind) + name + " control is NULL").c_str(), kFilterEditSource,
-                                __LINE__);
+            throw cZOVException((std::string(kColumnsBind) + name + " control is NULL").c_str(),
+                                kFilterEditSource, __LINE__);
 }
 
 // Setup handlers that change the selection send clicks and selection changes, which ask for
@@ -185,7 +194,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewSetup(cListView* list, 
     const Long lines = mFilter->VPlnFilter_NumLines();
     if (list->GetRowCount() != lines + 1) list->SetNumberRows(lines + 1, true);
     // Not while a selection is being changed: the list clears its cells before it selects the new one.
-    if (!list->HasSelections() && !mSelectionChanging) list->SetItemSelection(lines + 1, kFieldColumn, true, false);
+    if (!list->HasSelections() && !mSelectionChanging)
+        list->SetItemSelection(lines + 1, kFieldColumn, true, false);
     return true;
 }
 
@@ -220,7 +230,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemGet(cListView*, ULo
         return true;
     case kComparerColumn:
         item.mType = cListViewItem::kPopupMenu;
-        for (Long n = 1; n <= kFilterColComparers; ++n) item.mStrings[n] = DialogString(kComparerTexts + n - 1);
+        for (Long n = 1; n <= kFilterColComparers; ++n)
+            item.mStrings[n] = DialogString(kComparerTexts + n - 1);
         item.mValue = hasLine ? Long(mFilter->VPlnFilter_Get_Comparer(r)) : 0;
         return true;
     case kValueColumn:
@@ -256,7 +267,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemGet(cListView*, ULo
                 choices->FldChoicLMgr_Get_Str(&text, Int(n));
                 item.mStrings[n] = FilterColWide(text);
                 // The key's own choice is shown chosen.
-                if (item.mValue == 0 && item.mStrings[n] == item.mText && !item.mText.empty()) item.mValue = n;
+                if (item.mValue == 0 && item.mStrings[n] == item.mText && !item.mText.empty())
+                    item.mValue = n;
             }
         } else {
             editable(true);
@@ -288,7 +300,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemGet(cListView*, ULo
     case 8:
         item.mType = cListViewItem::kTime;
         item.mFormatChecker.mType = cFormatChecker::kTime;
-        if (item.mText.empty() || item.mText[0] == L'[') item.mValue = cDateTime::DateTime_Cur_Moment().minute;
+        if (item.mText.empty() || item.mText[0] == L'[')
+            item.mValue = cDateTime::DateTime_Cur_Moment().minute;
         return true;
     default:
         W_Bug("cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemGet: unhandled data type");
@@ -313,8 +326,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemSet(cListView*, ULo
             cStr key;
             switch (mFilter->VPlnFilter_Get_DataType(line)) {
             case 2:
-                cNumLib::NumLib_NumStr_From_Double(0, &key, true, cNumLib::NumLib_NumDispFormat(2), nullptr, nullptr,
-                                                   false);
+                cNumLib::NumLib_NumStr_From_Double(0, &key, true, cNumLib::NumLib_NumDispFormat(2), nullptr,
+                                                   nullptr, false);
                 break;
             case 3:
             case 4:
@@ -365,7 +378,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemSet(cListView*, ULo
                 if (!typed.empty()) cDateTime::DateTime_DateStr_From_DayNum(item.mValue, &text, 3, 7);
                 break;
             case 8:
-                if (!typed.empty()) cDateTime::DateTime_TimeStr_From_MinNum(Int(item.mValue & 0xFFFF), &text, -1);
+                if (!typed.empty())
+                    cDateTime::DateTime_TimeStr_From_MinNum(Int(item.mValue & 0xFFFF), &text, -1);
                 break;
             default:
                 W_Bug("cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemSet: unhandled data type");
@@ -382,7 +396,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemSet(cListView*, ULo
     return true;
 }
 
-bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemClick(cListView*, ULong id, cListViewItem& item) {
+bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemClick(cListView*, ULong id,
+                                                                   cListViewItem& item) {
     if (id != kList) return false;
     const Long r = item.mRow;
     const bool hasLine = r >= 1 && r <= mFilter->VPlnFilter_NumLines();
@@ -417,10 +432,12 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemSelectionChanged(cL
     return true;
 }
 
-bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemOkToSelect(cListView*, ULong id, cOkToSelect& ok) {
+bool cFilterEdit::cColumnValueCriteriaTab::HandleListViewItemOkToSelect(cListView*, ULong id,
+                                                                        cOkToSelect& ok) {
     if (id != kList) return false;
     if (ok.mColumn == kFieldColumn) return true;
-    const bool testsField = mFilter->VPlnFilter_Get_FileID(ok.mRow) != 0 || mFilter->VPlnFilter_Get_FldID(ok.mRow) != 0;
+    const bool testsField =
+        mFilter->VPlnFilter_Get_FileID(ok.mRow) != 0 || mFilter->VPlnFilter_Get_FldID(ok.mRow) != 0;
     if (!testsField) ok.mOk = false;
     return true;
 }
@@ -529,8 +546,8 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandlePopUpMenuClick(cPopUpMenu* popu
     if (id != kValueSource) return false;
     Long row = 0, column = 0;
     const Long v = popup->GetControlValue();
-    if (v < 2 || size_t(v - 2) >= mValueSourceCodes.size() || !Selected(row, column) || column != kValueColumn ||
-        row > mFilter->VPlnFilter_NumLines())
+    if (v < 2 || size_t(v - 2) >= mValueSourceCodes.size() || !Selected(row, column) ||
+        column != kValueColumn || row > mFilter->VPlnFilter_NumLines())
         return true;
     mFilter->VPlnFilter_Enter_New_ValToVal_Key(row, mValueSourceCodes[size_t(v - 2)]);
     Redraw(row);

@@ -29,7 +29,8 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::mAdjustedForRsrcFilter = fals
 namespace {
 
 constexpr const char* kDateBind = "cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePreSetup: ";
-constexpr const char* kDateCtor = "cFilterEdit::cDateTime_AssignmentCriteriaTab::cDateTime_AssignmentCriteriaTab: ";
+constexpr const char* kDateCtor =
+    "cFilterEdit::cDateTime_AssignmentCriteriaTab::cDateTime_AssignmentCriteriaTab: ";
 constexpr Long kFilterDateOn = 2, kFilterDateOff = 8;
 // A fixed bound given a day without a time starts at 8:00 and ends at 17:00.
 constexpr Int kFilterDayStart = 480, kFilterDayEnd = 1020;
@@ -47,13 +48,17 @@ cFilterEdit::cDateTime_AssignmentCriteriaTab::cDateTime_AssignmentCriteriaTab(cF
                                                                               cVPlnSRpt* viewModel,
                                                                               cVPlnFilter* filter)
     : mEditor(editor), mWindow(window), mViewModel(viewModel), mFilter(filter) {
-    if (!window) throw std::invalid_argument(std::string(kDateCtor) + "cDialogWindow *aDialogWindow  param is NULL");
-    if (!viewModel) throw std::invalid_argument(std::string(kDateCtor) + "cVPlnSRpt *aVPlnSRpt  param is NULL");
-    if (!filter) throw std::invalid_argument(std::string(kDateCtor) + "cVPlnFilter *aVPlnFilter  param is NULL");
+    if (!window)
+        throw std::invalid_argument(std::string(kDateCtor) + "cDialogWindow *aDialogWindow  param is NULL");
+    if (!viewModel)
+        throw std::invalid_argument(std::string(kDateCtor) + "cVPlnSRpt *aVPlnSRpt  param is NULL");
+    if (!filter)
+        throw std::invalid_argument(std::string(kDateCtor) + "cVPlnFilter *aVPlnFilter  param is NULL");
     mDB = viewModel->VPlnDB();
     if (!mDB)
-        throw cZOVException((std::string(kDateCtor) + "cVPlnDB inited from a cSchedFilter param is NULL").c_str(),
-                            kFilterEditSource, __LINE__);
+        throw cZOVException(
+            (std::string(kDateCtor) + "cVPlnDB inited from a cSchedFilter param is NULL").c_str(),
+            kFilterEditSource, __LINE__);
     mSchedFilter = dynamic_cast<cSchedFilter*>(filter);
     mRsrcFilter = mSchedFilter ? nullptr : dynamic_cast<cRsrcFilter*>(filter);
 }
@@ -62,10 +67,10 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePreSetup(cPane* pane, U
     auto mark = [&](eFilterDateMark kind) {
         if ((kind == kFilterSched && !mSchedFilter) || (kind == kFilterRsrc && !mRsrcFilter)) pane->Hide();
     };
-#define FILTER_DATE_BIND(ID, MEMBER, MARK)                 \
-    case ID:                                               \
-        FilterEdit_Bind(MEMBER, pane, kDateBind, #MEMBER); \
-        mark(MARK);                                        \
+#define FILTER_DATE_BIND(ID, MEMBER, MARK)                                                                   \
+    case ID:                                                                                                 \
+        FilterEdit_Bind(MEMBER, pane, kDateBind, #MEMBER);                                                   \
+        mark(MARK);                                                                                          \
         return true;
     switch (id) {
         FILTER_DATE_BIND(kDatesGroupBox, mDates_1028GroupBox, kFilterSched)
@@ -90,7 +95,8 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePreSetup(cPane* pane, U
         FILTER_DATE_BIND(kCustomFromSpin, mCustomFrom_1053SpinBox, kFilterSched)
         FILTER_DATE_BIND(kCustomFromUnits, mCustomFromUnits_1050PopUpMenu, kFilterSched)
         FILTER_DATE_BIND(kCustomFromUnitLabel, mCustomFromUnitLabel_1085StaticText, kFilterSched)
-        FILTER_DATE_BIND(kCustomFromPriorCalculation, mCustomFromPriorCalculation_1051RadioButton, kFilterSched)
+        FILTER_DATE_BIND(kCustomFromPriorCalculation, mCustomFromPriorCalculation_1051RadioButton,
+                         kFilterSched)
         FILTER_DATE_BIND(kFromCalculation2, mFromCalculation2_1052PushButton, kFilterSched)
         FILTER_DATE_BIND(kToFinishGroupBox, mToFinish_1054GroupBox, kFilterBoth)
         FILTER_DATE_BIND(kCustomToGroup, mCustomTo_1077ControlGroup, kFilterBoth)
@@ -167,8 +173,8 @@ void cFilterEdit::cDateTime_AssignmentCriteriaTab::ThrowIfNullControl() const {
     };
     for (const auto& [control, name] : controls)
         if (!control)
-            throw cZOVException((std::string(kDateBind) + name + " control is NULL").c_str(), kFilterEditSource,
-                                __LINE__);
+            throw cZOVException((std::string(kDateBind) + name + " control is NULL").c_str(),
+                                kFilterEditSource, __LINE__);
 }
 
 bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePreShow(cPane*, ULong) {
@@ -211,7 +217,8 @@ void cFilterEdit::cDateTime_AssignmentCriteriaTab::SetRange(const rSchedRangeFil
     finish->moment = range.finish;
 }
 
-void cFilterEdit::cDateTime_AssignmentCriteriaTab::ValidateSchedRangeFilter(rSchedRangeFilter& range, Long paneId) {
+void cFilterEdit::cDateTime_AssignmentCriteriaTab::ValidateSchedRangeFilter(rSchedRangeFilter& range,
+                                                                            Long paneId) {
     if (range.startKind != rRangeBound::kMoment || range.finishKind != rRangeBound::kMoment) return;
     if (range.start.day != NilL && range.start.minute == NilI) range.start.minute = kFilterDayStart;
     if (range.finish.day != NilL && range.finish.minute == NilI) range.finish.minute = kFilterDayEnd;
@@ -222,13 +229,15 @@ void cFilterEdit::cDateTime_AssignmentCriteriaTab::ValidateSchedRangeFilter(rSch
         range.finish = rMoment(range.start.day + 1, kFilterDayEnd);
 }
 
-void cFilterEdit::cDateTime_AssignmentCriteriaTab::ValidateRsrcRangeFilter(rRsrcRangeFilter& range, Long paneId) {
+void cFilterEdit::cDateTime_AssignmentCriteriaTab::ValidateRsrcRangeFilter(rRsrcRangeFilter& range,
+                                                                           Long paneId) {
     ValidateSchedRangeFilter(range, paneId);
 }
 
 bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandleCheckBoxSetup(cCheckBox* check, ULong id) {
-    if (!mSchedFilter) return id == kStartsIn || id == kEndsIn || id == kIsContainedIn || id == kSpans ||
-                              id == kStartsPrior || id == kEndsAfter;
+    if (!mSchedFilter)
+        return id == kStartsIn || id == kEndsIn || id == kIsContainedIn || id == kSpans ||
+               id == kStartsPrior || id == kEndsAfter;
     bool on = false;
     switch (id) {
     case kStartsIn:
@@ -260,7 +269,10 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandleCheckBoxSetup(cCheckBox
 bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandleCheckBoxClick(cCheckBox* check, ULong id) {
     if (!mSchedFilter) return false;
     const bool on = check->GetControlValue() == kFilterDateOn;
-    auto bit = [&](Int b) { mSchedFilter->mRangeTests = Int(on ? (mSchedFilter->mRangeTests | b) : (mSchedFilter->mRangeTests & ~b)); };
+    auto bit = [&](Int b) {
+        mSchedFilter->mRangeTests =
+            Int(on ? (mSchedFilter->mRangeTests | b) : (mSchedFilter->mRangeTests & ~b));
+    };
     switch (id) {
     case kStartsIn:
         bit(kFilterStartsInBit);
@@ -340,14 +352,16 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandleControlGroupSetup(cCont
         return true;
     case kCustomFromPriorGroup:
         if (!mSchedFilter) return true;
-        group->SetControlValue(mSchedFilter->mStartExtension.kind == rRangeExtend::kFormula ? kCustomFromPriorCalculation
-                                                                                           : kCustomFromPrior);
+        group->SetControlValue(mSchedFilter->mStartExtension.kind == rRangeExtend::kFormula
+                                   ? kCustomFromPriorCalculation
+                                   : kCustomFromPrior);
         FilterEdit_EnableIf(group, mSchedFilter->mExtendStart);
         return true;
     case kCustomToAfterGroup:
         if (!mSchedFilter) return true;
-        group->SetControlValue(mSchedFilter->mFinishExtension.kind == rRangeExtend::kFormula ? kCustomToAfterCalculation
-                                                                                            : kCustomToAfter);
+        group->SetControlValue(mSchedFilter->mFinishExtension.kind == rRangeExtend::kFormula
+                                   ? kCustomToAfterCalculation
+                                   : kCustomToAfter);
         FilterEdit_EnableIf(group, mSchedFilter->mExtendFinish);
         return true;
     case kAssignmentGroup: {
@@ -366,13 +380,15 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandleControlGroupClick(cCont
     switch (id) {
     case kCustomFromGroup:
         if (mSchedFilter)
-            mSchedFilter->mStartBound.kind = chosen == kCustomFromCalculation ? rRangeBound::kFormula : rRangeBound::kMoment;
+            mSchedFilter->mStartBound.kind =
+                chosen == kCustomFromCalculation ? rRangeBound::kFormula : rRangeBound::kMoment;
         else if (mRsrcFilter)
             mRsrcFilter->mStartBound.kind = rRangeBound::kMoment;
         break;
     case kCustomToGroup:
         if (mSchedFilter)
-            mSchedFilter->mFinishBound.kind = chosen == kCustomToCalculation ? rRangeBound::kFormula : rRangeBound::kMoment;
+            mSchedFilter->mFinishBound.kind =
+                chosen == kCustomToCalculation ? rRangeBound::kFormula : rRangeBound::kMoment;
         else if (mRsrcFilter)
             mRsrcFilter->mFinishBound.kind = rRangeBound::kMoment;
         break;
@@ -427,7 +443,9 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePopUpMenuSetup(cPopUpMe
             popup->SetControlValue(n == NilI ? kNumRanges + 1 : Long(n));
         } else if (mRsrcFilter) {
             const Int n = mRsrcFilter->mNamedRange;
-            popup->SetControlValue(!mRsrcFilter->mUseDateRange ? 1 : n == NilI ? kNumRanges + 2 : Long(n) + 1);
+            popup->SetControlValue(!mRsrcFilter->mUseDateRange ? 1
+                                   : n == NilI                 ? kNumRanges + 2
+                                                               : Long(n) + 1);
         }
         return true;
     case kCustomFromUnits:
@@ -474,8 +492,9 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePopUpMenuClick(cPopUpMe
 }
 
 bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePushButtonSetup(cPushButton* button, ULong id) {
-    if (!mSchedFilter) return id == kFromCalculation1 || id == kFromCalculation2 || id == kToCalculation1 ||
-                              id == kToCalculation2;
+    if (!mSchedFilter)
+        return id == kFromCalculation1 || id == kFromCalculation2 || id == kToCalculation1 ||
+               id == kToCalculation2;
     switch (id) {
     case kFromCalculation1:
         FilterEdit_EnableIf(button, mSchedFilter->mStartBound.kind == rRangeBound::kFormula);

@@ -41,15 +41,19 @@ cFilterEdit::cOptionsTab::cOptionsTab(cFilterEdit* editor, cDialogWindow* window
     : mEditor(editor), mWindow(window), mViewModel(viewModel), mFilter(filter),
       mPicture(ZOV::RetainPointer<cActLevelPanelManager>::Adopt(new cActLevelPanelManager)) {
     if (!window)
-        throw std::invalid_argument("cFilterEdit::cFilterEdit::cOptionsTab: cDialogWindow *aDialogWindow  param is NULL");
+        throw std::invalid_argument(
+            "cFilterEdit::cFilterEdit::cOptionsTab: cDialogWindow *aDialogWindow  param is NULL");
     if (!viewModel)
-        throw std::invalid_argument("cFilterEdit::cFilterEdit::cOptionsTab: cVPlnSRpt *aVPlnSRpt  param is NULL");
+        throw std::invalid_argument(
+            "cFilterEdit::cFilterEdit::cOptionsTab: cVPlnSRpt *aVPlnSRpt  param is NULL");
     if (!filter)
-        throw std::invalid_argument("cFilterEdit::cFilterEdit::cOptionsTab: cVPlnFilter *aVPlnFilter  param is NULL");
+        throw std::invalid_argument(
+            "cFilterEdit::cFilterEdit::cOptionsTab: cVPlnFilter *aVPlnFilter  param is NULL");
     mDB = viewModel->VPlnDB();
     if (!mDB)
-        throw cZOVException("cFilterEdit::cFilterEdit::cOptionsTab: cVPlnDB inited from a cSchedFilter param is NULL",
-                            kFilterEditSource, __LINE__);
+        throw cZOVException(
+            "cFilterEdit::cFilterEdit::cOptionsTab: cVPlnDB inited from a cSchedFilter param is NULL",
+            kFilterEditSource, __LINE__);
     mSchedFilter = dynamic_cast<cSchedFilter*>(filter);
     mRsrcFilter = mSchedFilter ? nullptr : dynamic_cast<cRsrcFilter*>(filter);
 }
@@ -60,7 +64,8 @@ bool cFilterEdit::cOptionsTab::HandlePreSetup(cPane* pane, ULong id) {
     const bool sched = mSchedFilter != nullptr;
     switch (id) {
     case kRestore:
-        FilterEdit_Bind(mRestoreBeforeFilter_1131Checkbox, pane, kOptionsBind, "mRestoreBeforeFilter_1131Checkbox");
+        FilterEdit_Bind(mRestoreBeforeFilter_1131Checkbox, pane, kOptionsBind,
+                        "mRestoreBeforeFilter_1131Checkbox");
         return true;
     case kExpand:
         FilterEdit_Bind(mExpandAllBefore_1132Checkbox, pane, kOptionsBind, "mExpandAllBefore_1132Checkbox");
@@ -82,11 +87,14 @@ bool cFilterEdit::cOptionsTab::HandlePreSetup(cPane* pane, ULong id) {
     case kRsrcAssignment:
     case kRsrcFieldValueAndAssignment:
     case kRsrcFieldValueOrAssignment: {
-        static const char* const names[8] = {
-            "mDateTime_1016RadioButton",          "mFieldValue_1015RadioButton",
-            "mFieldValueAndDateTime_1017RadioButton", "mFieldValueOrDateTime_1018RadioButton",
-            "mAssignment_10160RadioButton",       "mFieldValue_10150RadioButton",
-            "mFieldValueAndAssignment_10170RadioButton", "mFieldValueOrAssignment_10180RadioButton"};
+        static const char* const names[8] = {"mDateTime_1016RadioButton",
+                                             "mFieldValue_1015RadioButton",
+                                             "mFieldValueAndDateTime_1017RadioButton",
+                                             "mFieldValueOrDateTime_1018RadioButton",
+                                             "mAssignment_10160RadioButton",
+                                             "mFieldValue_10150RadioButton",
+                                             "mFieldValueAndAssignment_10170RadioButton",
+                                             "mFieldValueOrAssignment_10180RadioButton"};
         const bool rsrcRadio = id >= kRsrcFieldValue;
         const Int slot = Int((rsrcRadio ? 4 : 0) + FilterModeOfRadio(id) - 1);
         FilterEdit_Bind(mModeRadios[slot], pane, kOptionsBind, names[slot]);
@@ -95,7 +103,8 @@ bool cFilterEdit::cOptionsTab::HandlePreSetup(cPane* pane, ULong id) {
         return true;
     }
     case kRowDisplayGroupBox:
-        FilterEdit_Bind(mRowDisplayOptions_1005GroupBox, pane, kOptionsBind, "mRowDisplayOptions_1005GroupBox");
+        FilterEdit_Bind(mRowDisplayOptions_1005GroupBox, pane, kOptionsBind,
+                        "mRowDisplayOptions_1005GroupBox");
         if (!sched) pane->Hide();
         return true;
     case kRowOptionsGroupBox:
@@ -107,10 +116,12 @@ bool cFilterEdit::cOptionsTab::HandlePreSetup(cPane* pane, ULong id) {
         if (!sched) pane->Hide();
         return true;
     case kMatchingRowsAnd:
-        FilterEdit_Bind(mMatchingRowsAnd_1011RadioButton, pane, kOptionsBind, "mMatchingRowsAnd_1011RadioButton");
+        FilterEdit_Bind(mMatchingRowsAnd_1011RadioButton, pane, kOptionsBind,
+                        "mMatchingRowsAnd_1011RadioButton");
         return true;
     case kMatchingRowsOnly:
-        FilterEdit_Bind(mMatchingRowsOnly_1012RadioButton, pane, kOptionsBind, "mMatchingRowsOnly_1012RadioButton");
+        FilterEdit_Bind(mMatchingRowsOnly_1012RadioButton, pane, kOptionsBind,
+                        "mMatchingRowsOnly_1012RadioButton");
         return true;
     case kActivityLevel:
         FilterEdit_Bind(mActivityLevel_1013PopUpMenu, pane, kOptionsBind, "mActivityLevel_1013PopUpMenu");
@@ -118,7 +129,8 @@ bool cFilterEdit::cOptionsTab::HandlePreSetup(cPane* pane, ULong id) {
         if (!sched) pane->Hide();
         return true;
     case kPicture:
-        FilterEdit_Bind(mActivityLevel_1006CustomControl, pane, kOptionsBind, "mActivityLevel_1006CustomControl");
+        FilterEdit_Bind(mActivityLevel_1006CustomControl, pane, kOptionsBind,
+                        "mActivityLevel_1006CustomControl");
         if (!sched) pane->Hide();
         return true;
     case kBarOptionsGroupBox:
@@ -126,11 +138,13 @@ bool cFilterEdit::cOptionsTab::HandlePreSetup(cPane* pane, ULong id) {
         if (!sched) pane->Hide();
         return true;
     case kMatchingBarGroup:
-        FilterEdit_Bind(mMatchingRowBar_1070ControlGroup, pane, kOptionsBind, "mMatchingRowBar_1070ControlGroup");
+        FilterEdit_Bind(mMatchingRowBar_1070ControlGroup, pane, kOptionsBind,
+                        "mMatchingRowBar_1070ControlGroup");
         if (!sched) pane->Hide();
         return true;
     case kMatchingBarsOnly:
-        FilterEdit_Bind(mMatchingBarsOnly_1008RadioButton, pane, kOptionsBind, "mMatchingBarsOnly_1008RadioButton");
+        FilterEdit_Bind(mMatchingBarsOnly_1008RadioButton, pane, kOptionsBind,
+                        "mMatchingBarsOnly_1008RadioButton");
         return true;
     case kAllBarsInRow:
         FilterEdit_Bind(mAllBarsInRow_1009RadioButton, pane, kOptionsBind, "mAllBarsInRow_1009RadioButton");
@@ -171,8 +185,8 @@ void cFilterEdit::cOptionsTab::ThrowIfNullControl() const {
     };
     for (const auto& [control, name] : controls)
         if (!control)
-            throw cZOVException((std::string(kOptionsBind) + name + " control is NULL").c_str(), kFilterEditSource,
-                                __LINE__);
+            throw cZOVException((std::string(kOptionsBind) + name + " control is NULL").c_str(),
+                                kFilterEditSource, __LINE__);
 }
 
 bool cFilterEdit::cOptionsTab::HandleCheckBoxSetup(cCheckBox* check, ULong id) {
@@ -219,7 +233,9 @@ void cFilterEdit::cOptionsTab::SetUpPicture(Int level) {
 bool cFilterEdit::cOptionsTab::HandleControlGroupSetup(cControlGroup* group, ULong id) {
     switch (id) {
     case kApplyGroup: {
-        const Int mode = mSchedFilter ? mSchedFilter->mCriteriaMode : mRsrcFilter ? mRsrcFilter->mCriteriaMode : 0;
+        const Int mode = mSchedFilter  ? mSchedFilter->mCriteriaMode
+                         : mRsrcFilter ? mRsrcFilter->mCriteriaMode
+                                       : 0;
         const ULong* radios = mSchedFilter ? kFilterSchedModeRadios : kFilterRsrcModeRadios;
         if (mode >= 1 && mode <= 4) group->SetControlValue(Long(radios[mode - 1]));
         return true;
@@ -241,7 +257,8 @@ bool cFilterEdit::cOptionsTab::HandleControlGroupSetup(cControlGroup* group, ULo
         return true;
     }
     case kMatchingBarGroup:
-        if (mSchedFilter) group->SetControlValue(mSchedFilter->mHideFailingBars ? kMatchingBarsOnly : kAllBarsInRow);
+        if (mSchedFilter)
+            group->SetControlValue(mSchedFilter->mHideFailingBars ? kMatchingBarsOnly : kAllBarsInRow);
         return true;
     case kRowMatchesGroup:
         if (mSchedFilter)

@@ -37,15 +37,18 @@ cStr FilterSetupStr(const std::wstring& text) {
 
 }  // namespace
 
-cFilterSetupListCallbacks::cFilterSetupListCallbacks(cFilterSetup* setup, cVPlnSRE* view, cVPlnFilterTbl* filters)
+cFilterSetupListCallbacks::cFilterSetupListCallbacks(cFilterSetup* setup, cVPlnSRE* view,
+                                                     cVPlnFilterTbl* filters)
     : mFilterSetup(setup), mView(view), mFilters(filters) {
     if (!setup)
-        throw std::invalid_argument("cFilterSetupListCallbacks::cFilterSetupListCallbacks: aFilterSetup  param is NULL");
-    if (!view)
-        throw std::invalid_argument("cFilterSetupListCallbacks::cFilterSetupListCallbacks: cVPlnSRE *aSRE param is NULL");
-    if (!filters)
         throw std::invalid_argument(
-            "cFilterSetupListCallbacks::cFilterSetupListCallbacks: cVPlnFilterTbl *aFilterManager param is NULL");
+            "cFilterSetupListCallbacks::cFilterSetupListCallbacks: aFilterSetup  param is NULL");
+    if (!view)
+        throw std::invalid_argument(
+            "cFilterSetupListCallbacks::cFilterSetupListCallbacks: cVPlnSRE *aSRE param is NULL");
+    if (!filters)
+        throw std::invalid_argument("cFilterSetupListCallbacks::cFilterSetupListCallbacks: cVPlnFilterTbl "
+                                    "*aFilterManager param is NULL");
 }
 
 cVPlnSRpt* cFilterSetupListCallbacks::ViewModel() const { return mView->VPlnSRpt(); }
@@ -58,8 +61,9 @@ bool cFilterSetupListCallbacks::Taken(const std::wstring& name) const {
 bool cFilterSetupListCallbacks::HandleNewButton() {
     auto filter = ZOV::RetainPointer<cVPlnFilter>::Adopt(cVPlnFilter::VPlnFilter_Get_Dflt(ViewModel()));
     if (!filter) return false;
-    filter->VPlnFilter_Set_Name(FilterSetupStr(SetupList_NewName(
-        mFilterSetup->DialogString(cFilterSetup::kNewName), [this](const std::wstring& n) { return Taken(n); })));
+    filter->VPlnFilter_Set_Name(
+        FilterSetupStr(SetupList_NewName(mFilterSetup->DialogString(cFilterSetup::kNewName),
+                                         [this](const std::wstring& n) { return Taken(n); })));
     if (cFilterEdit::Show(ViewModel(), filter.get()) != cFilterEdit::kConfirmed) return false;
     mFilters->VPlnFilterTbl_Add_Filter(1, filter.release());
     mFilterSetup->FiltersChanged();
@@ -151,7 +155,8 @@ void cFilterSetup::Show(cVPlnSRE* view) {
     try {
         std::unique_ptr<cDialogWindow> window(cResourceManager::ReadDialog(kLayout, false));
         if (!window)
-            throw cZOVException("cFilterSetup::Show: Failed to Read dialog resource", kFilterSetupSource, __LINE__);
+            throw cZOVException("cFilterSetup::Show: Failed to Read dialog resource", kFilterSetupSource,
+                                __LINE__);
         auto* controller = new cFilterSetup(window.get(), view);
         window->AttachPaneHelper(controller);
         window->Create();
@@ -167,7 +172,9 @@ void cFilterSetup::Show(cVPlnSRE* view) {
 }
 
 cFilterSetup::cFilterSetup(cDialogWindow* window, cVPlnSRE* view) : mWindow(window), mView(view) {
-    if (!window) throw std::invalid_argument("cFilterSetup::cFilterSetup: cDialogWindow *aDialogWindow  param is NULL");
+    if (!window)
+        throw std::invalid_argument(
+            "cFilterSetup::cFilterSetup: cDialogWindow *aDialogWindow  param is NULL");
     if (!view) throw std::invalid_argument("cFilterSetup::cFilterSetup: cVPlnSRE* aSRE param is NULL");
     mSReport = view->VPlnSRpt();
     if (!mSReport)
@@ -191,8 +198,8 @@ void cFilterSetup::FiltersChanged() const {
 
 void cFilterSetup::ThrowIfNullControl() const {
     if (!mPanel || !mPanelHelper)
-        throw cZOVException("cFilterSetup::ThrowIfNullControl: mCommonSetupView control is NULL", kFilterSetupSource,
-                            __LINE__);
+        throw cZOVException("cFilterSetup::ThrowIfNullControl: mCommonSetupView control is NULL",
+                            kFilterSetupSource, __LINE__);
     if (!mMatchingRows_1003GroupBox)
         throw cZOVException("cFilterSetup::ThrowIfNullControl: mMatchingRows_1003GroupBox control is NULL",
                             kFilterSetupSource, __LINE__);
@@ -212,8 +219,9 @@ bool cFilterSetup::HandlePreSetup(cPane* pane, ULong id) {
     if (id == kShowSelectGroup) {
         mShowSelect_1004ControlGroup = dynamic_cast<cControlGroup*>(pane);
         if (!mShowSelect_1004ControlGroup)
-            throw cZOVException("cFilterSetup::HandlePreSetup: mShowSelect_1004ControlGroup shouldn't be NULL",
-                                kFilterSetupSource, __LINE__);
+            throw cZOVException(
+                "cFilterSetup::HandlePreSetup: mShowSelect_1004ControlGroup shouldn't be NULL",
+                kFilterSetupSource, __LINE__);
         // Every opening starts by showing the matching rows.
         mShowSelect_1004ControlGroup->SetControlValue(kShowMatching);
         return true;
@@ -268,11 +276,12 @@ bool cFilterSetup::HandleControlGroupClick(cControlGroup* group, ULong id) {
 bool cFilterSetup::HandleApplyButtonClick() {
     if (!mPanelHelper || !mPanelHelper->mListView) return true;
     cListViewItem item;
-    if (!mPanelHelper->mListView->HasSelections() || !mPanelHelper->mListView->GetSelectedItem(item)) return true;
+    if (!mPanelHelper->mListView->HasSelections() || !mPanelHelper->mListView->GetSelectedItem(item))
+        return true;
     cVPlnFilter* filter = mFilterManager->VPlnFilterTbl_Filter(item.mRow);
     if (!filter) return true;
-    const bool select =
-        mShowSelect_1004ControlGroup && mShowSelect_1004ControlGroup->GetControlValue() == Long(kSelectMatching);
+    const bool select = mShowSelect_1004ControlGroup &&
+                        mShowSelect_1004ControlGroup->GetControlValue() == Long(kSelectMatching);
     mSReport->VPlnSRpt_Search_Records(filter, mView, select, true);
     return true;
 }

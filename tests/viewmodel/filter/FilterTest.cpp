@@ -743,7 +743,8 @@ TEST(FilterTable, ARecordOfTheOtherKindIsRefused) {
         EXPECT_EQ(back.VPlnFilterTbl_GetFrom_RWBf(f.report, in.get()), c.err);
         EXPECT_EQ(back.VPlnFilterTbl_NumFilters(), c.err ? 0 : 1);
         bool logged = false;
-        for (const std::string& line : log.lines()) logged |= line.find("another class refused") != std::string::npos;
+        for (const std::string& line : log.lines())
+            logged |= line.find("another class refused") != std::string::npos;
         EXPECT_EQ(logged, c.err != 0);
     }
 }
