@@ -60,7 +60,7 @@ Long cFilterEdit::Show(cVPlnSRpt* viewModel, cVPlnFilter* filter) {
         dates->AttachPaneHelper(controller->mDateTimeTab);
         if (controller->mRsrcFilter) {
             std::wstring title;
-            cStr(kStrings, kRsrcPageTitle, cStr::kXMLStrings).Str_Get(title);
+            cStr(kFilterKeyStrings, kRsrcPageTitle, cStr::kXMLStrings).Str_Get(title);
             dates->SetDescriptor(title);
         }
         window->Create();

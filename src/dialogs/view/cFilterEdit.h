@@ -55,7 +55,7 @@ class cFilterEdit : public VADIZ::cPaneHelper {
 public:
     static constexpr Long kLayout = 4010;
     // The collection of the filter keys and the resource filter's titles.
-    static constexpr Long kStrings = 4010;
+    static constexpr Long kFilterKeyStrings = 4010;
     static constexpr Long kRsrcDateTitle = 1141;
     static constexpr Long kRsrcNoRange = 1142;
     static constexpr Long kRsrcPageTitle = 10270;
@@ -240,7 +240,8 @@ public:
     static constexpr Long kOr = 1100003;
     static constexpr Long kTypedValue = 1100004;
     static constexpr Long kBadLines = 1100006;
-    static constexpr Long kFunctionNames = 100;
+    // Dialog strings 101-104 name the built-in values 1-4.
+    static constexpr Long kFunctionNameBase = 100;
 
     cColumnValueCriteriaTab(cFilterEdit* editor, VADIZ::cDialogWindow* window, cVPlnSRpt* viewModel,
                             cVPlnFilter* filter);
@@ -368,7 +369,7 @@ public:
     static constexpr Long kNoFinishFormula = 110;
     static constexpr Long kCustomRange = 1037;
     // Predefined ranges: collection 516, entries 1-22.
-    static constexpr Long kRangeNames = 516;
+    static constexpr Long kFilterRangeNames = 516;
     static constexpr Long kNumRanges = 22;
 
     // The resource page's controls were moved in this run of the dialog.

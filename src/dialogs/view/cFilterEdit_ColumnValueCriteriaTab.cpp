@@ -519,7 +519,7 @@ bool cFilterEdit::cColumnValueCriteriaTab::HandlePopUpMenuSetup(cPopUpMenu* popu
     const Int type = mFilter->VPlnFilter_Get_DataType(row);
     for (Int n = 1; n <= kFilterColFunctions; ++n) {
         if (cVPlnDB::VPlnDB_Function_DataType(n) != type) continue;
-        entries.push_back(DialogString(kFunctionNames + n));
+        entries.push_back(DialogString(kFunctionNameBase + n));
         mValueSourceCodes.push_back(n);
     }
     const UInt ownFile = mFilter->VPlnFilter_Get_FileID(row), ownField = mFilter->VPlnFilter_Get_FldID(row);

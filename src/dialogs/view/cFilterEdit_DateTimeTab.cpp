@@ -127,20 +127,22 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePreSetup(cPane* pane, U
         FilterEdit_Bind(mDateTime_1036GroupBox, pane, kDateBind, "mDateTime_1036GroupBox");
         if (mRsrcFilter) {
             std::wstring title;
-            cStr(kStrings, kRsrcDateTitle, cStr::kXMLStrings).Str_Get(title);
+            cStr(kFilterKeyStrings, kRsrcDateTitle, cStr::kXMLStrings).Str_Get(title);
             mDateTime_1036GroupBox->SetDescriptor(title);
         }
         return true;
     case kPreDefinedRange: {
         FilterEdit_Bind(mPreDefinedRange_1037PopUpMenu, pane, kDateBind, "mPreDefinedRange_1037PopUpMenu");
         std::vector<std::wstring> entries;
-        auto add = [&](Long collection, Long index) {
-            std::wstring text;
-            cStr(collection, index, cStr::kXMLStrings).Str_Get(text);
+        std::wstring text;
+        if (mRsrcFilter) {
+            cStr(kFilterKeyStrings, kRsrcNoRange, cStr::kXMLStrings).Str_Get(text);
             entries.push_back(text);
-        };
-        if (mRsrcFilter) add(kStrings, kRsrcNoRange);
-        for (Long n = 1; n <= kNumRanges; ++n) add(kRangeNames, n);
+        }
+        for (Long n = 1; n <= kNumRanges; ++n) {
+            cStr(kFilterRangeNames, n, cStr::kXMLStrings).Str_Get(text);
+            entries.push_back(text);
+        }
         std::wstring custom;
         mWindow->GetDialogString(custom, kCustomRange);
         entries.push_back(custom);
