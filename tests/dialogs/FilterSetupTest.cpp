@@ -18,6 +18,7 @@
 #include "dialogs/view/cFilterSetup.h"
 #include "graphics/color/cColor.h"
 #include "graphics/quartz/QuartzDrawingContext.h"
+#include "ui/control/cCheckBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cEditText.h"
 #include "ui/control/cGroupBox.h"
@@ -654,6 +655,162 @@ TEST_F(FilterSetupTest, TheViewsDefineFiltersCommandOpensTheList) {
         EXPECT_EQ(shownTable, view->VPlnSRpt()->VPlnSRpt_FilterTbl());
     }
     ScheduleDialogs_Set(previous);
+}
+
+// A filter without lines shows the blank row with its field cell selected and Insert, Delete
+// and Clear disabled; Insert puts a fresh line at the selected row (the lines below keep their
+// own keys), Delete takes the selected row's line, clicks toggle the parentheses and cycle the
+// linker, and Clear empties the list.
+TEST_F(FilterSetupTest, ButtonsAndClicksEditTheLines) {
+    auto filter = NewFilter(Report(), "Buttons");
+    struct Seen {
+        Long rows = 0, selectedRow = 0, selectedColumn = 0;
+        bool insert = true, remove = true, clear = true;
+    } empty, after;
+    std::vector<std::string> keys;
+    Long linesAfterInsert = 0, linesAfterDelete = 0, linesAfterClear = -1;
+    Int linker[4] = {};
+    bool open = false, close = false;
+    // A page's button, clicked: its message goes up from the button to the page's controller.
+    auto press = [](ULong id) {
+        VADIZ::cPane* button = Front()->FindPaneByID(id);
+        ASSERT_NE(button, nullptr);
+        button->HandleEvent(button, VADIZ::kMsgPushButtonClick, id, nullptr);
+    };
+    auto look = [](Seen& s) {
+        Tab& t = *cFilterEdit::Shown()->ColumnValueTab();
+        s.rows = t.List()->GetRowCount();
+        VADIZ::cListViewItem item;
+        if (t.List()->GetSelectedItem(item)) {
+            s.selectedRow = item.mRow;
+            s.selectedColumn = item.mColumn;
+        }
+        s.insert = EnabledState(Front()->FindPaneByID(Tab::kInsert));
+        s.remove = EnabledState(Front()->FindPaneByID(Tab::kDelete));
+        s.clear = EnabledState(Front()->FindPaneByID(Tab::kClear));
+    };
+    Then([&] {
+        cFilterEdit& e = *cFilterEdit::Shown();
+        Tab& t = *e.ColumnValueTab();
+        e.TabControl()->SetControlValue(2);
+        look(empty);
+        // Two lines on a text field, keyed "a" and "b", through the blank row's field cell.
+        Long textEntry = 0;
+        for (size_t k = 0; k < t.ShownPositions().size() && !textEntry; ++k) {
+            UInt file = 0, field = 0;
+            t.FieldAt(t.ShownPositions()[k], file, field);
+            if (doc->DB_Fld(file, field)->FieldDataType() == 1) textEntry = Long(k) + 2;
+        }
+        ASSERT_NE(textEntry, 0);
+        for (const wchar_t* key : {L"a", L"b"}) {
+            const Long row = e.Filter()->VPlnFilter_NumLines() + 1;
+            VADIZ::cListViewItem field(row, Tab::kFieldColumn, L"", textEntry,
+                                       VADIZ::cListViewItem::kPopupMenu);
+            t.List()->SetClientData(field);
+            VADIZ::cListViewItem value(row, Tab::kValueColumn, key, 0, VADIZ::cListViewItem::kEdit);
+            t.HandleListViewItemSet(t.List(), Tab::kList, value);
+        }
+        look(after);
+        t.List()->ClearSelection();
+        t.List()->SetItemSelection(2, Tab::kFieldColumn, true, false);
+        press(Tab::kInsert);
+        linesAfterInsert = e.Filter()->VPlnFilter_NumLines();
+        for (Long n = 1; n <= linesAfterInsert; ++n) {
+            cStr k;
+            e.Filter()->VPlnFilter_Get_Key_Str(n, k);
+            keys.push_back(viewdialogs::Narrow(k));
+        }
+        // Clicks on line 1: open, close, and the linker three times round.
+        for (Long column : {Long(Tab::kOpenColumn), Long(Tab::kCloseColumn)}) {
+            VADIZ::cListViewItem cell(1, column, L"", 0, VADIZ::cListViewItem::kColumnType);
+            t.HandleListViewItemClick(t.List(), Tab::kList, cell);
+        }
+        open = e.Filter()->VPlnFilter_OpenParen(1);
+        close = e.Filter()->VPlnFilter_CloseParen(1);
+        for (int i = 0; i < 4; ++i) {
+            linker[i] = e.Filter()->VPlnFilter_Get_Linker(1);
+            VADIZ::cListViewItem cell(1, Tab::kLinkerColumn, L"", 0, VADIZ::cListViewItem::kColumnType);
+            t.HandleListViewItemClick(t.List(), Tab::kList, cell);
+        }
+        t.List()->ClearSelection();
+        t.List()->SetItemSelection(3, Tab::kFieldColumn, true, false);
+        press(Tab::kDelete);
+        linesAfterDelete = e.Filter()->VPlnFilter_NumLines();
+        press(Tab::kClear);
+        linesAfterClear = e.Filter()->VPlnFilter_NumLines();
+        Press(Front(), kCancel);
+    });
+    EXPECT_EQ(cFilterEdit::Show(Report(), filter.get()), 2);
+    EXPECT_EQ(empty.rows, 1);
+    EXPECT_EQ(empty.selectedRow, 1);
+    EXPECT_EQ(empty.selectedColumn, Long(Tab::kFieldColumn));
+    EXPECT_FALSE(empty.insert || empty.remove || empty.clear);
+    EXPECT_EQ(after.rows, 3);
+    EXPECT_TRUE(after.clear);
+    EXPECT_EQ(linesAfterInsert, 3);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(close);
+    EXPECT_EQ(std::vector<Int>(linker, linker + 4), (std::vector<Int>{0, 1, 2, 0}));
+    EXPECT_EQ(linesAfterDelete, 2);
+    EXPECT_EQ(linesAfterClear, 0);
+}
+
+// The date page's enabling: a schedule filter's range group follows its relation boxes, the
+// custom range's groups its last pop-up entry, the start extension's controls its box; on a
+// resource filter entry 1 ("any time") disables both groups and the last entry enables them.
+TEST_F(FilterSetupTest, DatePageEnablingFollowsTheRangeChoices) {
+    auto pick = [](ULong id, Long entry) {
+        auto* popup = dynamic_cast<VADIZ::cPopUpMenu*>(Front()->FindPaneByID(id));
+        ASSERT_NE(popup, nullptr);
+        popup->SetControlValue(entry);
+        cFilterEdit::Shown()->DateTimeTab()->HandlePopUpMenuClick(popup, id);
+    };
+    auto on = [](ULong id) { return EnabledState(Front()->FindPaneByID(id)); };
+    std::vector<bool> sched;
+    auto filter = NewFilter(Report(), "Dates");
+    Then([&] {
+        sched.push_back(on(DateTab::kDateTimeGroupBox));  // no relation: off
+        auto* starts = dynamic_cast<VADIZ::cCheckBox*>(Front()->FindPaneByID(DateTab::kStartsIn));
+        starts->SetControlValue(2);
+        cFilterEdit::Shown()->DateTimeTab()->HandleCheckBoxClick(starts, DateTab::kStartsIn);
+        sched.push_back(on(DateTab::kDateTimeGroupBox));  // on
+        pick(DateTab::kPreDefinedRange, 3);
+        sched.push_back(on(DateTab::kFromStartGroupBox));  // a named range: off
+        pick(DateTab::kPreDefinedRange, 23);
+        sched.push_back(on(DateTab::kFromStartGroupBox));  // custom: on
+        sched.push_back(on(DateTab::kCustomFromSpin));     // extension off: off
+        auto* prior = dynamic_cast<VADIZ::cCheckBox*>(Front()->FindPaneByID(DateTab::kStartsPrior));
+        prior->SetControlValue(2);
+        cFilterEdit::Shown()->DateTimeTab()->HandleCheckBoxClick(prior, DateTab::kStartsPrior);
+        sched.push_back(on(DateTab::kCustomFromSpin));    // on, count: on
+        sched.push_back(on(DateTab::kFromCalculation2));  // count, not formula: off
+        Press(Front(), kCancel);
+    });
+    EXPECT_EQ(cFilterEdit::Show(Report(), filter.get()), 2);
+    EXPECT_EQ(sched, (std::vector<bool>{false, true, false, true, false, true, false}));
+    auto* s = dynamic_cast<cSchedFilter*>(filter.get());
+    EXPECT_EQ(s->mRangeTests, 1);
+    EXPECT_EQ(s->mNamedRange, NilI);
+    EXPECT_TRUE(s->mExtendStart);
+
+    std::vector<bool> rsrc;
+    auto resourceFilter = NewFilter(resourceReport, "Resources");
+    Then([&] {
+        rsrc.push_back(on(DateTab::kFromStartGroupBox));  // no date range: off
+        pick(DateTab::kPreDefinedRange, 24);
+        rsrc.push_back(on(DateTab::kFromStartGroupBox));  // custom: on
+        pick(DateTab::kPreDefinedRange, 5);
+        rsrc.push_back(on(DateTab::kToFinishGroupBox));  // named range 4: off
+        pick(DateTab::kPreDefinedRange, 1);
+        rsrc.push_back(on(DateTab::kToFinishGroupBox));  // any time: off
+        Press(Front(), kCancel);
+    });
+    EXPECT_EQ(cFilterEdit::Show(resourceReport, resourceFilter.get()), 2);
+    EXPECT_EQ(rsrc, (std::vector<bool>{false, true, false, false}));
+    auto* r = dynamic_cast<cRsrcFilter*>(resourceFilter.get());
+    EXPECT_FALSE(r->mUseDateRange);
+    EXPECT_EQ(r->mNamedRange, 4);
 }
 
 }  // namespace
