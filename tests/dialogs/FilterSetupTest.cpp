@@ -613,6 +613,35 @@ TEST_F(FilterSetupTest, ResourcePageMovesItsControlsOncePerRun) {
     EXPECT_EQ(runs[0].groupY, runs[1].groupY);
 }
 
+// OK with a row selected filters the view by that filter: a name no activity has leaves no row
+// shown; OK with nothing selected closes without filtering.
+TEST_F(FilterSetupTest, OkFiltersTheViewByTheSelectedFilter) {
+    gantt->BuildABC();
+    // The set-up makes the editor again.
+    schedule = gantt->editor;
+    const Long shown = Report()->SRpt_RecDisTbl_NumLines();
+    ASSERT_GE(shown, 3);
+    auto filter = NewFilter(Report(), "Nobody");
+    filter->VPlnFilter_Set_FileID_FldID(1, kActivitiesFile, 2);
+    cStr key;
+    key.Str_Cpy("no activity is called so");
+    ASSERT_TRUE(filter->VPlnFilter_Enter_Key_Value(1, key));
+    dynamic_cast<cSchedFilter*>(filter.get())->mCriteriaMode = 2;
+    Filters()->VPlnFilterTbl_Add_Filter(1, filter.release());
+    Then([] {
+        SelectRow(cFilterSetup::Shown()->PanelHelper()->mListView, 0);
+        Press(Front(), kOk);
+    });
+    cFilterSetup::Show(schedule);
+    EXPECT_EQ(Report()->SRpt_RecDisTbl_NumLines(), shown);
+    Then([] {
+        SelectRow(cFilterSetup::Shown()->PanelHelper()->mListView, 1);
+        Press(Front(), kOk);
+    });
+    cFilterSetup::Show(schedule);
+    EXPECT_LT(Report()->SRpt_RecDisTbl_NumLines(), shown);
+}
+
 // Every opening starts on "show the matching rows", whatever was chosen the last time; OK with
 // nothing selected closes.
 TEST_F(FilterSetupTest, EveryOpeningStartsOnShowingTheMatchingRows) {
