@@ -282,6 +282,8 @@ TEST_F(FilterSetupTest, EditorChecksTheNameAndCancelAnswersTwo) {
 TEST_F(FilterSetupTest, CriteriaModeEnablesThePagesAndLevelZeroDisablesThePopUp) {
     auto filter = NewFilter(Report(), "Modes");
     dynamic_cast<cSchedFilter*>(filter.get())->mOutlineMode = 0;
+    dynamic_cast<cSchedFilter*>(filter.get())->mCriteriaMode = 1;
+    bool columnsAtOpen = true;
     struct Seen {
         ULong radio;
         bool columns, dates;
@@ -296,6 +298,7 @@ TEST_F(FilterSetupTest, CriteriaModeEnablesThePagesAndLevelZeroDisablesThePopUp)
         auto* rows = dynamic_cast<VADIZ::cControlGroup*>(
             Front()->FindPaneByID(cFilterEdit::cOptionsTab::kMatchingRowGroup));
         ASSERT_TRUE(group && rows);
+        columnsAtOpen = EnabledState(Front()->FindPaneByID(cFilterEdit::kColumnValuePage));
         rowChoice = ULong(rows->GetControlValue());
         popupEnabled = EnabledState(Front()->FindPaneByID(cFilterEdit::cOptionsTab::kActivityLevel));
         for (ULong radio : {1016ul, 1015ul, 1017ul, 1018ul}) {
@@ -310,6 +313,7 @@ TEST_F(FilterSetupTest, CriteriaModeEnablesThePagesAndLevelZeroDisablesThePopUp)
         Press(Front(), kCancel);
     });
     EXPECT_EQ(cFilterEdit::Show(Report(), filter.get()), 2);
+    EXPECT_FALSE(columnsAtOpen) << "a dates-only filter opens with the column-value page disabled";
     EXPECT_EQ(rowChoice, ULong(cFilterEdit::cOptionsTab::kMatchingRowsOnly));
     EXPECT_FALSE(popupEnabled);
     ASSERT_EQ(seen.size(), 4u);
@@ -588,7 +592,9 @@ TEST_F(FilterSetupTest, ResourcePageMovesItsControlsOncePerRun) {
             f.barsHidden = !Front()->FindPaneByID(DateTab::kBars)->IsVisible();
             f.formulaHidden = !Front()->FindPaneByID(DateTab::kFromCalculation1)->IsVisible();
             f.pageTitle = e.TabControl()->GetPageTitle(3);
-            group->GetDescriptor(f.groupTitle);
+            // The box's title is its inner box's.
+            if (auto* box = dynamic_cast<VADIZ::cGroupBox*>(group); box && box->GetInnerBox())
+                box->GetInnerBox()->GetDescriptor(f.groupTitle);
             runs.push_back(f);
             Press(Front(), kCancel);
         });
@@ -608,7 +614,7 @@ TEST_F(FilterSetupTest, ResourcePageMovesItsControlsOncePerRun) {
         EXPECT_TRUE(f.barsHidden);
         EXPECT_TRUE(f.formulaHidden);
         EXPECT_EQ(viewdialogs::Narrow(f.pageTitle), "Assignment");
-        EXPECT_EQ(viewdialogs::Narrow(f.groupTitle), "Date range");
+        EXPECT_EQ(viewdialogs::Narrow(f.groupTitle), "Assigned in");
     }
     EXPECT_EQ(runs[0].groupY, runs[1].groupY);
 }

@@ -419,6 +419,7 @@ private:
     cVPlnFilter* mFilter;
     cSchedFilter* mSchedFilter = nullptr;
     cRsrcFilter* mRsrcFilter = nullptr;
+    bool mRsrcTitleShown = false;
 
     VADIZ::cGroupBox* mDates_1028GroupBox = nullptr;
     VADIZ::cPopUpMenu* mBars_1029PopUpMenu = nullptr;

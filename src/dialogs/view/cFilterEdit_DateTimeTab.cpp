@@ -125,11 +125,6 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandlePreSetup(cPane* pane, U
         return true;
     case kDateTimeGroupBox:
         FilterEdit_Bind(mDateTime_1036GroupBox, pane, kDateBind, "mDateTime_1036GroupBox");
-        if (mRsrcFilter) {
-            std::wstring title;
-            cStr(kFilterKeyStrings, kRsrcDateTitle, cStr::kXMLStrings).Str_Get(title);
-            mDateTime_1036GroupBox->SetDescriptor(title);
-        }
         return true;
     case kPreDefinedRange: {
         FilterEdit_Bind(mPreDefinedRange_1037PopUpMenu, pane, kDateBind, "mPreDefinedRange_1037PopUpMenu");
@@ -419,6 +414,12 @@ bool cFilterEdit::cDateTime_AssignmentCriteriaTab::HandleGroupBoxSetup(cGroupBox
     switch (id) {
     case kDateTimeGroupBox:
         if (mSchedFilter) FilterEdit_EnableIf(group, mSchedFilter->mRangeTests != 0);
+        // The layout's texts are given after binding: the resource title is set here.
+        if (mRsrcFilter && !mRsrcTitleShown) {
+            std::wstring title;
+            cStr(kFilterKeyStrings, kRsrcDateTitle, cStr::kXMLStrings).Str_Get(title);
+            mRsrcTitleShown = group->SetDescriptor(title);
+        }
         return true;
     case kFromStartGroupBox:
     case kToFinishGroupBox:
