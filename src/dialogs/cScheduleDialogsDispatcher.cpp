@@ -19,6 +19,7 @@
 #include "dialogs/prefs/cResourceInfo.h"
 #include "dialogs/prefs/cShiftSchedule.h"
 #include "dialogs/view/cColumnNameMap.h"
+#include "dialogs/view/cFilterSetup.h"
 #include "dialogs/view/cLayoutEdit.h"
 #include "dialogs/view/cLayoutSetup.h"
 #include "dialogs/view/cRangeSetup.h"
@@ -52,6 +53,7 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kICalendarExport:
     case eViewDialog::kRangeSetup:
     case eViewDialog::kSortSetup:
+    case eViewDialog::kFilterSetup:
     case eViewDialog::kLayoutSetup:
     case eViewDialog::kLayoutEdit:
     case eViewDialog::kColumnNameMap:
@@ -107,6 +109,13 @@ bool cScheduleDialogsDispatcher::ShowSortSetup(cUtil& view) {
     auto* editor = dynamic_cast<cVPlnSRE*>(&view);
     if (!editor) return false;
     cSortSetup::Show(editor);
+    return true;
+}
+
+bool cScheduleDialogsDispatcher::ShowFilterSetup(cUtil& view) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    if (!editor || !editor->VPlnSRpt() || !editor->VPlnSRpt()->VPlnSRpt_FilterTbl()) return false;
+    cFilterSetup::Show(editor);
     return true;
 }
 

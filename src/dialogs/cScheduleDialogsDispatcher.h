@@ -15,6 +15,8 @@ public:
     bool ShowICalendarExport(cUtil& view, Int mode) override;
     bool ShowRangeSetup(cUtil& view) override;
     bool ShowSortSetup(cUtil& view) override;
+    // The schedule or resource view's filters; the calendar view passes its schedule view.
+    bool ShowFilterSetup(cUtil& view) override;
     bool ShowLayoutSetup(cUtil& view) override;
     bool ShowLayoutEdit(cUtil& view, Int mode) override;
     bool ShowColumnNameMap(cUtil& view) override;

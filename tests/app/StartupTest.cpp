@@ -620,6 +620,8 @@ const rHost kInstalledHosts[] = {
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
+    {"ScheduleDialogs (the filter list and editor)", "dialogs",
+     [] { return ScheduleDialogs_Get() && ScheduleDialogs_Get()->Dialog_Built(eViewDialog::kFilterSetup); }},
     {"ScheduleFormsHost (the activity information form)", "dialogs",
      [] { return ScheduleFormsHost_Get() != nullptr; }},
     {"SREDialogsHost (the formula editor, insert column, the timescale format, notes and hyperlinks)",

@@ -79,7 +79,11 @@ bool cMacTab::SetControlValue(Long value) {
 }
 
 bool cMacTab::RawSetControlValue(Long value) {
-    if (View* v = ToPlatView(mControlRef)) v->SetValue(value);
+    // The strip is drawn again so its highlight follows a page chosen by the program.
+    if (View* v = ToPlatView(mControlRef)) {
+        v->SetValue(value);
+        v->SetNeedsDisplay();
+    }
     return cTab::RawSetControlValue(value);
 }
 

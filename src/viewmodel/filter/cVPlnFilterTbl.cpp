@@ -88,11 +88,21 @@ Int cVPlnFilterTbl::VPlnFilterTbl_GetFrom_RWBf(cVPlnSRpt* viewModel, cRWBf* stre
             stream->RWBf_Set_Last_Err(RWBf_Err_BadClass);
             return RWBf_Err_BadClass;
         }
-        // A record of another class is refused, not read as a filter.
+        // The record's tag must be the view model's kind of filter: a resource filter (728) in
+        // a schedule view's table, a schedule filter (735) in a resource view's, or any other
+        // record would otherwise be read as the wrong class.
+        const Int expected = filter->ObjectType();
         filter = static_cast<cVPlnFilter*>(stream->RWBf_Get_Obj_Of_Own_Type(filter));
         if (!filter) {
             err = stream->RWBf_Last_Err();
-            return err ? err : Int(RWBf_Err_BadClass);
+            if (!err || err == RWBf_Err_BadClass) {
+                W_Bug("cVPlnFilterTbl::VPlnFilterTbl_GetFrom_RWBf - filter record of another class refused, "
+                      "expected tag",
+                      expected);
+                stream->RWBf_Set_Last_Err(RWBf_Err_BadClass);
+                return RWBf_Err_BadClass;
+            }
+            return err;
         }
         VPlnFilterTbl_Add_Filter(0, filter);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -706,6 +707,46 @@ TEST(FilterTable, KeepsFindsAppliesAndStoresFilters) {
     auto again = RetainPointer<cExpRWBf>::Adopt(StreamOver(::Written(s.get()), false));
     f.report->mNewFilter = nullptr;
     EXPECT_NE(back.VPlnFilterTbl_GetFrom_RWBf(f.report, again.get()), 0);
+}
+
+// A table holds one kind of filter: a resource filter (728) in a schedule view's table, an
+// activity filter (735) in a resource view's, or another record, is refused with the bad-class
+// error and a log line, not read as the view's kind.
+TEST(FilterTable, ARecordOfTheOtherKindIsRefused) {
+    FilterFixture f;
+    auto written = [&](cVPlnFilter* filter) {
+        cVPlnFilterTbl table;
+        table.VPlnFilterTbl_Add_Filter(0, filter);
+        auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
+        EXPECT_EQ(table.VPlnFilterTbl_ApndTo_RWBf(s.get()), 0);
+        return ::Written(s.get());
+    };
+    struct Case {
+        const char* what;
+        std::vector<char> bytes;
+        std::function<cVPlnFilter*()> make;
+        Int err;
+    } cases[] = {
+        {"resource filter into a schedule table", written(new cRsrcFilter(f.report)),
+         [&] { return new cSchedFilter(f.report); }, RWBf_Err_BadClass},
+        {"activity filter into a resource table", written(new cSchedFilter(f.report)),
+         [&] { return new cRsrcFilter(f.report); }, RWBf_Err_BadClass},
+        {"resource filter into a resource table", written(new cRsrcFilter(f.report)),
+         [&] { return new cRsrcFilter(f.report); }, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.report->mNewFilter = c.make;
+        auto in = RetainPointer<cExpRWBf>::Adopt(StreamOver(c.bytes, false));
+        cVPlnFilterTbl back;
+        testsupport::LogCapture log;
+        EXPECT_EQ(back.VPlnFilterTbl_GetFrom_RWBf(f.report, in.get()), c.err);
+        EXPECT_EQ(back.VPlnFilterTbl_NumFilters(), c.err ? 0 : 1);
+        bool logged = false;
+        for (const std::string& line : log.lines())
+            logged |= line.find("another class refused") != std::string::npos;
+        EXPECT_EQ(logged, c.err != 0);
+    }
 }
 
 // A custom bound gives its moment quietly: no log line per bound and record.
