@@ -1,0 +1,176 @@
+// The text attributes dialog and the resource row format, headless: a record of the caller's
+// with the alignment hidden, the selection's mixed size sent on untouched, the font command's
+// seam; the resource row's line widths, graph sections, and the default record when no row is
+// selected.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ViewDialogsFixture.h"
+#include "dialogs/InstallDialogsHosts.h"
+#include "dialogs/format/cFormatResourceRow.h"
+#include "dialogs/format/cFormatResourceRowGraphTab.h"
+#include "dialogs/format/cTextAttributes.h"
+#include "shell/command/IShellDialogsHost.h"
+#include "ui/panel/cCommonTextAttributes.h"
+#include "viewengine/font/cFontMgr.h"
+#include "viewmodel/text/TInfoUtils.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/resource/edit/IResourceEditHost.h"
+#include "views/resource/row/cRsrcData.h"
+
+namespace {
+
+// Keeps what would go to the front view.
+class TextAttrTest_FontMgr : public cFontMgr {
+public:
+    void FontMgr_SendTInfo(const rTInfo& change, Int styleMode) override {
+        sent.push_back(change);
+        modes.push_back(styleMode);
+    }
+    std::vector<rTInfo> sent;
+    std::vector<Int> modes;
+};
+
+class TextAttributesDialog : public viewdialogs::ViewDialogsTest {
+protected:
+    void SetUp() override {
+        ViewDialogsTest::SetUp();
+        InstallDialogsHosts();
+        mFontMgrBefore = UApp_FontMgr();
+        if (mFontMgrBefore) mFontMgrBefore->retain();
+        fonts = new TextAttrTest_FontMgr;
+        UApp_Set_FontMgr(fonts);
+    }
+    void TearDown() override {
+        mBackend.ClearScript();
+        UApp_Set_FontMgr(mFontMgrBefore);
+        if (mFontMgrBefore) mFontMgrBefore->release();
+        fonts->release();
+        UninstallDialogsHosts();
+        ViewDialogsTest::TearDown();
+    }
+    void RunText(rTInfo* target, bool alignment, const std::function<void(cTextAttributes&)>& steps,
+                 ULong button) {
+        bool ran = false;
+        Then([&, button] {
+            cTextAttributes* d = cTextAttributes::Shown();
+            ASSERT_NE(d, nullptr);
+            ASSERT_NE(d->mPanelHelper, nullptr) << "the panel at 1002";
+            ran = true;
+            steps(*d);
+            Press(d->Window(), button);
+        });
+        if (target)
+            cTextAttributes::Show(target, alignment);
+        else
+            ShellDialogs().ShowTextAttributes();
+        mBackend.ClearScript();
+        EXPECT_TRUE(ran);
+    }
+
+    TextAttrTest_FontMgr* fonts = nullptr;
+    cFontMgr* mFontMgrBefore = nullptr;
+};
+
+TEST_F(TextAttributesDialog, ACallersRecordIsWrittenOnOkOnlyAndKeepsItsHiddenAlignment) {
+    const rTInfo start = Make_TInfo(3, 11, 0, 1, 2, cZOVColor::black);
+    for (ULong button : {kCancel, kOk}) {
+        rTInfo record = start;
+        RunText(&record, false,
+                [](cTextAttributes& d) {
+                    EXPECT_FALSE(d.mPanelHelper->mShowAlignment);
+                    d.mPanelHelper->mTInfo.size = 15;
+                },
+                button);
+        EXPECT_EQ(record.size, button == kOk ? 15 : 11);
+        EXPECT_EQ(record.hAlign, 1);
+        EXPECT_EQ(record.vAlign, 2);
+    }
+    EXPECT_TRUE(fonts->sent.empty());
+}
+
+TEST_F(TextAttributesDialog, TwoSizesShowMixedAndANewColourAloneIsSentToBoth) {
+    ASSERT_TRUE(ShellDialog_Built(eShellDialog::kTextAttributes)) << "Format > Font is enabled by its dialog";
+    fonts->FontMgr_Clear_TInfo();
+    fonts->FontMgr_Set_TInfo(Make_TInfo(3, 9, 0, -1, 0, cZOVColor::black), nullptr);
+    fonts->FontMgr_Set_TInfo(Make_TInfo(3, 12, 0, -1, 0, cZOVColor::black), nullptr);
+    RunText(nullptr, true,
+            [](cTextAttributes& d) {
+                EXPECT_TRUE(d.mEditsSelection);
+                EXPECT_EQ(d.mPanelHelper->mTInfo.size, NilI) << "the size shows mixed";
+                d.mPanelHelper->mTInfo.color = cZOVColor::red;
+            },
+            kOk);
+    ASSERT_EQ(fonts->sent.size(), 1u);
+    EXPECT_EQ(fonts->sent[0].size, NilI) << "each text keeps its size";
+    EXPECT_TRUE(fonts->sent[0].color == cZOVColor::red);
+    EXPECT_EQ(fonts->modes[0], 1);
+    RunText(nullptr, true, [](cTextAttributes& d) { d.mPanelHelper->mTInfo.size = 20; }, kCancel);
+    EXPECT_EQ(fonts->sent.size(), 1u) << "Cancel sends nothing";
+}
+
+// ---- Resource row format ----
+
+TEST(FormatResourceRowValues, LineWidthsAreStoredInHundredthsAndTheHairlineAsAQuarterPoint) {
+    struct Case {
+        Long chosen;
+        Int stored;
+    } cases[] = {{-1, 25}, {25, 25}, {1, 100}, {2, 200}, {0, NilI}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(cFormatResourceRow::LineSizeStored(c.chosen), c.stored);
+        if (c.stored != NilI) {
+            EXPECT_EQ(cFormatResourceRow::LineSizeStored(cFormatResourceRow::LineSizeShown(c.stored)), c.stored);
+        }
+    }
+    EXPECT_EQ(cFormatResourceRow::LineSizeShown(200), 2);
+    EXPECT_EQ(cFormatResourceRow::LineSizeShown(25), 25) << "the hairline entry";
+}
+
+TEST(FormatResourceRowValues, TheSecondSectionEntryIsOver100OnPercentagesAndVacationOnHours) {
+    using G = cFormatResourceRowGraphTab;
+    struct Case {
+        Long entry;
+        Int graph, section;
+    } cases[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {1, 2, 1}, {2, 2, 4}, {3, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry << " graph " << c.graph);
+        EXPECT_EQ(G::SectionOfEntry(c.entry, c.graph), c.section);
+        EXPECT_EQ(G::EntryOfSection(c.section), c.entry);
+    }
+}
+
+TEST_F(TextAttributesDialog, ResourceRowsWithNoneSelectedStartFromTheDefaultRecordWhichGetsOnlyTheChange) {
+    cRsrcSRE* view = ResourceEditor();
+    ASSERT_NE(view, nullptr);
+    view->SRE_Clear_Selection();
+    auto* defaults = dynamic_cast<cRsrcData*>(doc->VPlnDB_Dflt_RecData(resourceReport->Rpt_FileID()));
+    ASSERT_NE(defaults, nullptr);
+    const rRsrcDataViewAttr hours = defaults->RsrcData_View_Attr(resourceReport, 2, 0);
+    bool ran = false;
+    Then([&] {
+        cFormatResourceRow* d = cFormatResourceRow::Shown();
+        ASSERT_NE(d, nullptr);
+        ran = true;
+        EXPECT_EQ(d->Cache(3).mExpandedHeight, hours.mExpandedHeight) << "the default's, not zero";
+        EXPECT_FALSE(d->IsDirty()) << "the default button starts disabled";
+        d->SetBottomLineSize(3, 200);
+        EXPECT_TRUE(d->IsDirty());
+        Press(d->Window(), cFormatResourceRow::kDefaultButton);
+        EXPECT_FALSE(d->IsDirty()) << "disabled again after use";
+        Press(d->Window(), kCancel);
+    });
+    ResourceEditHost_Get()->ShowFormatResourceRow(*view, 1);
+    mBackend.ClearScript();
+    ASSERT_TRUE(ran);
+    const rRsrcDataViewAttr after = defaults->RsrcData_View_Attr(resourceReport, 2, 0);
+    EXPECT_EQ(after.mBottomLineSize, 200);
+    EXPECT_EQ(after.mExpandedHeight, hours.mExpandedHeight);
+    EXPECT_EQ(after.mCompactedHeight, hours.mCompactedHeight);
+    EXPECT_TRUE(after.mBackgroundColor == hours.mBackgroundColor);
+    EXPECT_EQ(after.mUnder100.mPattern, hours.mUnder100.mPattern);
+}
+
+}  // namespace
