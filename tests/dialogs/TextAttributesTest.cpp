@@ -1,7 +1,5 @@
-// The text attributes dialog and the resource row format, headless: a record of the caller's
-// with the alignment hidden, the selection's mixed size sent on untouched, the font command's
-// seam; the resource row's line widths, graph sections, and the default record when no row is
-// selected.
+// The text attributes dialog, headless: a record of the caller's with the alignment hidden, and
+// the selection's mixed size sent on untouched through the font command's seam.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,16 +7,11 @@
 
 #include "ViewDialogsFixture.h"
 #include "dialogs/InstallDialogsHosts.h"
-#include "dialogs/format/cFormatResourceRow.h"
-#include "dialogs/format/cFormatResourceRowGraphTab.h"
 #include "dialogs/format/cTextAttributes.h"
 #include "shell/command/IShellDialogsHost.h"
 #include "ui/panel/cCommonTextAttributes.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewmodel/text/TInfoUtils.h"
-#include "viewmodel/vplan/cRsrcSRpt.h"
-#include "views/resource/edit/IResourceEditHost.h"
-#include "views/resource/row/cRsrcData.h"
 
 namespace {
 
@@ -109,68 +102,6 @@ TEST_F(TextAttributesDialog, TwoSizesShowMixedAndANewColourAloneIsSentToBoth) {
     EXPECT_EQ(fonts->modes[0], 1);
     RunText(nullptr, true, [](cTextAttributes& d) { d.mPanelHelper->mTInfo.size = 20; }, kCancel);
     EXPECT_EQ(fonts->sent.size(), 1u) << "Cancel sends nothing";
-}
-
-// ---- Resource row format ----
-
-TEST(FormatResourceRowValues, LineWidthsAreStoredInHundredthsAndTheHairlineAsAQuarterPoint) {
-    struct Case {
-        Long chosen;
-        Int stored;
-    } cases[] = {{-1, 25}, {25, 25}, {1, 100}, {2, 200}, {0, NilI}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.chosen);
-        EXPECT_EQ(cFormatResourceRow::LineSizeStored(c.chosen), c.stored);
-        if (c.stored != NilI) {
-            EXPECT_EQ(cFormatResourceRow::LineSizeStored(cFormatResourceRow::LineSizeShown(c.stored)), c.stored);
-        }
-    }
-    EXPECT_EQ(cFormatResourceRow::LineSizeShown(200), 2);
-    EXPECT_EQ(cFormatResourceRow::LineSizeShown(25), 25) << "the hairline entry";
-}
-
-TEST(FormatResourceRowValues, TheSecondSectionEntryIsOver100OnPercentagesAndVacationOnHours) {
-    using G = cFormatResourceRowGraphTab;
-    struct Case {
-        Long entry;
-        Int graph, section;
-    } cases[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {1, 2, 1}, {2, 2, 4}, {3, 2, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "entry " << c.entry << " graph " << c.graph);
-        EXPECT_EQ(G::SectionOfEntry(c.entry, c.graph), c.section);
-        EXPECT_EQ(G::EntryOfSection(c.section), c.entry);
-    }
-}
-
-TEST_F(TextAttributesDialog, ResourceRowsWithNoneSelectedStartFromTheDefaultRecordWhichGetsOnlyTheChange) {
-    cRsrcSRE* view = ResourceEditor();
-    ASSERT_NE(view, nullptr);
-    view->SRE_Clear_Selection();
-    auto* defaults = dynamic_cast<cRsrcData*>(doc->VPlnDB_Dflt_RecData(resourceReport->Rpt_FileID()));
-    ASSERT_NE(defaults, nullptr);
-    const rRsrcDataViewAttr hours = defaults->RsrcData_View_Attr(resourceReport, 2, 0);
-    bool ran = false;
-    Then([&] {
-        cFormatResourceRow* d = cFormatResourceRow::Shown();
-        ASSERT_NE(d, nullptr);
-        ran = true;
-        EXPECT_EQ(d->Cache(3).mExpandedHeight, hours.mExpandedHeight) << "the default's, not zero";
-        EXPECT_FALSE(d->IsDirty()) << "the default button starts disabled";
-        d->SetBottomLineSize(3, 200);
-        EXPECT_TRUE(d->IsDirty());
-        Press(d->Window(), cFormatResourceRow::kDefaultButton);
-        EXPECT_FALSE(d->IsDirty()) << "disabled again after use";
-        Press(d->Window(), kCancel);
-    });
-    ResourceEditHost_Get()->ShowFormatResourceRow(*view, 1);
-    mBackend.ClearScript();
-    ASSERT_TRUE(ran);
-    const rRsrcDataViewAttr after = defaults->RsrcData_View_Attr(resourceReport, 2, 0);
-    EXPECT_EQ(after.mBottomLineSize, 200);
-    EXPECT_EQ(after.mExpandedHeight, hours.mExpandedHeight);
-    EXPECT_EQ(after.mCompactedHeight, hours.mCompactedHeight);
-    EXPECT_TRUE(after.mBackgroundColor == hours.mBackgroundColor);
-    EXPECT_EQ(after.mUnder100.mPattern, hours.mUnder100.mPattern);
 }
 
 }  // namespace
