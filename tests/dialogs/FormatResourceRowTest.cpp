@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ViewDialogsFixture.h"
+#include "core/platform/PlatformHosts.h"
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/format/cFormatResourceRow.h"
 #include "dialogs/format/cFormatResourceRowGraphTab.h"
@@ -129,6 +130,45 @@ TEST_F(FormatResourceRowDialog, WithNoRowSelectedTheDefaultRecordTakesOnlyTheCha
     EXPECT_TRUE(after.mBackgroundColor == hours.mBackgroundColor);
     EXPECT_EQ(after.mUnder100.mPattern, hours.mUnder100.mPattern);
     EXPECT_EQ(defaults->RecData_LineHth(), rowHeight);
+}
+
+// Command held for the key being handled.
+class FormatResourceRowTest_Command : public IInputHost {
+public:
+    FormatResourceRowTest_Command() : mOld(InputHost_Get()) { InputHost_Set(this); }
+    ~FormatResourceRowTest_Command() override { InputHost_Set(mOld); }
+    KeyModifiers CurrentEventModifiers() override {
+        KeyModifiers m;
+        m.command = true;
+        return m;
+    }
+    bool IsKeyDown(Int) override { return false; }
+    void MouseGlobal(Double* h, Double* v) override { *h = *v = 0; }
+
+private:
+    IInputHost* mOld;
+};
+
+TEST_F(FormatResourceRowDialog, CommandReturnOnResourceRowsOpensTheRowFormatOnItsDisplayTab) {
+    resourceReport->addResource(L"Ann");
+    cRsrcSRE* view = ResourceEditor();
+    view->SRE_Clear_Selection();
+    view->SRE_Flag_Item_Sel(kSel_Rows, true, false, rSelTL{1, 0, 0});
+    bool opened = false;
+    Then([&] {
+        cFormatResourceRow* d = cFormatResourceRow::Shown();
+        ASSERT_NE(d, nullptr);
+        opened = true;
+        EXPECT_EQ(d->GetHelpIndex(), cFormatResourceRow::kLayout + 1) << "the Display tab";
+        Press(d->Window(), kCancel);
+    });
+    {
+        FormatResourceRowTest_Command command;
+        EXPECT_TRUE(view->Util_KeyDown(13));
+    }
+    mBackend.ClearScript();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(view->SRE_Sel_Type(), kSel_Rows);
 }
 
 }  // namespace
