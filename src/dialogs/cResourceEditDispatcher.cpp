@@ -17,7 +17,8 @@ Int cResourceEditDispatcher::AskRateChange(cVPlnDB* document, UInt field, UInt r
 void cResourceEditDispatcher::ShowFormatResourceRow(cUtil& view, Int tab) {
     auto* resource = dynamic_cast<cRsrcSRE*>(&view);
     if (!resource) {
-        W_Bug(("cResourceEditDispatcher::ShowFormatResourceRow: not a resource view; tab " + std::to_string(tab))
+        W_Bug(("cResourceEditDispatcher::ShowFormatResourceRow: not a resource view; tab " +
+               std::to_string(tab))
                   .c_str());
         return;
     }

@@ -620,8 +620,17 @@ const rHost kInstalledHosts[] = {
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (the dialogs' dispatcher)", "dialogs",
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
-    {"ScheduleFormsHost (the activity information form)", "dialogs",
-     [] { return ScheduleFormsHost_Get() != nullptr; }},
+    {"ScheduleFormsHost (the activity information form and the row format)", "dialogs",
+     [] {
+         return ScheduleFormsHost_Get() &&
+                ScheduleFormsHost_Get()->Dialog_Built(eViewDialog::kActivityInfo) &&
+                ScheduleFormsHost_Get()->Dialog_Built(eViewDialog::kFormatRow);
+     }},
+    {"the outline-level row styles' clipboard kind", "dialogs",
+     [] {
+         return UScrap::IdentifiersForType(FOUR_CC("OutS")) ==
+                std::vector<std::string>{"application/x-vantrel-schedule-outline-styles"};
+     }},
     {"SREDialogsHost (the formula editor, insert column and the timescale format)", "dialogs",
      [] {
          return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn) &&

@@ -27,7 +27,8 @@ TEST(FormatResourceRowValues, LineWidthsAreStoredInHundredthsAndTheHairlineAsAQu
         SCOPED_TRACE(c.chosen);
         EXPECT_EQ(cFormatResourceRow::LineSizeStored(c.chosen), c.stored);
         if (c.stored != NilI) {
-            EXPECT_EQ(cFormatResourceRow::LineSizeStored(cFormatResourceRow::LineSizeShown(c.stored)), c.stored);
+            EXPECT_EQ(cFormatResourceRow::LineSizeStored(cFormatResourceRow::LineSizeShown(c.stored)),
+                      c.stored);
         }
     }
     EXPECT_EQ(cFormatResourceRow::LineSizeShown(200), 2);

@@ -144,7 +144,8 @@ TEST_F(FormatRowDialog, TwoHeightsStayUntilOneIsTypedAndZeroChangesNothing) {
     RunRowFormat(
         [](cFormatRow& d) {
             EXPECT_FALSE(d.Window()->IsDirty()) << "Apply starts disabled";
-            auto* spin = dynamic_cast<VADIZ::cSpinBox*>(d.Window()->FindPaneByID(cFormatRowDisplayTab::kHeightSpin));
+            auto* spin =
+                dynamic_cast<VADIZ::cSpinBox*>(d.Window()->FindPaneByID(cFormatRowDisplayTab::kHeightSpin));
             ASSERT_NE(spin, nullptr);
             spin->SetInteger(0);
             spin->HandleEvent(spin, VADIZ::kMsgSpinBoxModified, cFormatRowDisplayTab::kHeightSpin, nullptr);

@@ -71,12 +71,13 @@ TEST_F(TextAttributesDialog, ACallersRecordIsWrittenOnOkOnlyAndKeepsItsHiddenAli
     const rTInfo start = Make_TInfo(3, 11, 0, 1, 2, cZOVColor::black);
     for (ULong button : {kCancel, kOk}) {
         rTInfo record = start;
-        RunText(&record, false,
-                [](cTextAttributes& d) {
-                    EXPECT_FALSE(d.mPanelHelper->mShowAlignment);
-                    d.mPanelHelper->mTInfo.size = 15;
-                },
-                button);
+        RunText(
+            &record, false,
+            [](cTextAttributes& d) {
+                EXPECT_FALSE(d.mPanelHelper->mShowAlignment);
+                d.mPanelHelper->mTInfo.size = 15;
+            },
+            button);
         EXPECT_EQ(record.size, button == kOk ? 15 : 11);
         EXPECT_EQ(record.hAlign, 1);
         EXPECT_EQ(record.vAlign, 2);
@@ -89,18 +90,20 @@ TEST_F(TextAttributesDialog, TwoSizesShowMixedAndANewColourAloneIsSentToBoth) {
     fonts->FontMgr_Clear_TInfo();
     fonts->FontMgr_Set_TInfo(Make_TInfo(3, 9, 0, -1, 0, cZOVColor::black), nullptr);
     fonts->FontMgr_Set_TInfo(Make_TInfo(3, 12, 0, -1, 0, cZOVColor::black), nullptr);
-    RunText(nullptr, true,
-            [](cTextAttributes& d) {
-                EXPECT_TRUE(d.mEditsSelection);
-                EXPECT_EQ(d.mPanelHelper->mTInfo.size, NilI) << "the size shows mixed";
-                d.mPanelHelper->mTInfo.color = cZOVColor::red;
-            },
-            kOk);
+    RunText(
+        nullptr, true,
+        [](cTextAttributes& d) {
+            EXPECT_TRUE(d.mEditsSelection);
+            EXPECT_EQ(d.mPanelHelper->mTInfo.size, NilI) << "the size shows mixed";
+            d.mPanelHelper->mTInfo.color = cZOVColor::red;
+        },
+        kOk);
     ASSERT_EQ(fonts->sent.size(), 1u);
     EXPECT_EQ(fonts->sent[0].size, NilI) << "each text keeps its size";
     EXPECT_TRUE(fonts->sent[0].color == cZOVColor::red);
     EXPECT_EQ(fonts->modes[0], 1);
-    RunText(nullptr, true, [](cTextAttributes& d) { d.mPanelHelper->mTInfo.size = 20; }, kCancel);
+    RunText(
+        nullptr, true, [](cTextAttributes& d) { d.mPanelHelper->mTInfo.size = 20; }, kCancel);
     EXPECT_EQ(fonts->sent.size(), 1u) << "Cancel sends nothing";
 }
 

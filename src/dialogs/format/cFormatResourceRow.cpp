@@ -81,8 +81,8 @@ void cFormatResourceRow::Show(cRsrcSRE* view, Int tab) {
         window->AttachPaneHelper(d);
         d->mDisplayTab = ViewFormat_AttachPage<cFormatResourceRowDisplayTab>(
             d, window.get(), kDisplayPage, "aDisplayView is NULL", kFormatResourceRow_Source);
-        d->mFontTab = ViewFormat_AttachPage<cFormatResourceRowFontTab>(d, window.get(), kFontPage,
-                                                                       "aFontView is NULL", kFormatResourceRow_Source);
+        d->mFontTab = ViewFormat_AttachPage<cFormatResourceRowFontTab>(
+            d, window.get(), kFontPage, "aFontView is NULL", kFormatResourceRow_Source);
         d->mGraphTab = ViewFormat_AttachPage<cFormatResourceRowGraphTab>(
             d, window.get(), kGraphPage, "aGraphView is NULL", kFormatResourceRow_Source);
         window->Create();
@@ -110,7 +110,7 @@ void cFormatResourceRow::GetCache() {
     if (!model || !db) return;
     auto* defaults = dynamic_cast<cRsrcData*>(db->VPlnDB_Dflt_RecData(model->Rpt_FileID()));
     const cFontMap* map = model->SRpt_FontMap();
-    auto read = [&](const cRsrcData& data, UInt record, rRsrcDataViewAttr (&out)[4]) {
+    auto read = [&](const cRsrcData& data, UInt record, rRsrcDataViewAttr(&out)[4]) {
         for (Long id = 0; id < 4; ++id) out[id] = data.RsrcData_View_Attr(model, id, id == 0 ? record : 0);
         if (!map) return;
         for (Int font = kRowTitle; font <= kBarsData; ++font) {
@@ -202,7 +202,8 @@ void cFormatResourceRow::SetCache() {
 void cFormatResourceRow::SetDefault() {
     cRsrcSRpt* model = mView ? mView->RsrcSRpt() : nullptr;
     cVPlnDB* db = mView ? mView->utilDB() : nullptr;
-    auto* defaults = model && db ? dynamic_cast<cRsrcData*>(db->VPlnDB_Dflt_RecData(model->Rpt_FileID())) : nullptr;
+    auto* defaults =
+        model && db ? dynamic_cast<cRsrcData*>(db->VPlnDB_Dflt_RecData(model->Rpt_FileID())) : nullptr;
     if (!defaults) return;
     ApplyCache(defaults, NilL);
     defaults->RsrcData_View_VDate_DfltHth(model);
@@ -433,7 +434,9 @@ bool cFormatResourceRow::HandlePreSetup(cPane* pane, ULong id) {
     return false;
 }
 
-bool cFormatResourceRow::HandleTabSetup(cTab* tab, ULong id) { return id == kTabControl && tab == mTabControl; }
+bool cFormatResourceRow::HandleTabSetup(cTab* tab, ULong id) {
+    return id == kTabControl && tab == mTabControl;
+}
 
 bool cFormatResourceRow::HandlePushButtonSetup(cPushButton* button, ULong id) {
     if (!button || id != kDefaultButton) return false;

@@ -113,8 +113,8 @@ bool cFormatResourceRowDisplayTab::HandleControlGroupSetup(cControlGroup* group,
 bool cFormatResourceRowDisplayTab::HandleControlGroupClick(cControlGroup* group, ULong id) {
     if (!group || (id != kBackgroundGroup && id != kBottomLineGroup)) return false;
     const bool background = id == kBackgroundGroup;
-    const Int option =
-        RsrcRowDisplay_OptionOfRadio(background ? kBackgroundRadios : kBottomLineRadios, group->GetControlValue());
+    const Int option = RsrcRowDisplay_OptionOfRadio(background ? kBackgroundRadios : kBottomLineRadios,
+                                                    group->GetControlValue());
     if (option == 0) return true;
     if (background)
         mOwner->SetBackgroundOption(mSelector, option);

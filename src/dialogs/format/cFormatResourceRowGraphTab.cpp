@@ -46,7 +46,8 @@ Long cFormatResourceRowGraphTab::EntryOfSection(Int section) {
 Int cFormatResourceRowGraphTab::SectionOfEntry(Long entry, Int graph) {
     switch (entry) {
     case 2:
-        return graph == cFormatResourceRow::kHours ? cFormatResourceRow::kVacation : cFormatResourceRow::kOver100;
+        return graph == cFormatResourceRow::kHours ? cFormatResourceRow::kVacation
+                                                   : cFormatResourceRow::kOver100;
     case 3:
         return cFormatResourceRow::kNonWorking;
     default:

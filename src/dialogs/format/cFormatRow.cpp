@@ -58,8 +58,8 @@ void cFormatRow::Show(cSchedSRE* view, Int tab) {
         d->mFirstTab = tab;
         window->AttachPaneHelper(d);
         d->SetupActData();
-        d->mDisplayTab = ViewFormat_AttachPage<cFormatRowDisplayTab>(d, window.get(), kDisplayPage,
-                                                                     "aDisplayView is NULL", kFormatRow_Source);
+        d->mDisplayTab = ViewFormat_AttachPage<cFormatRowDisplayTab>(
+            d, window.get(), kDisplayPage, "aDisplayView is NULL", kFormatRow_Source);
         d->mSummaryBarTab = ViewFormat_AttachPage<cFormatRowSummaryBarTab>(
             d, window.get(), kSummaryBarPage, "aSummaryBarView is NULL", kFormatRow_Source);
         window->Create();
@@ -151,7 +151,8 @@ void cFormatRow::ApplySettingsToActData(cActData* target, Int* newHeight, Int* o
     if (!mUseOutlineStylesMixed) target->RecData_Set_FlagF(w.RecData_FlagF());
     const Int before = FormatRow_HeightInEffect(*target);
     if (w.RecData_LineHth() != NilI) target->cRecData::RecData_Set_LineHth(w.RecData_LineHth(), nullptr);
-    if (w.ActData_CollapsedLineHth() != NilI) target->ActData_Set_CollapsedLineHth(w.ActData_CollapsedLineHth());
+    if (w.ActData_CollapsedLineHth() != NilI)
+        target->ActData_Set_CollapsedLineHth(w.ActData_CollapsedLineHth());
     // A row on its outline-level styles keeps its own fill and line for when it leaves them.
     if (!target->RecData_FlagF()) {
         if (!w.RecData_BackColor().IsNull()) target->RecData_Set_BackColor(w.RecData_BackColor());
@@ -214,33 +215,38 @@ void cFormatRow::Apply() {
     meterLabel.Str_Cpy(label);
     cStatMeter meter(&meterLabel, table->mNumLines);
     Long lowest = MaxL;
+    bool written = false;
     for (Long i = 1; i <= table->mNumLines; ++i) {
         const Long line = SelTable_Line(table, i).line;
         lowest = std::min(lowest, line);
         const UInt record = mModel->SRpt_RecDisTbl_RecID(line);
         if (record == 0 || record == NilUI) continue;
-        mModel->SRpt_Load_LRBf(buffer.get(), line, record);
-        cObj* copy = buffer->cloneObj(file, field);
-        auto* data = dynamic_cast<cActData*>(copy);
-        if (!data) {
-            DISP_Obj(copy);
-            copy = db ? db->VPlnDB_Clone_Dflt_RecData(file, field) : nullptr;
-            data = dynamic_cast<cActData*>(copy);
-        }
-        if (!data) {
-            DISP_Obj(copy);
-            break;
-        }
         Int newHeight = 0, oldHeight = 0;
-        ApplySettingsToActData(data, &newHeight, &oldHeight);
-        // The buffer takes the copy over.
-        buffer->setObj(file, field, data);
-        buffer->enter();
+        // A row's own display record is written where it is stored: entering a row buffer would
+        // search every record linked to the activity, once a row, for a value no calculation
+        // reads. A row without one gets a copy of the default through the buffer.
+        if (auto* own = dynamic_cast<cActData*>(mModel->VPlnSRpt_DB_RecData(record))) {
+            ApplySettingsToActData(own, &newHeight, &oldHeight);
+            written = true;
+        } else {
+            mModel->SRpt_Load_LRBf(buffer.get(), line, record);
+            cObj* copy = db ? db->VPlnDB_Clone_Dflt_RecData(file, field) : nullptr;
+            auto* data = dynamic_cast<cActData*>(copy);
+            if (!data) {
+                DISP_Obj(copy);
+                break;
+            }
+            ApplySettingsToActData(data, &newHeight, &oldHeight);
+            // The buffer takes the copy over.
+            buffer->setObj(file, field, data);
+            buffer->enter();
+        }
         if (newHeight != oldHeight && newHeight != NilI && oldHeight != NilI)
             mModel->SRpt_Adj_TotHthLines(newHeight, oldHeight);
         if (summaries) summaries->handleBarSummaryOptionsModified(record);
         meter.SetCurValue(i);
     }
+    if (written && db) db->DB_Flag_Mod(true, nullptr);
     mModel->calculateSummaryBars(false);
     mModel->calculateColumnSummaries();
     mModel->calculateGraphSummaries();

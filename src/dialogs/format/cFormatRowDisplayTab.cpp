@@ -31,9 +31,7 @@ void FormatRowDisplay_Enable(cPane* pane, bool enabled) {
         pane->Disable();
 }
 
-bool FormatRowDisplay_IsFillPane(ULong id) {
-    return id == 1010 || id == 1011 || id == 1012 || id == 1013;
-}
+bool FormatRowDisplay_IsFillPane(ULong id) { return id == 1010 || id == 1011 || id == 1012 || id == 1013; }
 bool FormatRowDisplay_IsLinePane(ULong id) {
     return id == 1018 || id == 1019 || id == 1024 || id == 1016 || id == 1017 || id == 1023;
 }
@@ -53,7 +51,8 @@ Int FormatRowDisplay_KindOfRadio(const ULong (&radios)[4], Long value) {
 
 bool cFormatRowDisplayTab::PaneEnabled(ULong id) const {
     const cActData& w = mOwner->Working();
-    if (!mOwner->mUseOutlineStylesMixed && w.RecData_FlagF() && FormatRowDisplay_IsStylePane(id)) return false;
+    if (!mOwner->mUseOutlineStylesMixed && w.RecData_FlagF() && FormatRowDisplay_IsStylePane(id))
+        return false;
     if (FormatRowDisplay_IsFillPane(id)) return w.RecData_BackMode() != 1;
     if (FormatRowDisplay_IsLinePane(id)) return w.RecData_LineMode() != 1;
     return true;
@@ -128,7 +127,8 @@ bool cFormatRowDisplayTab::HandleControlGroupSetup(cControlGroup* group, ULong i
 bool cFormatRowDisplayTab::HandleControlGroupClick(cControlGroup* group, ULong id) {
     if (!group || (id != kFillKindGroup && id != kLineKindGroup)) return false;
     const bool fill = id == kFillKindGroup;
-    const Int kind = FormatRowDisplay_KindOfRadio(fill ? kFillKindRadios : kLineKindRadios, group->GetControlValue());
+    const Int kind =
+        FormatRowDisplay_KindOfRadio(fill ? kFillKindRadios : kLineKindRadios, group->GetControlValue());
     if (kind == 0) return true;
     cActData& w = mOwner->Working();
     if (fill)
@@ -142,7 +142,8 @@ bool cFormatRowDisplayTab::HandleControlGroupClick(cControlGroup* group, ULong i
 bool cFormatRowDisplayTab::HandleRadioButtonSetup(cRadioButton* button, ULong id) {
     for (Int k = 0; k < 4; ++k) {
         if (id == kFillKindRadios[k] || id == kLineKindRadios[k]) {
-            FormatRowDisplay_Enable(button, PaneEnabled(id == kFillKindRadios[k] ? kFillKindGroup : kLineKindGroup));
+            FormatRowDisplay_Enable(button,
+                                    PaneEnabled(id == kFillKindRadios[k] ? kFillKindGroup : kLineKindGroup));
             return true;
         }
     }

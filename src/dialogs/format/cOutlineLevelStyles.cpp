@@ -212,7 +212,8 @@ bool cOutlineLevelStyles::PasteOutLineStyle() {
     auto* table = dynamic_cast<cOutLnLvPrpMgr*>(read);
     if (!table) {
         DISP_Obj(read);
-        W_Bug("cOutlineLevelStyles::PasteOutLineStyle - the clipboard holds no table of outline-level styles");
+        W_Bug(
+            "cOutlineLevelStyles::PasteOutLineStyle - the clipboard holds no table of outline-level styles");
         return false;
     }
     table->Duplicate(mWorking);
@@ -275,8 +276,8 @@ bool cOutlineLevelStyles::HandleListViewCustomDrawCell(cListView* list, ULong id
     if (style->RecData_BackMode() != 1) {
         dc.setLegacyColor(style->RecData_BackColor(), 1.0f);
         dc.setFillLegacyPattern(style->RecData_BackPattern());
-        dc.fillRectangle(ZOV::Rectangle(float(r.left + 1), float(r.top + 1), float(r.right - 1),
-                                        float(r.bottom - 1)));
+        dc.fillRectangle(
+            ZOV::Rectangle(float(r.left + 1), float(r.top + 1), float(r.right - 1), float(r.bottom - 1)));
     }
     if (style->RecData_LineMode() != 1) {
         const Int width = style->RecData_BotLineWidth();
@@ -314,8 +315,8 @@ bool cOutlineLevelStyles::HandleControlGroupSetup(cControlGroup* group, ULong id
 bool cOutlineLevelStyles::HandleControlGroupClick(cControlGroup* group, ULong id) {
     if (!group || (id != kFillKindGroup && id != kLineKindGroup)) return false;
     const bool fill = id == kFillKindGroup;
-    const Int kind = OutlineLevelStyles_KindOfRadio(fill ? kFillKindRadios : kLineKindRadios,
-                                                    group->GetControlValue());
+    const Int kind =
+        OutlineLevelStyles_KindOfRadio(fill ? kFillKindRadios : kLineKindRadios, group->GetControlValue());
     if (kind == 0) return true;
     if (ChangeLevels(SelectedLevels(), [fill, kind](cOutLnLvPrp& s) {
             if (fill)

@@ -49,8 +49,7 @@ void cTextAttributes::Show(rTInfo* target, bool showAlignment) {
 cTextAttributes::cTextAttributes(rTInfo* target, bool showAlignment)
     : mTarget(target),
       mWorking(Make_TInfo(ZOV::kApplicationFontNumber, Default_TInfo_TSize(), 0, -1, 0, cZOVColor::black)),
-      mShowAlignment(showAlignment),
-      mEditsSelection(target == nullptr) {
+      mShowAlignment(showAlignment), mEditsSelection(target == nullptr) {
     if (mTarget) {
         mWorking = *mTarget;
     } else if (const cFontMgr* manager = UApp_FontMgr()) {
