@@ -98,6 +98,8 @@ void InstallDialogsHosts() {
     SpellingDialogHost_Set(&gDialogsSpellingDispatcher);
     // The clipboard's private kind of the column outline-level styles.
     UScrap::DeclareType(FOUR_CC("OutC"), {"application/x-vantrel-outline-column-styles"});
+    // And of the outline-level row styles of a schedule view.
+    UScrap::DeclareType(FOUR_CC("OutS"), {"application/x-vantrel-schedule-outline-styles"});
     // And of a whole header and footer.
     UScrap::DeclareType(FOUR_CC("HDFT"), {"application/x-vantrel-header-footer"});
     EnterPasswordHost_Set(&gDialogsEnterPassword);

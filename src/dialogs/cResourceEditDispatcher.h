@@ -1,5 +1,5 @@
-// The resource view's editing seam served by the dialogs: the rate question. The resource row
-// format dialog is not built yet; asking for it writes a debug-log line.
+// The resource view's editing seam served by the dialogs: the rate question and the resource
+// row format dialog.
 #pragma once
 
 #include "views/resource/edit/IResourceEditHost.h"

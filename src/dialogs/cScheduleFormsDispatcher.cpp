@@ -1,11 +1,12 @@
 #include "dialogs/cScheduleFormsDispatcher.h"
 
 #include "core/log/W_Bug.h"
+#include "dialogs/format/cFormatRow.h"
 #include "dialogs/view/cActivityInfo.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 bool cScheduleFormsDispatcher::Dialog_Built(eViewDialog dialog) const {
-    return dialog == eViewDialog::kActivityInfo;
+    return dialog == eViewDialog::kActivityInfo || dialog == eViewDialog::kFormatRow;
 }
 
 bool cScheduleFormsDispatcher::ShowActivityInfo(cUtil& view, UInt activity, UInt bar1, UInt bar2, UInt bar3) {
@@ -16,6 +17,11 @@ bool cScheduleFormsDispatcher::ShowActivityInfo(cUtil& view, UInt activity, UInt
     return true;
 }
 
-void cScheduleFormsDispatcher::ShowFormatRow(cUtil&, Int tab) {
-    W_Bug("dialog not available, answered as cancelled: format row, tab", tab);
+void cScheduleFormsDispatcher::ShowFormatRow(cUtil& view, Int tab) {
+    auto* schedule = dynamic_cast<cSchedSRE*>(&view);
+    if (!schedule) {
+        W_Bug("cScheduleFormsDispatcher::ShowFormatRow: not a schedule view; tab", tab);
+        return;
+    }
+    cFormatRow::Show(schedule, tab);
 }

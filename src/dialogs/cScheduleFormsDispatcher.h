@@ -1,5 +1,5 @@
-// The launcher behind the schedule view's forms: the activity information form is served; the
-// row format dialog is not built yet, so it logs, opens nothing and keeps its commands greyed.
+// The launcher behind the schedule view's forms: the activity information form and the row
+// format dialog.
 #pragma once
 
 #include "views/schedule/gantt/IScheduleFormsHost.h"
@@ -9,5 +9,6 @@ public:
     bool Dialog_Built(eViewDialog dialog) const override;
     // A view that is not a schedule view opens nothing; NilUI bars count as none.
     bool ShowActivityInfo(cUtil& view, UInt activity, UInt bar1, UInt bar2, UInt bar3) override;
+    // A view that is not a schedule view opens nothing.
     void ShowFormatRow(cUtil& view, Int tab) override;
 };

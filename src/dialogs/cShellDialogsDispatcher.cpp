@@ -1,6 +1,7 @@
 #include "dialogs/cShellDialogsDispatcher.h"
 
 #include "dialogs/consolidation/cDefineConsolidation.h"
+#include "dialogs/format/cTextAttributes.h"
 #include "dialogs/prefs/cAboutDialog.h"
 #include "dialogs/prefs/cEditWorkCalendar.h"
 #include "dialogs/prefs/cFileProperties.h"
@@ -24,6 +25,7 @@ bool cShellDialogsDispatcher::Dialog_Built(eShellDialog dialog) const {
     case eShellDialog::kSetPassword:
     case eShellDialog::kPasswordPrompt:
     case eShellDialog::kApplicationPreferences:
+    case eShellDialog::kTextAttributes:
         return true;
     default:
         return false;
@@ -82,5 +84,10 @@ Int cShellDialogsDispatcher::ShowPasswordPrompt(bool readOnly, bool readOnlyEnab
 
 bool cShellDialogsDispatcher::ShowApplicationPreferences() {
     cPreferencesApp::Show(0);
+    return true;
+}
+
+bool cShellDialogsDispatcher::ShowTextAttributes() {
+    cTextAttributes::Show(nullptr, true);
     return true;
 }

@@ -27,4 +27,6 @@ public:
     bool ShowSetPassword(cVPlnDB* document) override;
     // The entry dialog as the opening's prompt: the file package compares.
     Int ShowPasswordPrompt(bool readOnly, bool readOnlyEnabled, bool wrongBefore, cStr* typed) override;
+    // The text attributes of the selection; OK and Cancel close it, so true once it has run.
+    bool ShowTextAttributes() override;
 };

@@ -622,8 +622,17 @@ const rHost kInstalledHosts[] = {
      [] { return dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()) != nullptr; }},
     {"ScheduleDialogs (the filter list and editor)", "dialogs",
      [] { return ScheduleDialogs_Get() && ScheduleDialogs_Get()->Dialog_Built(eViewDialog::kFilterSetup); }},
-    {"ScheduleFormsHost (the activity information form)", "dialogs",
-     [] { return ScheduleFormsHost_Get() != nullptr; }},
+    {"ScheduleFormsHost (the activity information form and the row format)", "dialogs",
+     [] {
+         return ScheduleFormsHost_Get() &&
+                ScheduleFormsHost_Get()->Dialog_Built(eViewDialog::kActivityInfo) &&
+                ScheduleFormsHost_Get()->Dialog_Built(eViewDialog::kFormatRow);
+     }},
+    {"the outline-level row styles' clipboard kind", "dialogs",
+     [] {
+         return UScrap::IdentifiersForType(FOUR_CC("OutS")) ==
+                std::vector<std::string>{"application/x-vantrel-schedule-outline-styles"};
+     }},
     {"SREDialogsHost (the formula editor, insert column, the timescale format, notes and hyperlinks)",
      "dialogs",
      [] {

@@ -374,6 +374,15 @@ TEST_F(FormatBarTest, SegmentsTakeTheirStatesFromTheirCommands) {
     EXPECT_EQ(editor.executed.size(), ran);
 }
 
+// Whether the bar offers font formatting follows Format > Font of the selection's handler.
+TEST_F(FormatBarTest, FontFormattingFollowsTheSelectionsFontCommand) {
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        editor.answers[CommandID("FoFo")] = {false, enabled, nullptr};
+        EXPECT_EQ(bar->selectionAllowsForFontFormat(), enabled);
+    }
+}
+
 TEST_F(FormatBarTest, DateFormatsGetFourYearLetters) {
     struct Case {
         const char* in;

@@ -277,23 +277,31 @@ TEST_F(ApplicationCommandHandlerTest, WithNoDocumentWindowOnlyTheApplicationsCom
     }
 }
 
-// Commands whose dialog has not come yet stay disabled, even where a view has enabled them,
-// and carrying them out only logs.
-TEST_F(ApplicationCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
-    const ULong expectedLater[] = {CommandID("FoFo")};
-    for (ULong id : expectedLater) {
-        SCOPED_TRACE(IdText(id));
-        const Flags fromNothing = Update(Handler(), id);
-        EXPECT_FALSE(fromNothing.checked);
-        EXPECT_FALSE(fromNothing.enabled);
-        const Flags fromView = UpdateEnabled(id);
-        EXPECT_FALSE(fromView.checked);
-        EXPECT_FALSE(fromView.enabled);
-        testsupport::LogCapture log;
-        EXPECT_TRUE(Handler().executeCommand(id, nullptr));
-        EXPECT_TRUE(log.contains("its dialog is not part of the program yet"));
-        EXPECT_TRUE(mBackend.Alerts().empty());
-    }
+// Format > Font opens the text attributes through the shell's dialog seam: only once the dialog
+// is built, a schedule view is in front and the view before the handler allowed it.
+TEST_F(ApplicationCommandHandlerTest, TheFontCommandOpensTheTextAttributesOverAFrontView) {
+    struct Launcher : cLoggedShellDialogs {
+        bool Dialog_Built(eShellDialog d) const override { return d == eShellDialog::kTextAttributes; }
+        bool ShowTextAttributes() override {
+            ++shown;
+            return true;
+        }
+        int shown = 0;
+    } launcher;
+    const ULong id = CommandID("FoFo");
+    EXPECT_FALSE(UpdateEnabled(id).enabled) << "no dialog";
+    ShellDialogsHost_Set(&launcher);
+    EXPECT_FALSE(UpdateEnabled(id).enabled) << "no view in front";
+    EXPECT_TRUE(Handler().executeCommand(id, nullptr));
+    EXPECT_EQ(launcher.shown, 0);
+    Open();
+    const Flags allowed = UpdateEnabled(id);
+    EXPECT_TRUE(allowed.enabled);
+    EXPECT_FALSE(allowed.checked);
+    EXPECT_FALSE(Update(Handler(), id).enabled) << "a selection that takes no fonts";
+    EXPECT_TRUE(Handler().executeCommand(id, nullptr));
+    ShellDialogsHost_Set(nullptr);
+    EXPECT_EQ(launcher.shown, 1);
 }
 
 // Preferences follow the dialog launcher: greyed while it lacks the dialog, and opening it

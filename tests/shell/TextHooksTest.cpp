@@ -314,20 +314,20 @@ TEST_F(EditedScheduleTest, TheDateGoesOnlyIntoACellTheScheduleLetsBeEdited) {
               static_cast<const IUndoWindow*>(cDocumentWindow::frontDocumentWindow(false)));
 }
 
-// The dialog is not built yet: the command commits the pending edit of the front view and says
-// so, and does nothing without a front schedule or preview.
+// The command commits the pending edit of the front view and then asks the shell's dialog seam
+// (here its logged stand-in); it does nothing without a front schedule or preview.
 TEST_F(EditedScheduleTest, TextAttributesCommitThePendingEditOfTheFrontView) {
     EditLines("keep");
     cBugCapture log;
     SHOW_TEXT_ATTR();
-    EXPECT_TRUE(log.contains("SHOW_TEXT_ATTR"));
+    EXPECT_TRUE(log.contains("answered as cancelled: text attributes"));
 }
 
 TEST_F(TextEditTest, TextAttributesNeedAFrontScheduleOrPreview) {
     Edit(mA, "keep", 0, 4);
     cBugCapture log;
     SHOW_TEXT_ATTR();
-    EXPECT_FALSE(log.contains("SHOW_TEXT_ATTR"));
+    EXPECT_FALSE(log.contains("text attributes"));
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "core/stream/cScrapRWBf.h"
 #include "core/text/cStr.h"
 #include "core/text/cStrLst.h"
+#include "dialogs/format/cTextAttributes.h"
 #include "document/cVPlnDB.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
-#include "shell/command/TextServices.h"
 #include "ui/alert/cQwikBox.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cPopUpMenu.h"
@@ -372,7 +372,8 @@ bool cHeaderFooter::HandlePushButtonClick(cPushButton* button, ULong id) {
         mHeadFoot->HeadFoot_GetCellContent(row, col, mPosition, &content);
         if (content.attrs.font == 0)
             if (cFontMap* map = FontMap()) content.attrs.font = map->FontMap_FontNum(0);
-        SHOW_TEXT_ATTR();
+        // The cell's own attributes, its alignment kept as the cell has it.
+        cTextAttributes::Show(&content.attrs, false);
         mHeadFoot->HeadFoot_SetCellContent(row, mPosition, &content);
         ValidateHelperParent();
         return true;

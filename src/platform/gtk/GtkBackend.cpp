@@ -42,8 +42,12 @@ const char* const kGtkBackendUtf8Text = "text/plain";
 const char* const kGtkBackendUtf16Text = "text/plain;charset=utf-16";
 // Flavours other than text read from another owner of the clipboard: the program's private
 // kinds and pictures. A larger flavour is not read.
-const char* const kGtkBackendBinaryTargets[] = {"application/x-vantrel-vpti", "application/x-vantrel-vpta",
-                                                "application/x-vantrel-vptr", "image/png", "image/jpeg"};
+const char* const kGtkBackendBinaryTargets[] = {"application/x-vantrel-vpti",
+                                                "application/x-vantrel-vpta",
+                                                "application/x-vantrel-vptr",
+                                                "application/x-vantrel-schedule-outline-styles",
+                                                "image/png",
+                                                "image/jpeg"};
 constexpr gint kGtkBackendMaxClipboardBytes = 256 * 1024 * 1024;
 
 bool GtkBackendHasBinaryFlavour(const std::vector<std::string>& flavours) {

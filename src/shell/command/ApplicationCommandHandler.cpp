@@ -15,6 +15,7 @@
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/CommandStates.h"
 #include "shell/command/IShellDialogsHost.h"
+#include "shell/command/TextServices.h"
 #include "shell/file/NewDocuments.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/menu/MenuWrappers.h"
@@ -41,30 +42,6 @@ constexpr Long kExampleFilesName = 2;
 
 // The mixed-styles value of the selection's style byte.
 constexpr Char kMixedStyle = 128;
-
-// Commands whose dialog has not come yet: disabled, and their execute only logs. Taking a
-// command off this list (and calling its dialog) enables it.
-constexpr ULong kAwaitingCallee[] = {
-    CommandID("FoFo"),  // the text-attributes dialog
-};
-
-bool AwaitingCallee(ULong id) {
-    return std::find(std::begin(kAwaitingCallee), std::end(kAwaitingCallee), id) != std::end(kAwaitingCallee);
-}
-
-// True (both flags cleared) while the command waits for its callee.
-bool UpdateAwaiting(ULong id, bool& checked, bool& enabled) {
-    if (!AwaitingCallee(id)) return false;
-    checked = false;
-    enabled = false;
-    return true;
-}
-
-void ExecuteAwaiting(const char* command) {
-    W_Bug((std::string("ApplicationCommandHandler: ") + command +
-           " - its dialog is not part of the program yet")
-              .c_str());
-}
 
 // The tools in the order their updates are asked, with their own commands; tool n is line n.
 constexpr ULong kToolCommands[] = {CommandID("SArT"), CommandID("SBaT"), CommandID("SLiT"),
@@ -256,11 +233,12 @@ void ApplicationCommandHandler::selectTool(bool& checked, bool& enabled, void* a
 }
 
 void ApplicationCommandHandler::formatFont(void*) {
-    if (AwaitingCallee(CommandID("FoFo"))) return ExecuteAwaiting("formatFont");
+    if (ShellDialog_Built(eShellDialog::kTextAttributes)) SHOW_TEXT_ATTR();
 }
+// The views before this handler have said whether their selection takes fonts.
 void ApplicationCommandHandler::formatFont(bool& checked, bool& enabled, void*) const {
     checked = false;
-    UpdateAwaiting(CommandID("FoFo"), checked, enabled);
+    enabled = enabled && ShellDialog_Built(eShellDialog::kTextAttributes) && TEXT_ATTR_Has_Target();
 }
 
 void ApplicationCommandHandler::formatBold(void*) { ToggleStyle(1); }

@@ -39,6 +39,8 @@ bool cLoggedShellDialogs::ShowDefineConsolidation(cVPlnDB*) {
     return ShellDialogs_Cancelled("define consolidation");
 }
 
+bool cLoggedShellDialogs::ShowTextAttributes() { return ShellDialogs_Cancelled("text attributes"); }
+
 void ShellDialogsHost_Set(IShellDialogsHost* host) { gShellDialogsHost = host; }
 
 IShellDialogsHost* ShellDialogsHost_Get() { return gShellDialogsHost; }

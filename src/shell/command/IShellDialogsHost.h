@@ -19,6 +19,7 @@ enum class eShellDialog : Int {
     kPasswordPrompt,
     kWorkCalendarEditor,
     kDefineConsolidation,
+    kTextAttributes,
 };
 
 class IShellDialogsHost {
@@ -44,6 +45,8 @@ public:
     virtual bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) = 0;
     // Define Consolidation for the document; every change is made at once, so it answers true.
     virtual bool ShowDefineConsolidation(cVPlnDB* document) = 0;
+    // The text attributes of the current selection, sent to the front view on OK.
+    virtual bool ShowTextAttributes() = 0;
 };
 
 // Every dialog not built: a log line and "cancelled".
@@ -59,6 +62,7 @@ public:
     Int ShowPasswordPrompt(bool readOnly, bool readOnlyEnabled, bool wrongBefore, cStr* typed) override;
     bool ShowWorkCalendarEditor(cVPlnDB* document, Long calendarId) override;
     bool ShowDefineConsolidation(cVPlnDB* document) override;
+    bool ShowTextAttributes() override;
 };
 
 // Not owned; null removes it.

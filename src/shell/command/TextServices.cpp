@@ -8,6 +8,7 @@
 #include "database/hyperlink/IHyperlinkHost.h"
 #include "database/hyperlink/cURLObj.h"
 #include "document/cVPlnDB.h"
+#include "shell/command/IShellDialogsHost.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
 #include "views/preview/page/cSREPrintPreview.h"
@@ -87,5 +88,9 @@ void SHOW_TEXT_ATTR() {
     cUtil* front = cVPlnSRE::frontSRE(true);
     if (!front) front = cSREPrintPreview::frontSREPrintPreview(true);
     if (!front || !ENT_CUR_Util_SEL()) return;
-    W_Bug("SHOW_TEXT_ATTR - the text attributes dialog is not built yet; the pending edit is committed");
+    ShellDialogs().ShowTextAttributes();
+}
+
+bool TEXT_ATTR_Has_Target() {
+    return cVPlnSRE::frontSRE(true) != nullptr || cSREPrintPreview::frontSREPrintPreview(true) != nullptr;
 }

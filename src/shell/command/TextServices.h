@@ -17,5 +17,7 @@ bool CurTE_Text_Valid_URL(cStr* out, Long* position);
 bool CurTE_Text_Open_URL();
 // The text-attributes dialog for the front view, once its pending edit is committed.
 void SHOW_TEXT_ATTR();
+// Whether a schedule or resource view or a print preview is in front for that dialog.
+bool TEXT_ATTR_Has_Target();
 // The document window of the view as undo knows it; null without one.
 IUndoWindow* UndoWindowOf(cUtil* view);

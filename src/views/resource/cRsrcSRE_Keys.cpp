@@ -75,7 +75,9 @@ bool cRsrcSRE::Util_KeyDown(UInt key) {
             return true;
         }
     } else if (type == kRsrcSREKeys_Rows) {
+        // The key is the dialog's: the rows stay as they were selected.
         VPlnSRE_Show_Record_Format(kRsrcSREKeys_DisplayTab);
+        return true;
     } else if (type == kRsrcSREKeys_Headings) {
         if (IColumnFormatHost* host = ColumnFormatHost_Get()) host->ShowColumnFormat(*this, 0, 0);
     }
