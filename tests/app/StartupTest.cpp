@@ -627,7 +627,10 @@ const rHost kInstalledHosts[] = {
          return SREDialogsHost_Get() && SREDialogsHost_Get()->Dialog_Built(eViewDialog::kInsertColumn) &&
                 SREDialogsHost_Get()->Dialog_Built(eViewDialog::kFormatTimescale);
      }},
-    {"ScheduleLinkFormsHost", "dialogs", [] { return ScheduleLinkFormsHost_Get() != nullptr; }},
+    {"ScheduleLinkFormsHost (the leader line format)", "dialogs",
+     [] {
+         return ScheduleLinkFormsHost_Get() && ScheduleLinkFormsHost_Get()->Dialog_Built(eViewDialog::kLeaderSetup);
+     }},
     {"ColumnFormatHost (the column format dialog)", "dialogs",
      [] {
          return ColumnFormatHost_Get() && ColumnFormatHost_Get()->Dialog_Built(eViewDialog::kFormatColumn);

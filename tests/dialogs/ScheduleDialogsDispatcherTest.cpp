@@ -21,14 +21,14 @@ public:
 TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelled) {
     InstallDialogsHosts();
     ASSERT_NE(dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()), nullptr);
-    EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kAutoFitSetup));
+    EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kShiftItems));
     EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kDocumentPreferences));
     EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kQwikStepsSetup));
     {
         testsupport::LogCapture log;
         NullUtilViewHost host;
         DispatcherTest_View view(host);
-        EXPECT_FALSE(ScheduleDialogs().ShowAutoFitSetup(view));
+        EXPECT_FALSE(ScheduleDialogs().ShowShiftItems(view));
         EXPECT_TRUE(log.contains("answered as cancelled"));
     }
     UninstallDialogsHosts();

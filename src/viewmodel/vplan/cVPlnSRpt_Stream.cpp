@@ -382,6 +382,10 @@ void cVPlnSRpt::VPlnSRpt_Set_DfltTxtItem(const void* item) {
     if (item) std::memcpy(mDfltTxtItem, item, sizeof mDfltTxtItem);
 }
 
+void cVPlnSRpt::VPlnSRpt_Set_DfltPictItem(const void* item) {
+    if (item) std::memcpy(mDfltPictItem, item, sizeof mDfltPictItem);
+}
+
 void cVPlnSRpt::validateGenericBarStyles() {
     if (mCalViewProp) mCalViewProp->CalViewProp_Validate_GenBarStyles();
 }
