@@ -185,6 +185,7 @@ Int cVPlnSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     }
     if ((err = GetSizedItem(s, mDfltTxtItem, sizeof mDfltTxtItem))) return err;
     if ((err = GetSizedItem(s, mDfltPictItem, sizeof mDfltPictItem))) return err;
+    VPlnSRpt_VDate_Read_DfltItems(s);
     UInt flags = 0;
     if ((err = s->RWBf_Get_Int(mDfltBarAlignment[0]))) return err;
     if ((err = s->RWBf_Get_Int(mDfltBarAlignment[1]))) return err;
@@ -368,6 +369,35 @@ void cVPlnSRpt::VPlnSRpt_Build_DfltItems() {
     std::memcpy(mDfltPictItem + 44, &none, 2);
     std::memcpy(mDfltPictItem + 46, &none, 2);
     std::memcpy(mDfltPictItem + 60, &storedPicture, 2);
+}
+
+// Earlier builds wrote default items of all zeros (no height, no width): such a view model
+// gets the built-in ones. They are put in the stream's byte order, which the document's
+// reader turns round with the rest.
+void cVPlnSRpt::VPlnSRpt_VDate_Read_DfltItems(cRWBf* s) {
+    auto empty = [](const Char* item) {
+        Int height = 0, width = 0;
+        std::memcpy(&height, item + 44, 2);
+        std::memcpy(&width, item + 46, 2);
+        return height == 0 && width == 0;
+    };
+    const bool text = empty(mDfltTxtItem), picture = empty(mDfltPictItem);
+    if (!text && !picture) return;
+    Char savedText[sizeof mDfltTxtItem], savedPicture[sizeof mDfltPictItem];
+    std::memcpy(savedText, mDfltTxtItem, sizeof savedText);
+    std::memcpy(savedPicture, mDfltPictItem, sizeof savedPicture);
+    VPlnSRpt_Build_DfltItems();
+    const bool swap = s && s->HasToSwapBytes();
+    if (text) {
+        if (swap) s->Swap_Type(reinterpret_cast<char*>(mDfltTxtItem), kTxtItemSwap);
+    } else {
+        std::memcpy(mDfltTxtItem, savedText, sizeof savedText);
+    }
+    if (picture) {
+        if (swap) s->Swap_Type(reinterpret_cast<char*>(mDfltPictItem), kPictItemSwap);
+    } else {
+        std::memcpy(mDfltPictItem, savedPicture, sizeof savedPicture);
+    }
 }
 
 void cVPlnSRpt::VPlnSRpt_Get_DfltTxtItem(void* item) const {
