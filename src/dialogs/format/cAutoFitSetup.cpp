@@ -65,8 +65,9 @@ cAutoFitSetup::cAutoFitSetup(cDialogWindow* window, cSchedSRE* view) : mWindow(w
     mReport = view ? dynamic_cast<cSchedSRpt*>(view->SRE_SRpt()) : nullptr;
     if (!mReport) throw cZOVException("mSchedSRpt is NULL", kAutoFitSetup_Source, __LINE__);
     const Int minimum = mReport->minimumRowHeight();
-    // NilI and 65535 read as negative numbers: the spin box then offers the default height.
-    mHeight = minimum >= 0 ? minimum : mReport->SRpt_HthDfltLine();
+    // NilI and 65535 read as negative numbers, and 0 is no height a row can have: the spin box
+    // then offers the default height.
+    mHeight = minimum >= 1 ? minimum : mReport->SRpt_HthDfltLine();
     mChoice = minimum == kNoMinimum ? kNoMinimumRadio : minimum > 0 ? kAtLeastRadio : kDefaultHeightRadio;
 }
 
