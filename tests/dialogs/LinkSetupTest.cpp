@@ -64,6 +64,13 @@ TEST_F(LinkSetupDialog, EachCommandOpensItsTabOnItsStyle) {
                 ASSERT_NE(panel, nullptr);
                 EXPECT_EQ(panel->mLinkStyle, d.Table()->LinkStyleTbl_LinkStyle(c.current));
                 EXPECT_EQ(panel->mArrowType, 0);
+                // One entry per critical-path style, in table order.
+                auto* popup = dynamic_cast<VADIZ::cPopUpMenu*>(
+                    w->FindPaneByID(cLinkSetup::kCriticalPathPage)->FindPaneByID(cLinkSetup::kStylePopUp));
+                ASSERT_NE(popup, nullptr);
+                ASSERT_EQ(popup->GetStringCount(), d.Table()->LinkStyleTbl_NumStyles() - 2);
+                EXPECT_EQ(viewdialogs::Narrow(popup->GetString(1)), "Critical path 1");
+                EXPECT_EQ(viewdialogs::Narrow(popup->GetString(2)), "Critical path 2");
             },
             kCancel));
     }

@@ -227,7 +227,8 @@ bool cAlignmentGridSetup::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id) {
         if (mKind == kResourceView) popup->Hide();
         if (popup->GetStringCount() != Long(mColumnFields.size())) {
             popup->ClearStrings();
-            for (Long id2 = 1, n = 0; mReport->SRpt_ColTbl() && id2 <= mReport->SRpt_ColTbl()->mNumLines; ++id2) {
+            std::vector<std::wstring> names;
+            for (Long id2 = 1; mReport->SRpt_ColTbl() && id2 <= mReport->SRpt_ColTbl()->mNumLines; ++id2) {
                 UInt file = 0, field = 0;
                 mReport->SRpt_ColID_FileID_FldID(UInt(id2), &file, &field);
                 if (file != kBarsFile) continue;
@@ -235,8 +236,9 @@ bool cAlignmentGridSetup::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id) {
                 mReport->SRpt_ColID_Col_Name(UInt(id2), &name);
                 std::wstring text;
                 name.Str_Get(text);
-                popup->AddString(text, n++);  // after the last one added
+                names.push_back(text);
             }
+            popup->AddStrings(names);
         }
         Long entry = 0;
         for (size_t k = 0; k < mColumnFields.size(); ++k)

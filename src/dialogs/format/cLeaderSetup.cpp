@@ -179,8 +179,7 @@ bool cLeaderSetup::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id) {
             mWindow->GetDialogString(milestone, kMilestoneString);
             mWindow->GetDialogString(revised, kRevisedMilestoneString);
         }
-        popup->AddString(milestone, 0);
-        popup->AddString(revised, 1);
+        popup->AddStrings({milestone, revised});
     }
     mAttachPopUp = popup;
     const bool bar = mLeader.kind == kTargetBar;

@@ -1,6 +1,7 @@
 #include "dialogs/format/cLinkSetup_FormatCriticalPathTab.h"
 
 #include <string>
+#include <vector>
 
 #include "document/links/cLinkStyleTbl.h"
 #include "ui/control/cPopUpMenu.h"
@@ -24,7 +25,9 @@ void cLinkSetup::cFormatCriticalPathTab::BuildPopUpMenuStrings() {
     if (n < 3) return;
     std::wstring title;
     if (mOwner->Window()) mOwner->Window()->GetDialogString(title, kStyleTitleString);
-    for (Long i = 3; i <= n; ++i) mPopUp->AddString(title + L" " + std::to_wstring(i - 2), i - 3);
+    std::vector<std::wstring> entries;
+    for (Long i = 3; i <= n; ++i) entries.push_back(title + L" " + std::to_wstring(i - 2));
+    mPopUp->AddStrings(entries);
 }
 
 bool cLinkSetup::cFormatCriticalPathTab::HandlePushButtonSetup(VADIZ::cPushButton*, ULong id) {

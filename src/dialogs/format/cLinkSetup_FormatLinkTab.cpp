@@ -18,6 +18,5 @@ void cLinkSetup::cFormatLinkTab::BuildPopUpMenuStrings() {
     if (!mPopUp || mPopUp->GetStringCount() > 0) return;
     std::wstring title;
     if (mOwner->Window()) mOwner->Window()->GetDialogString(title, kStyleTitleString);
-    mPopUp->AddString(title + L" 1", 0);
-    mPopUp->AddString(title + L" 2", 1);
+    mPopUp->AddStrings({title + L" 1", title + L" 2"});
 }
