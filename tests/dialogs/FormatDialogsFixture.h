@@ -22,7 +22,10 @@ protected:
     void SetUp() override {
         ViewDialogsTest::SetUp();
         InstallDialogsHosts();
-        abc = gantt->BuildABC();
+        if (mRows > 0)
+            gantt->BuildMany(mRows);
+        else
+            abc = gantt->BuildABC();
         schedule = gantt->editor;
         if (!schedule->isShown()) schedule->Util_Show(false);
         doc->DB_Flag_Mod(false, nullptr);
@@ -85,6 +88,8 @@ protected:
     }
 
     GanttFixture::ABC abc;
+    // Set by a fixture that wants the large document of that many rows in place of ABC.
+    Long mRows = 0;
 };
 
 }  // namespace formatdialogs

@@ -330,7 +330,7 @@ void cFormatItem::SetFirstPage(Long page) {
 
 void cFormatItem::SetLastPage(Long page) {
     mLastPage = std::clamp<Long>(page, 1, MaxI);
-    if (mFirstPage > mLastPage || mFirstPage == kMixed) {
+    if (mFirstPage > mLastPage) {
         if (mLastPage < 2) {
             mFirstPage = 1;
             mLastPage = 2;
