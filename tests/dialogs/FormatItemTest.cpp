@@ -252,3 +252,46 @@ TEST(ItemDefaults, OneDefaultBorderAndRealDefaultItems) {
 }
 
 }  // namespace
+
+namespace {
+
+class FormatItemPreview : public FormatItemDialog {
+protected:
+    FormatItemPreview() { mRows = 400; }
+};
+
+// In a print preview showing page 4, "the page shown" stores first page -2 and last page 4.
+TEST_F(FormatItemPreview, ThePageShownStoresTheOnePageMarkerAndThatPage) {
+    testsupport::PdfPrintScope print{"vantrel-format-item"};
+    Rect paper{}, page{};
+    ASSERT_TRUE(gantt->report->SRpt_Get_Paper_Page_Rects(&paper, &page, nullptr));
+    preview = new cSREPrintPreview(*schedule, paper, page, page);
+    ASSERT_TRUE(preview->PgE_Build_PgBreaks());
+    preview->Util_Show(true);
+    ASSERT_GE(preview->pageCount(), 4);
+    preview->PgE_Set_PageNum(4);
+    ASSERT_EQ(preview->pageNum(), 4);
+    Point where{40, 40};
+    preview->VPlnPgE_Add_PgItm_TxtItem(1, &where, false);
+    if (preview->selectionMode() == cSREPrintPreview::kSelText) preview->VPlnPgE_Reset_ItemTE_Sel();
+    ASSERT_EQ(preview->selectionMode(), cSREPrintPreview::kSelItems);
+    const rPgESelTL item = preview->VPlnPgE_Sel_Line(1);
+    ASSERT_EQ(item.mFile, Int(kTextBlocksFile));
+    bool answer = false;
+    EXPECT_TRUE(Open(
+        *preview, 1,
+        [&](cFormatItem& d, cDialogWindow* w) {
+            EXPECT_EQ(d.DialogMode(), cFormatItem::kPrintPreview);
+            EXPECT_TRUE(w->FindPaneByID(1023)->IsEnabled());
+            EXPECT_FALSE(w->FindPaneByID(1101)->IsEnabled()) << "the attach option is the schedule view's";
+            ChooseRadio(w, 1102, 1025);
+        },
+        kOk, &answer));
+    EXPECT_TRUE(answer);
+    rTxtItem stored{};
+    ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(item.mItem, &stored));
+    EXPECT_EQ(stored.header.value50, -2);
+    EXPECT_EQ(stored.header.value52, 4);
+}
+
+}  // namespace

@@ -371,17 +371,16 @@ void cVPlnSRpt::VPlnSRpt_Build_DfltItems() {
     std::memcpy(mDfltPictItem + 60, &storedPicture, 2);
 }
 
-// Earlier builds wrote default items of all zeros (no height, no width): such a view model
-// gets the built-in ones. They are put in the stream's byte order, which the document's
-// reader turns round with the rest.
+// Earlier builds wrote default items of all zeros (no border, no height, no width): such a
+// view model gets the built-in ones. They are put in the stream's byte order, which the
+// document's reader turns round with the rest.
 void cVPlnSRpt::VPlnSRpt_VDate_Read_DfltItems(cRWBf* s) {
-    auto empty = [](const Char* item) {
-        Int height = 0, width = 0;
-        std::memcpy(&height, item + 44, 2);
-        std::memcpy(&width, item + 46, 2);
-        return height == 0 && width == 0;
+    auto empty = [](const Char* item, size_t size) {
+        for (size_t i = 0; i < size; ++i)
+            if (item[i] != 0) return false;
+        return true;
     };
-    const bool text = empty(mDfltTxtItem), picture = empty(mDfltPictItem);
+    const bool text = empty(mDfltTxtItem, sizeof mDfltTxtItem), picture = empty(mDfltPictItem, sizeof mDfltPictItem);
     if (!text && !picture) return;
     Char savedText[sizeof mDfltTxtItem], savedPicture[sizeof mDfltPictItem];
     std::memcpy(savedText, mDfltTxtItem, sizeof savedText);
