@@ -274,7 +274,8 @@ bool cScheduleDialogsDispatcher::ShowLinkSetup(cUtil& view, cLinkStyleTbl* style
 // The page is the first tab shown (1 Display, 2 Border, 3 Font).
 bool cScheduleDialogsDispatcher::ShowFormatItem(cUtil& view, Int page) {
     const Int tab = page >= 1 && page <= 3 ? page : 1;
-    if (auto* preview = dynamic_cast<cSREPrintPreview*>(&view)) return cFormatItem::Show(tab, nullptr, preview);
+    if (auto* preview = dynamic_cast<cSREPrintPreview*>(&view))
+        return cFormatItem::Show(tab, nullptr, preview);
     auto* editor = dynamic_cast<cSchedSRE*>(&view);
     return editor && cFormatItem::Show(tab, editor, nullptr);
 }

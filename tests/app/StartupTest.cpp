@@ -629,7 +629,8 @@ const rHost kInstalledHosts[] = {
      }},
     {"ScheduleLinkFormsHost (the leader line format)", "dialogs",
      [] {
-         return ScheduleLinkFormsHost_Get() && ScheduleLinkFormsHost_Get()->Dialog_Built(eViewDialog::kLeaderSetup);
+         return ScheduleLinkFormsHost_Get() &&
+                ScheduleLinkFormsHost_Get()->Dialog_Built(eViewDialog::kLeaderSetup);
      }},
     {"ColumnFormatHost (the column format dialog)", "dialogs",
      [] {

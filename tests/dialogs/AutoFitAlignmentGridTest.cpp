@@ -19,7 +19,8 @@ class AutoFitDialog : public formatdialogs::FormatDialogsTest {
 protected:
     cSchedSRpt* Report() const { return dynamic_cast<cSchedSRpt*>(schedule->SRE_SRpt()); }
     bool Open(const std::function<void(cAutoFitSetup&, cDialogWindow*)>& steps, ULong button) {
-        return Run<cAutoFitSetup>([&] { return ScheduleDialogs().ShowAutoFitSetup(*schedule); }, steps, button);
+        return Run<cAutoFitSetup>([&] { return ScheduleDialogs().ShowAutoFitSetup(*schedule); }, steps,
+                                  button);
     }
 };
 
@@ -106,8 +107,12 @@ TEST_F(AutoFitDialog, TheViewsFitCellsAndTypingByTheSettings) {
     struct Case {
         Int minimum, height, fitted;
     } cases[] = {
-        {NilI, 3, dflt}, {NilI, Int(dflt + 7), Int(dflt + 7)}, {Int(-1), 3, 3},
-        {Int(dflt + 20), 3, Int(dflt + 20)}, {Int(dflt + 20), Int(dflt + 30), Int(dflt + 30)}, {0, 3, 3},
+        {NilI, 3, dflt},
+        {NilI, Int(dflt + 7), Int(dflt + 7)},
+        {Int(-1), 3, 3},
+        {Int(dflt + 20), 3, Int(dflt + 20)},
+        {Int(dflt + 20), Int(dflt + 30), Int(dflt + 30)},
+        {0, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << " " << c.height);
@@ -126,8 +131,8 @@ TEST_F(AutoFitDialog, TheViewsFitCellsAndTypingByTheSettings) {
 
 class AlignmentGridDialog : public formatdialogs::FormatDialogsTest {
 protected:
-    bool Open(cVPlnSRE& view, Int page, const std::function<void(cAlignmentGridSetup&, cDialogWindow*)>& steps,
-              ULong button) {
+    bool Open(cVPlnSRE& view, Int page,
+              const std::function<void(cAlignmentGridSetup&, cDialogWindow*)>& steps, ULong button) {
         return Run<cAlignmentGridSetup>([&] { return ScheduleDialogs().ShowAlignmentGridSetup(view, page); },
                                         steps, button);
     }
@@ -161,8 +166,10 @@ TEST_F(AlignmentGridDialog, EachUnitShowsItsOwnGridAndOkChangesOnlyThatUnit) {
         EXPECT_TRUE(Open(
             *schedule, 3,
             [&](cAlignmentGridSetup&, cDialogWindow* w) {
-                EXPECT_EQ(Pane<VADIZ::cSpinBox>(w, cAlignmentGridSetup::kTimeCountSpin)->GetInteger(), c.count);
-                EXPECT_EQ(Pane<VADIZ::cPopUpMenu>(w, cAlignmentGridSetup::kTimeUnitPopUp)->GetControlValue(), c.entry);
+                EXPECT_EQ(Pane<VADIZ::cSpinBox>(w, cAlignmentGridSetup::kTimeCountSpin)->GetInteger(),
+                          c.count);
+                EXPECT_EQ(Pane<VADIZ::cPopUpMenu>(w, cAlignmentGridSetup::kTimeUnitPopUp)->GetControlValue(),
+                          c.entry);
             },
             kCancel));
     }

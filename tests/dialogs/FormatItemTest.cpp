@@ -34,14 +34,16 @@ protected:
         }
         formatdialogs::FormatDialogsTest::TearDown();
     }
-    bool Open(cUtil& view, Int page, const std::function<void(cFormatItem&, cDialogWindow*)>& steps, ULong button,
-              bool* answer = nullptr) {
-        return Run<cFormatItem>([&] { return ScheduleDialogs().ShowFormatItem(view, page); }, steps, button, answer);
+    bool Open(cUtil& view, Int page, const std::function<void(cFormatItem&, cDialogWindow*)>& steps,
+              ULong button, bool* answer = nullptr) {
+        return Run<cFormatItem>([&] { return ScheduleDialogs().ShowFormatItem(view, page); }, steps, button,
+                                answer);
     }
     void SelectItems(std::initializer_list<std::pair<UInt, UInt>> items) {
         schedule->SRE_Set_Sel(kSel_Items, 0, 0, nullptr);
         for (auto [file, id] : items) {
-            const UInt activity = file == kTextBlocksFile && id == abc.textBlock ? abc.activityA : abc.activityC;
+            const UInt activity =
+                file == kTextBlocksFile && id == abc.textBlock ? abc.activityA : abc.activityC;
             gantt->Select(kSel_Items, Item_SelTL(gantt->LineOf(activity), file, id));
         }
     }
@@ -84,8 +86,8 @@ TEST_F(FormatItemDialog, SetFirstPageAndSetLastPageKeepTheRangeOrdered) {
         *schedule, 1,
         [&](cFormatItem& d, cDialogWindow*) {
             for (const Case& c : cases) {
-                SCOPED_TRACE(testing::Message() << c.first << "-" << c.last << (c.setFirst ? " first " : " last ")
-                                                << c.value);
+                SCOPED_TRACE(testing::Message()
+                             << c.first << "-" << c.last << (c.setFirst ? " first " : " last ") << c.value);
                 d.mFirstPage = c.first;
                 d.mLastPage = c.last;
                 if (c.setFirst)
@@ -126,7 +128,8 @@ TEST_F(FormatItemDialog, ATextBlockAndAPictureShareNoFontTabAndOkKeepsTheirBorde
         },
         kOk, &answer));
     EXPECT_TRUE(answer);
-    const rSchdlItem text2 = Header(kTextBlocksFile, abc.textBlock), pict2 = Header(kPicturesFile, abc.picture);
+    const rSchdlItem text2 = Header(kTextBlocksFile, abc.textBlock),
+                     pict2 = Header(kPicturesFile, abc.picture);
     EXPECT_EQ(SchdlItem_Border(pict2).backMargin, SchdlItem_Border(pict).backMargin);
     EXPECT_EQ(text2.border4, 5);
     EXPECT_EQ(pict2.position.v, pict.position.v);
@@ -155,7 +158,8 @@ TEST_F(FormatItemDialog, RaisingTheMarginGrowsEachItemByTwiceTheIncrease) {
             EXPECT_TRUE(d.BorderChanged());
         },
         kOk));
-    const rSchdlItem text2 = Header(kTextBlocksFile, abc.textBlock), pict2 = Header(kPicturesFile, abc.picture);
+    const rSchdlItem text2 = Header(kTextBlocksFile, abc.textBlock),
+                     pict2 = Header(kPicturesFile, abc.picture);
     EXPECT_EQ(text2.position.v, text.position.v + 4);
     EXPECT_EQ(text2.position.h, text.position.h + 4);
     EXPECT_EQ(pict2.position.v, pict.position.v + 4);
@@ -292,6 +296,36 @@ TEST_F(FormatItemPreview, ThePageShownStoresTheOnePageMarkerAndThatPage) {
     ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(item.mItem, &stored));
     EXPECT_EQ(stored.header.value50, -2);
     EXPECT_EQ(stored.header.value52, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The Font tab of a text block: a colour chosen there reaches the text block, which keeps its
+// size; a text block selected with a picture offers no Font tab at all.
+TEST_F(FormatItemDialog, TheFontTabSendsOnlyWhatItChanged) {
+    rTxtItem before{};
+    ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(abc.textBlock, &before));
+    const rTInfo was = TInfo_From_Block(before.textInfo);
+    SelectItems({{kTextBlocksFile, abc.textBlock}});
+    EXPECT_TRUE(Open(
+        *schedule, 3,
+        [&](cFormatItem& d, cDialogWindow* w) {
+            EXPECT_EQ(d.ItemKind(), cFormatItem::kTextBlocks);
+            auto* tab = Pane<VADIZ::cTab>(w, cFormatItem::kTabControl);
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->GetPageCount(), 3);
+            EXPECT_EQ(tab->GetControlValue(), 3);
+            EXPECT_EQ(d.mTextInfo.size, was.size);
+            d.mTextInfo.color = cZOVColor(200, 0, 0, false);
+        },
+        kOk));
+    rTxtItem after{};
+    ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(abc.textBlock, &after));
+    const rTInfo now = TInfo_From_Block(after.textInfo);
+    EXPECT_EQ(now.color, cZOVColor(200, 0, 0, false));
+    EXPECT_EQ(now.size, was.size);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST(LeaderSetupCodes, ThePopUpEntriesGiveTheAttachPoints) {
         bool milestone;
         Int point;
     } cases[] = {{1, true, 1}, {2, true, 4}, {0, false, 0}, {8, false, 0}, {3, true, 1}};
-    for (const Case& c : cases) EXPECT_EQ(cLeaderSetup::AttachPoint_From_Entry(c.entry, c.milestone), c.point);
+    for (const Case& c : cases)
+        EXPECT_EQ(cLeaderSetup::AttachPoint_From_Entry(c.entry, c.milestone), c.point);
     EXPECT_EQ(cLeaderSetup::Entry_From_AttachPoint(4, true), 2);
     EXPECT_EQ(cLeaderSetup::Entry_From_AttachPoint(1, true), 1);
     EXPECT_EQ(cLeaderSetup::Entry_From_AttachPoint(7, false), 0);

@@ -24,7 +24,9 @@ protected:
     bool Open(Int style, const std::function<void(cLinkSetup&, cDialogWindow*)>& steps, ULong button,
               bool* answer = nullptr) {
         return Run<cLinkSetup>(
-            [&] { return ScheduleDialogs().ShowLinkSetup(*schedule, Report()->SchedSRpt_LinkStyles(), style); },
+            [&] {
+                return ScheduleDialogs().ShowLinkSetup(*schedule, Report()->SchedSRpt_LinkStyles(), style);
+            },
             steps, button, answer);
     }
     static VADIZ::cCommonLinkHelper* Panel(cDialogWindow* w, ULong id) {
@@ -60,7 +62,8 @@ TEST_F(LinkSetupDialog, EachCommandOpensItsTabOnItsStyle) {
                 cLinkSetup::cLinkSetupTab* tab =
                     c.tab == 1 ? static_cast<cLinkSetup::cLinkSetupTab*>(d.mLinkTab) : d.mCriticalPathTab;
                 EXPECT_EQ(tab->GetLinkType(), c.entry);
-                VADIZ::cCommonLinkHelper* panel = Panel(w, c.tab == 1 ? cLinkSetup::kLinkPanel : cLinkSetup::kCriticalPathPanel);
+                VADIZ::cCommonLinkHelper* panel =
+                    Panel(w, c.tab == 1 ? cLinkSetup::kLinkPanel : cLinkSetup::kCriticalPathPanel);
                 ASSERT_NE(panel, nullptr);
                 EXPECT_EQ(panel->mLinkStyle, d.Table()->LinkStyleTbl_LinkStyle(c.current));
                 EXPECT_EQ(panel->mArrowType, 0);
@@ -118,7 +121,8 @@ TEST_F(LinkSetupDialog, AddWithOnlyTwoStylesMakesStyleThreeAndCancelKeepsTheTabl
             EXPECT_EQ(d.CurrentStyle(), 3);
             EXPECT_EQ(d.mCriticalPathTab->GetLinkType(), 1);
             EXPECT_TRUE(view->IsEnabled());
-            EXPECT_EQ(Panel(w, cLinkSetup::kCriticalPathPanel)->mLinkStyle, d.Table()->LinkStyleTbl_LinkStyle(3));
+            EXPECT_EQ(Panel(w, cLinkSetup::kCriticalPathPanel)->mLinkStyle,
+                      d.Table()->LinkStyleTbl_LinkStyle(3));
         },
         kCancel, &answer));
     EXPECT_FALSE(answer);

@@ -55,9 +55,9 @@ protected:
         if (++w->ticks == 15) {
             const plat::HIRect c = w->dialog->ContentBounds();
             std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-            w->shot = w->test->mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/format-item-text-block.png",
-                                             int(c.origin.x), int(c.origin.y), int(c.size.width),
-                                             int(c.size.height));
+            w->shot = w->test->mX.Screenshot(
+                std::string(VANTREL_SCREENSHOT_DIR) + "/format-item-text-block.png", int(c.origin.x),
+                int(c.origin.y), int(c.size.width), int(c.size.height));
             // The Display tab's alignment and pages groups.
             w->dark = w->test->mX.DarkPixels(int(c.origin.x) + 20, int(c.origin.y) + 60, 420, 300);
         }

@@ -78,7 +78,9 @@ Long cAlignmentGridSetup::UnitEntry(Int unit) {
     return 0;
 }
 
-Int cAlignmentGridSetup::EntryUnit(Long entry) { return entry >= 1 && entry <= 7 ? kAlignmentGrid_Units[entry - 1] : 0; }
+Int cAlignmentGridSetup::EntryUnit(Long entry) {
+    return entry >= 1 && entry <= 7 ? kAlignmentGrid_Units[entry - 1] : 0;
+}
 
 bool cAlignmentGridSetup::Show(cVPlnSRE* view, Int kind) {
     if (!view) return false;
@@ -156,7 +158,9 @@ void cAlignmentGridSetup::EnableRow() {
 
 bool cAlignmentGridSetup::HandleControlGroupSetup(cControlGroup* group, ULong id) {
     if (id == kTimeGroup) {
-        group->SetControlValue(mTimeOption == 1 ? Long(kNoTimeGridRadio) : mTimeOption == 2 ? Long(kTimeGridRadio) : 0);
+        group->SetControlValue(mTimeOption == 1   ? Long(kNoTimeGridRadio)
+                               : mTimeOption == 2 ? Long(kTimeGridRadio)
+                                                  : 0);
         return true;
     }
     if (id == kRowGroup) {
@@ -287,7 +291,8 @@ bool cAlignmentGridSetup::HandleApplyButtonClick() {
     if (mTimeOption == 2)
         mReport->SRpt_Set_Grid(mUnitIndex, 2, mTimeCount, mTimeUnit);
     else if (mTimeOption == 1)
-        mReport->SRpt_Set_Grid(mUnitIndex, 1, mReport->SRpt_GridCount(mUnitIndex), mReport->SRpt_GridUnit(mUnitIndex));
+        mReport->SRpt_Set_Grid(mUnitIndex, 1, mReport->SRpt_GridCount(mUnitIndex),
+                               mReport->SRpt_GridUnit(mUnitIndex));
     if (mKind == kScheduleView) {
         switch (mRowOption) {
         case 1:

@@ -25,8 +25,8 @@ constexpr const char* kAutoFitSetup_Source = "UI/Dialogs/uiAutoFitSetup";
 constexpr Long kAutoFitSetup_On = 2;
 constexpr Long kAutoFitSetup_Off = 8;
 constexpr ULong kAutoFitSetup_Checks[5] = {cAutoFitSetup::kGrowCheck, cAutoFitSetup::kShrinkCheck,
-                                            cAutoFitSetup::kFitBarsCheck, cAutoFitSetup::kFitTextBlocksCheck,
-                                            cAutoFitSetup::kFitPicturesCheck};
+                                           cAutoFitSetup::kFitBarsCheck, cAutoFitSetup::kFitTextBlocksCheck,
+                                           cAutoFitSetup::kFitPicturesCheck};
 
 cAutoFitSetup* sAutoFitSetup_Shown = nullptr;
 
@@ -119,8 +119,9 @@ bool cAutoFitSetup::HandleRadioButtonSetup(cRadioButton* radio, ULong id) {
     mRadios[id - kNoMinimumRadio] = radio;
     if (id == kAtLeastRadio && mWindow) {
         mSpin = dynamic_cast<cSpinBox*>(mWindow->FindPaneByID(kHeightSpin));
-        if (!mSpin) throw cZOVException("cAutoFitSetup::HandleRadioButtonSetup mSpinBox control is NULL",
-                                        kAutoFitSetup_Source, __LINE__);
+        if (!mSpin)
+            throw cZOVException("cAutoFitSetup::HandleRadioButtonSetup mSpinBox control is NULL",
+                                kAutoFitSetup_Source, __LINE__);
         mSpin->SetInteger(mHeight);
         if (mChoice == kAtLeastRadio)
             mSpin->Enable();
@@ -169,7 +170,8 @@ bool cAutoFitSetup::HandleApplyButtonClick() {
     mReport->mFitRowsToPictures = on[4];
     switch (mChoice) {
     case kAtLeastRadio:
-        mReport->setMinimumRowHeight(Int(mHeight >= 1 && mHeight <= MaxI ? mHeight : mReport->SRpt_HthDfltLine()));
+        mReport->setMinimumRowHeight(
+            Int(mHeight >= 1 && mHeight <= MaxI ? mHeight : mReport->SRpt_HthDfltLine()));
         break;
     case kNoMinimumRadio:
         mReport->setMinimumRowHeight(kNoMinimum);

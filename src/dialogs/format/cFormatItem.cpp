@@ -15,8 +15,8 @@
 #include "dialogs/format/cFormatItemBorderTab.h"
 #include "dialogs/format/cFormatItemDisplayTab.h"
 #include "dialogs/format/cFormatItemFontTab.h"
-#include "document/cVPlnDB.h"
 #include "document/buffer/cSchedLRBf.h"
+#include "document/cVPlnDB.h"
 #include "document/items/rSchdlItem.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cTab.h"
@@ -66,8 +66,10 @@ bool cFormatItem::Show(Int tab, cSchedSRE* view, cSREPrintPreview* preview) {
             return false;
         if (preview->selectionMode() != cSREPrintPreview::kSelItems) return false;
     } else {
-        if (view->SRE_Sel_Type() == kFormatItem_ItemTextEdit && !view->SchedSRE_Reset_ItemTE_Sel()) return false;
-        if (view->SRE_Sel_Type() != kFormatItem_Items || !view->SchedSRE_Min_Sel_Items(1, nullptr)) return false;
+        if (view->SRE_Sel_Type() == kFormatItem_ItemTextEdit && !view->SchedSRE_Reset_ItemTE_Sel())
+            return false;
+        if (view->SRE_Sel_Type() != kFormatItem_Items || !view->SchedSRE_Min_Sel_Items(1, nullptr))
+            return false;
     }
     bool ok = false;
     cFormatItem* outer = sFormatItem_Shown;
@@ -77,12 +79,12 @@ bool cFormatItem::Show(Int tab, cSchedSRE* view, cSREPrintPreview* preview) {
         auto dialog = std::make_unique<cFormatItem>(window.get(), tab, view, preview);
         window->AttachPaneHelper(dialog.get());
         cFormatItem* d = dialog.release();
-        d->mDisplayTab = ViewFormat_AttachPage<cFormatItemDisplayTab>(d, window.get(), kDisplayPage,
-                                                                      "aDisplayView is NULL", kFormatItem_Source);
-        d->mBorderTab = ViewFormat_AttachPage<cFormatItemBorderTab>(d, window.get(), kBorderPage,
-                                                                    "aBorderView is NULL", kFormatItem_Source);
-        d->mFontTab = ViewFormat_AttachPage<cFormatItemFontTab>(d, window.get(), kFontPage, "aFontView is NULL",
-                                                                kFormatItem_Source);
+        d->mDisplayTab = ViewFormat_AttachPage<cFormatItemDisplayTab>(
+            d, window.get(), kDisplayPage, "aDisplayView is NULL", kFormatItem_Source);
+        d->mBorderTab = ViewFormat_AttachPage<cFormatItemBorderTab>(
+            d, window.get(), kBorderPage, "aBorderView is NULL", kFormatItem_Source);
+        d->mFontTab = ViewFormat_AttachPage<cFormatItemFontTab>(d, window.get(), kFontPage,
+                                                                "aFontView is NULL", kFormatItem_Source);
         window->Create();
         sFormatItem_Shown = d;
         window->Show();
@@ -95,10 +97,7 @@ bool cFormatItem::Show(Int tab, cSchedSRE* view, cSREPrintPreview* preview) {
 }
 
 cFormatItem::cFormatItem(cDialogWindow* window, Int tab, cSchedSRE* view, cSREPrintPreview* preview)
-    : mWindow(window),
-      mView(view),
-      mPreview(preview),
-      mFirstTab(tab >= 1 && tab <= 3 ? tab : 1),
+    : mWindow(window), mView(view), mPreview(preview), mFirstTab(tab >= 1 && tab <= 3 ? tab : 1),
       mMode(preview ? kPrintPreview : kScheduleView) {
     mBorder = rItemBorder{};
     mBorder.backMargin = 0;
@@ -128,7 +127,8 @@ std::vector<cFormatItem::Entry> cFormatItem::Entries() const {
     if (mMode == kPrintPreview) {
         for (Long i = 1; i <= mPreview->VPlnPgE_Sel_Count(); ++i) {
             const rPgESelTL l = mPreview->VPlnPgE_Sel_Line(i);
-            if (l.mFile == Int(kTextBlocksFile) || l.mFile == Int(kPicturesFile)) out.push_back({UInt(l.mFile), l.mItem});
+            if (l.mFile == Int(kTextBlocksFile) || l.mFile == Int(kPicturesFile))
+                out.push_back({UInt(l.mFile), l.mItem});
         }
     } else if (mView) {
         for (const rSelTL& l : SelTable_Lines(mView->SRE_SelTbl()))
@@ -229,7 +229,8 @@ void cFormatItem::WriteSettings(rSchdlItem& h, bool forDefault) const {
     if (mValue1 != kMixed) h.value54 = UInt(mValue1);
     if (mValue2 != kMixed) h.value56 = UInt(Int(mValue2));
     if (mPlacementChoice >= 2 && mPlacementChoice <= 6) {
-        const UInt word = (UInt(h.value58) & UInt(~kPlacementMask)) | (UInt(mPlacementChoice - 2) << kPlacementShift);
+        const UInt word =
+            (UInt(h.value58) & UInt(~kPlacementMask)) | (UInt(mPlacementChoice - 2) << kPlacementShift);
         h.value58 = Int(word);
     }
     (void)forDefault;
@@ -240,7 +241,8 @@ void cFormatItem::SetCache() {
         rTxtItem text{};
         rPictItem pict{};
         const bool isText = e.file == kTextBlocksFile;
-        if (isText ? !mDocument->VPlnDB_Get_TxtItem(e.record, &text) : !mDocument->VPlnDB_Get_PictItem(e.record, &pict))
+        if (isText ? !mDocument->VPlnDB_Get_TxtItem(e.record, &text)
+                   : !mDocument->VPlnDB_Get_PictItem(e.record, &pict))
             continue;
         rSchdlItem& h = isText ? text.header : pict.header;
         WriteSettings(h, false);
@@ -355,7 +357,8 @@ void cFormatItem::Changed() {
 bool cFormatItem::HandlePreSetup(cPane* pane, ULong id) {
     if (id != kTabControl || mTab) return false;
     mTab = dynamic_cast<cTab*>(pane);
-    if (!mTab) throw cZOVException("cFormatItem::HandlePreSetup mTab control is NULL", kFormatItem_Source, __LINE__);
+    if (!mTab)
+        throw cZOVException("cFormatItem::HandlePreSetup mTab control is NULL", kFormatItem_Source, __LINE__);
     // The Font tab is left out for pictures: its place falls to the first tab.
     mTab->SetControlValue(mFirstTab == 3 && mItemKind != kTextBlocks ? 1 : mFirstTab);
     return true;

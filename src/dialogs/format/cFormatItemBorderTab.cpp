@@ -17,6 +17,7 @@ bool cFormatItemBorderTab::HandleCommonViewSetup(cCommonView* view, ULong id) {
 
 bool cFormatItemBorderTab::HandleCommonViewModified(cCommonView* view, ULong id) {
     if (id != cFormatItem::kBorderPanel) return false;
-    if (auto* panel = dynamic_cast<cCommonBorderHelper*>(view->GetPaneHelper())) mOwner->SetBorder(panel->mItemBorder);
+    if (auto* panel = dynamic_cast<cCommonBorderHelper*>(view->GetPaneHelper()))
+        mOwner->SetBorder(panel->mItemBorder);
     return true;
 }

@@ -163,7 +163,8 @@ bool cFormatItemDisplayTab::HandleSpinBoxSetup(cSpinBox* spin, ULong id) {
 bool cFormatItemDisplayTab::HandleSpinBoxModified(cSpinBox* spin, ULong id) {
     const Long v = spin->GetInteger();
     // An emptied box keeps the value (or the mixed state) it had.
-    if (v == NilL) return id == kFirstPageSpin || id == kLastPageSpin || id == kValue1Spin || id == kValue2Spin;
+    if (v == NilL)
+        return id == kFirstPageSpin || id == kLastPageSpin || id == kValue1Spin || id == kValue2Spin;
     switch (id) {
     case kFirstPageSpin:
         mOwner->SetFirstPage(v);
@@ -188,8 +189,8 @@ bool cFormatItemDisplayTab::HandleGroupBoxSetup(cGroupBox* box, ULong id) {
     switch (id) {
     case kValuesBox: {
         const bool text = mOwner->ItemKind() == cFormatItem::kTextBlocks;
-        const bool on = text ? mOwner->mPlacementChoice != 2
-                             : !(mOwner->mAlignTop == 0 && mOwner->mAlignBottom == 0);
+        const bool on =
+            text ? mOwner->mPlacementChoice != 2 : !(mOwner->mAlignTop == 0 && mOwner->mAlignBottom == 0);
         FormatItemDisplay_Enable(box, on);
         return true;
     }

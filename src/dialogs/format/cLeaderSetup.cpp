@@ -47,7 +47,8 @@ std::vector<LeaderSetup_Entry> LeaderSetup_Leaders(cSchedSRE* view) {
     if (!report) return out;
     for (const rSelTL& l : SelTable_Lines(view->SRE_SelTbl())) {
         LeaderSetup_Entry e;
-        if (!report->SchedSRpt_Get_Item_Link(l.line, Long(l.a), Long(l.b), &e.file, &e.record, &e.leader, nullptr))
+        if (!report->SchedSRpt_Get_Item_Link(l.line, Long(l.a), Long(l.b), &e.file, &e.record, &e.leader,
+                                             nullptr))
             continue;
         if (e.file == kBarsFile || (e.file != kTextBlocksFile && e.file != kPicturesFile) || !e.leader.style)
             continue;
@@ -70,7 +71,8 @@ bool cLeaderSetup::Show(cSchedSRE* view) {
         if (!window) throw cZOVException("aWindow is NULL", kLeaderSetup_Source, __LINE__);
         auto dialog = std::make_unique<cLeaderSetup>(window.get(), view);
         dialog->SetupLeader();
-        if (!dialog->mLeader.style) throw cZOVException("mLeader.LinkStyle is NULL", kLeaderSetup_Source, __LINE__);
+        if (!dialog->mLeader.style)
+            throw cZOVException("mLeader.LinkStyle is NULL", kLeaderSetup_Source, __LINE__);
         window->AttachPaneHelper(dialog.get());
         cLeaderSetup* d = dialog.release();
         window->Create();
@@ -230,7 +232,8 @@ bool cLeaderSetup::HandleApplyButtonClick() {
     const bool setMode = !mModeCheckBox || mModeCheckBox->GetControlValue() != kLeaderSetup_Mixed;
     for (const LeaderSetup_Entry& e : LeaderSetup_Leaders(mView)) {
         auto* leaders = dynamic_cast<cLeaderTbl*>(db->VPlnDB_BlkLinkTbl(e.file, e.record));
-        rLeaderTL* line = leaders && e.number >= 1 && e.number <= leaders->mNumLines ? leaders->Leader(e.number) : nullptr;
+        rLeaderTL* line =
+            leaders && e.number >= 1 && e.number <= leaders->mNumLines ? leaders->Leader(e.number) : nullptr;
         if (!line) continue;
         // Each leader owns its style: it gets a copy of the edited one, and the one it held goes.
         cLinkStyle* copy = mLeader.style->LinkStyle_Duplicate();
@@ -238,7 +241,8 @@ bool cLeaderSetup::HandleApplyButtonClick() {
         DISP_Obj(line->style);
         line->style = copy;
         if (attach) {
-            if (line->kind == kTargetBar && entry != 0) line->toItem.value = UInt(AttachPoint_From_Entry(entry, mMilestone));
+            if (line->kind == kTargetBar && entry != 0)
+                line->toItem.value = UInt(AttachPoint_From_Entry(entry, mMilestone));
             if (setMode) line->toItem.side = kAttachModeSet;
         }
     }

@@ -80,7 +80,8 @@ Long cLinkSetup::GetHelpIndex() { return kLayout + (mTab ? mTab->GetControlValue
 bool cLinkSetup::HandlePreSetup(cPane* pane, ULong id) {
     if (id != kTabControl || mTab) return false;
     mTab = dynamic_cast<cTab*>(pane);
-    if (!mTab) throw cZOVException("cLinkSetup::HandlePreSetup mTab control is NULL", kLinkSetup_Source, __LINE__);
+    if (!mTab)
+        throw cZOVException("cLinkSetup::HandlePreSetup mTab control is NULL", kLinkSetup_Source, __LINE__);
     mTab->SetControlValue(mCurrentStyle < 3 ? 1 : 2);
     return true;
 }
@@ -120,13 +121,16 @@ bool cLinkSetup::HandleCancelButtonClick() {
 bool cLinkSetup::cLinkSetupTab::HandleCommonViewSetup(cCommonView* view, ULong id) {
     if (id != PanelID()) return false;
     auto* panel = dynamic_cast<cCommonLinkHelper*>(view->GetPaneHelper());
-    if (!panel) throw cZOVException("cLinkSetupTab::HandleCommonViewSetup aLinkHelper is NULL", kLinkSetup_Source, __LINE__);
+    if (!panel)
+        throw cZOVException("cLinkSetupTab::HandleCommonViewSetup aLinkHelper is NULL", kLinkSetup_Source,
+                            __LINE__);
     mPanel = view;
     cLinkStyleTbl* table = mOwner->Table();
     // A table of the two ordinary styles has no critical-path style until Add makes one: the
     // panel then stays empty and disabled.
-    cLinkStyle* style = table && mLinkType <= table->LinkStyleTbl_NumStyles() ? table->LinkStyleTbl_LinkStyle(mLinkType)
-                                                                              : nullptr;
+    cLinkStyle* style = table && mLinkType <= table->LinkStyleTbl_NumStyles()
+                            ? table->LinkStyleTbl_LinkStyle(mLinkType)
+                            : nullptr;
     panel->mLinkStyle = style;
     panel->mArrowType = 0;
     if (style)

@@ -34,8 +34,8 @@ constexpr Long kWBSFormat_ShownLengths = 20;
 // The activity field that holds the outline code.
 constexpr UInt kWBSFormat_CodeField = 16;
 
-const wchar_t* const kWBSFormat_Separators[cWBSFormat::kNumSeparators] = {
-    L".", L"-", L"+", L"/", L",", L":", L";", L"~", L"\\", L"|", L" "};
+const wchar_t* const kWBSFormat_Separators[cWBSFormat::kNumSeparators] = {L".", L"-", L"+",  L"/", L",", L":",
+                                                                          L";", L"~", L"\\", L"|", L" "};
 
 cWBSFormat* sWBSFormat_Shown = nullptr;
 
@@ -231,7 +231,8 @@ bool cWBSFormat::HandleListViewItemGet(cListView*, ULong id, cListViewItem& item
     case kLengthColumn: {
         const ULong length = empty ? ULong(MaxL) : mWBSProp->Get_Length(level);
         const bool limited = length != ULong(MaxL);
-        const Long most = std::max<Long>(kWBSFormat_ShownLengths, limited ? Long(std::min<ULong>(length, 999)) : 0);
+        const Long most =
+            std::max<Long>(kWBSFormat_ShownLengths, limited ? Long(std::min<ULong>(length, 999)) : 0);
         item.mStrings[1] = Text(kWBSFormat_NoLimitString);
         for (Long n = 1; n <= most; ++n) item.mStrings[n + 1] = std::to_wstring(n);
         item.mValue = empty ? 0 : !limited ? 1 : length <= ULong(most) ? Long(length) + 1 : 0;
@@ -239,7 +240,8 @@ bool cWBSFormat::HandleListViewItemGet(cListView*, ULong id, cListViewItem& item
     }
     case kSeparatorColumn: {
         for (Long k = 0; k < kNumSeparators; ++k)
-            item.mStrings[k + 1] = k + 1 == kNumSeparators ? Text(kWBSFormat_SpaceString) : kWBSFormat_Separators[k];
+            item.mStrings[k + 1] =
+                k + 1 == kNumSeparators ? Text(kWBSFormat_SpaceString) : kWBSFormat_Separators[k];
         std::wstring separator;
         mWBSProp->Get_Seperator(level, separator);
         item.mValue = empty ? 0 : GetSeperatorControlValue_FromChar(separator);

@@ -8,10 +8,10 @@
 // A new border is the default border of new items and labels: margin 1, a half-point grey
 // frame, square corners, a grey shadow 2 points off and a white background that paints.
 struct rItemBorder {
-    Int backMargin = 1;       // points between the text and the frame
-    Int lineSize = 50;        // hundredths of a point; 0 no frame line
-    Int cornerRadius = 0;     // points
-    Int shadowSize = 2;       // points the shadow is offset by; 0 no shadow
+    Int backMargin = 1;                                     // points between the text and the frame
+    Int lineSize = 50;                                      // hundredths of a point; 0 no frame line
+    Int cornerRadius = 0;                                   // points
+    Int shadowSize = 2;                                     // points the shadow is offset by; 0 no shadow
     cZOVColor backColor = cZOVColor(255, 255, 255, false);  // null: no background
     cZOVColor lineColor = cZOVColor(128, 128, 128, false);
     cZOVColor shadowColor = cZOVColor(128, 128, 128, false);

@@ -380,7 +380,8 @@ void cVPlnSRpt::VPlnSRpt_VDate_Read_DfltItems(cRWBf* s) {
             if (item[i] != 0) return false;
         return true;
     };
-    const bool text = empty(mDfltTxtItem, sizeof mDfltTxtItem), picture = empty(mDfltPictItem, sizeof mDfltPictItem);
+    const bool text = empty(mDfltTxtItem, sizeof mDfltTxtItem),
+               picture = empty(mDfltPictItem, sizeof mDfltPictItem);
     if (!text && !picture) return;
     Char savedText[sizeof mDfltTxtItem], savedPicture[sizeof mDfltPictItem];
     std::memcpy(savedText, mDfltTxtItem, sizeof savedText);
