@@ -13,6 +13,7 @@
 #include "support/PdfPrintScope.h"
 #include "ui/control/cTab.h"
 #include "ui/panel/cCommonBorder.h"
+#include "viewengine/font/cFontMgr.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/preview/page/cSREPrintPreview.h"
@@ -302,9 +303,12 @@ TEST_F(FormatItemPreview, ThePageShownStoresTheOnePageMarkerAndThatPage) {
 
 namespace {
 
-// The Font tab of a text block: a colour chosen there reaches the text block, which keeps its
-// size; a text block selected with a picture offers no Font tab at all.
+// The Font tab of a text block opens on the block's own look: a colour chosen there reaches the
+// text block, which keeps its size.
 TEST_F(FormatItemDialog, TheFontTabSendsOnlyWhatItChanged) {
+    auto* fontMgr = new cFontMgr;
+    UApp_Set_FontMgr(fontMgr);
+    fontMgr->release();
     rTxtItem before{};
     ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(abc.textBlock, &before));
     const rTInfo was = TInfo_From_Block(before.textInfo);
@@ -326,6 +330,7 @@ TEST_F(FormatItemDialog, TheFontTabSendsOnlyWhatItChanged) {
     const rTInfo now = TInfo_From_Block(after.textInfo);
     EXPECT_EQ(now.color, cZOVColor(200, 0, 0, false));
     EXPECT_EQ(now.size, was.size);
+    UApp_Set_FontMgr(nullptr);
 }
 
 }  // namespace
