@@ -183,3 +183,25 @@ TEST_F(LeaderSetupDialog, NoLeaderSelectedOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Format Pointer command shows enabled with a leader selected and opens the dialog on it;
+// with no leader selected it shows disabled.
+TEST_F(LeaderSetupDialog, ThePointerCommandOpensTheDialogOnTheSelectedLeader) {
+    bool checked = false, enabled = true;
+    SelectNone();
+    ASSERT_TRUE(schedule->updateCommand(CommandID("FoPo"), checked, enabled, nullptr));
+    EXPECT_FALSE(enabled);
+    SelectLeader(abc.activityA, kTextBlocksFile, abc.textBlock, 1);
+    ASSERT_TRUE(schedule->updateCommand(CommandID("FoPo"), checked, enabled, nullptr));
+    EXPECT_TRUE(enabled);
+    bool seen = false;
+    EXPECT_TRUE(Run<cLeaderSetup>(
+        [&] { return schedule->executeCommand(CommandID("FoPo"), nullptr); },
+        [&](cLeaderSetup&, cDialogWindow* w) { seen = w != nullptr; }, kCancel));
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(doc->DB_Mod());
+}
+
+}  // namespace

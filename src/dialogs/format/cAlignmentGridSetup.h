@@ -71,6 +71,7 @@ public:
     static Long UnitEntry(Int unit);
     static Int EntryUnit(Long entry);
 
+    Int ViewKind() const { return mKind; }
     Int TimeOption() const { return mTimeOption; }
     Int TimeCount() const { return mTimeCount; }
     Int TimeUnit() const { return mTimeUnit; }
