@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         StartedProgramTest::SetUp();
         // The shipped menu bar, as the desktop's main loop installs it.
-        std::unique_ptr<plat::InterfaceDescription> description = plat::InterfaceDescription::Open("MainMenu");
+        std::unique_ptr<plat::InterfaceDescription> description =
+            plat::InterfaceDescription::Open("MainMenu");
         ASSERT_NE(description, nullptr);
         plat::MenuRef bar = nullptr;
         ASSERT_EQ(description->CreateMenuBar("MainMenu", &bar), plat::noErr);
@@ -102,7 +103,8 @@ TEST_F(FormatDialogCommandsTest, EachCommandOpensItsDialogFromTheScheduleView) {
     ASSERT_NE(mEditor->SRE_SelTbl(), nullptr);
     const rSelTL typed = SelTable_Line(mEditor->SRE_SelTbl(), 1);
     ASSERT_TRUE(mEditor->VPlnSRE_End_Pending_Edit());
-    mEditor->SRE_Flag_Item_Sel(kSel_Items, true, true, Item_SelTL(typed.line, kTextBlocksFile, UInt(typed.b)));
+    mEditor->SRE_Flag_Item_Sel(kSel_Items, true, true,
+                               Item_SelTL(typed.line, kTextBlocksFile, UInt(typed.b)));
     ASSERT_EQ(mEditor->VPlnSRE_Get_Selected_Item_Type(), 3);
     mDoc->DB_Flag_Mod(false, nullptr);
     ExpectOpens(CommandID("FTBo"), [] { return cFormatItem::Shown(); });

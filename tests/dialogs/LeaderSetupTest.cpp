@@ -197,9 +197,8 @@ TEST_F(LeaderSetupDialog, ThePointerCommandOpensTheDialogOnTheSelectedLeader) {
     ASSERT_TRUE(schedule->updateCommand(CommandID("FoPo"), checked, enabled, nullptr));
     EXPECT_TRUE(enabled);
     bool seen = false;
-    EXPECT_TRUE(Run<cLeaderSetup>(
-        [&] { return schedule->executeCommand(CommandID("FoPo"), nullptr); },
-        [&](cLeaderSetup&, cDialogWindow* w) { seen = w != nullptr; }, kCancel));
+    EXPECT_TRUE(Run<cLeaderSetup>([&] { return schedule->executeCommand(CommandID("FoPo"), nullptr); },
+                                  [&](cLeaderSetup&, cDialogWindow* w) { seen = w != nullptr; }, kCancel));
     EXPECT_TRUE(seen);
     EXPECT_FALSE(doc->DB_Mod());
 }
