@@ -303,16 +303,28 @@ TEST_F(FormatItemPreview, ThePageShownStoresTheOnePageMarkerAndThatPage) {
 
 namespace {
 
-// The Font tab of a text block opens on the block's own look: a colour chosen there reaches the
-// text block, which keeps its size.
-TEST_F(FormatItemDialog, TheFontTabSendsOnlyWhatItChanged) {
+// Over two text blocks of sizes 9 and 12 the Font tab shows the size mixed; a new colour
+// confirmed there reaches both blocks, each keeping its own size.
+TEST_F(FormatItemDialog, TheFontTabOverTwoTextBlocksChangesOnlyTheColour) {
     auto* fontMgr = new cFontMgr;
     UApp_Set_FontMgr(fontMgr);
     fontMgr->release();
-    rTxtItem before{};
-    ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(abc.textBlock, &before));
-    const rTInfo was = TInfo_From_Block(before.textInfo);
-    SelectItems({{kTextBlocksFile, abc.textBlock}});
+    const UInt second = gantt->AddTextBlock(abc.activityC, 3, 2, 30, 60, "Note on C", false);
+    schedule->SRE_VDate(false, false);
+    auto putSize = [&](UInt id, Int size) {
+        rTxtItem item{};
+        ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(id, &item));
+        rTInfo t = TInfo_From_Block(item.textInfo);
+        t.size = size;
+        TInfo_To_Block(t, item.textInfo);
+        doc->DB_Put_Value(kTextBlocksFile, 4, id, rValue(&item, 0, sizeof item));
+    };
+    putSize(abc.textBlock, 9);
+    putSize(second, 12);
+    schedule->SRE_Set_Sel(kSel_Items, 0, 0, nullptr);
+    gantt->Select(kSel_Items, Item_SelTL(gantt->LineOf(abc.activityA), kTextBlocksFile, abc.textBlock));
+    gantt->Select(kSel_Items, Item_SelTL(gantt->LineOf(abc.activityC), kTextBlocksFile, second));
+    const cZOVColor red(200, 0, 0, false);
     EXPECT_TRUE(Open(
         *schedule, 3,
         [&](cFormatItem& d, cDialogWindow* w) {
@@ -320,16 +332,19 @@ TEST_F(FormatItemDialog, TheFontTabSendsOnlyWhatItChanged) {
             auto* tab = Pane<VADIZ::cTab>(w, cFormatItem::kTabControl);
             ASSERT_NE(tab, nullptr);
             EXPECT_EQ(tab->GetPageCount(), 3);
-            EXPECT_EQ(tab->GetControlValue(), 3);
-            EXPECT_EQ(d.mTextInfo.size, was.size);
-            d.mTextInfo.color = cZOVColor(200, 0, 0, false);
+            EXPECT_EQ(tab->GetControlValue(), 3) << "the Font tab";
+            EXPECT_EQ(d.mTextInfo.size, NilI) << "mixed";
+            d.mTextInfo.color = red;
         },
         kOk));
-    rTxtItem after{};
-    ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(abc.textBlock, &after));
-    const rTInfo now = TInfo_From_Block(after.textInfo);
-    EXPECT_EQ(now.color, cZOVColor(200, 0, 0, false));
-    EXPECT_EQ(now.size, was.size);
+    for (auto [id, size] : {std::pair{abc.textBlock, Int(9)}, std::pair{second, Int(12)}}) {
+        SCOPED_TRACE(id);
+        rTxtItem after{};
+        ASSERT_TRUE(doc->VPlnDB_Get_TxtItem(id, &after));
+        const rTInfo now = TInfo_From_Block(after.textInfo);
+        EXPECT_EQ(now.color, red);
+        EXPECT_EQ(now.size, size);
+    }
     UApp_Set_FontMgr(nullptr);
 }
 
