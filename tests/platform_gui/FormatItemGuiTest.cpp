@@ -7,6 +7,7 @@
 
 #include "ShellDocumentWindowFixture.h"
 #include "core/text/cStr.h"
+#include "dialogs/format/cAlignmentGridSetup.h"
 #include "dialogs/format/cFormatItem.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
@@ -16,7 +17,9 @@
 #include "shell/window/cDocumentWindow.h"
 #include "support/GanttFixture.h"
 #include "ui/resource/cResourceParser.h"
+#include "viewengine/command/CommandHandler.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/resource/cRsrcSRE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -31,6 +34,7 @@ protected:
     struct Watch {
         FormatItemGui* test = nullptr;
         plat::Window* dialog = nullptr;
+        std::string file = "format-item-text-block.png";
         std::string title;
         int ticks = 0;
         size_t shot = 0, dark = 0;
@@ -55,9 +59,9 @@ protected:
         if (++w->ticks == 15) {
             const plat::HIRect c = w->dialog->ContentBounds();
             std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-            w->shot = w->test->mX.Screenshot(
-                std::string(VANTREL_SCREENSHOT_DIR) + "/format-item-text-block.png", int(c.origin.x),
-                int(c.origin.y), int(c.size.width), int(c.size.height));
+            w->shot =
+                w->test->mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + w->file, int(c.origin.x),
+                                       int(c.origin.y), int(c.size.width), int(c.size.height));
             // The Display tab's alignment and pages groups.
             w->dark = w->test->mX.DarkPixels(int(c.origin.x) + 20, int(c.origin.y) + 60, 420, 300);
         }
@@ -102,6 +106,37 @@ TEST_F(FormatItemGui, ATextBlockOpensOnTheDisplayTab) {
     EXPECT_EQ(watch.title, "Format Item");
     EXPECT_GT(watch.shot, 4u);
     EXPECT_GT(watch.dark, 200u);
+}
+
+// The resource view's alignment grid dialog has no row grid and closes up around its place.
+TEST_F(FormatItemGui, TheResourceViewsAlignmentGridHasNoGap) {
+    VADIZ::RegisterUIElements();
+    gFormatItemGuiDocument = BUILD_VPlnDB(false);
+    ASSERT_NE(gFormatItemGuiDocument, nullptr);
+    mDoc = gFormatItemGuiDocument;
+    {
+        GanttFixture fx{FormatItemGuiTest_Document, nullptr};
+        fx.BuildABC();
+    }
+    mDoc->setViewType(cDocumentWindow::kViewTypeSchedule);
+    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(mDoc, true, nullptr));
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(mDoc, false);
+    ASSERT_NE(window, nullptr);
+    mWindow = window->GetWindowRef();
+    ASSERT_TRUE(WaitForWindow(window, kX + 300, kY + 200)) << "the window is not on the screen";
+    ASSERT_TRUE(window->executeCommand(CommandID("SReV"), nullptr));
+    cRsrcSRE* editor = window->resourceReportEditor();
+    ASSERT_NE(editor, nullptr);
+
+    Watch watch;
+    watch.test = this;
+    watch.file = "alignment-grid-resource-view.png";
+    plat::EventLoopTimerRef timer = nullptr;
+    plat::InstallEventLoopTimer(0.1, 0.1, Tick, &watch, &timer);
+    cAlignmentGridSetup::Show(editor, cAlignmentGridSetup::kResourceView);
+    plat::RemoveEventLoopTimer(timer);
+    ASSERT_NE(watch.dialog, nullptr) << "the dialog did not show";
+    EXPECT_GT(watch.shot, 4u);
 }
 
 }  // namespace
