@@ -2,8 +2,13 @@
 
 #include "core/obj/RetainPointer.h"
 #include "database/db/rValue.h"
+#include "dialogs/format/cAlignmentGridSetup.h"
+#include "dialogs/format/cAutoFitSetup.h"
 #include "dialogs/format/cFormatBarStyles.h"
+#include "dialogs/format/cFormatItem.h"
 #include "dialogs/format/cFormatSchedule.h"
+#include "dialogs/format/cLinkSetup.h"
+#include "dialogs/format/cWBSFormat.h"
 #include "dialogs/prefs/cBaseline.h"
 #include "dialogs/prefs/cExportData.h"
 #include "dialogs/prefs/cExportPicture.h"
@@ -73,6 +78,11 @@ bool cScheduleDialogsDispatcher::Dialog_Built(eViewDialog dialog) const {
     case eViewDialog::kFormatSchedule:
     case eViewDialog::kFormatLegend:
     case eViewDialog::kShiftItems:
+    case eViewDialog::kLinkSetup:
+    case eViewDialog::kFormatItem:
+    case eViewDialog::kAutoFitSetup:
+    case eViewDialog::kAlignmentGridSetup:
+    case eViewDialog::kWBSFormat:
         return true;
     // The page setup is the desktop's, where there is one.
     case eViewDialog::kPageSetup: {
@@ -273,4 +283,36 @@ bool cScheduleDialogsDispatcher::ShowFormatLegend(cUtil& view, Int mode) {
         cFormatLegend::Show(asLegend, view, mode == 2 ? cFormatLegend::kFont : cFormatLegend::kDisplay);
     if (!ok) asLegend->CompPict_VDate_For_Inited();
     return ok;
+}
+
+bool cScheduleDialogsDispatcher::ShowLinkSetup(cUtil& view, cLinkStyleTbl* styles, Int page) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    return editor && styles && cLinkSetup::Show(styles, editor, page);
+}
+
+// The page is the first tab shown (1 Display, 2 Border, 3 Font).
+bool cScheduleDialogsDispatcher::ShowFormatItem(cUtil& view, Int page) {
+    const Int tab = page >= 1 && page <= 3 ? page : 1;
+    if (auto* preview = dynamic_cast<cSREPrintPreview*>(&view))
+        return cFormatItem::Show(tab, nullptr, preview);
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    return editor && cFormatItem::Show(tab, editor, nullptr);
+}
+
+bool cScheduleDialogsDispatcher::ShowAutoFitSetup(cUtil& view) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    return editor && cAutoFitSetup::Show(editor);
+}
+
+bool cScheduleDialogsDispatcher::ShowAlignmentGridSetup(cUtil& view, Int page) {
+    auto* editor = dynamic_cast<cVPlnSRE*>(&view);
+    const Int kind = page == cAlignmentGridSetup::kResourceView || dynamic_cast<cRsrcSRE*>(&view)
+                         ? cAlignmentGridSetup::kResourceView
+                         : cAlignmentGridSetup::kScheduleView;
+    return editor && cAlignmentGridSetup::Show(editor, kind);
+}
+
+bool cScheduleDialogsDispatcher::ShowWBSFormat(cUtil& view) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    return editor && cWBSFormat::Show(editor);
 }

@@ -42,4 +42,13 @@ public:
     bool ShowFormatSchedule(cUtil& view, Int page) override;
     // The legend selected in a schedule editor; mode 2 opens on the Font page.
     bool ShowFormatLegend(cUtil& view, Int mode) override;
+    // The schedule view's link styles on a style: NilI the ordinary links', 3 and up a
+    // critical path's.
+    bool ShowLinkSetup(cUtil& view, cLinkStyleTbl* styles, Int page) override;
+    // The selected text blocks and pictures of a schedule view or of its print preview.
+    bool ShowFormatItem(cUtil& view, Int page) override;
+    bool ShowAutoFitSetup(cUtil& view) override;
+    // Page 3 from the schedule view, 4 from the resource view.
+    bool ShowAlignmentGridSetup(cUtil& view, Int page) override;
+    bool ShowWBSFormat(cUtil& view) override;
 };

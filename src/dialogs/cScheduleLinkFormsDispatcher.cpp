@@ -1,6 +1,7 @@
 #include "dialogs/cScheduleLinkFormsDispatcher.h"
 
 #include "core/log/W_Bug.h"
+#include "dialogs/format/cLeaderSetup.h"
 #include "dialogs/view/cLinkInfo.h"
 #include "document/cVPlnDB.h"
 #include "engine/links/rLink.h"
@@ -24,8 +25,7 @@ bool cScheduleLinkFormsDispatcher::ShowLinkInfo(cUtil& view, UInt predecessor, U
     return false;
 }
 
-bool cScheduleLinkFormsDispatcher::ShowLeaderSetup(cUtil&, UInt file, UInt item, Long leader) {
-    W_Bug("dialog not available, answered as cancelled: leader setup, file, item and leader", file, item,
-          leader);
-    return false;
+bool cScheduleLinkFormsDispatcher::ShowLeaderSetup(cUtil& view, UInt, UInt, Long) {
+    auto* editor = dynamic_cast<cSchedSRE*>(&view);
+    return editor && cLeaderSetup::Show(editor);
 }

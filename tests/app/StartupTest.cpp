@@ -645,6 +645,11 @@ const rHost kInstalledHosts[] = {
          return ScheduleLinkFormsHost_Get() &&
                 ScheduleLinkFormsHost_Get()->Dialog_Built(eViewDialog::kLinkInfo);
      }},
+    {"ScheduleLinkFormsHost (the leader line format)", "dialogs",
+     [] {
+         return ScheduleLinkFormsHost_Get() &&
+                ScheduleLinkFormsHost_Get()->Dialog_Built(eViewDialog::kLeaderSetup);
+     }},
     {"ColumnFormatHost (the column format dialog)", "dialogs",
      [] {
          return ColumnFormatHost_Get() && ColumnFormatHost_Get()->Dialog_Built(eViewDialog::kFormatColumn);

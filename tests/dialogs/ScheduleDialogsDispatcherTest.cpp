@@ -2,35 +2,17 @@
 
 #include "dialogs/InstallDialogsHosts.h"
 #include "dialogs/cScheduleDialogsDispatcher.h"
-#include "support/LogCapture.h"
-#include "viewengine/host/NullUtilViewHost.h"
-#include "viewengine/view/cUtil.h"
 #include "views/schedule/IScheduleDialogs.h"
 
-namespace {
-// A view to hand to a dialog that is not built: it is never looked at.
-class DispatcherTest_View : public cUtil {
-public:
-    explicit DispatcherTest_View(IUtilViewHost& host) : cUtil(host, Rect{0, 0, 0, 0}) {}
-    Int utilityType() const override { return 1; }
-};
-}  // namespace
-
-// The dispatcher takes the views' seam; a dialog not built yet answers cancelled with its log
-// line and keeps its commands greyed.
-TEST(ScheduleDialogsDispatcher, InstallsItselfAndAnswersUnbuiltDialogsAsCancelled) {
+// The dispatcher takes the views' seam and serves every dialog of the schedule views; a dialog of
+// another launcher's is not its own.
+TEST(ScheduleDialogsDispatcher, InstallsItselfAndServesTheScheduleViewsDialogs) {
     InstallDialogsHosts();
     ASSERT_NE(dynamic_cast<cScheduleDialogsDispatcher*>(ScheduleDialogs_Get()), nullptr);
-    EXPECT_FALSE(ScheduleDialog_Built(eViewDialog::kAutoFitSetup));
-    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kDocumentPreferences));
-    EXPECT_TRUE(ScheduleDialog_Built(eViewDialog::kQwikStepsSetup));
-    {
-        testsupport::LogCapture log;
-        NullUtilViewHost host;
-        DispatcherTest_View view(host);
-        EXPECT_FALSE(ScheduleDialogs().ShowAutoFitSetup(view));
-        EXPECT_TRUE(log.contains("answered as cancelled"));
-    }
+    for (eViewDialog d : {eViewDialog::kShiftItems, eViewDialog::kDocumentPreferences,
+                          eViewDialog::kQwikStepsSetup, eViewDialog::kLinkSetup, eViewDialog::kFilterSetup})
+        EXPECT_TRUE(ScheduleDialog_Built(d)) << int(d);
+    EXPECT_FALSE(ScheduleDialogs_Get()->Dialog_Built(eViewDialog::kFormatCalendar));
     UninstallDialogsHosts();
     EXPECT_EQ(ScheduleDialogs_Get(), nullptr);
 }

@@ -54,6 +54,7 @@ struct BorderPanel {
 
 rItemBorder Border(Int margin, Int line, Int radius, Int shadow) {
     rItemBorder b;
+    b.backColor = rItemBorder::NullWhite();  // no background unless a test paints one
     b.backMargin = margin;
     b.lineSize = line;
     b.cornerRadius = radius;

@@ -498,9 +498,10 @@ public:
     void SRE_Curs_Key_Sel_TECell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
     virtual void SRE_Reset_TE(bool redraw);
     void SRE_VDate_Cell_TERects();
-    // The layout's choices of growing and shrinking a line while its cell is typed into.
-    virtual bool SRE_Grow_Rows_While_Typing() const { return true; }
-    virtual bool SRE_Shrink_Rows_While_Typing() const { return true; }
+    // The view model's auto-fit choices of growing and shrinking a line while its cell is typed
+    // into (both on without a view model).
+    virtual bool SRE_Grow_Rows_While_Typing() const;
+    virtual bool SRE_Shrink_Rows_While_Typing() const;
     Long SRE_EditCol() const { return mEditCol; }
     Long SRE_EditTextLine() const { return mEditTextLine; }
 

@@ -228,10 +228,17 @@ Long cSRE::SRE_LNum_From_LinesY(Long y) const {
 
 Int cSRE::SRE_LineHth(Long line) const { return mSRpt ? mSRpt->SRpt_LineHth(line) : 0; }
 
+// A cell's height raised to the view model's smallest fitted height: the default row height for
+// NilI, that many pixels for a positive value, and never for 65535 (or any other value).
 Int cSRE::SRE_Vdate_Hth_Cell(Int height) const {
-    const Int dflt = mSRpt ? mSRpt->SRpt_HthDfltLine() : 0;
-    return height <= dflt ? dflt : height;
+    if (!mSRpt) return height;
+    const Int minimum = mSRpt->minimumRowHeight();
+    const Int floor = minimum == NilI ? mSRpt->SRpt_HthDfltLine() : minimum > 0 ? minimum : 0;
+    return height < floor ? floor : height;
 }
+
+bool cSRE::SRE_Grow_Rows_While_Typing() const { return !mSRpt || mSRpt->growWithText(); }
+bool cSRE::SRE_Shrink_Rows_While_Typing() const { return !mSRpt || mSRpt->shrinkWithText(); }
 
 bool cSRE::SRE_VDated_Line_TBRect(Long line, Int* top, Int* bottom) const {
     const rLineSect& ls = mvView.lines;

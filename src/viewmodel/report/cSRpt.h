@@ -549,6 +549,17 @@ public:
     }
     // The grid's line width setting; the editor's grid line width is one less, at least 0.
     Int SRpt_GridlineWidth() const { return mGridlineEvery; }
+    // How rows fit their text. They keep the stream places of the stored pair after the notes
+    // flag's column tables (grow: the edit-notes flag, shrink: the flag after it) and of the
+    // 16-bit value among the owned objects, so older documents read unchanged. The smallest
+    // fitted height: NilI the default row height, 65535 (-1) none, above 0 that many pixels.
+    static constexpr Int kNoMinimumRowHeight = Int(-1);
+    bool growWithText() const { return mEditNotesFlag; }
+    void setGrowWithText(bool on) { mEditNotesFlag = on; }
+    bool shrinkWithText() const { return mViewFlagE; }
+    void setShrinkWithText(bool on) { mViewFlagE = on; }
+    Int minimumRowHeight() const { return mViewValueF; }
+    void setMinimumRowHeight(Int height) { mViewValueF = height; }
     // The vertical alignment grid: shown, kind (1 none, 2 half line, 3 text centre lines, 4 fixed
     // spacing), the fixed spacing and the field whose text lines kind 3 follows.
     bool SRpt_ShowAlignGrid() const { return mGridFlagB; }
@@ -556,6 +567,9 @@ public:
     Int SRpt_AlignGridKind() const { return mGridModeB; }
     Int SRpt_AlignGridSpacing() const { return mGridValueA; }
     UInt SRpt_AlignGridTextField() const { return mGridValueB; }
+    void SRpt_Set_AlignGridKind(Int kind) { mGridModeB = kind; }
+    void SRpt_Set_AlignGridSpacing(Int spacing) { mGridValueA = spacing; }
+    void SRpt_Set_AlignGridTextField(UInt field) { mGridValueB = field; }
     // Pixels above the lines whose timeline items are drawn too (they may reach down).
     Int SRpt_PreDrawDistance() const { return mViewValueD; }
     Int SRpt_NonWrkPattern() const { return mNonWrkPattern; }

@@ -5,14 +5,16 @@
 #include "core/cTypes.h"
 #include "core/color/cZOVColor.h"
 
+// A new border is the default border of new items and labels: margin 1, a half-point grey
+// frame, square corners, a grey shadow 2 points off and a white background that paints.
 struct rItemBorder {
-    Int backMargin = 2;                 // points between the text and the frame
-    Int lineSize = 100;                 // hundredths of a point; 0 no frame line
-    Int cornerRadius = 0;               // points
-    Int shadowSize = 2;                 // points the shadow is offset by; 0 no shadow
-    cZOVColor backColor = NullWhite();  // null: no background
-    cZOVColor lineColor = cZOVColor::darkGray;
-    cZOVColor shadowColor = cZOVColor::darkGray;
+    Int backMargin = 1;                                     // points between the text and the frame
+    Int lineSize = 50;                                      // hundredths of a point; 0 no frame line
+    Int cornerRadius = 0;                                   // points
+    Int shadowSize = 2;                                     // points the shadow is offset by; 0 no shadow
+    cZOVColor backColor = cZOVColor(255, 255, 255, false);  // null: no background
+    cZOVColor lineColor = cZOVColor(128, 128, 128, false);
+    cZOVColor shadowColor = cZOVColor(128, 128, 128, false);
 
     // White, marked null: turning the background on later shows white.
     static cZOVColor NullWhite() {
@@ -22,17 +24,7 @@ struct rItemBorder {
     }
 };
 
-// The default border of new items and labels: margin 1, a half-point grey frame, square
-// corners, a grey shadow 2 points off and a white background that paints (not null).
+// The default border of new items and labels, as a new border is.
 inline void GET_DFLT_ItemBorder(rItemBorder* border) {
-    if (!border) return;
-    const cZOVColor grey(128, 128, 128, false);
-    *border = rItemBorder();
-    border->backMargin = 1;
-    border->lineSize = 50;
-    border->cornerRadius = 0;
-    border->shadowSize = 2;
-    border->backColor = cZOVColor(255, 255, 255, false);
-    border->lineColor = grey;
-    border->shadowColor = grey;
+    if (border) *border = rItemBorder();
 }

@@ -33,6 +33,18 @@ cLinkStyleTbl* NewStandardLinkStyles() {
 
 cSchedSRpt::cSchedSRpt() : mWBSProp(new cWBSProp) { VPlnSRpt_Set_LayoutTbl(new cVPlnLayoutTbl); }
 
+void cSchedSRpt::SchedSRpt_Set_LinkStyles(cLinkStyleTbl* styles) {
+    if (!styles || styles == mLinkStyles) return;
+    DISP_Obj(mLinkStyles);
+    mLinkStyles = styles;
+}
+
+void cSchedSRpt::SchedSRpt_Set_WBSProp(cWBSProp* format) {
+    if (!format || format == mWBSProp) return;
+    DISP_Obj(mWBSProp);
+    mWBSProp = format;
+}
+
 cSchedSRpt::~cSchedSRpt() {
     DISP_Obj(mLinkStyles);
     mLinkStyles = nullptr;

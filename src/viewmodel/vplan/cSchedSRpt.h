@@ -57,6 +57,9 @@ public:
     // The link styles of a stream, read into a new table of the standard styles; null on failure.
     static cLinkStyleTbl* SchedSRpt_Get_LinkStyles(cRWBf* stream);
     cWBSProp* SchedSRpt_WBSProp() const { return mWBSProp; }
+    // Each takes over the one given (count 1) and releases the one held; null keeps the old.
+    void SchedSRpt_Set_LinkStyles(cLinkStyleTbl* styles);
+    void SchedSRpt_Set_WBSProp(cWBSProp* format);
     bool mFitRowsToBars = false;
     bool mFitRowsToTextBlocks = false;
     bool mFitRowsToPictures = false;

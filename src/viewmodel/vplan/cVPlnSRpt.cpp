@@ -29,6 +29,8 @@ cVPlnSRpt::cVPlnSRpt()
       mFilterTbl(ZOV::RetainPointer<cVPlnFilterTbl>::Adopt(new cVPlnFilterTbl)) {
     VPlnSRpt_Build_SortLayoutParts();
     mCalViewProp = new cCalViewProp(this);
+    // A view model holds real default items from its making, not only once it is set up.
+    VPlnSRpt_Build_DfltItems();
 }
 
 cVPlnSRpt::~cVPlnSRpt() {

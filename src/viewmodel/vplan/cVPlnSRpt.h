@@ -171,9 +171,11 @@ public:
     void VPlnSRpt_Get_DfltTxtItem(void* item) const;
     void VPlnSRpt_Get_DfltPictItem(void* item) const;
     void VPlnSRpt_Set_DfltTxtItem(const void* item);
+    void VPlnSRpt_Set_DfltPictItem(const void* item);
     // The default text item, and the default picture item without a size, of the stored picture
     // data kind (-1).
     void VPlnSRpt_Build_DfltItems();
+    void VPlnSRpt_VDate_Read_DfltItems(cRWBf* stream);
     const Int* VPlnSRpt_DfltBarAlignment() const { return mDfltBarAlignment; }
 
     // The text import and export settings of the view's own kind (none in the base); the

@@ -185,6 +185,7 @@ Int cVPlnSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     }
     if ((err = GetSizedItem(s, mDfltTxtItem, sizeof mDfltTxtItem))) return err;
     if ((err = GetSizedItem(s, mDfltPictItem, sizeof mDfltPictItem))) return err;
+    VPlnSRpt_VDate_Read_DfltItems(s);
     UInt flags = 0;
     if ((err = s->RWBf_Get_Int(mDfltBarAlignment[0]))) return err;
     if ((err = s->RWBf_Get_Int(mDfltBarAlignment[1]))) return err;
@@ -370,6 +371,35 @@ void cVPlnSRpt::VPlnSRpt_Build_DfltItems() {
     std::memcpy(mDfltPictItem + 60, &storedPicture, 2);
 }
 
+// Earlier builds wrote default items of all zeros (no border, no height, no width): such a
+// view model gets the built-in ones. They are put in the stream's byte order, which the
+// document's reader turns round with the rest.
+void cVPlnSRpt::VPlnSRpt_VDate_Read_DfltItems(cRWBf* s) {
+    auto empty = [](const Char* item, size_t size) {
+        for (size_t i = 0; i < size; ++i)
+            if (item[i] != 0) return false;
+        return true;
+    };
+    const bool text = empty(mDfltTxtItem, sizeof mDfltTxtItem),
+               picture = empty(mDfltPictItem, sizeof mDfltPictItem);
+    if (!text && !picture) return;
+    Char savedText[sizeof mDfltTxtItem], savedPicture[sizeof mDfltPictItem];
+    std::memcpy(savedText, mDfltTxtItem, sizeof savedText);
+    std::memcpy(savedPicture, mDfltPictItem, sizeof savedPicture);
+    VPlnSRpt_Build_DfltItems();
+    const bool swap = s && s->HasToSwapBytes();
+    if (text) {
+        if (swap) s->Swap_Type(reinterpret_cast<char*>(mDfltTxtItem), kTxtItemSwap);
+    } else {
+        std::memcpy(mDfltTxtItem, savedText, sizeof savedText);
+    }
+    if (picture) {
+        if (swap) s->Swap_Type(reinterpret_cast<char*>(mDfltPictItem), kPictItemSwap);
+    } else {
+        std::memcpy(mDfltPictItem, savedPicture, sizeof savedPicture);
+    }
+}
+
 void cVPlnSRpt::VPlnSRpt_Get_DfltTxtItem(void* item) const {
     if (item) std::memcpy(item, mDfltTxtItem, sizeof mDfltTxtItem);
 }
@@ -380,6 +410,10 @@ void cVPlnSRpt::VPlnSRpt_Get_DfltPictItem(void* item) const {
 
 void cVPlnSRpt::VPlnSRpt_Set_DfltTxtItem(const void* item) {
     if (item) std::memcpy(mDfltTxtItem, item, sizeof mDfltTxtItem);
+}
+
+void cVPlnSRpt::VPlnSRpt_Set_DfltPictItem(const void* item) {
+    if (item) std::memcpy(mDfltPictItem, item, sizeof mDfltPictItem);
 }
 
 void cVPlnSRpt::validateGenericBarStyles() {

@@ -623,3 +623,35 @@ TEST(SchedSRptStream, ReadsAWholeRecordOfTheOtherByteOrder) {
     EXPECT_EQ(order.records()[0].children[0].id, 4u);
     EXPECT_EQ(order.records()[2].id, 2u);
 }
+
+// Earlier builds wrote default items of all zeros: a view model read with them gets the
+// built-in ones, and a record with real ones keeps its own.
+TEST(SchedSRptStream, AllZeroDefaultItemsReadAsTheBuiltInOnes) {
+    Activities f;
+    Char builtTxt[88], builtPict[84];
+    f.vm->VPlnSRpt_Get_DfltTxtItem(builtTxt);
+    f.vm->VPlnSRpt_Get_DfltPictItem(builtPict);
+    const Char zeroTxt[88] = {}, zeroPict[84] = {};
+    f.vm->VPlnSRpt_Set_DfltTxtItem(zeroTxt);
+    f.vm->VPlnSRpt_Set_DfltPictItem(zeroPict);
+    const std::vector<char> bytes = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+    RetainPointer<cShownSchedSRpt> r = RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get()));
+    ASSERT_TRUE(r);
+    Char txt[88], pict[84];
+    r->VPlnSRpt_Get_DfltTxtItem(txt);
+    r->VPlnSRpt_Get_DfltPictItem(pict);
+    EXPECT_EQ(std::memcmp(txt, builtTxt, 88), 0);
+    EXPECT_EQ(std::memcmp(pict, builtPict, 84), 0);
+
+    Char custom[88];
+    std::memcpy(custom, builtTxt, 88);
+    custom[44] = 33;
+    f.vm->VPlnSRpt_Set_DfltTxtItem(custom);
+    const std::vector<char> again = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+    RetainPointer<cShownSchedSRpt> r2 = RetainPointer<cShownSchedSRpt>::Adopt(Read(again, f.doc.get()));
+    ASSERT_TRUE(r2);
+    r2->VPlnSRpt_Get_DfltTxtItem(txt);
+    r2->VPlnSRpt_Get_DfltPictItem(pict);
+    EXPECT_EQ(std::memcmp(txt, custom, 88), 0);
+    EXPECT_EQ(std::memcmp(pict, builtPict, 84), 0);
+}
