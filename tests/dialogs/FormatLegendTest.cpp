@@ -23,6 +23,7 @@
 #include "viewengine/command/CommandHandler.h"
 #include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/legend/cLegend.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/preview/page/cSREPrintPreview.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/gantt/CompPictViews.h"
