@@ -12,6 +12,7 @@
 #include "document/items/rSchdlItem.h"
 #include "support/GanttFixture.h"
 #include "support/RecordingScrollBars.h"
+#include "viewengine/command/CommandHandler.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -61,6 +62,13 @@ struct TextBlocksTest_Fixture : GanttFixture {
 
     cRecordingSBarHost controls;
     ABC abc;
+};
+
+// The window behind the view: it takes the commands the view passes on.
+class TextBlocksTest_Window : public CommandHandler {
+public:
+    void formatFont(void*) override { ++fontCommands; }
+    int fontCommands = 0;
 };
 
 // ---- The editor of a text block ----
@@ -306,6 +314,25 @@ TEST(TextBlocksTest, RestoringTheRowsEndsTheEditOfATextBlock) {
     EXPECT_NE(f.editor->SRE_Sel_Type(), 10);
     EXPECT_GT(f.host.invalidations, invalidations);
     EXPECT_EQ(f.LineOf(f.abc.activityA), line);
+}
+
+// Format > Font over several text blocks goes on to the application's text attributes, which
+// show what the selection shares; one block opens the item format on its Font tab instead.
+TEST(TextBlocksTest, FontOverSeveralBlocksGoesOnToTheApplication) {
+    TextBlocksTest_Fixture f;
+    const UInt second = f.AddTextBlock(f.abc.activityB, 7, 2, 20, 60, "Second", false);
+    TextBlocksTest_Window window;
+    f.host.window = &window;
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Flag_Item_Sel(kSel_Items, true, true, Item_SelTL(1, kTextBlocksFile, f.abc.textBlock));
+    f.editor->formatFont(nullptr);
+    EXPECT_EQ(window.fontCommands, 0) << "one block: the item format";
+    f.editor->SRE_Flag_Item_Sel(kSel_Items, true, true,
+                                Item_SelTL(f.LineOf(f.abc.activityB), kTextBlocksFile, second));
+    f.editor->formatFont(nullptr);
+    EXPECT_EQ(window.fontCommands, 1);
+    f.editor->Util_Undo_Sel();
+    f.host.window = nullptr;
 }
 
 }  // namespace

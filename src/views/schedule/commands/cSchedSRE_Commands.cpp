@@ -451,6 +451,8 @@ void cSchedSRE::formatFont(void* argument) {
         formatItem(3);
         break;
     default:
+        // Several items: the application's text attributes, which show what the selection shares.
+        executeWithNextCommandHandler(&CommandHandler::formatFont, argument);
         break;
     }
 }
