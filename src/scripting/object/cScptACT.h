@@ -4,6 +4,15 @@
 
 #include "core/cTypes.h"
 #include "platform/core/AppleEvents.h"
+#include "scripting/object/cScptDOC.h"
+
+struct rScptACT {
+    plat::AEDesc mRecord;
+    rScptDOC mDoc;
+    cVPlnDB* mDB = nullptr;
+    Long mPosition = 0;
+    UInt mRecID = 0;
+};
 
 class cScptACT {
 public:

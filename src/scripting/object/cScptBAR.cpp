@@ -54,3 +54,11 @@ plat::OSStatus cScptBAR::Object_Prop_Accessor(const plat::AEDesc* resolvedToken,
     (void)refcon;
     return plat::errAEEventFailed;
 }
+
+plat::OSStatus cScptBAR::Create_ObjSpecifier(plat::AEDesc* spec, const rScptACT* act, ULong keyForm, plat::AEDesc* keyData) {
+    (void)spec;
+    (void)act;
+    (void)keyForm;
+    (void)keyData;
+    return plat::errAEEventFailed;
+}

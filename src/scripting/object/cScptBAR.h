@@ -4,6 +4,14 @@
 
 #include "core/cTypes.h"
 #include "platform/core/AppleEvents.h"
+#include "scripting/object/cScptACT.h"
+
+struct rScptBAR {
+    plat::AEDesc mRecord;
+    rScptACT mAct;
+    UInt mBarID = 0;
+    Long mIndex = 0;
+};
 
 class cScptBAR {
 public:
@@ -14,5 +22,6 @@ public:
     static Int CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);
     static Int GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);
     static Int SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value, plat::AEDesc* reply);
+    static plat::OSStatus Create_ObjSpecifier(plat::AEDesc* spec, const rScptACT* act, ULong keyForm, plat::AEDesc* keyData);
     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolvedToken, ULong desiredClass, const plat::AEDesc* containerToken, ULong containerClass, ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
 };

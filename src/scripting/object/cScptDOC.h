@@ -5,6 +5,13 @@
 #include "core/cTypes.h"
 #include "platform/core/AppleEvents.h"
 
+class cVPlnDB;
+
+struct rScptDOC {
+    plat::AEDesc mRecord;
+    cVPlnDB* mDB = nullptr;
+};
+
 class cScptDOC {
 public:
     cScptDOC() = delete;
