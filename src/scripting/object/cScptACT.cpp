@@ -17,23 +17,28 @@ namespace {
 using plat::AEDesc;
 using plat::OSStatus;
 
-constexpr Int kMsgEditNotFinished = 19, kMsgUnknownProperty = 51, kMsgValueNotTaken = 61;
-constexpr UInt kActNameField = 2;
-// Record ids are 16-bit: a file holds at most this many records.
-constexpr Long kMaxRecords = 65535;
+// A text property, as at most 255 characters of 'TEXT'.
+void ActPutText(AEDesc* record, ULong key, const cStr& text) {
+    cScptMain::Put_Desc_In_Record(record, key, plat::typeChar, &text, 0);
+}
 
-const rScptACT* ActOf(const AEDesc* token) {
+constexpr Int kActMsgEditNotFinished = 19, kActMsgUnknownProperty = 51, kActMsgValueNotTaken = cScptMain::kValueRefusedText;
+constexpr UInt kActActNameField = 2;
+// Record ids are 16-bit: a file holds at most this many records.
+constexpr Long kActMaxRecords = 65535;
+
+const rScptACT* ActTokenOf(const AEDesc* token) {
     if (!token) return nullptr;
     if (const auto* act = token->get<rScptACT>()) return act;
     if (const auto* prop = token->get<rScptACTProp>()) return &prop->mAct;
     return nullptr;
 }
 
-const rScptDOC* DocOf(const AEDesc* token) { return token ? token->get<rScptDOC>() : nullptr; }
+const rScptDOC* ActDocOf(const AEDesc* token) { return token ? token->get<rScptDOC>() : nullptr; }
 
-bool FinishEdit(AEDesc* reply, OSStatus* err) {
+bool ActFinishEdit(AEDesc* reply, OSStatus* err) {
     if (!ENT_CUR_Util_SEL()) {
-        *err = cScptMain::Create_Error_Message(reply, kMsgEditNotFinished);
+        *err = cScptMain::Create_Error_Message(reply, kActMsgEditNotFinished);
         return false;
     }
     UNDO_CUR_Util_SEL();
@@ -42,7 +47,7 @@ bool FinishEdit(AEDesc* reply, OSStatus* err) {
 
 // The number of default records that position needs: the empty lines from the last line with
 // an activity above it down to it.
-Long RecordsNeeded(cSchedSRpt* report, Long position) {
+Long ActRecordsNeeded(cSchedSRpt* report, Long position) {
     const Long count = report->SRpt_RecDisTbl_NumLines();
     if (position <= count && report->SRpt_RecDisTbl_RecID(position) != 0) return 0;
     Long last = std::min(position - 1, count);
@@ -78,7 +83,7 @@ OSStatus cScptACT::Accessor(ULong, const AEDesc* container, ULong, ULong keyForm
 }
 
 OSStatus cScptACT::Activity_from_AbsolutePosition(const AEDesc* container, const AEDesc* keyData, AEDesc* result) {
-    const rScptDOC* doc = DocOf(container);
+    const rScptDOC* doc = ActDocOf(container);
     if (!doc || !keyData) return plat::errAENoSuchObject;
     if (keyData->descriptorType == plat::typeAbsoluteOrdinal)
         return Activity_from_AbsoluteOrdinal(doc, keyData, result);
@@ -95,10 +100,10 @@ OSStatus cScptACT::Activity_from_LongInteger(const rScptDOC* doc, Long key, AEDe
     const Long position = Position_From_Key(key, report->SRpt_RecDisTbl_NumLines());
     if (position == 0) return wScript_Err = plat::errAENoSuchObject;
     // A position far past the end makes every record up to it, or none when they do not fit.
-    const Long needed = RecordsNeeded(report, position);
+    const Long needed = ActRecordsNeeded(report, position);
     if (needed > 0) {
         cFileObj* file = db->DB_File(kActivitiesFile);
-        if (!file || needed > kMaxRecords - Long(file->File_NumRecords())) return wScript_Err = plat::errAENoSuchObject;
+        if (!file || needed > kActMaxRecords - Long(file->File_NumRecords())) return wScript_Err = plat::errAENoSuchObject;
     }
     const UInt record = report->VPlnSRpt_RecDisTbl_RecID(position, true, true);
     if (record == 0 || record == NilUI) return wScript_Err = plat::errAENoSuchObject;
@@ -114,7 +119,7 @@ OSStatus cScptACT::Activity_from_AbsoluteOrdinal(const rScptDOC* doc, const AEDe
 }
 
 OSStatus cScptACT::Activity_from_Range(const AEDesc* container, const AEDesc* keyData, AEDesc* result) {
-    const rScptDOC* doc = DocOf(container);
+    const rScptDOC* doc = ActDocOf(container);
     if (!doc) return wScript_Err = plat::errAENoSuchObject;
     AEDesc range, start, stop, startToken, stopToken;
     OSStatus err = plat::AECoerceDesc(keyData, plat::typeAERecord, &range);
@@ -164,8 +169,8 @@ OSStatus cScptACT::Create(const rScptDOC* doc, Long position, UInt record, AEDes
     act.mRecID = record;
     plat::AECreateList(true, &act.mRecord);
     cStr name;
-    db->VPln_Auto_Get_Act_Field(kActNameField, record, &name, nullptr);
-    cScptMain::Put_Text_In_Record(&act.mRecord, FOUR_CC("pnam"), name);
+    db->VPln_Auto_Get_Act_Field(kActActNameField, record, &name, nullptr);
+    ActPutText(&act.mRecord, FOUR_CC("pnam"), name);
     const AEDesc level = plat::AELongDesc(report->SchedSRpt_Activity_Level(report->SRpt_RecDisTbl_RecLNum(record)));
     plat::AEPutKeyDesc(&act.mRecord, FOUR_CC("PYAA"), &level);
     *token = plat::AEValueDesc(kToken, act);
@@ -176,7 +181,7 @@ OSStatus cScptACT::Create(const rScptDOC* doc, Long position, UInt record, AEDes
 
 OSStatus cScptACT::Prop_Accessor(ULong, const AEDesc* container, ULong, ULong keyForm, const AEDesc* keyData,
                                  AEDesc* result, void*) {
-    const rScptACT* act = ActOf(container);
+    const rScptACT* act = ActTokenOf(container);
     ULong code = 0;
     if (keyForm != plat::formPropertyID || !act || !plat::AEGetCode(keyData, &code)) return wScript_Err;
     *result = plat::AEValueDesc(kPropToken, rScptACTProp{code, *act});
@@ -194,17 +199,17 @@ OSStatus cScptACT::Object_Prop_Accessor(const AEDesc* resolved, ULong desiredCla
 
 OSStatus cScptACT::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptACTProp>() : nullptr;
-    if (!prop) return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
+    if (!prop) return cScptMain::Create_Error_Message(reply, kActMsgUnknownProperty);
     ULong type = 0;
     if (prop->mCode == FOUR_CC("pnam")) type = plat::typeChar;
     if (prop->mCode == FOUR_CC("PYAA")) type = plat::typeSInt32;
-    if (type == 0) return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
+    if (type == 0) return cScptMain::Create_Error_Message(reply, kActMsgUnknownProperty);
     return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mAct.mRecord, prop->mCode, type, result));
 }
 
 OSStatus cScptACT::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptACTProp>() : nullptr;
-    if (!prop) return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
+    if (!prop) return cScptMain::Create_Error_Message(reply, kActMsgUnknownProperty);
     const rScptACT& act = prop->mAct;
     cVPlnDB* db = act.mDB;
     cSchedSRpt* report = Sched_SRpt(db);
@@ -212,38 +217,38 @@ OSStatus cScptACT::SetData_PropToken(const AEDesc* token, const AEDesc* value, A
     if (prop->mCode == FOUR_CC("pnam")) {
         cStr text;
         if (!cScptMain::Get_Str_From_Desc(value, &text)) return wScript_Err = plat::errAECoercionFail;
-        if (!FinishEdit(reply, &err)) return err;
+        if (!ActFinishEdit(reply, &err)) return err;
         const Long line = report ? report->SRpt_RecDisTbl_RecLNum(act.mRecID) : 0;
-        if (!db || line < 1 || !db->VPln_Auto_Put_Act_Field(kActNameField, line, act.mRecID, &text))
-            return cScptMain::Create_Error_Message(reply, kMsgValueNotTaken);
+        if (!db || line < 1 || !db->VPln_Auto_Put_Act_Field(kActActNameField, line, act.mRecID, &text))
+            return cScptMain::Create_Error_Message(reply, kActMsgValueNotTaken);
         return wScript_Err = 0;
     }
     if (prop->mCode == FOUR_CC("PYAA")) {
         Long level = 0;
-        if (!plat::AEGetLong(value, &level)) return wScript_Err = plat::errAECoercionFail;
-        if (!FinishEdit(reply, &err)) return err;
+        if ((err = cScptMain::Get_Long_From_Desc(value, &level)) != 0) return err;
+        if (!ActFinishEdit(reply, &err)) return err;
         // The activity's own line, whatever the view has selected.
         const Long line = report ? report->SRpt_RecDisTbl_RecLNum(act.mRecID) : 0;
-        if (line < 1) return cScptMain::Create_Error_Message(reply, kMsgValueNotTaken);
+        if (line < 1) return cScptMain::Create_Error_Message(reply, kActMsgValueNotTaken);
         const Long delta = level - Long(report->SchedSRpt_Activity_Level(line));
         if (delta == 0) return wScript_Err = 0;
         cSchedSRE* editor = Sched_SRE(db);
         if (!editor || delta < -32767 || delta > 32767 || !editor->SchedSRE_Shift_Line_Level(line, Int(delta)))
-            return cScptMain::Create_Error_Message(reply, kMsgValueNotTaken);
+            return cScptMain::Create_Error_Message(reply, kActMsgValueNotTaken);
         return wScript_Err = 0;
     }
-    return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
+    return cScptMain::Create_Error_Message(reply, kActMsgUnknownProperty);
 }
 
 OSStatus cScptACT::CountData_Token(const AEDesc* token, Long* count, ULong) {
-    const rScptACT* act = ActOf(token);
+    const rScptACT* act = ActTokenOf(token);
     cSchedSRpt* report = act ? Sched_SRpt(act->mDB) : nullptr;
     if (count) *count = report ? report->SRpt_RecDisTbl_NumLines() : 0;
     return 0;
 }
 
 OSStatus cScptACT::Delete(const AEDesc* token, AEDesc*) {
-    const rScptACT* act = ActOf(token);
+    const rScptACT* act = ActTokenOf(token);
     if (!ENT_CUR_Util_SEL()) return plat::errAEEventFailed;
     UNDO_CUR_Util_SEL();
     cSchedSRpt* report = act ? Sched_SRpt(act->mDB) : nullptr;

@@ -11,16 +11,21 @@ namespace {
 using plat::AEDesc;
 using plat::OSStatus;
 
-constexpr Int kMsgUnknownProperty = 47, kMsgEditNotFinished = 19, kMsgValueNotTaken = 61;
+// A text property, as at most 255 characters of 'TEXT'.
+void BarPutText(AEDesc* record, ULong key, const cStr& text) {
+    cScptMain::Put_Desc_In_Record(record, key, plat::typeChar, &text, 0);
+}
+
+constexpr Int kBarMsgUnknownProperty = 47, kBarMsgEditNotFinished = 19, kBarMsgValueNotTaken = cScptMain::kValueRefusedText;
 
 // The bar's properties in the order of the sequence 'PBAA' ... 'PBAX' ('PBAO' belongs to no
 // field), with their bar fields and, for the read-only ones, their messages.
-struct rBarProp {
+struct rBarBarProp {
     ULong code;
     UInt field;
     Int readOnlyMessage;
 };
-constexpr rBarProp kBarProps[] = {
+constexpr rBarBarProp kBarBarProps[] = {
     {FOUR_CC("PBAA"), 1, 0},   {FOUR_CC("PBAB"), 2, 0},   {FOUR_CC("PBAC"), 3, 0},   {FOUR_CC("PBAD"), 4, 0},
     {FOUR_CC("PBAE"), 5, 0},   {FOUR_CC("PBAF"), 6, 0},   {FOUR_CC("PBAG"), 7, 0},   {FOUR_CC("PBAH"), 8, 0},
     {FOUR_CC("PBAI"), 9, 0},   {FOUR_CC("PBAJ"), 10, 0},  {FOUR_CC("PBAK"), 11, 0},  {FOUR_CC("PBAL"), 12, 0},
@@ -29,27 +34,27 @@ constexpr rBarProp kBarProps[] = {
     {FOUR_CC("PBAV"), 21, 13}, {FOUR_CC("PBAW"), 22, 18}, {FOUR_CC("PBAX"), 23, 17},
 };
 
-const rBarProp* PropOf(ULong code) {
-    for (const rBarProp& p : kBarProps)
+const rBarBarProp* BarPropOf(ULong code) {
+    for (const rBarBarProp& p : kBarBarProps)
         if (p.code == code) return &p;
     return nullptr;
 }
 
-const rScptACT* ActOf(const AEDesc* token) {
+const rScptACT* BarActOf(const AEDesc* token) {
     if (!token) return nullptr;
     if (const auto* act = token->get<rScptACT>()) return act;
     if (const auto* prop = token->get<rScptACTProp>()) return &prop->mAct;
     return nullptr;
 }
 
-const rScptBAR* BarOf(const AEDesc* token) {
+const rScptBAR* BarTokenOf(const AEDesc* token) {
     if (!token) return nullptr;
     if (const auto* bar = token->get<rScptBAR>()) return bar;
     if (const auto* prop = token->get<rScptBARProp>()) return &prop->mBar;
     return nullptr;
 }
 
-Long NumVisBars(const rScptACT* act) {
+Long BarNumVisBars(const rScptACT* act) {
     cSchedSRpt* report = act ? cScptACT::Sched_SRpt(act->mDB) : nullptr;
     return report ? Long(report->VPlnDB_Num_VisBars(act->mRecID)) : 0;
 }
@@ -57,13 +62,13 @@ Long NumVisBars(const rScptACT* act) {
 }  // namespace
 
 ULong cScptBAR::Prop_From_FldID(UInt field) {
-    for (const rBarProp& p : kBarProps)
+    for (const rBarBarProp& p : kBarBarProps)
         if (p.field == field) return p.code;
     return plat::typeNull;
 }
 
 UInt cScptBAR::FldID_From_Prop(ULong code) {
-    const rBarProp* p = PropOf(code);
+    const rBarBarProp* p = BarPropOf(code);
     return p ? p->field : UInt(0);
 }
 
@@ -79,7 +84,7 @@ OSStatus cScptBAR::Accessor(ULong, const AEDesc* container, ULong, ULong keyForm
 }
 
 OSStatus cScptBAR::Bar_from_AbsolutePosition(const AEDesc* container, const AEDesc* keyData, AEDesc* result) {
-    const rScptACT* act = ActOf(container);
+    const rScptACT* act = BarActOf(container);
     if (!act || !keyData) return plat::errAENoSuchObject;
     if (keyData->descriptorType == plat::typeAbsoluteOrdinal) return Bar_from_AbsoluteOrdinal(act, keyData, result);
     Long key = 0;
@@ -91,17 +96,17 @@ OSStatus cScptBAR::Bar_from_AbsolutePosition(const AEDesc* container, const AEDe
 OSStatus cScptBAR::Bar_from_LongInteger(const rScptACT* act, Long key, AEDesc* result) {
     cVPlnDB* db = act ? act->mDB : nullptr;
     if (!db) return wScript_Err = plat::errAENoSuchObject;
-    const Long index = cScptACT::Position_From_Key(key, NumVisBars(act));
+    const Long index = cScptACT::Position_From_Key(key, BarNumVisBars(act));
     if (index == 0) return wScript_Err = plat::errAENoSuchObject;
     rScptBAR bar;
     bar.mAct = *act;
     bar.mIndex = index;
     bar.mBarID = db->VPlnDB_Activity_VisBar_RecID(act->mRecID, index);
     plat::AECreateList(true, &bar.mRecord);
-    for (const rBarProp& p : kBarProps) {
+    for (const rBarBarProp& p : kBarBarProps) {
         cStr text;
         if (bar.mBarID != 0) db->VPln_Auto_Get_Bar_Field(p.field, bar.mBarID, &text, nullptr);
-        cScptMain::Put_Text_In_Record(&bar.mRecord, p.code, text);
+        BarPutText(&bar.mRecord, p.code, text);
     }
     *result = plat::AEValueDesc(kToken, bar);
     return wScript_Err = 0;
@@ -110,12 +115,12 @@ OSStatus cScptBAR::Bar_from_LongInteger(const rScptACT* act, Long key, AEDesc* r
 OSStatus cScptBAR::Bar_from_AbsoluteOrdinal(const rScptACT* act, const AEDesc* keyData, AEDesc* result) {
     ULong ordinal = 0;
     if (plat::AEGetCode(keyData, &ordinal) && ordinal == plat::kAEAll)
-        return Create_List(result, act, 1, NumVisBars(act));
+        return Create_List(result, act, 1, BarNumVisBars(act));
     return wScript_Err;
 }
 
 OSStatus cScptBAR::Bar_from_Range(const AEDesc* container, const AEDesc* keyData, AEDesc* result) {
-    const rScptACT* act = ActOf(container);
+    const rScptACT* act = BarActOf(container);
     if (!act) return wScript_Err = plat::errAENoSuchObject;
     AEDesc range, start, stop, startToken, stopToken;
     OSStatus err = plat::AECoerceDesc(keyData, plat::typeAERecord, &range);
@@ -153,7 +158,7 @@ OSStatus cScptBAR::Create_ObjSpecifier(AEDesc* spec, const rScptACT* act, ULong 
 
 OSStatus cScptBAR::Prop_Accessor(ULong, const AEDesc* container, ULong, ULong keyForm, const AEDesc* keyData,
                                  AEDesc* result, void*) {
-    const rScptBAR* bar = BarOf(container);
+    const rScptBAR* bar = BarTokenOf(container);
     ULong code = 0;
     if (keyForm != plat::formPropertyID || !bar || !plat::AEGetCode(keyData, &code)) return wScript_Err;
     *result = plat::AEValueDesc(kPropToken, rScptBARProp{code, *bar});
@@ -169,32 +174,32 @@ OSStatus cScptBAR::Object_Prop_Accessor(const AEDesc* resolved, ULong desiredCla
 
 OSStatus cScptBAR::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptBARProp>() : nullptr;
-    if (!prop || !PropOf(prop->mCode)) return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
+    if (!prop || !BarPropOf(prop->mCode)) return cScptMain::Create_Error_Message(reply, kBarMsgUnknownProperty);
     return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mBar.mRecord, prop->mCode, plat::typeChar, result));
 }
 
 OSStatus cScptBAR::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptBARProp>() : nullptr;
-    const rBarProp* p = prop ? PropOf(prop->mCode) : nullptr;
-    if (!p) return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
+    const rBarBarProp* p = prop ? BarPropOf(prop->mCode) : nullptr;
+    if (!p) return cScptMain::Create_Error_Message(reply, kBarMsgUnknownProperty);
     if (p->readOnlyMessage) return cScptMain::Create_Error_Message(reply, p->readOnlyMessage);
     const rScptBAR& bar = prop->mBar;
     // Past the last visible bar there is no bar to change; a new one is not made.
     if (bar.mBarID == 0) return wScript_Err = plat::errAENoSuchObject;
     cStr text;
     if (!cScptMain::Get_Str_From_Desc(value, &text)) return wScript_Err = plat::errAECoercionFail;
-    if (!ENT_CUR_Util_SEL()) return cScptMain::Create_Error_Message(reply, kMsgEditNotFinished);
+    if (!ENT_CUR_Util_SEL()) return cScptMain::Create_Error_Message(reply, kBarMsgEditNotFinished);
     UNDO_CUR_Util_SEL();
     cVPlnDB* db = bar.mAct.mDB;
     cSchedSRpt* report = cScptACT::Sched_SRpt(db);
     const Long line = report ? report->SRpt_RecDisTbl_RecLNum(bar.mAct.mRecID) : 0;
     if (line < 1 || !db->VPln_Auto_Put_Bar_Field(p->field, line, bar.mBarID, bar.mIndex, &text))
-        return cScptMain::Create_Error_Message(reply, kMsgValueNotTaken);
+        return cScptMain::Create_Error_Message(reply, kBarMsgValueNotTaken);
     return wScript_Err = 0;
 }
 
 OSStatus cScptBAR::CountData_Token(const AEDesc* token, Long* count, ULong) {
-    const rScptBAR* bar = BarOf(token);
-    if (count) *count = bar ? NumVisBars(&bar->mAct) : 0;
+    const rScptBAR* bar = BarTokenOf(token);
+    if (count) *count = bar ? BarNumVisBars(&bar->mAct) : 0;
     return 0;
 }

@@ -28,30 +28,32 @@ namespace {
 using plat::AEDesc;
 using plat::OSStatus;
 
-constexpr Int kViewResource = 4, kViewCalendar = 6;
-// Texts of the scripting collection that are values: the layout name without a current layout,
-// and the view properties of a calendar view.
-constexpr Int kNoLayoutText = 59, kCalendarViewText = 60;
+// A text property, as at most 255 characters of 'TEXT'.
+void DocPutText(AEDesc* record, ULong key, const cStr& text) {
+    cScptMain::Put_Desc_In_Record(record, key, plat::typeChar, &text, 0);
+}
 
-constexpr Int kMsgCloseFailed = 3, kMsgSaveFailed = 6, kMsgEditNotFinished = 19, kMsgNotInCalendar = 39,
-              kMsgUnknownProperty = 49;
+constexpr Int kDocViewResource = 4, kDocViewCalendar = 6;
+
+constexpr Int kDocMsgCloseFailed = 3, kDocMsgSaveFailed = 6, kDocMsgEditNotFinished = 19, kDocMsgNotInCalendar = 39,
+              kDocMsgUnknownProperty = 49;
 
 // The read-only properties and their messages.
-struct rReadOnly {
+struct rDocReadOnly {
     ULong code;
     Int message;
 };
-constexpr rReadOnly kReadOnly[] = {
+constexpr rDocReadOnly kDocReadOnly[] = {
     {FOUR_CC("PDAA"), 22}, {FOUR_CC("PDAH"), 23}, {FOUR_CC("PDAB"), 25}, {FOUR_CC("pnam"), 28},
     {FOUR_CC("PDAI"), 29}, {FOUR_CC("PDAC"), 31}, {FOUR_CC("PDAD"), 32}, {FOUR_CC("PDAE"), 33},
 };
 
 // The type each property is read as.
-struct rPropType {
+struct rDocPropType {
     ULong code;
     ULong type;
 };
-constexpr rPropType kPropTypes[] = {
+constexpr rDocPropType kDocPropTypes[] = {
     {FOUR_CC("pnam"), plat::typeChar},    {FOUR_CC("PDAA"), plat::typeBoolean}, {FOUR_CC("PDAD"), plat::typeBoolean},
     {FOUR_CC("PDAB"), plat::typeChar},    {FOUR_CC("PDAC"), plat::typeChar},    {FOUR_CC("PDAE"), plat::typeBoolean},
     {FOUR_CC("PDAM"), plat::typeBoolean}, {FOUR_CC("PDAH"), plat::typeChar},    {FOUR_CC("PDAG"), plat::typeEnumerated},
@@ -60,62 +62,68 @@ constexpr rPropType kPropTypes[] = {
     {FOUR_CC("PDAI"), plat::typeBoolean},
 };
 
-ULong PropType(ULong code) {
-    for (const rPropType& p : kPropTypes)
+ULong DocPropType(ULong code) {
+    for (const rDocPropType& p : kDocPropTypes)
         if (p.code == code) return p.type;
     return 0;
 }
 
-std::string Utf8(const cStr& s) {
+cStr DocFromUtf8(const std::string& utf8) {
+    cStr s;
+    s.Str_Cpy(utf8);
+    return s;
+}
+
+std::string DocUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
 }
 
-void PutBool(AEDesc* record, ULong key, bool on) {
+void DocPutBool(AEDesc* record, ULong key, bool on) {
     const AEDesc d = plat::AEBoolDesc(on);
     plat::AEPutKeyDesc(record, key, &d);
 }
 
-void PutEnum(AEDesc* record, ULong key, ULong code) {
+void DocPutEnum(AEDesc* record, ULong key, ULong code) {
     const AEDesc d = plat::AECodeDesc(plat::typeEnumerated, code);
     plat::AEPutKeyDesc(record, key, &d);
 }
 
-void PutLong(AEDesc* record, ULong key, Long n) {
+void DocPutLong(AEDesc* record, ULong key, Long n) {
     const AEDesc d = plat::AELongDesc(n);
     plat::AEPutKeyDesc(record, key, &d);
 }
 
-std::string DateText(Long day) {
+std::string DocDateText(Long day) {
     cStr text;
     cDateTime::DateTime_DateStr_From_DayNum(day, &text, 0, 0);
-    return Utf8(text);
+    return DocUtf8(text);
 }
 
-cSchedSRpt* SchedSRpt(const cVPlnDB* db) { return db ? dynamic_cast<cSchedSRpt*>(db->DB_Rpt(1)) : nullptr; }
-cRsrcSRpt* RsrcSRpt(const cVPlnDB* db) { return db ? dynamic_cast<cRsrcSRpt*>(db->DB_Rpt(2)) : nullptr; }
+cSchedSRpt* DocSchedSRpt(const cVPlnDB* db) { return db ? dynamic_cast<cSchedSRpt*>(db->DB_Rpt(1)) : nullptr; }
+cRsrcSRpt* DocRsrcSRpt(const cVPlnDB* db) { return db ? dynamic_cast<cRsrcSRpt*>(db->DB_Rpt(2)) : nullptr; }
 
-bool SummaryShown(cSchedSRpt* report) {
+bool DocSummaryShown(cSchedSRpt* report) {
     const cTimePeriodSummary* summary = report ? report->SRpt_TimePerSum() : nullptr;
     return summary && !summary->TimePerSum_Suspended();
 }
 
-std::string CurrentLayoutName(cVPlnSRpt* report) {
+std::string DocCurrentLayoutName(cVPlnSRpt* report) {
     cVPlnLayoutTbl* table = report ? report->VPlnSRpt_LayoutTbl() : nullptr;
     const Long id = table ? table->VPlnLayoutTbl_Get_Current_LayoutID(report) : 0;
     cVPlnLayout* layout = id > 0 && id != NilL ? table->VPlnLayoutTbl_VPlnLayout(id) : nullptr;
-    if (!layout) return Utf8(cScptMain::Message_Text(kNoLayoutText));
+    if (!layout) return DocUtf8(cStr(cScptMain::kErrorStrings, cScptMain::kNoLayoutText, cStr::kXMLStrings));
     cStr name;
     layout->VPlnLayout_Get_Name(&name);
-    return Utf8(name);
+    return DocUtf8(name);
 }
 
 // The full path of the folder of the document's file, ending with '/'; empty without a file.
-std::string FolderPath(const cVPlnDB* db) {
+std::string DocFolderPath(const cVPlnDB* db) {
     auto* package = db ? dynamic_cast<cFilePkg*>(db->DB_FilePkg()) : nullptr;
     if (!package || !package->mHasFile) return {};
-    const std::string path = Utf8(package->FilePkg_Path());
+    const std::string path = DocUtf8(package->FilePkg_Path());
     if (path.empty()) return {};
     std::string folder = std::filesystem::path(path).parent_path().string();
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -123,9 +131,9 @@ std::string FolderPath(const cVPlnDB* db) {
 }
 
 // Ends the pending edit of the current view; message 19 when it did not finish.
-bool FinishEdit(AEDesc* reply, OSStatus* err) {
+bool DocFinishEdit(AEDesc* reply, OSStatus* err) {
     if (!ENT_CUR_Util_SEL()) {
-        *err = cScptMain::Create_Error_Message(reply, kMsgEditNotFinished);
+        *err = cScptMain::Create_Error_Message(reply, kDocMsgEditNotFinished);
         return false;
     }
     UNDO_CUR_Util_SEL();
@@ -133,14 +141,14 @@ bool FinishEdit(AEDesc* reply, OSStatus* err) {
 }
 
 // The document's front window, brought to the front; null when it has none.
-cDocumentWindow* FrontWindowOf(cVPlnDB* db) {
+cDocumentWindow* DocFrontWindowOf(cVPlnDB* db) {
     cDocumentWindow* window = db ? cDocumentWindow::frontDocumentWindowForDB(db, false) : nullptr;
     if (window) window->Wnd_Show();
     return window;
 }
 
 // A document token's data, also from a document property token.
-const rScptDOC* DocOf(const AEDesc* token) {
+const rScptDOC* DocTokenOf(const AEDesc* token) {
     if (!token) return nullptr;
     if (const auto* doc = token->get<rScptDOC>()) return doc;
     if (const auto* prop = token->get<rScptDOCProp>()) return &prop->mDoc;
@@ -148,7 +156,7 @@ const rScptDOC* DocOf(const AEDesc* token) {
 }
 
 // The document is still open (tokens may outlive a document within one event).
-bool IsOpen(const cVPlnDB* db) {
+bool DocIsOpen(const cVPlnDB* db) {
     if (!db) return false;
     for (Long p = 1; p <= cScptDOC::Num_Docs(); ++p)
         if (cScptDOC::Doc_At(p) == db) return true;
@@ -242,7 +250,7 @@ OSStatus cScptDOC::Create_ObjSpecifier(AEDesc* spec, ULong keyForm, AEDesc* keyD
 
 OSStatus cScptDOC::Create_NameSpecifier(const cVPlnDB* document, AEDesc* spec) {
     if (!document) return plat::errAENoSuchObject;
-    AEDesc name = plat::AETextDesc(Utf8(Name_Of(document)));
+    AEDesc name = plat::AETextDesc(DocUtf8(Name_Of(document)));
     return Create_ObjSpecifier(spec, plat::formName, &name);
 }
 
@@ -252,41 +260,41 @@ OSStatus cScptDOC::Create(rScptDOC* record, const cStr* name, AEDesc* token) {
     AEDesc* r = &record->mRecord;
     plat::AECreateList(true, r);
     const cStr shown = name ? cStr(*name) : Name_Of(db);
-    cScptMain::Put_Text_In_Record(r, FOUR_CC("pnam"), shown);
-    PutBool(r, FOUR_CC("PDAA"), wDBMgr && wDBMgr->CurrentDB() == db);
+    DocPutText(r, FOUR_CC("pnam"), shown);
+    DocPutBool(r, FOUR_CC("PDAA"), wDBMgr && wDBMgr->CurrentDB() == db);
     const IFilePkg* package = db->DB_FilePkg();
-    PutBool(r, FOUR_CC("PDAD"), package && package->mReadOnly);
-    const std::string folder = FolderPath(db);
+    DocPutBool(r, FOUR_CC("PDAD"), package && package->mReadOnly);
+    const std::string folder = DocFolderPath(db);
     if (folder.empty()) {
-        cScptMain::Put_Text_In_Record(r, FOUR_CC("PDAB"), shown);
-        cScptMain::Put_Text_In_Record(r, FOUR_CC("PDAC"), shown);
+        DocPutText(r, FOUR_CC("PDAB"), shown);
+        DocPutText(r, FOUR_CC("PDAC"), shown);
     } else {
-        cScptMain::Put_Text_In_Record(r, FOUR_CC("PDAB"), cStr(folder.c_str()));
+        DocPutText(r, FOUR_CC("PDAB"), DocFromUtf8(folder));
         const size_t colon = folder.rfind(':');
         const std::string cut = colon == std::string::npos ? folder : folder.substr(colon + 1);
-        cScptMain::Put_Text_In_Record(r, FOUR_CC("PDAC"), cStr(cut.c_str()));
+        DocPutText(r, FOUR_CC("PDAC"), DocFromUtf8(cut));
     }
-    PutBool(r, FOUR_CC("PDAE"), !db->DB_Mod());
+    DocPutBool(r, FOUR_CC("PDAE"), !db->DB_Mod());
 
     const Int kind = db->getViewType();
-    const bool calendar = kind == kViewCalendar;
+    const bool calendar = kind == kDocViewCalendar;
     cVPlnSRpt* current = Current_SRpt(db);
-    PutBool(r, FOUR_CC("PDAM"), kind != kViewResource && !calendar && SummaryShown(SchedSRpt(db)));
-    cScptMain::Put_Text_In_Record(r, FOUR_CC("PDAH"),
-                                  calendar ? cScptMain::Message_Text(kCalendarViewText)
-                                           : cStr(CurrentLayoutName(current).c_str()));
-    if (!calendar && current) PutEnum(r, FOUR_CC("PDAG"), cScptMain::RawSUS_from_SUS(current->SRpt_SchedUnits()));
-    PutEnum(r, FOUR_CC("PDAF"), cScptMain::RawDUS_from_DUS(db->getDurationUnits()));
-    if (cRsrcSRpt* resources = RsrcSRpt(db))
-        PutEnum(r, FOUR_CC("PDAN"), cScptMain::RawDUS_from_DUS(resources->getWorkUnits()));
+    DocPutBool(r, FOUR_CC("PDAM"), kind != kDocViewResource && !calendar && DocSummaryShown(DocSchedSRpt(db)));
+    DocPutText(r, FOUR_CC("PDAH"),
+                                  calendar ? cStr(cScptMain::kErrorStrings, cScptMain::kCalendarViewText, cStr::kXMLStrings)
+                                           : DocFromUtf8(DocCurrentLayoutName(current)));
+    if (!calendar && current) DocPutEnum(r, FOUR_CC("PDAG"), cScptMain::RawSUS_from_SUS(current->SRpt_SchedUnits()));
+    DocPutEnum(r, FOUR_CC("PDAF"), cScptMain::RawDUS_from_DUS(db->getDurationUnits()));
+    if (cRsrcSRpt* resources = DocRsrcSRpt(db))
+        DocPutEnum(r, FOUR_CC("PDAN"), cScptMain::RawDUS_from_DUS(resources->getWorkUnits()));
     if (!calendar && current) {
         rMoment start, finish;
         Long duration = 0;
         current->SRpt_Calc_StartFin_Moms(&start, &finish, &duration);
-        cScptMain::Put_Text_In_Record(r, FOUR_CC("PDAJ"), cStr(DateText(start.day).c_str()));
-        cScptMain::Put_Text_In_Record(r, FOUR_CC("PDAK"), cStr(DateText(finish.day).c_str()));
-        PutLong(r, FOUR_CC("PDAL"), current->SRpt_Period_Duration());
-        PutBool(r, FOUR_CC("PDAI"), current->SRpt_Needs_Restored());
+        DocPutText(r, FOUR_CC("PDAJ"), DocFromUtf8(DocDateText(start.day)));
+        DocPutText(r, FOUR_CC("PDAK"), DocFromUtf8(DocDateText(finish.day)));
+        DocPutLong(r, FOUR_CC("PDAL"), current->SRpt_Period_Duration());
+        DocPutBool(r, FOUR_CC("PDAI"), current->SRpt_Needs_Restored());
     }
     *token = plat::AEValueDesc(kToken, *record);
     return wScript_Err = 0;
@@ -294,19 +302,19 @@ OSStatus cScptDOC::Create(rScptDOC* record, const cStr* name, AEDesc* token) {
 
 cVPlnSRpt* cScptDOC::Current_SRpt(const cVPlnDB* document) {
     if (!document) return nullptr;
-    if (document->getViewType() == kViewResource) return RsrcSRpt(document);
-    return SchedSRpt(document);
+    if (document->getViewType() == kDocViewResource) return DocRsrcSRpt(document);
+    return DocSchedSRpt(document);
 }
 
 bool cScptDOC::In_Calendar(const cVPlnDB* document) {
-    return document && document->getViewType() == kViewCalendar;
+    return document && document->getViewType() == kDocViewCalendar;
 }
 
 // ---- Properties ----
 
 OSStatus cScptDOC::Prop_Accessor(ULong, const AEDesc* container, ULong, ULong keyForm, const AEDesc* keyData,
                                  AEDesc* result, void*) {
-    const rScptDOC* doc = DocOf(container);
+    const rScptDOC* doc = DocTokenOf(container);
     ULong code = 0;
     if (keyForm != plat::formPropertyID || !doc || !plat::AEGetCode(keyData, &code)) return wScript_Err;
     *result = plat::AEValueDesc(kPropToken, rScptDOCProp{code, *doc});
@@ -329,52 +337,52 @@ OSStatus cScptDOC::CountData_Token(const AEDesc*, Long* count, ULong) {
 
 OSStatus cScptDOC::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptDOCProp>() : nullptr;
-    if (!prop) return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
-    const ULong type = PropType(prop->mCode);
-    if (type == 0) return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
+    if (!prop) return cScptMain::Create_Error_Message(reply, kDocMsgUnknownProperty);
+    const ULong type = DocPropType(prop->mCode);
+    if (type == 0) return cScptMain::Create_Error_Message(reply, kDocMsgUnknownProperty);
     return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mDoc.mRecord, prop->mCode, type, result));
 }
 
 OSStatus cScptDOC::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptDOCProp>() : nullptr;
-    if (!prop) return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
-    for (const rReadOnly& r : kReadOnly)
+    if (!prop) return cScptMain::Create_Error_Message(reply, kDocMsgUnknownProperty);
+    for (const rDocReadOnly& r : kDocReadOnly)
         if (r.code == prop->mCode) return cScptMain::Create_Error_Message(reply, r.message);
     rScptDOC doc = prop->mDoc;
     cVPlnDB* db = doc.mDB;
-    if (!IsOpen(db)) return plat::errAENoSuchObject;
+    if (!DocIsOpen(db)) return plat::errAENoSuchObject;
     const bool calendar = In_Calendar(db);
-    const bool resource = db->getViewType() == kViewResource;
+    const bool resource = db->getViewType() == kDocViewResource;
     cVPlnSRpt* current = Current_SRpt(db);
     OSStatus err = 0;
     switch (prop->mCode) {
     case FOUR_CC("PDAF"): {
         Long unit = 0;
         if ((err = cScptMain::Desc_to_DUS(value, &unit, reply)) != 0) return err;
-        if (!FinishEdit(reply, &err)) return err;
+        if (!DocFinishEdit(reply, &err)) return err;
         db->setDurationUnits(unit);
-        if (cSchedSRpt* schedule = SchedSRpt(db))
+        if (cSchedSRpt* schedule = DocSchedSRpt(db))
             schedule->VPlnSRpt_VDate_ColumnHeadings_For_Mod_DurUnits(Int(db->getDurationUnits()));
         VDate_SRpt(&doc, false);
         return 0;
     }
     case FOUR_CC("PDAG"): {
-        if (calendar || !current) return cScptMain::Create_Error_Message(reply, kMsgNotInCalendar);
+        if (calendar || !current) return cScptMain::Create_Error_Message(reply, kDocMsgNotInCalendar);
         Long unit = 0;
         if ((err = cScptMain::Desc_to_SUS(value, &unit, reply)) != 0) return err;
-        if (!FinishEdit(reply, &err)) return err;
+        if (!DocFinishEdit(reply, &err)) return err;
         current->SRpt_Set_SchedUnits(Int(unit));
         VDate_SRpt(&doc, false);
         return 0;
     }
     case FOUR_CC("PDAJ"):
     case FOUR_CC("PDAK"): {
-        if (calendar || !current) return cScptMain::Create_Error_Message(reply, kMsgNotInCalendar);
+        if (calendar || !current) return cScptMain::Create_Error_Message(reply, kDocMsgNotInCalendar);
         cStr text;
         Long day = 0;
         if (!cScptMain::Get_Str_From_Desc(value, &text) || !cDateTime::DateTime_DayNum_From_Str(&text, &day, NilI))
             return plat::errAEEventFailed;
-        if (!FinishEdit(reply, &err)) return err;
+        if (!DocFinishEdit(reply, &err)) return err;
         if (prop->mCode == FOUR_CC("PDAJ"))
             current->SRpt_Store_Period(rMoment(day, 0), current->SRpt_FinishMom(), current->SRpt_Period_Duration());
         else
@@ -383,25 +391,21 @@ OSStatus cScptDOC::SetData_PropToken(const AEDesc* token, const AEDesc* value, A
         return 0;
     }
     case FOUR_CC("PDAL"): {
-        if (calendar || !current) return cScptMain::Create_Error_Message(reply, kMsgNotInCalendar);
+        if (calendar || !current) return cScptMain::Create_Error_Message(reply, kDocMsgNotInCalendar);
         Long duration = 0;
-        if (!plat::AEGetLong(value, &duration)) return wScript_Err = plat::errAECoercionFail;
-        if (!FinishEdit(reply, &err)) return err;
+        if ((err = cScptMain::Get_Long_From_Desc(value, &duration)) != 0) return err;
+        if (!DocFinishEdit(reply, &err)) return err;
         current->SRpt_Store_Period(current->SRpt_StartMom(), rMoment{NilL, NilI}, duration);
         VDate_SRpt(&doc, true);
         return 0;
     }
     case FOUR_CC("PDAM"): {
-        if (calendar || resource) return cScptMain::Create_Error_Message(reply, kMsgNotInCalendar);
+        if (calendar || resource) return cScptMain::Create_Error_Message(reply, kDocMsgNotInCalendar);
         // 'true', and a 'bool' holding true, turn the summary on.
-        bool on = false;
-        if (value && value->descriptorType == plat::typeTrue)
-            on = true;
-        else if (value && value->descriptorType == plat::typeBoolean)
-            on = !value->data.empty() && value->data[0] != 0;
-        cSchedSRpt* schedule = SchedSRpt(db);
-        if (!schedule) return cScptMain::Create_Error_Message(reply, kMsgNotInCalendar);
-        if (!FinishEdit(reply, &err)) return err;
+        const bool on = cScptMain::Get_Bool_From_Desc(value);
+        cSchedSRpt* schedule = DocSchedSRpt(db);
+        if (!schedule) return cScptMain::Create_Error_Message(reply, kDocMsgNotInCalendar);
+        if (!DocFinishEdit(reply, &err)) return err;
         cTimePeriodSummary* summary = schedule->SRpt_TimePerSum();
         if (!summary && on) summary = schedule->SRpt_Init_New_TimePerSum();
         if (summary) summary->TimePerSum_Set_Suspended(!on, false, false);
@@ -411,10 +415,10 @@ OSStatus cScptDOC::SetData_PropToken(const AEDesc* token, const AEDesc* value, A
     case FOUR_CC("PDAN"): {
         Long unit = 0;
         if ((err = cScptMain::Desc_to_DUS(value, &unit, reply)) != 0) return err;
-        if (!FinishEdit(reply, &err)) return err;
+        if (!DocFinishEdit(reply, &err)) return err;
         const Int stored = Int(cScptMain::DUS_to_ResourceAllocUnits(db, unit));
         db->setWorkUnits(stored);
-        if (cRsrcSRpt* resources = RsrcSRpt(db)) resources->VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(stored);
+        if (cRsrcSRpt* resources = DocRsrcSRpt(db)) resources->VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(stored);
         // Work values are shown in the allocation unit.
         if (cDBCalcMgr* calc = db->DB_CalcMgr()) {
             calc->DBCalcMgr_Recalc_All_For_Fld(7, 7, true);
@@ -424,7 +428,7 @@ OSStatus cScptDOC::SetData_PropToken(const AEDesc* token, const AEDesc* value, A
         return 0;
     }
     default:
-        return cScptMain::Create_Error_Message(reply, kMsgUnknownProperty);
+        return cScptMain::Create_Error_Message(reply, kDocMsgUnknownProperty);
     }
 }
 
@@ -435,7 +439,7 @@ void cScptDOC::VDate_SRpt(rScptDOC* record, bool summary) {
     current->SRpt_VDate();
     current->SRpt_VDate_All_SREs(1, 1);
     const Int kind = db->getViewType();
-    if (summary && kind != kViewResource && kind != kViewCalendar) {
+    if (summary && kind != kDocViewResource && kind != kDocViewCalendar) {
         current->SRpt_TimePerSum_VDate();
         current->SRpt_Regenerate_TimePerSum();
     }
@@ -453,21 +457,21 @@ OSStatus cScptDOC::CreateElement(AEDesc* reply) {
 }
 
 OSStatus cScptDOC::Close(const AEDesc* token, bool, AEDesc* reply) {
-    const rScptDOC* doc = DocOf(token);
-    cVPlnDB* db = doc && IsOpen(doc->mDB) ? doc->mDB : nullptr;
+    const rScptDOC* doc = DocTokenOf(token);
+    cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
     // The save choice travels through the application's flags, which the close reads.
-    cDocumentWindow* window = FrontWindowOf(db);
-    if (!window) return cScptMain::Create_Error_Message(reply, kMsgCloseFailed);
+    cDocumentWindow* window = DocFrontWindowOf(db);
+    if (!window) return cScptMain::Create_Error_Message(reply, kDocMsgCloseFailed);
     if (!ENT_CUR_Util_SEL()) return plat::errAEEventFailed;
     window->executeCommand(CommandID("clos"), nullptr);
     return 0;
 }
 
 OSStatus cScptDOC::Save(const AEDesc* token, AEDesc* reply) {
-    const rScptDOC* doc = DocOf(token);
-    cVPlnDB* db = doc && IsOpen(doc->mDB) ? doc->mDB : nullptr;
-    cDocumentWindow* window = FrontWindowOf(db);
-    if (!window) return cScptMain::Create_Error_Message(reply, kMsgSaveFailed);
+    const rScptDOC* doc = DocTokenOf(token);
+    cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
+    cDocumentWindow* window = DocFrontWindowOf(db);
+    if (!window) return cScptMain::Create_Error_Message(reply, kDocMsgSaveFailed);
     if (!ENT_CUR_Util_SEL()) return plat::errAEEventFailed;
     CommandHandler* handler = window->displayedMainUtil();
     (handler ? handler : window)->executeCommand(CommandID("save"), nullptr);
@@ -475,9 +479,9 @@ OSStatus cScptDOC::Save(const AEDesc* token, AEDesc* reply) {
 }
 
 OSStatus cScptDOC::Print(const AEDesc* token, bool showDialog, AEDesc*) {
-    const rScptDOC* doc = DocOf(token);
-    cVPlnDB* db = doc && IsOpen(doc->mDB) ? doc->mDB : nullptr;
-    cDocumentWindow* window = FrontWindowOf(db);
+    const rScptDOC* doc = DocTokenOf(token);
+    cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
+    cDocumentWindow* window = DocFrontWindowOf(db);
     if (!window || !ENT_CUR_Util_SEL()) return plat::errAEEventFailed;
     cScptMain::Send_Activate();
     cVPlnSRE::rPrintViewArg request;
