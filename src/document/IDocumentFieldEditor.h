@@ -22,6 +22,13 @@ public:
     virtual cLRBf* rowBuffer() = 0;
     // Writes the row edit buffer back into the document, then forgets it.
     virtual void enterRowBuffer() = 0;
+    // Writes it back after the field of the file took a new value, with what the view does after
+    // a typed change of that field (its rules and recalculations); false when the view refuses
+    // the change, which is not written then.
+    virtual bool enterChangedField(UInt /*file*/, UInt /*field*/) {
+        enterRowBuffer();
+        return true;
+    }
     virtual void dispRowBuffer() = 0;
     // Marks the editor's lines for redrawing.
     virtual void invalLines() = 0;

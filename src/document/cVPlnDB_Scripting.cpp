@@ -43,8 +43,13 @@ bool cVPlnDB::VPln_Auto_Put_Field(IDocumentViewModel* viewModel, UInt file, UInt
     // The line places the row for redrawing only where the editor shows the current layout.
     editor->loadRowBuffer(record, editor->showsCurrentLayout() ? line : 0);
     cLRBf* buffer = editor->rowBuffer();
-    if (!buffer || !buffer->setValue(file, field, nullptr, text, nullptr)) return false;
-    editor->enterRowBuffer();
+    bool changed = false;
+    if (!buffer || !buffer->setValue(file, field, nullptr, text, &changed)) return false;
+    if (changed) {
+        if (!editor->enterChangedField(file, field)) return false;
+    } else {
+        editor->enterRowBuffer();
+    }
     editor->dispRowBuffer();
     editor->invalLines();
     return true;

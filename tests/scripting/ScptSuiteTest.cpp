@@ -335,7 +335,7 @@ TEST_F(ScptSuiteTest, CustomFieldsByNameInTheContainersOwnFile) {
         OSStatus result;
         const char* value;
     } cases[] = {
-        {"bar", bar, "Number 1", 0, "7"},
+        {"bar", bar, "Number 1", 0, "7.00"},
         {"activity", Activity(mDoc, 1), "Text 1", 0, "north"},
         {"resource", Resource(2), "Resource Text 60", 0, "day"},
         {"another activity", Activity(mDoc, 2), "Text 1", 0, ""},
@@ -417,12 +417,12 @@ TEST_F(ScptSuiteTest, CustomFieldSets) {
         Int message;
         const char* after;
     } cases[] = {
-        {"text", FOUR_CC("PCAA"), AETextDesc("12"), 0, "12"},
-        {"8-bit text", FOUR_CC("PCAA"), AETextDesc("13", typeChar), 0, "13"},
-        {"a number value", FOUR_CC("PCAA"), AELongDesc(14), 56, "13"},
-        {"a text the number field refuses", FOUR_CC("PCAA"), AETextDesc("many"), cScptMain::kValueRefusedText, "13"},
-        {"name", FOUR_CC("pnam"), AETextDesc("Count"), 27, "13"},
-        {"no such property", FOUR_CC("PCAB"), AETextDesc("1"), 48, "13"},
+        {"text", FOUR_CC("PCAA"), AETextDesc("12"), 0, "12.00"},
+        {"8-bit text", FOUR_CC("PCAA"), AETextDesc("13", typeChar), 0, "13.00"},
+        {"a number value", FOUR_CC("PCAA"), AELongDesc(14), 56, "13.00"},
+        {"a text the number field refuses", FOUR_CC("PCAA"), AETextDesc("many"), cScptMain::kValueRefusedText, "13.00"},
+        {"name", FOUR_CC("pnam"), AETextDesc("Count"), 27, "13.00"},
+        {"no such property", FOUR_CC("PCAB"), AETextDesc("1"), 48, "13.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

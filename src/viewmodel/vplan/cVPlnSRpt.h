@@ -262,6 +262,8 @@ public:
     UInt VPlnSRpt_RecDisTbl_RecID(Long line, bool create, bool flag);
     // A record the document made for a line goes on it, in the master order too; the caller
     // renumbers.
+    // The editor of the position (1 the first) when it writes fields as typed edits do.
+    IDocumentFieldEditor* liveEditor(Long position) override;
     void insertRecord(UInt record, Long line) override { SRpt_Add_Record(record, line, true, false, false); }
     // A deleted record given back gets a line of its own, in the master order too, instead of
     // taking the line of the record that moved up into its place; the caller renumbers.

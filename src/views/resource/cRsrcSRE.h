@@ -241,6 +241,9 @@ public:
     // ---- Cell entry (edit/cRsrcSRE_CellEntry.cpp) ----
     // The open cell editor's text into the resource record; false keeps the editor open (a
     // refused text, a cancelled rate question).
+    // A scripted field change: the assignments' rates and costs and the work calendar follow as
+    // after a typed edit; a changed rate goes to every assignment without asking.
+    bool enterChangedField(UInt file, UInt field) override;
     bool SRE_Enter_Cell_Text_LRBf() override;
     // 1 for a column of the name field, whose text is the row's text part; 0 otherwise.
     Long SRE_VDate_CellLNum(Long line, Long column, Long cellLine) override;

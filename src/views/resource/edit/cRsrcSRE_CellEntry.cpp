@@ -149,6 +149,45 @@ bool cRsrcSRE::SRE_Enter_Cell_Text_LRBf() {
     return true;
 }
 
+bool cRsrcSRE::enterChangedField(UInt file, UInt field) {
+    cVPlnDB* db = utilDB();
+    cRsrcSRpt* report = RsrcSRpt();
+    cSRptLRBf* buffer = SRE_LRBf();
+    if (!db || !report || !buffer) return false;
+    db->VPlnDB_Clear_OldValMgr_OldVals();
+    UInt record = buffer->LRBf_MasterRecID();
+    if (RsrcSREEntry_HasRecord(record) && file == kRsrcSREEntry_ResourcesFile)
+        if (cAssignDB* assignments = db->getAssignDB()) assignments->setCost(Long(record), Int(field), false);
+    if (!buffer->enter()) return false;
+    record = buffer->LRBf_MasterRecID();
+    if (RsrcSREEntry_HasRecord(record)) {
+        RsrcSREEntry_Update_Dependents(*db, *report, record);
+        cWrkCal* calendar = db->getResourceWorkCalendar(Long(record));
+        IDocumentViewModel* schedule = db->VPlnDB_SchedViewModel();
+        if (file == kRsrcSREEntry_ResourcesFile && field == kRsrcSREEntry_NameFld && calendar) {
+            std::wstring name;
+            db->getResourceName(Long(record), name);
+            cStr calendarName;
+            calendarName.Str_Cpy(name);
+            calendar->setCalendarName(calendarName);
+        } else if (file == kRsrcSREEntry_ResourcesFile && field == kRsrcSREEntry_BaseCalendarFld) {
+            if (calendar)
+                calendar->setBaseCalendarId(db->DB_Get_Long(kRsrcSREEntry_ResourcesFile, kRsrcSREEntry_ResourcesFile,
+                                                            kRsrcSREEntry_BaseCalendarFld, record));
+            if (schedule) {
+                schedule->calculateSchedule();
+                schedule->calculateSummaryBars(false);
+                schedule->calculateGraphSummaries();
+                schedule->calculateCriticalPath();
+            }
+        }
+        if (schedule) schedule->calculateColumnSummaries();
+        report->calculateColumnSummaries();
+    }
+    invalidate();
+    return true;
+}
+
 Long cRsrcSRE::SRE_VDate_CellLNum(Long line, Long column, Long) {
     (void)line;
     UInt file = 0, field = 0;

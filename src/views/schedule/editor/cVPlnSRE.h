@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "document/IDocumentFieldEditor.h"
 #include "viewengine/grid/cSRE.h"
 
 class cAssignment;
@@ -34,10 +35,21 @@ struct rSchdlItem;
 struct rTxtIDispBits;
 class cActnColView;
 
-class cVPlnSRE : public cSRE {
+class cVPlnSRE : public cSRE, public IDocumentFieldEditor {
 public:
     cVPlnSRE(IUtilViewHost& host, cVPlnDB* db, cVPlnSRpt* report);
     ~cVPlnSRE() override;
+
+    // Field writes of the document's scripting, through this editor's row buffer as typed edits
+    // go (cVPlnSRE_FieldEditor.cpp); the views add what follows a changed field.
+    void endEditingAndClearSelection() override;
+    void rebuildRowBuffer(UInt file) override;
+    bool showsCurrentLayout() const override { return true; }
+    void loadRowBuffer(UInt record, Long line) override;
+    cLRBf* rowBuffer() override;
+    void enterRowBuffer() override;
+    void dispRowBuffer() override;
+    void invalLines() override;
 
     // The displayed view of the front document window when it is a schedule-family editor;
     // null without a window or for any other kind of view.

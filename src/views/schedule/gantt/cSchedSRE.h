@@ -219,6 +219,9 @@ public:
     Long SRE_Get_NumCellLines(Long line, Long column) override;
     // Parses the edited text into the line record buffer and enters it with its recalculation;
     // false, the editor kept open, when the document refuses the text.
+    // A scripted field change: the bar's or activity's rules, then the recalculations of a
+    // typed edit.
+    bool enterChangedField(UInt file, UInt field) override;
     bool SRE_Enter_Cell_Text_LRBf() override;
     bool VPlnSRE_Get_GraphBar(const rSREA& hit, bool unused, rGraphBar* out) override;
     void VPlnSRE_Show_Record_Form() override;

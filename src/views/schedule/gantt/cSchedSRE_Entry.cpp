@@ -155,6 +155,43 @@ bool cSchedSRE::SRE_Enter_Cell_Text_LRBf() {
     return true;
 }
 
+bool cSchedSRE::enterChangedField(UInt, UInt field) {
+    cVPlnDB* db = utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    cSRptLRBf* buffer = SRE_LRBf();
+    if (!db || !report || !buffer) return false;
+    db->VPlnDB_Clear_OldValMgr_OldVals();
+    const UInt bufferFile = buffer->LRBf_MasterFile();
+    const UInt record = buffer->LRBf_MasterRecID();
+    auto* row = dynamic_cast<cSchedLRBf*>(buffer);
+    bool accepted = true, updateTree = false;
+    if (bufferFile == kBarsFile) {
+        if (SummaryBarEngine* engine = db->getSummaryBarEngine()) engine->handleModifiedBar(record, 0);
+        accepted = report->handleUserModifiedBarValue(field, record, row, true);
+    } else if (bufferFile == kActivitiesFile) {
+        accepted = report->handleUserModifiedActivityValue(field, record, row);
+        updateTree = accepted && field == kSchedSREEntry_ActivityNameFld;
+    }
+    if (!accepted) {
+        buffer->load(record);
+        return false;
+    }
+    const bool hadBars = db->VPlnDB_Sched_Has_Bars();
+    if (!buffer->enter()) return false;
+    if (updateTree) report->updateParentTreeAndWBS();
+    if (bufferFile == kBarsFile) {
+        report->calculateSchedule();
+        report->calculateSummaryBars(false);
+        report->calculateGraphSummaries();
+        report->calculateCriticalPath();
+        if (!hadBars && db->VPlnDB_Sched_Has_Bars()) mFitPeriodAfterEntry = true;
+    }
+    report->calculateColumnSummaries();
+    if (auto* resources = dynamic_cast<cVPlnSRpt*>(db->DB_Rpt(2))) resources->calculateColumnSummaries();
+    invalidate();
+    return true;
+}
+
 bool cSchedSRE::VPlnSRE_Get_GraphBar(const rSREA& hit, bool, rGraphBar* out) {
     Int top = 0, bottom = 0;
     SRE_Line_TBRect(hit.line, &top, &bottom);
