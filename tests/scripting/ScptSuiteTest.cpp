@@ -11,12 +11,14 @@
 #include "core/undo/cCmnd.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "document/IResourceRowHost.h"
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "platform/core/AppleEvents.h"
 #include "scripting/object/cScptMain.h"
 #include "shell/window/cDocumentWindow.h"
+#include "support/PdfPrintScope.h"
 #include "support/RecordingScheduleDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
@@ -24,6 +26,7 @@
 #include "views/calendar/command/ICalendarDialogs.h"
 #include "views/preview/cPrintPreviewUtil.h"
 #include "views/resource/command/IResourceViewDialogs.h"
+#include "views/resource/InstallResourceViewHosts.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -76,6 +79,8 @@ class ScptSuiteTest : public scripttest::ScriptingTest {
 protected:
     void SetUp() override {
         ScriptingTest::SetUp();
+        // The document makes its resource rows through the resource view, as in the program.
+        InstallResourceViewHosts();
         cScptMain::Init_Handlers();
         mDoc = NewDocument();
         ASSERT_NE(mDoc, nullptr);
@@ -93,6 +98,12 @@ protected:
         mDoc->getAssignDB()->addAssignment(mBob, mBar1, NilD, 1.0);
     }
 
+    void TearDown() override {
+        ScriptingTest::TearDown();
+        ResourceRowHost_Set(nullptr);
+        RsrcDataHost_Set(nullptr);
+    }
+
     // A new activity on the next line of the document's schedule with one bar; its bar.
     static UInt AddActivityWithBar(cVPlnDB* doc, Long startDay, Long finishDay) {
         auto* schedule = dynamic_cast<cSchedSRpt*>(doc->VPlnDB_SchedViewModel());
@@ -104,6 +115,10 @@ protected:
         const rMoment origin = schedule->SRpt_StartMom();
         doc->setScheduledStartMoment(bar, rMoment(origin.day + startDay, 480));
         doc->setScheduledFinishMoment(bar, rMoment(origin.day + finishDay, 1020));
+        doc->setRevisedStartMoment(bar, rMoment(origin.day + startDay, 480));
+        doc->setRevisedFinishMoment(bar, rMoment(origin.day + finishDay, 1020));
+        doc->setScheduledDuration(bar, Double(finishDay - startDay + 1));
+        doc->setRevisedDuration(bar, Double(finishDay - startDay + 1));
         schedule->SRpt_Add_Record(activity, schedule->SRpt_RecDisTbl_NumLines() + 1, false, false, false);
         return bar;
     }
@@ -501,6 +516,7 @@ TEST_F(ScptSuiteTest, ExecuteQwikStepRunsABuiltInOne) {
 }
 
 TEST_F(ScptSuiteTest, PreviewActsOnTheNamedDocumentAndStaysShown) {
+    testsupport::PdfPrintScope print{"vantrel-scptsuite"};
     cVPlnDB* other = NewDocument();
     ASSERT_NE(other, nullptr);
     cDocumentWindow* otherWindow = cDocumentWindow::frontDocumentWindowForDB(other, false);
@@ -529,6 +545,7 @@ TEST_F(ScptSuiteTest, EventsOnADocumentWithoutAWindowFail) {
 }
 
 TEST_F(ScptSuiteTest, ExportGraphicWritesTheFileOfAnAbsolutePathOnly) {
+    testsupport::PdfPrintScope print{"vantrel-scptsuite"};
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "ScptSuite-export";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

@@ -16,6 +16,7 @@
 #include "shell/file/OpenDocuments.h"
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/file/detail/FolderIds.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/calendar/command/ICalendarDialogs.h"
@@ -109,14 +110,17 @@ Int EVT_ViewStart(const AppleEvent* event, AEDesc* reply, rScptDOC* doc) {
 // The picture of the view (and of its print preview's page when one is given) into the file;
 // a file whose folder does not exist sends it to the clipboard.
 Int EVT_Export(const std::string& path, eScptFormatType format, cUtil* editor, cUtil* preview) {
+    const std::filesystem::path target(path);
     cStr name;
-    name.Str_Cpy(path);
-    auto file = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &name));
+    name.Str_Cpy(target.filename().string());
+    Int volume = 0;
+    Long folder = 0;
+    const bool inFolder = !name.Str_Empty() && FolderIds::IdsOf(target.parent_path().string(), volume, folder);
+    auto file = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(volume, folder, &name));
     auto settings = ZOV::RetainPointer<cGraphicExportData>::Adopt(new cGraphicExportData(file.get()));
     settings->setFormat(Int(format));
-    std::error_code ec;
-    const bool folder = std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ec);
-    settings->setDestination(folder ? cGraphicExportData::kDestinationFile : cGraphicExportData::kDestinationClipboard);
+    settings->setDestination(inFolder ? cGraphicExportData::kDestinationFile
+                                      : cGraphicExportData::kDestinationClipboard);
     ZOV::IExportableView* view = editor ? editor->Util_Exportable() : nullptr;
     ZOV::IExportableView* page = preview ? preview->Util_Exportable() : nullptr;
     return ZOV::cGraphicImportExport::Perform_Export_Graphic(settings.get(), view, page) ? 0 : Int(errAEEventFailed);
