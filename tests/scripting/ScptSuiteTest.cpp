@@ -29,6 +29,7 @@
 #include "views/resource/InstallResourceViewHosts.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
+#include "viewengine/view/cUtil.h"
 
 using namespace plat;
 
@@ -446,6 +447,36 @@ TEST_F(ScptSuiteTest, CustomFieldSets) {
         EXPECT_EQ(a.Error(), c.message ? ScptSuite_Message(c.message) : "");
         EXPECT_EQ(Get(Prop(FOUR_CC("PCAA"), number)).Text(), c.after);
     }
+}
+
+// A pending cell edit that cannot be finished.
+class ScptSuite_RefusingEdit : public cUtil {
+public:
+    explicit ScptSuite_RefusingEdit(IUtilViewHost& host) : cUtil(host, Rect{0, 0, 10, 10}) {}
+    Int utilityType() const override { return 5; }
+    bool Util_Ent_Sel() override { return false; }
+};
+
+TEST_F(ScptSuiteTest, ASetWhoseViewEditDoesNotFinishChangesNothing) {
+    ScptSuite_RefusingEdit pending(mWindow->scheduleReportEditor()->host());
+    CurEditUtil = &pending;
+    struct Case {
+        const char* what;
+        AEDesc target;
+    } cases[] = {
+        {"resource name", Prop(FOUR_CC("pnam"), Resource(1))},
+        {"assignment effort", Prop(FOUR_CC("PZAB"), Assignment(1, 1))},
+        {"custom field", Prop(FOUR_CC("PCAA"), Spec(FOUR_CC("cCUS"), Resource(1), formName, AETextDesc("Resource Text 60")))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScptSuite_Answer a = Set(c.target, AETextDesc("20"));
+        EXPECT_EQ(a.result, errAEEventFailed);
+        EXPECT_EQ(a.Error(), ScptSuite_Message(19));
+    }
+    CurEditUtil = nullptr;
+    EXPECT_EQ(ResourceName(mAnn), "Ann");
+    EXPECT_DOUBLE_EQ(mDoc->getAssignDB()->getAssignment(mBar1, mAnn)->getPercentEffort(), 1.0);
 }
 
 // ---- The program's own events ----
