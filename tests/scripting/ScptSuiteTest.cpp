@@ -9,6 +9,7 @@
 #include "ScriptingTestSupport.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
+#include "database/db/cDBMgr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IResourceRowHost.h"
@@ -575,6 +576,33 @@ TEST_F(ScptSuiteTest, EventsOnADocumentWithoutAWindowFail) {
     std::filesystem::remove(file);
 }
 
+TEST_F(ScptSuiteTest, RevertActsOnTheNamedDocumentNotTheFrontOne) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "ScptSuite-revert.vrl";
+    ASSERT_EQ(SaveDocumentAs(mDoc, file), 0);
+    cVPlnDB* saved = nullptr;
+    ASSERT_EQ(OpenDocument(file, &saved), 0);
+    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(saved, true, nullptr));
+    const std::string name = Name(saved);
+    dynamic_cast<cRsrcSRpt*>(saved->VPlnDB_RsrcViewModel())->addResource(L"Temp");
+    saved->DB_Flag_Mod(true, nullptr);
+    mResources->addResource(L"Front");
+    mDoc->DB_Flag_Mod(true, nullptr);
+    mWindow->Wnd_Show();
+    ASSERT_EQ(cDocumentWindow::frontDocumentWindow(false), mWindow);
+
+    mBackend.AnswerAlert(0);
+    EXPECT_EQ(Send(kOwn, FOUR_CC("VAAN"), {{FOUR_CC("KDOC"), DocSpec(saved)}}).result, 0);
+    auto* reverted = dynamic_cast<cVPlnDB*>(wDBMgr->DBMgr_CurDB());
+    ASSERT_NE(reverted, nullptr);
+    EXPECT_EQ(Name(reverted), name);
+    EXPECT_EQ(dynamic_cast<cRsrcSRpt*>(reverted->VPlnDB_RsrcViewModel())->SRpt_RecDisTbl_NumLines(), 3);
+    // The front document keeps its changes and its window.
+    EXPECT_EQ(ResourceLines(), 4);
+    EXPECT_TRUE(mDoc->DB_Mod());
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindowForDB(mDoc, false), mWindow);
+    std::filesystem::remove(file);
+}
+
 TEST_F(ScptSuiteTest, ExportGraphicWritesTheFileOfAnAbsolutePathOnly) {
     testsupport::PdfPrintScope print{"vantrel-scptsuite"};
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "ScptSuite-export";
@@ -687,6 +715,18 @@ TEST_F(ScptSuiteTest, FormatOpensTheDialogOfTheShownView) {
         EXPECT_EQ(Send(kOwn, FOUR_CC("VAAG"), {{keyDirectObject, AECodeDesc(typeEnumerated, view)}}).result, 0);
     EXPECT_EQ(schedule.calls, std::vector<std::string>{"formatSchedule 1"});
     EXPECT_EQ(views.calls, (std::vector<std::string>{"formatResource 1", "formatCalendar 1 1"}));
+
+    // Page options go to the view of the document named, which comes to the front.
+    testsupport::PdfPrintScope print{"vantrel-scptsuite"};
+    cVPlnDB* other = NewDocument();
+    ASSERT_NE(other, nullptr);
+    schedule.calls.clear();
+    EXPECT_EQ(Send(kOwn, FOUR_CC("VAAI"), {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ASCH"))},
+                                          {FOUR_CC("KDOC"), DocSpec()}})
+                  .result,
+              0);
+    EXPECT_EQ(schedule.calls, std::vector<std::string>{"page options"});
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), mWindow);
     EXPECT_EQ(Send(kOwn, FOUR_CC("VAAP"), {}).result, 0);
     EXPECT_EQ(mWindow->displayedMainUtil(), mWindow->scheduleReportEditor());
     EXPECT_EQ(Send(kOwn, FOUR_CC("VAAM"), {}).result, 0);
