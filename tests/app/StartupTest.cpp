@@ -87,6 +87,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "scripting/macro/IMacroExchangeHost.h"
+#include "shell/launch/IScriptingHandlersHost.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/command/IDocumentExchangeHost.h"
 #include "shell/command/ShellHyperlinkHost.h"
@@ -717,6 +718,7 @@ const rHost kInstalledHosts[] = {
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
+    {"ScriptingHandlersHost", "scripting", [] { return ScriptingHandlersHost_Get() != nullptr; }},
     {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},

@@ -405,6 +405,10 @@ bool AEFilesOf(const AppleEvent& event, std::vector<std::string>* files) {
     }
     std::vector<std::string> out;
     const AEDesc& d = direct->descContent;
+    if (d.descriptorType == typeNull) {
+        if (files) files->clear();
+        return true;
+    }
     auto take = [&out](const AEDesc& item) {
         std::string path;
         if (item.descriptorType != typeFSS && !IsTextType(item.descriptorType)) return false;

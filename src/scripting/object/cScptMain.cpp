@@ -7,6 +7,15 @@
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
+#include "scripting/object/cScptACT.h"
+#include "scripting/object/cScptAPP.h"
+#include "scripting/object/cScptASS.h"
+#include "scripting/object/cScptBAR.h"
+#include "scripting/object/cScptCUS.h"
+#include "scripting/object/cScptCore.h"
+#include "scripting/object/cScptDOC.h"
+#include "scripting/object/cScptEVT.h"
+#include "scripting/object/cScptRSR.h"
 
 Int wScript_Err = 0;
 
@@ -74,6 +83,66 @@ Int PutText(const void* data, AEDesc* made) {
 }
 
 }  // namespace
+
+void cScptMain::Init_Handlers() {
+    wScript_Err = Int(AEObjectInit());
+    const struct {
+        const char* eventClass;
+        const char* eventID;
+        AEEventHandlerProc handler;
+    } kHandlers[] = {
+        {"core", "getd", cScptCore::GetData_Handler},  {"core", "setd", cScptCore::SetData_Handler},
+        {"core", "cnte", cScptCore::CountData_Handler}, {"core", "crel", cScptCore::CreateElement_Handler},
+        {"core", "clos", cScptCore::Close_Handler},     {"core", "delo", cScptCore::Delete_Handler},
+        {"core", "save", cScptCore::Save_Handler},      {"aevt", "pdoc", cScptCore::Print_Handler},
+        {"aevt", "odoc", cScptCore::Open_Handler},      {"VRL7", "****", cScptEVT::Main_Handler},
+    };
+    auto code = [](const char* s) {
+        return (ULong(uint8_t(s[0])) << 24) | (ULong(uint8_t(s[1])) << 16) | (ULong(uint8_t(s[2])) << 8) |
+               ULong(uint8_t(s[3]));
+    };
+    for (const auto& h : kHandlers)
+        wScript_Err = Int(AEInstallEventHandler(code(h.eventClass), code(h.eventID), h.handler, nullptr));
+
+    const struct {
+        const char* desiredClass;
+        const char* container;
+        OSLAccessorProcPtr accessor;
+    } kAccessors[] = {
+        {"capp", "null", cScptAPP::Accessor},
+        {"docu", "null", cScptDOC::Accessor},
+        {"cACT", "TTAB", cScptACT::Accessor},
+        {"cRSR", "TTAB", cScptRSR::Accessor},
+        {"cBAR", "TTAF", cScptBAR::Accessor},
+        {"cASS", "TTAH", cScptASS::Accessor},
+        {"cCUS", "TTAF", cScptCUS::Accessor},
+        {"cCUS", "TTAH", cScptCUS::Accessor},
+        {"cCUS", "TTAG", cScptCUS::Accessor},
+        {"prop", "null", cScptAPP::Prop_Accessor},
+        {"****", "list", cScptCore::AEList_Prop_Accessor},
+        {"prop", "obj ", cScptCore::Object_Prop_Accessor},
+        {"prop", "TTAB", cScptDOC::Prop_Accessor},
+        {"prop", "TTAF", cScptACT::Prop_Accessor},
+        {"prop", "TTAG", cScptRSR::Prop_Accessor},
+        {"prop", "TTAH", cScptBAR::Prop_Accessor},
+        {"prop", "TTAI", cScptASS::Prop_Accessor},
+        {"prop", "TTAJ", cScptCUS::Prop_Accessor},
+        {"****", "TTAK", cScptAPP::Prop_Accessor},
+        {"****", "TTAL", cScptDOC::Prop_Accessor},
+        {"****", "TTAP", cScptACT::Prop_Accessor},
+        {"****", "TTAQ", cScptRSR::Prop_Accessor},
+        {"****", "TTAR", cScptBAR::Prop_Accessor},
+        {"****", "TTAS", cScptASS::Prop_Accessor},
+        {"****", "TTAT", cScptCUS::Prop_Accessor},
+        {"cACT", "obj ", cScptCore::Object_Prop_Accessor},
+        {"cRSR", "obj ", cScptCore::Object_Prop_Accessor},
+        {"cBAR", "obj ", cScptCore::Object_Prop_Accessor},
+        {"cASS", "obj ", cScptCore::Object_Prop_Accessor},
+        {"cCUS", "obj ", cScptCore::Object_Prop_Accessor},
+    };
+    for (const auto& a : kAccessors)
+        wScript_Err = Int(AEInstallObjectAccessor(code(a.desiredClass), code(a.container), a.accessor, nullptr, true));
+}
 
 Int cScptMain::Create_Error_Message(AEDesc* reply, Int n) {
     if (!reply) return errAEEventFailed;
