@@ -35,7 +35,7 @@ void DocPutText(AEDesc* record, ULong key, const cStr& text) {
 
 constexpr Int kDocViewResource = 4, kDocViewCalendar = 6;
 
-constexpr Int kDocMsgCloseFailed = 3, kDocMsgSaveFailed = 6, kDocMsgEditNotFinished = 19, kDocMsgNotInCalendar = 39,
+constexpr Int kDocMsgEditNotFinished = 19, kDocMsgNotInCalendar = 39,
               kDocMsgUnknownProperty = 49;
 
 // The read-only properties and their messages.
@@ -456,29 +456,29 @@ OSStatus cScptDOC::CreateElement(AEDesc* reply) {
     return wScript_Err = Int(err);
 }
 
-OSStatus cScptDOC::Close(const AEDesc* token, bool, AEDesc* reply) {
+Int cScptDOC::Close(const AEDesc* token, bool) {
     const rScptDOC* doc = DocTokenOf(token);
     cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
     // The save choice travels through the application's flags, which the close reads.
     cDocumentWindow* window = DocFrontWindowOf(db);
-    if (!window) return cScptMain::Create_Error_Message(reply, kDocMsgCloseFailed);
+    if (!window) return plat::errAEEventFailed;
     if (!ENT_CUR_Util_SEL()) return plat::errAEEventFailed;
     window->executeCommand(CommandID("clos"), nullptr);
     return 0;
 }
 
-OSStatus cScptDOC::Save(const AEDesc* token, AEDesc* reply) {
+Int cScptDOC::Save(const AEDesc* token) {
     const rScptDOC* doc = DocTokenOf(token);
     cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
     cDocumentWindow* window = DocFrontWindowOf(db);
-    if (!window) return cScptMain::Create_Error_Message(reply, kDocMsgSaveFailed);
+    if (!window) return plat::errAEEventFailed;
     if (!ENT_CUR_Util_SEL()) return plat::errAEEventFailed;
     CommandHandler* handler = window->displayedMainUtil();
     (handler ? handler : window)->executeCommand(CommandID("save"), nullptr);
     return 0;
 }
 
-OSStatus cScptDOC::Print(const AEDesc* token, bool showDialog, AEDesc*) {
+Int cScptDOC::Print(const AEDesc* token, bool showDialog) {
     const rScptDOC* doc = DocTokenOf(token);
     cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
     cDocumentWindow* window = DocFrontWindowOf(db);
