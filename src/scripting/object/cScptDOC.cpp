@@ -13,6 +13,7 @@
 #include "shell/window/cDocumentWindow.h"
 #include "scripting/object/cScptACT.h"
 #include "scripting/object/cScptMain.h"
+#include "scripting/object/cScptRSR.h"
 #include "storage/pkg/cFilePkg.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/view/cUtil.h"
@@ -325,21 +326,31 @@ OSStatus cScptDOC::Object_Prop_Accessor(const AEDesc* resolved, ULong desiredCla
                                         ULong keyForm, const AEDesc* keyData, AEDesc* result, void* refcon) {
     if (desiredClass == cScptACT::kClass)
         return cScptACT::Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
+    if (desiredClass == FOUR_CC("cRSR"))
+        return cScptRSR::Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
     if (desiredClass == FOUR_CC("prop"))
         return Prop_Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
     return wScript_Err;
 }
 
-OSStatus cScptDOC::CountData_Token(const AEDesc*, Long* count, ULong) {
-    if (count) *count = Num_Docs();
+OSStatus cScptDOC::CountData_Token(const AEDesc* token, Long* count, ULong desiredClass) {
+    // The activities or resources of the document are its own elements; anything else counts
+    // the open documents.
+    const rScptDOC* doc = DocTokenOf(token);
+    cVPlnSRpt* lines = nullptr;
+    if (doc && desiredClass == cScptACT::kClass) lines = DocSchedSRpt(doc->mDB);
+    if (doc && desiredClass == FOUR_CC("cRSR")) lines = DocRsrcSRpt(doc->mDB);
+    if (count) *count = lines ? lines->SRpt_RecDisTbl_NumLines() : Num_Docs();
     return 0;
 }
 
 OSStatus cScptDOC::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptDOCProp>() : nullptr;
     if (!prop) return cScptMain::Create_Error_Message(reply, kDocMsgUnknownProperty);
-    const ULong type = DocPropType(prop->mCode);
+    ULong type = DocPropType(prop->mCode);
     if (type == 0) return cScptMain::Create_Error_Message(reply, kDocMsgUnknownProperty);
+    // Texts answer as UTF-8, which keeps every letter.
+    if (type == plat::typeChar) type = plat::typeUTF8Text;
     return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mDoc.mRecord, prop->mCode, type, result));
 }
 

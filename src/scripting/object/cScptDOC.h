@@ -62,6 +62,8 @@ public:
     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolved, ULong desiredClass,
                                                const plat::AEDesc* container, ULong containerClass, ULong keyForm,
                                                const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
+    // The activities ('cACT') or resources ('cRSR') of the document; the open documents for
+    // any other class.
     static plat::OSStatus CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);
     static plat::OSStatus GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);
     static plat::OSStatus SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value,

@@ -596,6 +596,11 @@ public:
     // line becomes the selection; false when the line holds no activity.
     bool SchedSRE_Delete_Activity_Line(Long line);
 
+    // A field written through the row edit buffer: the bar and activity checks of a cell edit,
+    // then the activity's level, the default records up to its line and the recalculations.
+    bool acceptChangedValue(UInt file, UInt field) override;
+    void enterRowBuffer() override;
+
 private:
     void SchedSRE_Delete_Rows(bool undoable, bool recalculate, bool tip);
     void SchedSRE_Recalculate_After_Shift();
