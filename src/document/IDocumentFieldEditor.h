@@ -20,15 +20,12 @@ public:
     virtual void loadRowBuffer(UInt record, Long line) = 0;
     // The row edit buffer; null before one is built.
     virtual cLRBf* rowBuffer() = 0;
-    // Writes the row edit buffer back into the document, then forgets it.
+    // The value of (file, field) changed in the row edit buffer: the editor's checks and their
+    // consequences, as after a user's edit of the cell; false when it refuses the value.
+    virtual bool acceptChangedValue(UInt /*file*/, UInt /*field*/) { return true; }
+    // Writes the row edit buffer back into the document (the recalculations of a user's edit
+    // follow), then forgets it.
     virtual void enterRowBuffer() = 0;
-    // Writes it back after the field of the file took a new value, with what the view does after
-    // a typed change of that field (its rules and recalculations); false when the view refuses
-    // the change, which is not written then.
-    virtual bool enterChangedField(UInt /*file*/, UInt /*field*/) {
-        enterRowBuffer();
-        return true;
-    }
     virtual void dispRowBuffer() = 0;
     // Marks the editor's lines for redrawing.
     virtual void invalLines() = 0;

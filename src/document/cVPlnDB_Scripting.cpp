@@ -44,12 +44,12 @@ bool cVPlnDB::VPln_Auto_Put_Field(IDocumentViewModel* viewModel, UInt file, UInt
     editor->loadRowBuffer(record, editor->showsCurrentLayout() ? line : 0);
     cLRBf* buffer = editor->rowBuffer();
     bool changed = false;
-    if (!buffer || !buffer->setValue(file, field, nullptr, text, &changed)) return false;
-    if (changed) {
-        if (!editor->enterChangedField(file, field)) return false;
-    } else {
-        editor->enterRowBuffer();
+    if (!buffer || !buffer->setValue(file, field, nullptr, text, &changed) ||
+        (changed && !editor->acceptChangedValue(file, field))) {
+        editor->dispRowBuffer();
+        return false;
     }
+    editor->enterRowBuffer();
     editor->dispRowBuffer();
     editor->invalLines();
     return true;

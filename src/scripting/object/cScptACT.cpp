@@ -7,6 +7,7 @@
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "scripting/object/cScptBAR.h"
+#include "scripting/object/cScptCUS.h"
 #include "scripting/object/cScptMain.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -192,6 +193,8 @@ OSStatus cScptACT::Object_Prop_Accessor(const AEDesc* resolved, ULong desiredCla
                                         ULong keyForm, const AEDesc* keyData, AEDesc* result, void* refcon) {
     if (desiredClass == cScptBAR::kClass)
         return cScptBAR::Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
+    if (desiredClass == FOUR_CC("cCUS"))
+        return cScptCUS::Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
     if (desiredClass == FOUR_CC("prop"))
         return Prop_Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
     return wScript_Err;
@@ -201,7 +204,8 @@ OSStatus cScptACT::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc
     const auto* prop = token ? token->get<rScptACTProp>() : nullptr;
     if (!prop) return cScptMain::Create_Error_Message(reply, kActMsgUnknownProperty);
     ULong type = 0;
-    if (prop->mCode == FOUR_CC("pnam")) type = plat::typeChar;
+    // Texts answer as UTF-8, which keeps every letter.
+    if (prop->mCode == FOUR_CC("pnam")) type = plat::typeUTF8Text;
     if (prop->mCode == FOUR_CC("PYAA")) type = plat::typeSInt32;
     if (type == 0) return cScptMain::Create_Error_Message(reply, kActMsgUnknownProperty);
     return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mAct.mRecord, prop->mCode, type, result));

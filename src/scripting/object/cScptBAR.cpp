@@ -2,6 +2,8 @@
 
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
+#include "scripting/object/cScptASS.h"
+#include "scripting/object/cScptCUS.h"
 #include "scripting/object/cScptMain.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -167,6 +169,10 @@ OSStatus cScptBAR::Prop_Accessor(ULong, const AEDesc* container, ULong, ULong ke
 
 OSStatus cScptBAR::Object_Prop_Accessor(const AEDesc* resolved, ULong desiredClass, const AEDesc*, ULong,
                                         ULong keyForm, const AEDesc* keyData, AEDesc* result, void* refcon) {
+    if (desiredClass == FOUR_CC("cASS"))
+        return cScptASS::Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
+    if (desiredClass == FOUR_CC("cCUS"))
+        return cScptCUS::Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
     if (desiredClass == FOUR_CC("prop"))
         return Prop_Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
     return wScript_Err;
@@ -175,7 +181,8 @@ OSStatus cScptBAR::Object_Prop_Accessor(const AEDesc* resolved, ULong desiredCla
 OSStatus cScptBAR::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptBARProp>() : nullptr;
     if (!prop || !BarPropOf(prop->mCode)) return cScptMain::Create_Error_Message(reply, kBarMsgUnknownProperty);
-    return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mBar.mRecord, prop->mCode, plat::typeChar, result));
+    // Texts answer as UTF-8, which keeps every letter.
+    return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mBar.mRecord, prop->mCode, plat::typeUTF8Text, result));
 }
 
 OSStatus cScptBAR::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc* reply) {

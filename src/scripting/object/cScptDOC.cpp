@@ -13,6 +13,7 @@
 #include "shell/window/cDocumentWindow.h"
 #include "scripting/object/cScptACT.h"
 #include "scripting/object/cScptMain.h"
+#include "scripting/object/cScptRSR.h"
 #include "storage/pkg/cFilePkg.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/view/cUtil.h"
@@ -35,7 +36,7 @@ void DocPutText(AEDesc* record, ULong key, const cStr& text) {
 
 constexpr Int kDocViewResource = 4, kDocViewCalendar = 6;
 
-constexpr Int kDocMsgCloseFailed = 3, kDocMsgSaveFailed = 6, kDocMsgEditNotFinished = 19, kDocMsgNotInCalendar = 39,
+constexpr Int kDocMsgEditNotFinished = 19, kDocMsgNotInCalendar = 39,
               kDocMsgUnknownProperty = 49;
 
 // The read-only properties and their messages.
@@ -325,21 +326,31 @@ OSStatus cScptDOC::Object_Prop_Accessor(const AEDesc* resolved, ULong desiredCla
                                         ULong keyForm, const AEDesc* keyData, AEDesc* result, void* refcon) {
     if (desiredClass == cScptACT::kClass)
         return cScptACT::Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
+    if (desiredClass == FOUR_CC("cRSR"))
+        return cScptRSR::Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
     if (desiredClass == FOUR_CC("prop"))
         return Prop_Accessor(desiredClass, resolved, kClass, keyForm, keyData, result, refcon);
     return wScript_Err;
 }
 
-OSStatus cScptDOC::CountData_Token(const AEDesc*, Long* count, ULong) {
-    if (count) *count = Num_Docs();
+OSStatus cScptDOC::CountData_Token(const AEDesc* token, Long* count, ULong desiredClass) {
+    // The activities or resources of the document are its own elements; anything else counts
+    // the open documents.
+    const rScptDOC* doc = DocTokenOf(token);
+    cVPlnSRpt* lines = nullptr;
+    if (doc && desiredClass == cScptACT::kClass) lines = DocSchedSRpt(doc->mDB);
+    if (doc && desiredClass == FOUR_CC("cRSR")) lines = DocRsrcSRpt(doc->mDB);
+    if (count) *count = lines ? lines->SRpt_RecDisTbl_NumLines() : Num_Docs();
     return 0;
 }
 
 OSStatus cScptDOC::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptDOCProp>() : nullptr;
     if (!prop) return cScptMain::Create_Error_Message(reply, kDocMsgUnknownProperty);
-    const ULong type = DocPropType(prop->mCode);
+    ULong type = DocPropType(prop->mCode);
     if (type == 0) return cScptMain::Create_Error_Message(reply, kDocMsgUnknownProperty);
+    // Texts answer as UTF-8, which keeps every letter.
+    if (type == plat::typeChar) type = plat::typeUTF8Text;
     return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mDoc.mRecord, prop->mCode, type, result));
 }
 
@@ -456,29 +467,29 @@ OSStatus cScptDOC::CreateElement(AEDesc* reply) {
     return wScript_Err = Int(err);
 }
 
-OSStatus cScptDOC::Close(const AEDesc* token, bool, AEDesc* reply) {
+Int cScptDOC::Close(const AEDesc* token, bool) {
     const rScptDOC* doc = DocTokenOf(token);
     cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
     // The save choice travels through the application's flags, which the close reads.
     cDocumentWindow* window = DocFrontWindowOf(db);
-    if (!window) return cScptMain::Create_Error_Message(reply, kDocMsgCloseFailed);
+    if (!window) return plat::errAEEventFailed;
     if (!ENT_CUR_Util_SEL()) return plat::errAEEventFailed;
     window->executeCommand(CommandID("clos"), nullptr);
     return 0;
 }
 
-OSStatus cScptDOC::Save(const AEDesc* token, AEDesc* reply) {
+Int cScptDOC::Save(const AEDesc* token) {
     const rScptDOC* doc = DocTokenOf(token);
     cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
     cDocumentWindow* window = DocFrontWindowOf(db);
-    if (!window) return cScptMain::Create_Error_Message(reply, kDocMsgSaveFailed);
+    if (!window) return plat::errAEEventFailed;
     if (!ENT_CUR_Util_SEL()) return plat::errAEEventFailed;
     CommandHandler* handler = window->displayedMainUtil();
     (handler ? handler : window)->executeCommand(CommandID("save"), nullptr);
     return 0;
 }
 
-OSStatus cScptDOC::Print(const AEDesc* token, bool showDialog, AEDesc*) {
+Int cScptDOC::Print(const AEDesc* token, bool showDialog) {
     const rScptDOC* doc = DocTokenOf(token);
     cVPlnDB* db = doc && DocIsOpen(doc->mDB) ? doc->mDB : nullptr;
     cDocumentWindow* window = DocFrontWindowOf(db);

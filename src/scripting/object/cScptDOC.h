@@ -62,6 +62,8 @@ public:
     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolved, ULong desiredClass,
                                                const plat::AEDesc* container, ULong containerClass, ULong keyForm,
                                                const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
+    // The activities ('cACT') or resources ('cRSR') of the document; the open documents for
+    // any other class.
     static plat::OSStatus CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);
     static plat::OSStatus GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);
     static plat::OSStatus SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value,
@@ -72,10 +74,12 @@ public:
     // A new document, shown; its specifier by name goes into the reply.
     static plat::OSStatus CreateElement(plat::AEDesc* reply);
     // Close, save and print act on the document of the token: its window comes to the front
-    // first. Without a window they fail with message 3 (close), 6 (save) or -10000 (print).
-    static plat::OSStatus Close(const plat::AEDesc* token, bool save, plat::AEDesc* reply = nullptr);
-    static plat::OSStatus Save(const plat::AEDesc* token, plat::AEDesc* reply = nullptr);
-    static plat::OSStatus Print(const plat::AEDesc* token, bool showDialog, plat::AEDesc* reply = nullptr);
+    // first. Without a window, or when the pending edit does not finish, they fail (-10000; the
+    // core answers message 3 for a close, 6 for a save). The close's saving choice travels
+    // through the application's flags.
+    static Int Close(const plat::AEDesc* token, bool save);
+    static Int Save(const plat::AEDesc* token);
+    static Int Print(const plat::AEDesc* token, bool showDialog);
 
     // The view model the document's current view shows (the resource view model in the
     // resource view, else the schedule view model); null without one.

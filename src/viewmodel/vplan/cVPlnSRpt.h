@@ -238,6 +238,8 @@ public:
     void swapDefaultItems(cRWBf* stream) override;
     void overrideDefaultTextItemTInfo(Int font, Int sizeDelta) override;
     Long lineCount() const override { return SRpt_RecDisTbl_NumLines(); }
+    // The view model's editor at the position (1: the first), when it can write fields.
+    IDocumentFieldEditor* liveEditor(Long position) override;
     UInt lineRecord(Long line) const override { return SRpt_RecDisTbl_RecID(line); }
     // By a table of the lines of each record, made again only when the shown lines changed.
     Long lineOfRecord(UInt record) const override;
@@ -262,8 +264,6 @@ public:
     UInt VPlnSRpt_RecDisTbl_RecID(Long line, bool create, bool flag);
     // A record the document made for a line goes on it, in the master order too; the caller
     // renumbers.
-    // The editor of the position (1 the first) when it writes fields as typed edits do.
-    IDocumentFieldEditor* liveEditor(Long position) override;
     void insertRecord(UInt record, Long line) override { SRpt_Add_Record(record, line, true, false, false); }
     // A deleted record given back gets a line of its own, in the master order too, instead of
     // taking the line of the record that moved up into its place; the caller renumbers.

@@ -12,7 +12,6 @@
 #include "database/buffer/cLRBf.h"
 #include "database/field/cFld.h"
 #include "database/field/cTableFld.h"
-#include "document/IDocumentFieldEditor.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/commands/LinkCmds.h"
@@ -67,10 +66,6 @@ std::vector<UInt> CollapsedChildren(cVPlnDB* db, UInt act) {
 }
 
 }  // namespace
-
-IDocumentFieldEditor* cVPlnSRpt::liveEditor(Long position) {
-    return dynamic_cast<IDocumentFieldEditor*>(SRpt_SRE(position));
-}
 
 UInt cVPlnSRpt::VPlnSRpt_RecDisTbl_RecID(Long line, bool create, bool flag) {
     const UInt rec = SRpt_RecDisTbl_RecID(line);

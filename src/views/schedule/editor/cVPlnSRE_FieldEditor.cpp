@@ -1,26 +1,29 @@
-// The editor as the document's scripting writes fields through it: the row buffer of the record
-// is loaded, set from the text and entered as a typed edit would be.
+// A field written from text through the editor's row edit buffer, as the document's scripting
+// asks: the same buffer, checks and recalculations as a user's edit of the cell on the line.
 #include "database/buffer/cLRBf.h"
-#include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
-void cVPlnSRE::endEditingAndClearSelection() {
-    VPlnSRE_End_Pending_Edit();
-    SRE_Clear_Selection();
+void cVPlnSRE::endEditingAndClearSelection() { SRE_Clear_Selection(); }
+
+void cVPlnSRE::rebuildRowBuffer(UInt file) {
+    getLRBf(file);
+    mFieldEditLine = 0;
 }
 
-void cVPlnSRE::rebuildRowBuffer(UInt file) { SRE_Rebuild_LRBf(file); }
-
 void cVPlnSRE::loadRowBuffer(UInt record, Long line) {
-    if (cSRpt* report = SRE_SRpt(); report && SRE_LRBf()) report->SRpt_Load_LRBf(SRE_LRBf(), line, record);
+    cSRptLRBf* buffer = SRE_LRBf();
+    if (!buffer || !SRE_SRpt()) return;
+    SRE_SRpt()->SRpt_Load_LRBf(buffer, line, record);
+    mFieldEditLine = line;
 }
 
 cLRBf* cVPlnSRE::rowBuffer() { return SRE_LRBf(); }
 
 void cVPlnSRE::enterRowBuffer() {
-    if (cSRptLRBf* buffer = SRE_LRBf()) buffer->enter();
+    cSRptLRBf* buffer = SRE_LRBf();
+    if (!buffer) return;
+    buffer->enter();
+    calculateColumnSummaries();
+    SRE_Disp_LRBf();
 }
-
-void cVPlnSRE::dispRowBuffer() { SRE_Disp_LRBf(); }
-
-void cVPlnSRE::invalLines() { invalidate(); }

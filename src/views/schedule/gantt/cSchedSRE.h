@@ -219,9 +219,6 @@ public:
     Long SRE_Get_NumCellLines(Long line, Long column) override;
     // Parses the edited text into the line record buffer and enters it with its recalculation;
     // false, the editor kept open, when the document refuses the text.
-    // A scripted field change: the bar's or activity's rules, then the recalculations of a
-    // typed edit.
-    bool enterChangedField(UInt file, UInt field) override;
     bool SRE_Enter_Cell_Text_LRBf() override;
     bool VPlnSRE_Get_GraphBar(const rSREA& hit, bool unused, rGraphBar* out) override;
     void VPlnSRE_Show_Record_Form() override;
@@ -598,6 +595,11 @@ public:
     // Deletes the activity of the line as the undoable row delete does, without the tip: the
     // line becomes the selection; false when the line holds no activity.
     bool SchedSRE_Delete_Activity_Line(Long line);
+
+    // A field written through the row edit buffer: the bar and activity checks of a cell edit,
+    // then the activity's level, the default records up to its line and the recalculations.
+    bool acceptChangedValue(UInt file, UInt field) override;
+    void enterRowBuffer() override;
 
 private:
     void SchedSRE_Delete_Rows(bool undoable, bool recalculate, bool tip);
