@@ -22,15 +22,15 @@
 #include "support/PdfPrintScope.h"
 #include "support/RecordingScheduleDialogs.h"
 #include "support/ScriptedPrompts.h"
+#include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/command/ICalendarDialogs.h"
 #include "views/preview/cPrintPreviewUtil.h"
-#include "views/resource/command/IResourceViewDialogs.h"
 #include "views/resource/InstallResourceViewHosts.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/resource/command/IResourceViewDialogs.h"
 #include "views/schedule/gantt/cSchedSRE.h"
-#include "viewengine/view/cUtil.h"
 
 using namespace plat;
 
@@ -141,7 +141,9 @@ protected:
         c.descriptorType = typeCurrentContainer;
         return c;
     }
-    static AEDesc DocSpec(cVPlnDB* doc) { return Spec(FOUR_CC("docu"), AEDesc(), formName, AETextDesc(Name(doc))); }
+    static AEDesc DocSpec(cVPlnDB* doc) {
+        return Spec(FOUR_CC("docu"), AEDesc(), formName, AETextDesc(Name(doc)));
+    }
     AEDesc DocSpec() const { return DocSpec(mDoc); }
     static AEDesc Nth(ULong cls, AEDesc container, Long n) {
         return Spec(cls, std::move(container), formAbsolutePosition, AELongDesc(n));
@@ -168,12 +170,15 @@ protected:
         answer.result = AEProcessAppleEvent(event, &answer.reply);
         return answer;
     }
-    static ScptSuite_Answer Get(AEDesc spec) { return Send(kCore, FOUR_CC("getd"), {{keyDirectObject, spec}}); }
+    static ScptSuite_Answer Get(AEDesc spec) {
+        return Send(kCore, FOUR_CC("getd"), {{keyDirectObject, spec}});
+    }
     static ScptSuite_Answer Set(AEDesc spec, AEDesc value) {
         return Send(kCore, FOUR_CC("setd"), {{keyDirectObject, spec}, {FOUR_CC("data"), value}});
     }
     static ScptSuite_Answer Count(AEDesc spec, ULong cls) {
-        return Send(kCore, FOUR_CC("cnte"), {{keyDirectObject, spec}, {FOUR_CC("kocl"), AECodeDesc(typeType, cls)}});
+        return Send(kCore, FOUR_CC("cnte"),
+                    {{keyDirectObject, spec}, {FOUR_CC("kocl"), AECodeDesc(typeType, cls)}});
     }
 
     std::string ResourceName(UInt resource) const {
@@ -245,7 +250,8 @@ TEST_F(ScptSuiteTest, ResourcePropertiesAndTheirSets) {
         {"work", FOUR_CC("PRAF"), AETextDesc("9"), 16, "Ann"},
         {"cost", FOUR_CC("PRAG"), AETextDesc("9"), 15, "Ann"},
         {"no such property", FOUR_CC("PRAZ"), AETextDesc("9"), 50, "Ann"},
-        {"a rate the field refuses", FOUR_CC("PRAD"), AETextDesc("fast"), cScptMain::kValueRefusedText, "Ann"},
+        {"a rate the field refuses", FOUR_CC("PRAD"), AETextDesc("fast"), cScptMain::kValueRefusedText,
+         "Ann"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,7 +289,10 @@ TEST_F(ScptSuiteTest, AssignmentsOfABar) {
         OSStatus result;
         const char* resource;
     } cases[] = {
-        {1, 0, "Ann"}, {2, 0, "Bob"}, {-1, 0, "Bob"}, {-2, 0, "Ann"},
+        {1, 0, "Ann"},
+        {2, 0, "Bob"},
+        {-1, 0, "Bob"},
+        {-2, 0, "Ann"},
         // Past the last one: a token whose texts are empty.
         {3, 0, ""},
         {0, errAENoSuchObject, ""},
@@ -344,7 +353,8 @@ TEST_F(ScptSuiteTest, CustomFieldsByNameInTheContainersOwnFile) {
     // Bar field 250 "Number 1", activity field 450 "Text 1", resource field 450 "Resource Text 60".
     ASSERT_EQ(Set(Prop(FOUR_CC("PCAA"), field(bar, "Number 1")), AETextDesc("7")).result, 0);
     ASSERT_EQ(Set(Prop(FOUR_CC("PCAA"), field(Activity(mDoc, 1), "Text 1")), AETextDesc("north")).result, 0);
-    ASSERT_EQ(Set(Prop(FOUR_CC("PCAA"), field(Resource(2), "Resource Text 60")), AETextDesc("day")).result, 0);
+    ASSERT_EQ(Set(Prop(FOUR_CC("PCAA"), field(Resource(2), "Resource Text 60")), AETextDesc("day")).result,
+              0);
     struct Case {
         const char* what;
         AEDesc container;
@@ -426,7 +436,8 @@ TEST_F(ScptSuiteTest, EveryCustomFieldNamesTheVisibleCustomFieldsOfTheOwnFile) {
 }
 
 TEST_F(ScptSuiteTest, CustomFieldSets) {
-    AEDesc number = Spec(FOUR_CC("cCUS"), Nth(FOUR_CC("cBAR"), Activity(mDoc, 1), 1), formName, AETextDesc("Number 1"));
+    AEDesc number =
+        Spec(FOUR_CC("cCUS"), Nth(FOUR_CC("cBAR"), Activity(mDoc, 1), 1), formName, AETextDesc("Number 1"));
     struct Case {
         const char* what;
         ULong prop;
@@ -437,7 +448,8 @@ TEST_F(ScptSuiteTest, CustomFieldSets) {
         {"text", FOUR_CC("PCAA"), AETextDesc("12"), 0, "12.00"},
         {"8-bit text", FOUR_CC("PCAA"), AETextDesc("13", typeChar), 0, "13.00"},
         {"a number value", FOUR_CC("PCAA"), AELongDesc(14), 56, "13.00"},
-        {"a text the number field refuses", FOUR_CC("PCAA"), AETextDesc("many"), cScptMain::kValueRefusedText, "13.00"},
+        {"a text the number field refuses", FOUR_CC("PCAA"), AETextDesc("many"), cScptMain::kValueRefusedText,
+         "13.00"},
         {"name", FOUR_CC("pnam"), AETextDesc("Count"), 27, "13.00"},
         {"no such property", FOUR_CC("PCAB"), AETextDesc("1"), 48, "13.00"},
     };
@@ -467,7 +479,8 @@ TEST_F(ScptSuiteTest, ASetWhoseViewEditDoesNotFinishChangesNothing) {
     } cases[] = {
         {"resource name", Prop(FOUR_CC("pnam"), Resource(1))},
         {"assignment effort", Prop(FOUR_CC("PZAB"), Assignment(1, 1))},
-        {"custom field", Prop(FOUR_CC("PCAA"), Spec(FOUR_CC("cCUS"), Resource(1), formName, AETextDesc("Resource Text 60")))},
+        {"custom field",
+         Prop(FOUR_CC("PCAA"), Spec(FOUR_CC("cCUS"), Resource(1), formName, AETextDesc("Resource Text 60")))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -487,16 +500,18 @@ TEST_F(ScptSuiteTest, UnknownEventIdFails) {
 }
 
 TEST_F(ScptSuiteTest, ShowBringsTheNamedViewOfTheDocumentToTheFront) {
-    ASSERT_EQ(Send(kOwn, FOUR_CC("VAAA"), {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ARSV"))},
-                                          {FOUR_CC("KDOC"), DocSpec()}})
-                  .result,
-              0);
+    ASSERT_EQ(
+        Send(kOwn, FOUR_CC("VAAA"),
+             {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ARSV"))}, {FOUR_CC("KDOC"), DocSpec()}})
+            .result,
+        0);
     EXPECT_EQ(mWindow->displayedMainUtil(), mWindow->resourceReportEditor());
     // No view: the document's own current view.
     EXPECT_EQ(Send(kOwn, FOUR_CC("VAAA"), {}).result, 0);
     EXPECT_EQ(mWindow->displayedMainUtil(), mWindow->resourceReportEditor());
-    EXPECT_EQ(Send(kOwn, FOUR_CC("VAAA"), {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ASCH"))}}).result,
-              0);
+    EXPECT_EQ(
+        Send(kOwn, FOUR_CC("VAAA"), {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ASCH"))}}).result,
+        0);
     EXPECT_EQ(mWindow->displayedMainUtil(), mWindow->scheduleReportEditor());
     // A document parameter that is no document.
     const ScptSuite_Answer a = Send(kOwn, FOUR_CC("VAAA"), {{FOUR_CC("KDOC"), Resource(1)}});
@@ -538,8 +553,9 @@ TEST_F(ScptSuiteTest, ExecuteQwikStepRunsABuiltInOne) {
     ASSERT_GT(Manager(mDoc)->MacroMgr_Get_MacroIndex_From_Name(&name), 0);
     mWindow->switchToView(cDocumentWindow::kResourceMainView);
     ASSERT_EQ(mWindow->displayedMainUtil(), mWindow->resourceReportEditor());
-    const ScptSuite_Answer a = Send(kOwn, FOUR_CC("VAAC"), {{keyDirectObject, AETextDesc("Show the Whole Schedule")},
-                                                           {FOUR_CC("KVW "), AECodeDesc(typeEnumerated, FOUR_CC("ARSV"))}});
+    const ScptSuite_Answer a = Send(kOwn, FOUR_CC("VAAC"),
+                                    {{keyDirectObject, AETextDesc("Show the Whole Schedule")},
+                                     {FOUR_CC("KVW "), AECodeDesc(typeEnumerated, FOUR_CC("ARSV"))}});
     EXPECT_EQ(a.result, 0);
     // Its first step switches to the schedule view.
     EXPECT_EQ(mWindow->displayedMainUtil(), mWindow->scheduleReportEditor());
@@ -612,7 +628,9 @@ TEST_F(ScptSuiteTest, ExportGraphicWritesTheFileOfAnAbsolutePathOnly) {
     auto exportTo = [&](ULong id, const std::string& path) {
         AEDesc file;
         AECreateDesc(typeFSS, path.data(), Long(path.size()), &file);
-        return Send(kOwn, id, {{FOUR_CC("KFIL"), file}, {FOUR_CC("KFOR"), AECodeDesc(typeEnumerated, FOUR_CC("DBMP"))}});
+        return Send(
+            kOwn, id,
+            {{FOUR_CC("KFIL"), file}, {FOUR_CC("KFOR"), AECodeDesc(typeEnumerated, FOUR_CC("DBMP"))}});
     };
     EXPECT_EQ(exportTo(FOUR_CC("VAAK"), picture.string()).result, 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(picture));
@@ -678,10 +696,8 @@ TEST_F(ScptSuiteTest, AddAssignmentAssignsTheResourceAndRecalculates) {
         EXPECT_EQ(a.Error(), ScptSuite_Message(c.message));
     }
     EXPECT_EQ(mDoc->getAssignDB()->countResourcesAssigned(mBar2), 1);
-    EXPECT_EQ(other->getAssignDB()->countResourcesAssigned(
-                  other->VPlnDB_Activity_VisBar_RecID(dynamic_cast<cSchedSRpt*>(other->VPlnDB_SchedViewModel())
-                                                          ->SRpt_RecDisTbl_RecID(1),
-                                                      1)),
+    EXPECT_EQ(other->getAssignDB()->countResourcesAssigned(other->VPlnDB_Activity_VisBar_RecID(
+                  dynamic_cast<cSchedSRpt*>(other->VPlnDB_SchedViewModel())->SRpt_RecDisTbl_RecID(1), 1)),
               0);
 }
 
@@ -712,7 +728,8 @@ TEST_F(ScptSuiteTest, FormatOpensTheDialogOfTheShownView) {
     cRecordingScheduleDialogs schedule;
     ScptSuite_ViewDialogs views;
     for (ULong view : {FOUR_CC("ASCH"), FOUR_CC("ARSV"), FOUR_CC("ACAV")})
-        EXPECT_EQ(Send(kOwn, FOUR_CC("VAAG"), {{keyDirectObject, AECodeDesc(typeEnumerated, view)}}).result, 0);
+        EXPECT_EQ(Send(kOwn, FOUR_CC("VAAG"), {{keyDirectObject, AECodeDesc(typeEnumerated, view)}}).result,
+                  0);
     EXPECT_EQ(schedule.calls, std::vector<std::string>{"formatSchedule 1"});
     EXPECT_EQ(views.calls, (std::vector<std::string>{"formatResource 1", "formatCalendar 1 1"}));
 
@@ -721,10 +738,11 @@ TEST_F(ScptSuiteTest, FormatOpensTheDialogOfTheShownView) {
     cVPlnDB* other = NewDocument();
     ASSERT_NE(other, nullptr);
     schedule.calls.clear();
-    EXPECT_EQ(Send(kOwn, FOUR_CC("VAAI"), {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ASCH"))},
-                                          {FOUR_CC("KDOC"), DocSpec()}})
-                  .result,
-              0);
+    EXPECT_EQ(
+        Send(kOwn, FOUR_CC("VAAI"),
+             {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ASCH"))}, {FOUR_CC("KDOC"), DocSpec()}})
+            .result,
+        0);
     EXPECT_EQ(schedule.calls, std::vector<std::string>{"page options"});
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), mWindow);
     EXPECT_EQ(Send(kOwn, FOUR_CC("VAAP"), {}).result, 0);

@@ -17,16 +17,16 @@ using namespace plat;
 namespace {
 
 constexpr ULong kASS_Props[8] = {0,
-                             FOUR_CC("PZAA"),
-                             FOUR_CC("PZAB"),
-                             FOUR_CC("PZAC"),
-                             FOUR_CC("PZAD"),
-                             FOUR_CC("PZAE"),
-                             FOUR_CC("PZAF"),
-                             FOUR_CC("PZAG")};
+                                 FOUR_CC("PZAA"),
+                                 FOUR_CC("PZAB"),
+                                 FOUR_CC("PZAC"),
+                                 FOUR_CC("PZAD"),
+                                 FOUR_CC("PZAE"),
+                                 FOUR_CC("PZAF"),
+                                 FOUR_CC("PZAG")};
 // Messages of collection 802.
-constexpr Int kASS_MsgReadOnlyTotalCost = 7, kASS_MsgReadOnlyWork = 8, kASS_MsgReadOnlyResource = 12, kASS_MsgEditRefused = 19,
-              kASS_MsgNoSuchProperty = 53;
+constexpr Int kASS_MsgReadOnlyTotalCost = 7, kASS_MsgReadOnlyWork = 8, kASS_MsgReadOnlyResource = 12,
+              kASS_MsgEditRefused = 19, kASS_MsgNoSuchProperty = 53;
 // The bar field whose calculations follow an effort change.
 constexpr UInt kASS_BarWorkFld = 21;
 
@@ -136,7 +136,8 @@ Int cScptASS::Put_Value(const rScptASSProp* prop, const cStr* text) {
         const UInt bar = prop->mAss.mBar.mBarID;
         editor->VPlnSRE_Set_Assign_PerEffort(a, number / 100.0);
         if (db->isFixedDuration(bar)) db->getAssignDB()->setTaskAttributeFixed(Long(bar), 1);
-        if (cVPlnSRpt* model = editor->VPlnSRpt()) model->updateCalculationValue(bar, kBarsFile, kASS_BarWorkFld);
+        if (cVPlnSRpt* model = editor->VPlnSRpt())
+            model->updateCalculationValue(bar, kBarsFile, kASS_BarWorkFld);
         Recalculate(editor);
         return 0;
     }
@@ -173,7 +174,8 @@ OSStatus cScptASS::Accessor(ULong, const AEDesc* containerToken, ULong, ULong ke
 
 Int cScptASS::Assignment_from_AbsolutePosition(const rScptBAR* bar, const AEDesc* keyData, AEDesc* result) {
     if (!keyData) return 0;
-    if (keyData->descriptorType == typeAbsoluteOrdinal) return Assignment_from_AbsoluteOrdinal(bar, keyData, result);
+    if (keyData->descriptorType == typeAbsoluteOrdinal)
+        return Assignment_from_AbsoluteOrdinal(bar, keyData, result);
     if (keyData->descriptorType != typeSInt32) return 0;
     Long index = 0;
     wScript_Err = Int(AEGetDescData(keyData, &index, sizeof index));
@@ -234,8 +236,8 @@ Int cScptASS::Create_ObjSpecifier(AEDesc* spec, const rScptBAR* bar, ULong keyFo
     return wScript_Err;
 }
 
-OSStatus cScptASS::Prop_Accessor(ULong, const AEDesc* containerToken, ULong, ULong keyForm, const AEDesc* keyData,
-                                 AEDesc* result, void*) {
+OSStatus cScptASS::Prop_Accessor(ULong, const AEDesc* containerToken, ULong, ULong keyForm,
+                                 const AEDesc* keyData, AEDesc* result, void*) {
     const rScptASS* ass = containerToken ? containerToken->get<rScptASS>() : nullptr;
     ULong prop = 0;
     if (!ass || !result || keyForm != formPropertyID || !AEGetCode(keyData, &prop)) return wScript_Err;
@@ -258,7 +260,8 @@ Int cScptASS::CountData_Token(const AEDesc* token, Long* count, ULong) {
 
 Int cScptASS::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const rScptASSProp* prop = token ? token->get<rScptASSProp>() : nullptr;
-    if (!prop || ASS_PropIndex(prop->mProp) == 0) return cScptMain::Create_Error_Message(reply, kASS_MsgNoSuchProperty);
+    if (!prop || ASS_PropIndex(prop->mProp) == 0)
+        return cScptMain::Create_Error_Message(reply, kASS_MsgNoSuchProperty);
     wScript_Err = Int(AEGetKeyDesc(&prop->mAss.mRecord, prop->mProp, typeChar, result));
     return wScript_Err;
 }

@@ -32,16 +32,17 @@ public:
     static constexpr ULong kClass = FOUR_CC("cASS");
     static constexpr ULong kToken = FOUR_CC("TTAI"), kPropToken = FOUR_CC("TTAS");
 
-    static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* containerToken, ULong containerClass,
-                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
+    static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
+                                   ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
+                                   plat::AEDesc* result, void* refcon);
     static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
                                         ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
                                         plat::AEDesc* result, void* refcon);
     // Only the properties of an assignment are reached through a reference.
     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolvedToken, ULong desiredClass,
                                                const plat::AEDesc* containerToken, ULong containerClass,
-                                               ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
-                                               void* refcon);
+                                               ULong keyForm, const plat::AEDesc* keyData,
+                                               plat::AEDesc* result, void* refcon);
 
     static Int Assignment_from_AbsolutePosition(const rScptBAR* bar, const plat::AEDesc* keyData,
                                                 plat::AEDesc* result);
@@ -55,7 +56,8 @@ public:
     static Int Assignment_from_Whose(const plat::AEDesc* keyData);
     static Int Create_List(plat::AEDescList* list, const rScptBAR* bar, Long from, Long to);
     // Of class 'cASS' in the bar's specifier by index.
-    static Int Create_ObjSpecifier(plat::AEDesc* spec, const rScptBAR* bar, ULong keyForm, plat::AEDesc* keyData);
+    static Int Create_ObjSpecifier(plat::AEDesc* spec, const rScptBAR* bar, ULong keyForm,
+                                   plat::AEDesc* keyData);
 
     static Int CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);
     static Int GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);

@@ -15,7 +15,8 @@ namespace {
 
 constexpr ULong kCUS_PropName = FOUR_CC("pnam"), kCUS_PropValue = FOUR_CC("PCAA");
 // Messages of collection 802.
-constexpr Int kCUS_MsgEditRefused = 19, kCUS_MsgReadOnlyName = 27, kCUS_MsgNoSuchProperty = 48, kCUS_MsgNotText = 56;
+constexpr Int kCUS_MsgEditRefused = 19, kCUS_MsgReadOnlyName = 27, kCUS_MsgNoSuchProperty = 48,
+              kCUS_MsgNotText = 56;
 
 // The kind of a container token, by its type.
 Long CUS_KindOf(const AEDesc* container) {
@@ -130,9 +131,8 @@ bool cScptCUS::Put_Value(const rScptCUS* cus, cStr* text) {
     switch (cus->mKind) {
     case kKindBar:
         // A bar past the last visible one has no record to write into.
-        return cus->mBar.mBarID != 0 &&
-               db->VPln_Auto_Put_Bar_Field(cus->mFieldID, cus->mBar.mAct.mPosition, cus->mBar.mBarID,
-                                           cus->mBar.mIndex, text);
+        return cus->mBar.mBarID != 0 && db->VPln_Auto_Put_Bar_Field(cus->mFieldID, cus->mBar.mAct.mPosition,
+                                                                    cus->mBar.mBarID, cus->mBar.mIndex, text);
     case kKindResource:
         return db->VPln_Auto_Put_Rsrc_Field(cus->mFieldID, cus->mRsr.mPosition, cus->mRsr.mRecID, text);
     case kKindActivity:
@@ -179,8 +179,8 @@ Int cScptCUS::CustomField_from_AbsolutePosition(ULong, const AEDesc* container, 
                                                 AEDesc* result) {
     ULong ordinal = 0;
     rScptCUS cus;
-    if (!result || !keyData || keyData->descriptorType != typeAbsoluteOrdinal || !AEGetCode(keyData, &ordinal) ||
-        ordinal != kAEAll || !CUS_FillSlot(container, &cus))
+    if (!result || !keyData || keyData->descriptorType != typeAbsoluteOrdinal ||
+        !AEGetCode(keyData, &ordinal) || ordinal != kAEAll || !CUS_FillSlot(container, &cus))
         return wScript_Err;
     std::vector<cStr> names;
     Custom_Names(Document(&cus), cus.mKind, &names);
@@ -192,8 +192,8 @@ Int cScptCUS::CustomField_from_AbsolutePosition(ULong, const AEDesc* container, 
     return wScript_Err;
 }
 
-OSStatus cScptCUS::Prop_Accessor(ULong, const AEDesc* containerToken, ULong, ULong keyForm, const AEDesc* keyData,
-                                 AEDesc* result, void*) {
+OSStatus cScptCUS::Prop_Accessor(ULong, const AEDesc* containerToken, ULong, ULong keyForm,
+                                 const AEDesc* keyData, AEDesc* result, void*) {
     const rScptCUS* cus = containerToken ? containerToken->get<rScptCUS>() : nullptr;
     ULong prop = 0;
     if (!cus || !result || keyForm != formPropertyID || !AEGetCode(keyData, &prop)) return wScript_Err;
@@ -227,7 +227,8 @@ Int cScptCUS::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc
     cScptMain::Get_Str_From_Desc(value, &text);
     if (!ENT_CUR_Util_SEL()) return cScptMain::Create_Error_Message(reply, kCUS_MsgEditRefused);
     UNDO_CUR_Util_SEL();
-    if (!Put_Value(&prop->mCus, &text)) return cScptMain::Create_Error_Message(reply, cScptMain::kValueRefusedText);
+    if (!Put_Value(&prop->mCus, &text))
+        return cScptMain::Create_Error_Message(reply, cScptMain::kValueRefusedText);
     wScript_Err = 0;
     return 0;
 }

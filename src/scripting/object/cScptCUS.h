@@ -41,8 +41,9 @@ public:
     static constexpr ULong kToken = FOUR_CC("TTAJ"), kPropToken = FOUR_CC("TTAT");
     enum : Long { kKindActivity = 1, kKindResource = 2, kKindBar = 3 };
 
-    static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* containerToken, ULong containerClass,
-                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
+    static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
+                                   ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
+                                   plat::AEDesc* result, void* refcon);
     static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
                                         ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
                                         plat::AEDesc* result, void* refcon);

@@ -115,7 +115,8 @@ Int EVT_Export(const std::string& path, eScptFormatType format, cUtil* editor, c
     name.Str_Cpy(target.filename().string());
     Int volume = 0;
     Long folder = 0;
-    const bool inFolder = !name.Str_Empty() && FolderIds::IdsOf(target.parent_path().string(), volume, folder);
+    const bool inFolder =
+        !name.Str_Empty() && FolderIds::IdsOf(target.parent_path().string(), volume, folder);
     auto file = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(volume, folder, &name));
     auto settings = ZOV::RetainPointer<cGraphicExportData>::Adopt(new cGraphicExportData(file.get()));
     settings->setFormat(Int(format));
@@ -123,7 +124,9 @@ Int EVT_Export(const std::string& path, eScptFormatType format, cUtil* editor, c
                                       : cGraphicExportData::kDestinationClipboard);
     ZOV::IExportableView* view = editor ? editor->Util_Exportable() : nullptr;
     ZOV::IExportableView* page = preview ? preview->Util_Exportable() : nullptr;
-    return ZOV::cGraphicImportExport::Perform_Export_Graphic(settings.get(), view, page) ? 0 : Int(errAEEventFailed);
+    return ZOV::cGraphicImportExport::Perform_Export_Graphic(settings.get(), view, page)
+               ? 0
+               : Int(errAEEventFailed);
 }
 
 }  // namespace
@@ -179,7 +182,8 @@ bool cScptEVT::ScptEVT_Show(const rScptDOC* doc, eScptViewType view) {
     if (!window) return false;
     window->Wnd_Show();
     static const ULong kSwitch[4] = {0, CommandID("SScV"), CommandID("SReV"), CommandID("SCaV")};
-    if (view >= kScptViewSchedule && view <= kScptViewCalendar) window->executeCommand(kSwitch[view], nullptr);
+    if (view >= kScptViewSchedule && view <= kScptViewCalendar)
+        window->executeCommand(kSwitch[view], nullptr);
     return true;
 }
 
@@ -253,9 +257,9 @@ cVPlnSRE* cScptEVT::Front_Editor(const rScptDOC* doc) {
 OSStatus cScptEVT::Main_Handler(const AppleEvent* event, AEDesc* reply, void*) {
     using Operation = Int (*)(const AppleEvent*, AEDesc*);
     static const Operation kOperations[16] = {
-        Show,          ApplyLayout,     ExecuteQwikStep,  ApplySort,      ApplyFilter,   ApplyRange,
-        Format,        ShowPageSetup,   ShowPageOptions,  ShowPagePreview, ExportGraphic, ExportPageGraphic,
-        RestoreAllRows, RevertToSaved,  AddAssignment,    AutoFit,
+        Show,           ApplyLayout,   ExecuteQwikStep, ApplySort,       ApplyFilter,   ApplyRange,
+        Format,         ShowPageSetup, ShowPageOptions, ShowPagePreview, ExportGraphic, ExportPageGraphic,
+        RestoreAllRows, RevertToSaved, AddAssignment,   AutoFit,
     };
     if (!event) return errAEEventFailed;
     AEDesc id;

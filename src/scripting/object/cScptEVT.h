@@ -35,8 +35,9 @@ public:
     cScptEVT() = delete;
 
     static constexpr ULong kEventClass = FOUR_CC("VRL7");
-    static constexpr ULong kDocParam = FOUR_CC("KDOC"), kViewParam = FOUR_CC("KVW "), kFileParam = FOUR_CC("KFIL"),
-                           kFormatParam = FOUR_CC("KFOR"), kResourceParam = FOUR_CC("KRSR");
+    static constexpr ULong kDocParam = FOUR_CC("KDOC"), kViewParam = FOUR_CC("KVW "),
+                           kFileParam = FOUR_CC("KFIL"), kFormatParam = FOUR_CC("KFOR"),
+                           kResourceParam = FOUR_CC("KRSR");
 
     // Runs the operation of the event's id; an id outside 'VAAA' … 'VAAP' and a failing
     // operation answer -10000 (with the operation's message in the reply when it gave one).
@@ -64,13 +65,15 @@ public:
     // current document, -10000 without one; anything else message 45.
     static Int Doc_from_AE(const plat::AppleEvent* event, ULong key, rScptDOC* doc, plat::AEDesc* reply);
     // The view of the parameter; absent or unknown: the document's current view.
-    static void View_from_AE(const plat::AppleEvent* event, ULong key, eScptViewType* view, const rScptDOC* doc);
+    static void View_from_AE(const plat::AppleEvent* event, ULong key, eScptViewType* view,
+                             const rScptDOC* doc);
     // Brings the document's window to the front showing the view; false without a window.
     static bool ScptEVT_Show(const rScptDOC* doc, eScptViewType view);
     // The text parameter; absent: message 46.
     static Int Str_from_AE(const plat::AppleEvent* event, ULong key, cStr* text, plat::AEDesc* reply);
     // The file parameter, an absolute path; absent, no file or a relative path: message 44.
-    static Int FSSpec_from_AE(const plat::AppleEvent* event, ULong key, std::string* path, plat::AEDesc* reply);
+    static Int FSSpec_from_AE(const plat::AppleEvent* event, ULong key, std::string* path,
+                              plat::AEDesc* reply);
     static void Format_from_AE(const plat::AppleEvent* event, ULong key, eScptFormatType* format);
     // The resource of the parameter: absent message 58, not a resource 57.
     static Int Rsr_from_AE(const plat::AppleEvent* event, ULong key, rScptRSR* rsr, plat::AEDesc* reply);

@@ -21,14 +21,14 @@ namespace {
 constexpr ULong kRSR_PropName = FOUR_CC("pnam");
 // The property of resource fields 1 to 8, in field order.
 constexpr ULong kRSR_FieldProps[9] = {0,
-                                  FOUR_CC("PRAA"),
-                                  kRSR_PropName,
-                                  FOUR_CC("PRAB"),
-                                  FOUR_CC("PRAC"),
-                                  FOUR_CC("PRAD"),
-                                  FOUR_CC("PRAE"),
-                                  FOUR_CC("PRAF"),
-                                  FOUR_CC("PRAG")};
+                                      FOUR_CC("PRAA"),
+                                      kRSR_PropName,
+                                      FOUR_CC("PRAB"),
+                                      FOUR_CC("PRAC"),
+                                      FOUR_CC("PRAD"),
+                                      FOUR_CC("PRAE"),
+                                      FOUR_CC("PRAF"),
+                                      FOUR_CC("PRAG")};
 // Messages of collection 802.
 constexpr Int kRSR_MsgEditRefused = 19, kRSR_MsgNoSuchProperty = 50;
 constexpr Int kRSR_MsgReadOnlyID = 10, kRSR_MsgReadOnlyWork = 16, kRSR_MsgReadOnlyCost = 15;
@@ -90,7 +90,9 @@ Int RSR_Create(rScptRSR rsr, AEDesc* token) {
 
 }  // namespace
 
-ULong cScptRSR::Prop_From_FldID(UInt field) { return field >= 1 && field <= 8 ? kRSR_FieldProps[field] : typeNull; }
+ULong cScptRSR::Prop_From_FldID(UInt field) {
+    return field >= 1 && field <= 8 ? kRSR_FieldProps[field] : typeNull;
+}
 
 UInt cScptRSR::FldID_From_Prop(ULong prop) {
     for (UInt field = 1; field <= 8; ++field)
@@ -134,7 +136,8 @@ OSStatus cScptRSR::Accessor(ULong, const AEDesc* containerToken, ULong, ULong ke
 
 Int cScptRSR::Resource_from_AbsolutePosition(const rScptDOC* doc, const AEDesc* keyData, AEDesc* result) {
     if (!keyData) return 0;
-    if (keyData->descriptorType == typeAbsoluteOrdinal) return Resource_from_AbsoluteOrdinal(doc, keyData, result);
+    if (keyData->descriptorType == typeAbsoluteOrdinal)
+        return Resource_from_AbsoluteOrdinal(doc, keyData, result);
     if (keyData->descriptorType != typeSInt32) return 0;
     Long position = 0;
     wScript_Err = Int(AEGetDescData(keyData, &position, sizeof position));
@@ -144,7 +147,8 @@ Int cScptRSR::Resource_from_AbsolutePosition(const rScptDOC* doc, const AEDesc* 
 
 Int cScptRSR::Resource_from_AbsoluteOrdinal(const rScptDOC* doc, const AEDesc* keyData, AEDesc* result) {
     ULong ordinal = 0;
-    if (AEGetCode(keyData, &ordinal) && ordinal == kAEAll) return Create_List(result, doc, 1, Count(doc->mDB));
+    if (AEGetCode(keyData, &ordinal) && ordinal == kAEAll)
+        return Create_List(result, doc, 1, Count(doc->mDB));
     return wScript_Err;
 }
 
@@ -212,8 +216,8 @@ Int cScptRSR::Create_ObjSpecifier(AEDesc* spec, const rScptDOC* doc, ULong keyFo
     return wScript_Err;
 }
 
-OSStatus cScptRSR::Prop_Accessor(ULong, const AEDesc* containerToken, ULong, ULong keyForm, const AEDesc* keyData,
-                                 AEDesc* result, void*) {
+OSStatus cScptRSR::Prop_Accessor(ULong, const AEDesc* containerToken, ULong, ULong keyForm,
+                                 const AEDesc* keyData, AEDesc* result, void*) {
     const rScptRSR* rsr = containerToken ? containerToken->get<rScptRSR>() : nullptr;
     ULong prop = 0;
     if (!rsr || !result || keyForm != formPropertyID || !AEGetCode(keyData, &prop)) return wScript_Err;
@@ -238,7 +242,8 @@ Int cScptRSR::CountData_Token(const AEDesc* token, Long* count, ULong) {
 
 Int cScptRSR::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const rScptRSRProp* prop = token ? token->get<rScptRSRProp>() : nullptr;
-    if (!prop || FldID_From_Prop(prop->mProp) == 0) return cScptMain::Create_Error_Message(reply, kRSR_MsgNoSuchProperty);
+    if (!prop || FldID_From_Prop(prop->mProp) == 0)
+        return cScptMain::Create_Error_Message(reply, kRSR_MsgNoSuchProperty);
     wScript_Err = Int(AEGetKeyDesc(&prop->mRsr.mRecord, prop->mProp, typeChar, result));
     return wScript_Err;
 }

@@ -32,16 +32,17 @@ public:
     static constexpr ULong kClass = FOUR_CC("cRSR");
     static constexpr ULong kToken = FOUR_CC("TTAG"), kPropToken = FOUR_CC("TTAQ");
 
-    static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* containerToken, ULong containerClass,
-                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
+    static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
+                                   ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
+                                   plat::AEDesc* result, void* refcon);
     static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
                                         ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
                                         plat::AEDesc* result, void* refcon);
     // The resource row of the reference accessor: its custom fields and properties.
     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolvedToken, ULong desiredClass,
                                                const plat::AEDesc* containerToken, ULong containerClass,
-                                               ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
-                                               void* refcon);
+                                               ULong keyForm, const plat::AEDesc* keyData,
+                                               plat::AEDesc* result, void* refcon);
 
     static Int Resource_from_AbsolutePosition(const rScptDOC* doc, const plat::AEDesc* keyData,
                                               plat::AEDesc* result);
@@ -57,7 +58,8 @@ public:
     // Specifiers by index of the positions from to to, in the document by name; empty when
     // from > to.
     static Int Create_List(plat::AEDescList* list, const rScptDOC* doc, Long from, Long to);
-    static Int Create_ObjSpecifier(plat::AEDesc* spec, const rScptDOC* doc, ULong keyForm, plat::AEDesc* keyData);
+    static Int Create_ObjSpecifier(plat::AEDesc* spec, const rScptDOC* doc, ULong keyForm,
+                                   plat::AEDesc* keyData);
 
     static Int CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);
     static Int GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);

@@ -182,7 +182,8 @@ void cRsrcSRE::enterRowBuffer() {
             calendar->setCalendarName(calendarName);
         } else if (field == kRsrcSREEntry_BaseCalendarFld) {
             if (calendar)
-                calendar->setBaseCalendarId(db->DB_Get_Long(kRsrcSREEntry_ResourcesFile, kRsrcSREEntry_ResourcesFile,
+                calendar->setBaseCalendarId(db->DB_Get_Long(kRsrcSREEntry_ResourcesFile,
+                                                            kRsrcSREEntry_ResourcesFile,
                                                             kRsrcSREEntry_BaseCalendarFld, record));
             if (schedule) {
                 schedule->calculateSchedule();
