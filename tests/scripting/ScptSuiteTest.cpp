@@ -531,6 +531,7 @@ TEST_F(ScptSuiteTest, NamedViewOperations) {
         {"known layout", FOUR_CC("VAAB"), AETextDesc("Standard"), 0, 0},
         {"no layout name", FOUR_CC("VAAB"), AEDesc(), 0, 46},
         {"layout in the calendar view", FOUR_CC("VAAB"), AETextDesc("Standard"), FOUR_CC("ACAV"), 36},
+        {"layout, the calendar view current", FOUR_CC("VAAB"), AETextDesc("Standard"), 0, 36},
         {"layout back in the schedule", FOUR_CC("VAAB"), AETextDesc("Standard"), FOUR_CC("ASCH"), 0},
         {"unknown QwikStep", FOUR_CC("VAAC"), AETextDesc("No such QwikStep"), 0, 37},
         {"unknown sort", FOUR_CC("VAAD"), AETextDesc("No such sort"), 0, 43},
