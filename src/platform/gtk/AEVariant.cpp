@@ -32,10 +32,8 @@ bool Typed(ULong type, GVariant* v, AEDesc* out, std::string* why) {
         return g_variant_is_of_type(v, G_VARIANT_TYPE(t)) ? true
                                                            : Refuse(why, name + " needs a value of type " + t);
     };
-    if (type == typeNull || type == typeTrue || type == typeFalse) {
-        if (!needs("()")) return false;
-        return AECreateDesc(type, nullptr, 0, out) == noErr;
-    }
+    // D-Bus carries no empty structure: any value stands for the nothing these hold.
+    if (type == typeNull || type == typeTrue || type == typeFalse) return AECreateDesc(type, nullptr, 0, out) == noErr;
     if (type == typeSInt32) {
         if (!needs("i")) return false;
         *out = AELongDesc(g_variant_get_int32(v));
@@ -103,7 +101,7 @@ bool TypedToVariant(const AEDesc& d, GVariant** value, std::string* why) {
     const std::string name = "'" + CodeText(t) + "'";
     if (d.value.has_value()) return Refuse(why, "an object of type " + name + " cannot cross the bus");
     if (t == typeNull || t == typeTrue || t == typeFalse) {
-        *value = g_variant_new_tuple(nullptr, 0);
+        *value = g_variant_new_array(G_VARIANT_TYPE_VARIANT, nullptr, 0);
         return true;
     }
     if (t == typeSInt32 && d.data.size() == 4) {

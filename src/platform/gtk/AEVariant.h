@@ -1,5 +1,6 @@
 // Descriptors on the session bus. A descriptor is (sv): its four-character type and a value
-// typed by it: 'null', 'true', 'fals' (); 'long' i; 'bool' b; 'utf8', 'TEXT', 'utxt' s; 'enum',
+// typed by it: 'null', 'true', 'fals' nothing (D-Bus has no empty structure: any value is taken,
+// and an empty av is sent); 'long' i; 'bool' b; 'utf8', 'TEXT', 'utxt' s; 'enum',
 // 'type', 'abso' s of four characters; 'fss ' s, an absolute path; 'list' av of descriptors;
 // 'reco', 'obj ', 'rang', 'cmpd' a{sv} of descriptors by keyword (an 'obj ' without 'from' is in
 // the application). A bare i, s or b stands for 'long', 'utf8' or 'bool'. Anything else, a code

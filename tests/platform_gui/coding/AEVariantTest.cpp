@@ -12,9 +12,9 @@ namespace {
 
 TEST(AEVariant, EveryKindThereAndBack) {
     const char* cases[] = {
-        "('null', <()>)",
-        "('true', <()>)",
-        "('fals', <()>)",
+        "('null', <@av []>)",
+        "('true', <@av []>)",
+        "('fals', <@av []>)",
         "('long', <-7>)",
         "('bool', <true>)",
         "('utf8', <'Größe 設計'>)",
@@ -52,6 +52,8 @@ TEST(AEVariant, BareValuesStandForTheirKinds) {
         const char* text;
         const char* printed;
     } cases[] = {
+        {"('null', <()>)", "('null', <@av []>)"},
+        {"('true', <0>)", "('true', <@av []>)"},
         {"42", "('long', <42>)"},
         {"'a name'", "('utf8', <'a name'>)"},
         {"false", "('bool', <false>)"},
@@ -76,12 +78,11 @@ TEST(AEVariant, Refusals) {
         "('lng', <1>)",                            // a type of three characters
         "('XXXX', <1>)",                           // a type not taken
         "('long', <'1'>)",                         // a value of the wrong type
-        "('null', <1>)",                           // 'null' holds ()
         "('enum', <'CMONTH'>)",                    // a code of six characters
         "('fss ', <'plan.vrl'>)",                  // a relative path
         "('list', <[<('long', <'x'>)>]>)",         // a refused item
         "('reco', <{'toolong': <1>}>)",            // a keyword of seven characters
-        "('obj ', <{'seld': <('TTAF', <()>)>}>)",  // tokens never cross the bus
+        "('obj ', <{'seld': <('TTAF', <1>)>}>)",   // tokens never cross the bus
         "3.5",                                     // no bare double
         "('long', <1>, 2)",                        // not (sv)
         "[1, 2]",
