@@ -22,6 +22,7 @@
 #include "platform/core/AppleEvents.h"
 #include "scripting/object/cScptMain.h"
 #include "shell/window/cDocumentWindow.h"
+#include "viewengine/host/NullUtilViewHost.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -72,6 +73,17 @@ AEDesc Spec(ULong cls, AEDesc container, ULong form, AEDesc key) {
 AEDesc Prop(ULong code, AEDesc container) {
     return Spec(FOUR_CC("prop"), std::move(container), plat::formPropertyID, plat::AECodeDesc(plat::typeType, code));
 }
+
+// A pending edit that does not finish.
+class RefusingEdit : public cUtil {
+public:
+    RefusingEdit() : cUtil(mHost, Rect{0, 0, 10, 10}) {}
+    Int utilityType() const override { return 5; }
+    bool Util_Ent_Sel() override { return false; }
+
+private:
+    NullUtilViewHost mHost;
+};
 
 class ScriptedDocumentsTest : public scripttest::ScriptingTest {
 protected:
@@ -207,6 +219,33 @@ TEST_F(ScriptedDocumentsTest, DocumentsAreFoundByTheirNameOrPositionOnly) {
         const Answer a = Get(Prop(FOUR_CC("PDAE"), c.spec));
         EXPECT_EQ(a.status, c.status);
     }
+}
+
+TEST_F(ScriptedDocumentsTest, DocumentPropertiesReadTheDocumentAndItsCurrentView) {
+    const fs::path file = mHome.path() / "Plan.vrl";
+    cVPlnDB* doc = BuildPlan(file);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(SaveDocumentAs(doc, file), 0);
+    wDBMgr->DBMgr_Set_CurDB(doc);
+    doc->DB_Flag_Mod(true, nullptr);
+    const std::string folder = mHome.path().string() + "/";
+    const auto text = [&](ULong code) { return Get(Prop(code, Doc(doc))).Text(); };
+    const auto flag = [&](ULong code) {
+        const AEDesc d = Get(Prop(code, Doc(doc))).Direct();
+        return d.descriptorType == plat::typeBoolean && !d.data.empty() && d.data[0] != 0;
+    };
+    EXPECT_EQ(text(FOUR_CC("PDAB")), folder);
+    EXPECT_EQ(text(FOUR_CC("PDAC")), folder);
+    EXPECT_TRUE(flag(FOUR_CC("PDAA")));
+    EXPECT_FALSE(flag(FOUR_CC("PDAE")));
+    EXPECT_FALSE(flag(FOUR_CC("PDAD")));
+    EXPECT_FALSE(flag(FOUR_CC("PDAI")));
+    // The new document's schedule view shows its standard layout.
+    EXPECT_EQ(text(FOUR_CC("PDAH")), "Standard");
+    ULong unit = 0;
+    const AEDesc d = Get(Prop(FOUR_CC("PDAF"), Doc(doc))).Direct();
+    EXPECT_TRUE(plat::AEGetCode(&d, &unit));
+    EXPECT_EQ(unit, cScptMain::RawDUS_from_DUS(doc->getDurationUnits()));
 }
 
 TEST_F(ScriptedDocumentsTest, DocumentPropertiesSetTheCurrentViewOrAreRefused) {
@@ -496,14 +535,53 @@ TEST_F(ScriptedDocumentsTest, DeletingAnActivityAsksNothingAndItsUndoBringsItBac
     EXPECT_EQ(bar.Error(), Message(5));
 }
 
+// Every set first ends the pending edit; one that does not finish changes nothing.
+TEST_F(ScriptedDocumentsTest, ASetWhilePendingEditDoesNotFinishChangesNothing) {
+    cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
+    ASSERT_NE(doc, nullptr);
+    auto* report = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
+    rMoment finish;
+    doc->getScheduledFinishMoment(mDesignBar, finish);
+    const Int units = report->SRpt_SchedUnits();
+    RefusingEdit pending;
+    CurEditUtil = &pending;
+    const struct {
+        const char* name;
+        AEDesc spec;
+        AEDesc value;
+    } cases[] = {
+        {"activity name", Prop(FOUR_CC("pnam"), Activity(doc, 1)), plat::AETextDesc("Other")},
+        {"outline level", Prop(FOUR_CC("PYAA"), Activity(doc, 3)), plat::AELongDesc(2)},
+        {"bar duration", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("4")},
+        {"timeline unit", Prop(FOUR_CC("PDAG"), Doc(doc)), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("CYEA"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer a = Set(c.spec, c.value);
+        EXPECT_EQ(a.status, plat::errAEEventFailed);
+        EXPECT_EQ(a.Error(), Message(19));
+    }
+    EXPECT_EQ(Send(FOUR_CC("delo"), Activity(doc, 2)).status, plat::errAEEventFailed);
+    CurEditUtil = nullptr;
+    EXPECT_EQ(ActName(doc, 1), "Design");
+    EXPECT_EQ(Lines(doc), 3);
+    EXPECT_EQ(report->SRpt_SchedUnits(), units);
+    rMoment now;
+    doc->getScheduledFinishMoment(mDesignBar, now);
+    EXPECT_EQ(now.day, finish.day);
+    EXPECT_EQ(doc->VPlnDB_Activity_Level(report->SRpt_RecDisTbl_RecID(3)), 1);
+}
+
 // ---- Bars ----
 
+// Five days in the document's duration unit (work days), as typed into the duration cell.
 TEST_F(ScriptedDocumentsTest, ABarsDurationMovesItsFinishAndItsSuccessor) {
     cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
     ASSERT_NE(doc, nullptr);
     rMoment finish, next;
     doc->getScheduledFinishMoment(mDesignBar, finish);
     doc->getScheduledStartMoment(mBuildBar, next);
+    ASSERT_EQ(doc->getDurationUnits(), 4);
     ASSERT_EQ(Set(Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("5")).status, 0);
     rMoment finishAfter, nextAfter;
     doc->getScheduledFinishMoment(mDesignBar, finishAfter);
@@ -513,6 +591,7 @@ TEST_F(ScriptedDocumentsTest, ABarsDurationMovesItsFinishAndItsSuccessor) {
     EXPECT_GE(nextAfter.day, finishAfter.day);
     Double d = 0;
     doc->getScheduledDuration(mDesignBar, d);
+    EXPECT_DOUBLE_EQ(d, 5.0);
     EXPECT_EQ(Get(Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1))).Text().substr(0, 1), "5");
     // The finish shown is the one stored.
     cStr shown;
@@ -538,6 +617,9 @@ TEST_F(ScriptedDocumentsTest, BarPropertiesAndTheirRefusals) {
         {"on an activity without bars", Prop(FOUR_CC("PBAA"), Bar(doc, 3, 1)), plat::AETextDesc("1/5/2027"),
          plat::errAENoSuchObject, 0},
         {"a duration the field refuses", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("soon"),
+         plat::errAEEventFailed, 61},
+        // The duration cell reads a number in the document's duration unit, as the view does.
+        {"a duration with a unit", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("5d"),
          plat::errAEEventFailed, 61},
         {"the bar id", Prop(FOUR_CC("PBAR"), Bar(doc, 1, 1)), plat::AETextDesc("9"), plat::errAEEventFailed, 9},
         {"the successors", Prop(FOUR_CC("PBAU"), Bar(doc, 1, 1)), plat::AETextDesc(""), plat::errAEEventFailed, 14},
