@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "ScriptingTestSupport.h"
-#include "core/obj/RetainPointer.h"
 #include "core/date/cDateTime.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
-#include "document/commands/EditCmdView.h"
 #include "database/db/cDBMgr.h"
 #include "database/file/cFileObj.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "platform/core/AppleEvents.h"
@@ -37,9 +37,7 @@ using plat::OSStatus;
 
 constexpr ULong kCore = FOUR_CC("core");
 
-std::string Message(Int n) {
-    return shelltest::Utf8(cStr(cScptMain::kErrorStrings, n, cStr::kXMLStrings));
-}
+std::string Message(Int n) { return shelltest::Utf8(cStr(cScptMain::kErrorStrings, n, cStr::kXMLStrings)); }
 
 // What a handler answered: its result, and the reply's direct parameter and error text.
 struct Answer {
@@ -59,7 +57,8 @@ struct Answer {
     std::string Error() const {
         AEDesc d;
         std::string s;
-        if (plat::AEGetKeyDesc(&reply, plat::keyErrorString, plat::typeUTF8Text, &d) == 0) plat::AEGetText(&d, &s);
+        if (plat::AEGetKeyDesc(&reply, plat::keyErrorString, plat::typeUTF8Text, &d) == 0)
+            plat::AEGetText(&d, &s);
         return s;
     }
 };
@@ -71,7 +70,8 @@ AEDesc Spec(ULong cls, AEDesc container, ULong form, AEDesc key) {
 }
 
 AEDesc Prop(ULong code, AEDesc container) {
-    return Spec(FOUR_CC("prop"), std::move(container), plat::formPropertyID, plat::AECodeDesc(plat::typeType, code));
+    return Spec(FOUR_CC("prop"), std::move(container), plat::formPropertyID,
+                plat::AECodeDesc(plat::typeType, code));
 }
 
 // A pending edit that does not finish.
@@ -116,7 +116,8 @@ protected:
     static UInt AddActivity(cVPlnDB* doc, const char* name) {
         auto* report = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
         // As an entry on the next empty line makes it: with the display data of the file.
-        const UInt activity = doc->VPlnDB_Add_Dflt_Record(report, report->SRpt_RecDisTbl_NumLines() + 1, false);
+        const UInt activity =
+            doc->VPlnDB_Add_Dflt_Record(report, report->SRpt_RecDisTbl_NumLines() + 1, false);
         const cStr text(name);
         doc->DB_Put_ValueStr(kActivitiesFile, 2, activity, nullptr, &text);
         return activity;
@@ -143,7 +144,8 @@ protected:
         return Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, plat::AELongDesc(n));
     }
     static AEDesc Bar(const cVPlnDB* doc, Long activity, Long n) {
-        return Spec(FOUR_CC("cBAR"), Activity(doc, activity), plat::formAbsolutePosition, plat::AELongDesc(n));
+        return Spec(FOUR_CC("cBAR"), Activity(doc, activity), plat::formAbsolutePosition,
+                    plat::AELongDesc(n));
     }
 
     static Answer Send(ULong id, const AEDesc& direct, std::vector<std::pair<ULong, AEDesc>> more = {}) {
@@ -157,7 +159,9 @@ protected:
         return a;
     }
     static Answer Get(const AEDesc& spec) { return Send(FOUR_CC("getd"), spec); }
-    static Answer Set(const AEDesc& spec, AEDesc value) { return Send(FOUR_CC("setd"), spec, {{FOUR_CC("data"), value}}); }
+    static Answer Set(const AEDesc& spec, AEDesc value) {
+        return Send(FOUR_CC("setd"), spec, {{FOUR_CC("data"), value}});
+    }
 
     static std::string ActName(cVPlnDB* doc, Long line) {
         auto* report = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
@@ -165,7 +169,9 @@ protected:
         doc->VPln_Auto_Get_Act_Field(2, report->SRpt_RecDisTbl_RecID(line), &name, nullptr);
         return shelltest::Utf8(name);
     }
-    static Long Lines(cVPlnDB* doc) { return dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1))->SRpt_RecDisTbl_NumLines(); }
+    static Long Lines(cVPlnDB* doc) {
+        return dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1))->SRpt_RecDisTbl_NumLines();
+    }
 
     UInt mDesignBar = 0, mBuildBar = 0;
 };
@@ -209,9 +215,11 @@ TEST_F(ScriptedDocumentsTest, DocumentsAreFoundByTheirNameOrPositionOnly) {
     } cases[] = {
         {"by name", Doc(doc), 0},
         {"first", Spec(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(1)), 0},
-        {"-1 is no document", Spec(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(-1)),
+        {"-1 is no document",
+         Spec(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(-1)),
          plat::errAEEventFailed},
-        {"a name of no open document", Spec(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc("Nope.vrl")),
+        {"a name of no open document",
+         Spec(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc("Nope.vrl")),
          plat::errAEEventFailed},
     };
     for (const auto& c : cases) {
@@ -259,11 +267,12 @@ TEST_F(ScriptedDocumentsTest, DocumentPropertiesSetTheCurrentViewOrAreRefused) {
         OSStatus status;
         Int message;
     } cases[] = {
-        {"timeline in months", FOUR_CC("PDAG"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("CMON")), 0, 0},
+        {"timeline in months", FOUR_CC("PDAG"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("CMON")), 0,
+         0},
         {"no timeline unit", FOUR_CC("PDAG"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("XXXX")),
          plat::errAEEventFailed, 54},
-        {"a unit's code as a number", FOUR_CC("PDAG"), plat::AELongDesc(Long(FOUR_CC("CWEK"))), plat::errAEEventFailed,
-         54},
+        {"a unit's code as a number", FOUR_CC("PDAG"), plat::AELongDesc(Long(FOUR_CC("CWEK"))),
+         plat::errAEEventFailed, 54},
         {"the name is read-only", FOUR_CC("pnam"), plat::AETextDesc("Other"), plat::errAEEventFailed, 28},
         {"the saved flag is read-only", FOUR_CC("PDAE"), plat::AEBoolDesc(true), plat::errAEEventFailed, 33},
         {"no such property", FOUR_CC("PDAX"), plat::AELongDesc(1), plat::errAEEventFailed, 49},
@@ -300,7 +309,9 @@ TEST_F(ScriptedDocumentsTest, TheTimePeriodSummaryGoesOnForTrueAndForABooleanTru
     cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
     ASSERT_NE(doc, nullptr);
     auto* report = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
-    const auto shown = [&] { return report->SRpt_TimePerSum() && !report->SRpt_TimePerSum()->TimePerSum_Suspended(); };
+    const auto shown = [&] {
+        return report->SRpt_TimePerSum() && !report->SRpt_TimePerSum()->TimePerSum_Suspended();
+    };
     AEDesc trueDesc;
     trueDesc.descriptorType = plat::typeTrue;
     AEDesc falseDesc;
@@ -310,8 +321,10 @@ TEST_F(ScriptedDocumentsTest, TheTimePeriodSummaryGoesOnForTrueAndForABooleanTru
         AEDesc value;
         bool on;
     } cases[] = {
-        {"'true'", trueDesc, true},   {"'fals'", falseDesc, false},
-        {"bool true", plat::AEBoolDesc(true), true}, {"bool false", plat::AEBoolDesc(false), false},
+        {"'true'", trueDesc, true},
+        {"'fals'", falseDesc, false},
+        {"bool true", plat::AEBoolDesc(true), true},
+        {"bool false", plat::AEBoolDesc(false), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,7 +345,8 @@ TEST_F(ScriptedDocumentsTest, ClosingAChangedDocumentWithNoClosesItWithoutAsking
     ASSERT_EQ(cDocumentWindow::frontDocumentWindow(false)->documentDatabase(), front);
     const size_t alerts = mBackend.Alerts().size();
 
-    const Answer a = Send(FOUR_CC("clos"), Doc(behind), {{FOUR_CC("savo"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("no  "))}});
+    const Answer a = Send(FOUR_CC("clos"), Doc(behind),
+                          {{FOUR_CC("savo"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("no  "))}});
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(mBackend.Alerts().size(), alerts);
     EXPECT_EQ(cDocumentWindow::frontDocumentWindowForDB(behind, false), nullptr);
@@ -389,21 +403,27 @@ TEST_F(ScriptedDocumentsTest, EveryActivityIsAListOfIndexSpecifiersAndRangesAreL
         AEDesc spec;
         std::vector<Long> indexes;
     } cases[] = {
-        {"every", Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, plat::AECodeDesc(plat::typeAbsoluteOrdinal, plat::kAEAll)),
+        {"every",
+         Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition,
+              plat::AECodeDesc(plat::typeAbsoluteOrdinal, plat::kAEAll)),
          {1, 2, 3}},
-        {"2 to 3", Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange, [&] {
-             AEDesc range;
-             AEDesc start = Activity(doc, 2), stop = Activity(doc, 3);
-             plat::CreateRangeDescriptor(&start, &stop, true, &range);
-             return range;
-         }()),
+        {"2 to 3",
+         Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange,
+              [&] {
+                  AEDesc range;
+                  AEDesc start = Activity(doc, 2), stop = Activity(doc, 3);
+                  plat::CreateRangeDescriptor(&start, &stop, true, &range);
+                  return range;
+              }()),
          {2, 3}},
-        {"start after stop", Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange, [&] {
-             AEDesc range;
-             AEDesc start = Activity(doc, 3), stop = Activity(doc, 1);
-             plat::CreateRangeDescriptor(&start, &stop, true, &range);
-             return range;
-         }()),
+        {"start after stop",
+         Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange,
+              [&] {
+                  AEDesc range;
+                  AEDesc start = Activity(doc, 3), stop = Activity(doc, 1);
+                  plat::CreateRangeDescriptor(&start, &stop, true, &range);
+                  return range;
+              }()),
          {}},
     };
     for (const auto& c : cases) {
@@ -433,7 +453,8 @@ TEST_F(ScriptedDocumentsTest, EveryActivityIsAListOfIndexSpecifiersAndRangesAreL
         }
     }
     // Counting activities gives the lines.
-    const Answer counted = Send(FOUR_CC("cnte"), Doc(doc), {{FOUR_CC("kocl"), plat::AECodeDesc(plat::typeType, FOUR_CC("cACT"))}});
+    const Answer counted = Send(FOUR_CC("cnte"), Doc(doc),
+                                {{FOUR_CC("kocl"), plat::AECodeDesc(plat::typeType, FOUR_CC("cACT"))}});
     Long n = 0;
     const AEDesc d = counted.Direct();
     EXPECT_TRUE(plat::AEGetLong(&d, &n));
@@ -459,7 +480,8 @@ TEST_F(ScriptedDocumentsTest, ActivityPositionsCountFromEitherEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answer a = Get(Prop(FOUR_CC("pnam"), Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, c.key)));
+        const Answer a =
+            Get(Prop(FOUR_CC("pnam"), Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, c.key)));
         EXPECT_EQ(a.status, c.status);
         EXPECT_EQ(a.Text(), c.text);
     }
@@ -553,7 +575,8 @@ TEST_F(ScriptedDocumentsTest, ASetWhilePendingEditDoesNotFinishChangesNothing) {
         {"activity name", Prop(FOUR_CC("pnam"), Activity(doc, 1)), plat::AETextDesc("Other")},
         {"outline level", Prop(FOUR_CC("PYAA"), Activity(doc, 3)), plat::AELongDesc(2)},
         {"bar duration", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("4")},
-        {"timeline unit", Prop(FOUR_CC("PDAG"), Doc(doc)), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("CYEA"))},
+        {"timeline unit", Prop(FOUR_CC("PDAG"), Doc(doc)),
+         plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("CYEA"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -613,7 +636,8 @@ TEST_F(ScriptedDocumentsTest, BarPropertiesAndTheirRefusals) {
         Int message;
     } cases[] = {
         // Past the last visible bar is no bar: nothing is made.
-        {"past the last bar", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 2)), plat::AETextDesc("3d"), plat::errAENoSuchObject, 0},
+        {"past the last bar", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 2)), plat::AETextDesc("3d"),
+         plat::errAENoSuchObject, 0},
         {"on an activity without bars", Prop(FOUR_CC("PBAA"), Bar(doc, 3, 1)), plat::AETextDesc("1/5/2027"),
          plat::errAENoSuchObject, 0},
         {"a duration the field refuses", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("soon"),
@@ -621,8 +645,10 @@ TEST_F(ScriptedDocumentsTest, BarPropertiesAndTheirRefusals) {
         // The duration cell reads a number in the document's duration unit, as the view does.
         {"a duration with a unit", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("5d"),
          plat::errAEEventFailed, 61},
-        {"the bar id", Prop(FOUR_CC("PBAR"), Bar(doc, 1, 1)), plat::AETextDesc("9"), plat::errAEEventFailed, 9},
-        {"the successors", Prop(FOUR_CC("PBAU"), Bar(doc, 1, 1)), plat::AETextDesc(""), plat::errAEEventFailed, 14},
+        {"the bar id", Prop(FOUR_CC("PBAR"), Bar(doc, 1, 1)), plat::AETextDesc("9"), plat::errAEEventFailed,
+         9},
+        {"the successors", Prop(FOUR_CC("PBAU"), Bar(doc, 1, 1)), plat::AETextDesc(""),
+         plat::errAEEventFailed, 14},
         {"'PBAO'", Prop(FOUR_CC("PBAO"), Bar(doc, 1, 1)), plat::AETextDesc("x"), plat::errAEEventFailed, 47},
     };
     for (const auto& c : cases) {
