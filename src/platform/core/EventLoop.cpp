@@ -51,12 +51,20 @@ struct State {
     bool buttonDown = false;
     ULong modifiers = 0;
     Window* mouseWindow = nullptr;
+    // Event handlers and timer procedures running now, one inside another.
+    Long running = 0;
 };
 
 State& S() {
     static State s;
     return s;
 }
+
+struct Running {
+    Long& count;
+    explicit Running(Long& c) : count(c) { ++count; }
+    ~Running() { --count; }
+};
 
 // A command key typed while no window holds the keys goes to the menu bar,
 // as a window hands it on: the item is brought up to date and chosen when enabled.
@@ -171,7 +179,10 @@ void RunLoop(Loop& loop) {
         EventRef e = nullptr;
         OSStatus status = ReceiveNextEvent(0, nullptr, kEventDurationForever, true, &e);
         if (status != noErr) break;
-        SendEventToEventTarget(e, &DispatcherTarget());
+        {
+            Running handling(s.running);
+            SendEventToEventTarget(e, &DispatcherTarget());
+        }
         ReleaseEvent(e);
     }
     s.loops.pop_back();
@@ -347,6 +358,11 @@ Window* ModalWindow() { return S().modal.empty() ? nullptr : S().modal.back(); }
 
 Long LoopDepth() { return Long(S().loops.size()); }
 
+bool AtOutermostLoop() {
+    const State& s = S();
+    return s.running <= 1 && s.loops.size() <= 1 && s.modal.empty();
+}
+
 bool EventLoopStarved() { return S().starved; }
 
 OSStatus InstallEventLoopTimer(double delay, double interval, EventLoopTimerProc proc, void* userData,
@@ -406,6 +422,7 @@ Long FireDueTimers() {
             t->next = -1;
         }
         ++fired;
+        Running firing(s.running);
         t->proc(t, t->userData);
     }
     std::erase_if(s.timers, [](auto& t) { return t->removed; });

@@ -49,6 +49,10 @@ OSStatus EndAppModalStateForWindow(Window* window);
 Window* ModalWindow();
 // Loops running now, the application loop included.
 Long LoopDepth();
+// For the one event handler or timer running now: whether it runs from the application loop
+// itself (or with no loop) rather than inside another handler, a tracking or modal loop, or
+// while a window holds the modal state.
+bool AtOutermostLoop();
 // A loop found no input left; every loop then unwinds.
 bool EventLoopStarved();
 

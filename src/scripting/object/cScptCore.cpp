@@ -259,7 +259,12 @@ OSStatus cScptCore::Save_Handler(const AppleEvent* event, AEDesc* reply, void* r
 OSStatus cScptCore::Print_Handler(const AppleEvent* event, AEDesc* reply, void* refcon) {
     if (!event || !reply) return errAEEventFailed;
     AEDesc direct, token;
-    if (OSStatus st = AEGetParamDesc(event, keyDirectObject, typeObjectSpecifier, &direct)) return st;
+    if (OSStatus st = AEGetParamDesc(event, keyDirectObject, typeObjectSpecifier, &direct)) {
+        // A start's print that names its files only in the event's file list.
+        cVPlnApp* app = cVPlnApp::Get();
+        if (st != errAEDescNotFound || event->files.empty() || !app) return st;
+        return app->HandleOpenPrintAppleEvent(*event, reply, FOUR_CC("pdoc"), false);
+    }
     const bool showDialog = CodeParam(event, kShowDialog, typeEnumerated, kNo) == kYes;
     if (OSStatus st = AEResolve(&direct, 0, &token)) return st;
     const ULong type = token.descriptorType;
