@@ -45,10 +45,8 @@ bool cVPlnDB::VPln_Auto_Put_Field(IDocumentViewModel* viewModel, UInt file, UInt
     cLRBf* buffer = editor->rowBuffer();
     bool changed = false;
     if (!buffer || !buffer->setValue(file, field, nullptr, text, &changed) ||
-        (changed && !editor->acceptChangedValue(file, field))) {
-        editor->dispRowBuffer();
+        (changed && !editor->acceptChangedValue(file, field)))
         return false;
-    }
     editor->enterRowBuffer();
     editor->dispRowBuffer();
     editor->invalLines();

@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "ScriptingTestSupport.h"
-#include "core/obj/RetainPointer.h"
 #include "core/date/cDateTime.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
-#include "document/commands/EditCmdView.h"
 #include "database/db/cDBMgr.h"
 #include "database/file/cFileObj.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "platform/core/AppleEvents.h"
 #include "scripting/object/cScptMain.h"
 #include "shell/window/cDocumentWindow.h"
+#include "viewengine/host/NullUtilViewHost.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -36,9 +37,7 @@ using plat::OSStatus;
 
 constexpr ULong kCore = FOUR_CC("core");
 
-std::string Message(Int n) {
-    return shelltest::Utf8(cStr(cScptMain::kErrorStrings, n, cStr::kXMLStrings));
-}
+std::string Message(Int n) { return shelltest::Utf8(cStr(cScptMain::kErrorStrings, n, cStr::kXMLStrings)); }
 
 // What a handler answered: its result, and the reply's direct parameter and error text.
 struct Answer {
@@ -58,7 +57,8 @@ struct Answer {
     std::string Error() const {
         AEDesc d;
         std::string s;
-        if (plat::AEGetKeyDesc(&reply, plat::keyErrorString, plat::typeUTF8Text, &d) == 0) plat::AEGetText(&d, &s);
+        if (plat::AEGetKeyDesc(&reply, plat::keyErrorString, plat::typeUTF8Text, &d) == 0)
+            plat::AEGetText(&d, &s);
         return s;
     }
 };
@@ -70,8 +70,20 @@ AEDesc Spec(ULong cls, AEDesc container, ULong form, AEDesc key) {
 }
 
 AEDesc Prop(ULong code, AEDesc container) {
-    return Spec(FOUR_CC("prop"), std::move(container), plat::formPropertyID, plat::AECodeDesc(plat::typeType, code));
+    return Spec(FOUR_CC("prop"), std::move(container), plat::formPropertyID,
+                plat::AECodeDesc(plat::typeType, code));
 }
+
+// A pending edit that does not finish.
+class RefusingEdit : public cUtil {
+public:
+    RefusingEdit() : cUtil(mHost, Rect{0, 0, 10, 10}) {}
+    Int utilityType() const override { return 5; }
+    bool Util_Ent_Sel() override { return false; }
+
+private:
+    NullUtilViewHost mHost;
+};
 
 class ScriptedDocumentsTest : public scripttest::ScriptingTest {
 protected:
@@ -104,7 +116,8 @@ protected:
     static UInt AddActivity(cVPlnDB* doc, const char* name) {
         auto* report = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
         // As an entry on the next empty line makes it: with the display data of the file.
-        const UInt activity = doc->VPlnDB_Add_Dflt_Record(report, report->SRpt_RecDisTbl_NumLines() + 1, false);
+        const UInt activity =
+            doc->VPlnDB_Add_Dflt_Record(report, report->SRpt_RecDisTbl_NumLines() + 1, false);
         const cStr text(name);
         doc->DB_Put_ValueStr(kActivitiesFile, 2, activity, nullptr, &text);
         return activity;
@@ -131,7 +144,8 @@ protected:
         return Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, plat::AELongDesc(n));
     }
     static AEDesc Bar(const cVPlnDB* doc, Long activity, Long n) {
-        return Spec(FOUR_CC("cBAR"), Activity(doc, activity), plat::formAbsolutePosition, plat::AELongDesc(n));
+        return Spec(FOUR_CC("cBAR"), Activity(doc, activity), plat::formAbsolutePosition,
+                    plat::AELongDesc(n));
     }
 
     static Answer Send(ULong id, const AEDesc& direct, std::vector<std::pair<ULong, AEDesc>> more = {}) {
@@ -145,7 +159,9 @@ protected:
         return a;
     }
     static Answer Get(const AEDesc& spec) { return Send(FOUR_CC("getd"), spec); }
-    static Answer Set(const AEDesc& spec, AEDesc value) { return Send(FOUR_CC("setd"), spec, {{FOUR_CC("data"), value}}); }
+    static Answer Set(const AEDesc& spec, AEDesc value) {
+        return Send(FOUR_CC("setd"), spec, {{FOUR_CC("data"), value}});
+    }
 
     static std::string ActName(cVPlnDB* doc, Long line) {
         auto* report = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
@@ -153,7 +169,9 @@ protected:
         doc->VPln_Auto_Get_Act_Field(2, report->SRpt_RecDisTbl_RecID(line), &name, nullptr);
         return shelltest::Utf8(name);
     }
-    static Long Lines(cVPlnDB* doc) { return dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1))->SRpt_RecDisTbl_NumLines(); }
+    static Long Lines(cVPlnDB* doc) {
+        return dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1))->SRpt_RecDisTbl_NumLines();
+    }
 
     UInt mDesignBar = 0, mBuildBar = 0;
 };
@@ -197,9 +215,11 @@ TEST_F(ScriptedDocumentsTest, DocumentsAreFoundByTheirNameOrPositionOnly) {
     } cases[] = {
         {"by name", Doc(doc), 0},
         {"first", Spec(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(1)), 0},
-        {"-1 is no document", Spec(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(-1)),
+        {"-1 is no document",
+         Spec(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(-1)),
          plat::errAEEventFailed},
-        {"a name of no open document", Spec(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc("Nope.vrl")),
+        {"a name of no open document",
+         Spec(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc("Nope.vrl")),
          plat::errAEEventFailed},
     };
     for (const auto& c : cases) {
@@ -207,6 +227,33 @@ TEST_F(ScriptedDocumentsTest, DocumentsAreFoundByTheirNameOrPositionOnly) {
         const Answer a = Get(Prop(FOUR_CC("PDAE"), c.spec));
         EXPECT_EQ(a.status, c.status);
     }
+}
+
+TEST_F(ScriptedDocumentsTest, DocumentPropertiesReadTheDocumentAndItsCurrentView) {
+    const fs::path file = mHome.path() / "Plan.vrl";
+    cVPlnDB* doc = BuildPlan(file);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(SaveDocumentAs(doc, file), 0);
+    wDBMgr->DBMgr_Set_CurDB(doc);
+    doc->DB_Flag_Mod(true, nullptr);
+    const std::string folder = mHome.path().string() + "/";
+    const auto text = [&](ULong code) { return Get(Prop(code, Doc(doc))).Text(); };
+    const auto flag = [&](ULong code) {
+        const AEDesc d = Get(Prop(code, Doc(doc))).Direct();
+        return d.descriptorType == plat::typeBoolean && !d.data.empty() && d.data[0] != 0;
+    };
+    EXPECT_EQ(text(FOUR_CC("PDAB")), folder);
+    EXPECT_EQ(text(FOUR_CC("PDAC")), folder);
+    EXPECT_TRUE(flag(FOUR_CC("PDAA")));
+    EXPECT_FALSE(flag(FOUR_CC("PDAE")));
+    EXPECT_FALSE(flag(FOUR_CC("PDAD")));
+    EXPECT_FALSE(flag(FOUR_CC("PDAI")));
+    // The new document's schedule view shows its standard layout.
+    EXPECT_EQ(text(FOUR_CC("PDAH")), "Standard");
+    ULong unit = 0;
+    const AEDesc d = Get(Prop(FOUR_CC("PDAF"), Doc(doc))).Direct();
+    EXPECT_TRUE(plat::AEGetCode(&d, &unit));
+    EXPECT_EQ(unit, cScptMain::RawDUS_from_DUS(doc->getDurationUnits()));
 }
 
 TEST_F(ScriptedDocumentsTest, DocumentPropertiesSetTheCurrentViewOrAreRefused) {
@@ -220,11 +267,12 @@ TEST_F(ScriptedDocumentsTest, DocumentPropertiesSetTheCurrentViewOrAreRefused) {
         OSStatus status;
         Int message;
     } cases[] = {
-        {"timeline in months", FOUR_CC("PDAG"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("CMON")), 0, 0},
+        {"timeline in months", FOUR_CC("PDAG"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("CMON")), 0,
+         0},
         {"no timeline unit", FOUR_CC("PDAG"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("XXXX")),
          plat::errAEEventFailed, 54},
-        {"a unit's code as a number", FOUR_CC("PDAG"), plat::AELongDesc(Long(FOUR_CC("CWEK"))), plat::errAEEventFailed,
-         54},
+        {"a unit's code as a number", FOUR_CC("PDAG"), plat::AELongDesc(Long(FOUR_CC("CWEK"))),
+         plat::errAEEventFailed, 54},
         {"the name is read-only", FOUR_CC("pnam"), plat::AETextDesc("Other"), plat::errAEEventFailed, 28},
         {"the saved flag is read-only", FOUR_CC("PDAE"), plat::AEBoolDesc(true), plat::errAEEventFailed, 33},
         {"no such property", FOUR_CC("PDAX"), plat::AELongDesc(1), plat::errAEEventFailed, 49},
@@ -261,7 +309,9 @@ TEST_F(ScriptedDocumentsTest, TheTimePeriodSummaryGoesOnForTrueAndForABooleanTru
     cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
     ASSERT_NE(doc, nullptr);
     auto* report = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
-    const auto shown = [&] { return report->SRpt_TimePerSum() && !report->SRpt_TimePerSum()->TimePerSum_Suspended(); };
+    const auto shown = [&] {
+        return report->SRpt_TimePerSum() && !report->SRpt_TimePerSum()->TimePerSum_Suspended();
+    };
     AEDesc trueDesc;
     trueDesc.descriptorType = plat::typeTrue;
     AEDesc falseDesc;
@@ -271,8 +321,10 @@ TEST_F(ScriptedDocumentsTest, TheTimePeriodSummaryGoesOnForTrueAndForABooleanTru
         AEDesc value;
         bool on;
     } cases[] = {
-        {"'true'", trueDesc, true},   {"'fals'", falseDesc, false},
-        {"bool true", plat::AEBoolDesc(true), true}, {"bool false", plat::AEBoolDesc(false), false},
+        {"'true'", trueDesc, true},
+        {"'fals'", falseDesc, false},
+        {"bool true", plat::AEBoolDesc(true), true},
+        {"bool false", plat::AEBoolDesc(false), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,7 +345,8 @@ TEST_F(ScriptedDocumentsTest, ClosingAChangedDocumentWithNoClosesItWithoutAsking
     ASSERT_EQ(cDocumentWindow::frontDocumentWindow(false)->documentDatabase(), front);
     const size_t alerts = mBackend.Alerts().size();
 
-    const Answer a = Send(FOUR_CC("clos"), Doc(behind), {{FOUR_CC("savo"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("no  "))}});
+    const Answer a = Send(FOUR_CC("clos"), Doc(behind),
+                          {{FOUR_CC("savo"), plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("no  "))}});
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(mBackend.Alerts().size(), alerts);
     EXPECT_EQ(cDocumentWindow::frontDocumentWindowForDB(behind, false), nullptr);
@@ -350,21 +403,27 @@ TEST_F(ScriptedDocumentsTest, EveryActivityIsAListOfIndexSpecifiersAndRangesAreL
         AEDesc spec;
         std::vector<Long> indexes;
     } cases[] = {
-        {"every", Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, plat::AECodeDesc(plat::typeAbsoluteOrdinal, plat::kAEAll)),
+        {"every",
+         Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition,
+              plat::AECodeDesc(plat::typeAbsoluteOrdinal, plat::kAEAll)),
          {1, 2, 3}},
-        {"2 to 3", Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange, [&] {
-             AEDesc range;
-             AEDesc start = Activity(doc, 2), stop = Activity(doc, 3);
-             plat::CreateRangeDescriptor(&start, &stop, true, &range);
-             return range;
-         }()),
+        {"2 to 3",
+         Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange,
+              [&] {
+                  AEDesc range;
+                  AEDesc start = Activity(doc, 2), stop = Activity(doc, 3);
+                  plat::CreateRangeDescriptor(&start, &stop, true, &range);
+                  return range;
+              }()),
          {2, 3}},
-        {"start after stop", Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange, [&] {
-             AEDesc range;
-             AEDesc start = Activity(doc, 3), stop = Activity(doc, 1);
-             plat::CreateRangeDescriptor(&start, &stop, true, &range);
-             return range;
-         }()),
+        {"start after stop",
+         Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange,
+              [&] {
+                  AEDesc range;
+                  AEDesc start = Activity(doc, 3), stop = Activity(doc, 1);
+                  plat::CreateRangeDescriptor(&start, &stop, true, &range);
+                  return range;
+              }()),
          {}},
     };
     for (const auto& c : cases) {
@@ -394,7 +453,8 @@ TEST_F(ScriptedDocumentsTest, EveryActivityIsAListOfIndexSpecifiersAndRangesAreL
         }
     }
     // Counting activities gives the lines.
-    const Answer counted = Send(FOUR_CC("cnte"), Doc(doc), {{FOUR_CC("kocl"), plat::AECodeDesc(plat::typeType, FOUR_CC("cACT"))}});
+    const Answer counted = Send(FOUR_CC("cnte"), Doc(doc),
+                                {{FOUR_CC("kocl"), plat::AECodeDesc(plat::typeType, FOUR_CC("cACT"))}});
     Long n = 0;
     const AEDesc d = counted.Direct();
     EXPECT_TRUE(plat::AEGetLong(&d, &n));
@@ -420,7 +480,8 @@ TEST_F(ScriptedDocumentsTest, ActivityPositionsCountFromEitherEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answer a = Get(Prop(FOUR_CC("pnam"), Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, c.key)));
+        const Answer a =
+            Get(Prop(FOUR_CC("pnam"), Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, c.key)));
         EXPECT_EQ(a.status, c.status);
         EXPECT_EQ(a.Text(), c.text);
     }
@@ -496,14 +557,54 @@ TEST_F(ScriptedDocumentsTest, DeletingAnActivityAsksNothingAndItsUndoBringsItBac
     EXPECT_EQ(bar.Error(), Message(5));
 }
 
+// Every set first ends the pending edit; one that does not finish changes nothing.
+TEST_F(ScriptedDocumentsTest, ASetWhilePendingEditDoesNotFinishChangesNothing) {
+    cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
+    ASSERT_NE(doc, nullptr);
+    auto* report = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
+    rMoment finish;
+    doc->getScheduledFinishMoment(mDesignBar, finish);
+    const Int units = report->SRpt_SchedUnits();
+    RefusingEdit pending;
+    CurEditUtil = &pending;
+    const struct {
+        const char* name;
+        AEDesc spec;
+        AEDesc value;
+    } cases[] = {
+        {"activity name", Prop(FOUR_CC("pnam"), Activity(doc, 1)), plat::AETextDesc("Other")},
+        {"outline level", Prop(FOUR_CC("PYAA"), Activity(doc, 3)), plat::AELongDesc(2)},
+        {"bar duration", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("4")},
+        {"timeline unit", Prop(FOUR_CC("PDAG"), Doc(doc)),
+         plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("CYEA"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer a = Set(c.spec, c.value);
+        EXPECT_EQ(a.status, plat::errAEEventFailed);
+        EXPECT_EQ(a.Error(), Message(19));
+    }
+    EXPECT_EQ(Send(FOUR_CC("delo"), Activity(doc, 2)).status, plat::errAEEventFailed);
+    CurEditUtil = nullptr;
+    EXPECT_EQ(ActName(doc, 1), "Design");
+    EXPECT_EQ(Lines(doc), 3);
+    EXPECT_EQ(report->SRpt_SchedUnits(), units);
+    rMoment now;
+    doc->getScheduledFinishMoment(mDesignBar, now);
+    EXPECT_EQ(now.day, finish.day);
+    EXPECT_EQ(doc->VPlnDB_Activity_Level(report->SRpt_RecDisTbl_RecID(3)), 1);
+}
+
 // ---- Bars ----
 
+// Five days in the document's duration unit (work days), as typed into the duration cell.
 TEST_F(ScriptedDocumentsTest, ABarsDurationMovesItsFinishAndItsSuccessor) {
     cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
     ASSERT_NE(doc, nullptr);
     rMoment finish, next;
     doc->getScheduledFinishMoment(mDesignBar, finish);
     doc->getScheduledStartMoment(mBuildBar, next);
+    ASSERT_EQ(doc->getDurationUnits(), 4);
     ASSERT_EQ(Set(Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("5")).status, 0);
     rMoment finishAfter, nextAfter;
     doc->getScheduledFinishMoment(mDesignBar, finishAfter);
@@ -513,6 +614,7 @@ TEST_F(ScriptedDocumentsTest, ABarsDurationMovesItsFinishAndItsSuccessor) {
     EXPECT_GE(nextAfter.day, finishAfter.day);
     Double d = 0;
     doc->getScheduledDuration(mDesignBar, d);
+    EXPECT_DOUBLE_EQ(d, 5.0);
     EXPECT_EQ(Get(Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1))).Text().substr(0, 1), "5");
     // The finish shown is the one stored.
     cStr shown;
@@ -534,13 +636,19 @@ TEST_F(ScriptedDocumentsTest, BarPropertiesAndTheirRefusals) {
         Int message;
     } cases[] = {
         // Past the last visible bar is no bar: nothing is made.
-        {"past the last bar", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 2)), plat::AETextDesc("3d"), plat::errAENoSuchObject, 0},
+        {"past the last bar", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 2)), plat::AETextDesc("3d"),
+         plat::errAENoSuchObject, 0},
         {"on an activity without bars", Prop(FOUR_CC("PBAA"), Bar(doc, 3, 1)), plat::AETextDesc("1/5/2027"),
          plat::errAENoSuchObject, 0},
         {"a duration the field refuses", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("soon"),
          plat::errAEEventFailed, 61},
-        {"the bar id", Prop(FOUR_CC("PBAR"), Bar(doc, 1, 1)), plat::AETextDesc("9"), plat::errAEEventFailed, 9},
-        {"the successors", Prop(FOUR_CC("PBAU"), Bar(doc, 1, 1)), plat::AETextDesc(""), plat::errAEEventFailed, 14},
+        // The duration cell reads a number in the document's duration unit, as the view does.
+        {"a duration with a unit", Prop(FOUR_CC("PBAE"), Bar(doc, 1, 1)), plat::AETextDesc("5d"),
+         plat::errAEEventFailed, 61},
+        {"the bar id", Prop(FOUR_CC("PBAR"), Bar(doc, 1, 1)), plat::AETextDesc("9"), plat::errAEEventFailed,
+         9},
+        {"the successors", Prop(FOUR_CC("PBAU"), Bar(doc, 1, 1)), plat::AETextDesc(""),
+         plat::errAEEventFailed, 14},
         {"'PBAO'", Prop(FOUR_CC("PBAO"), Bar(doc, 1, 1)), plat::AETextDesc("x"), plat::errAEEventFailed, 47},
     };
     for (const auto& c : cases) {

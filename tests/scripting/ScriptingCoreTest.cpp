@@ -97,7 +97,7 @@ TEST_F(ScriptingCoreTest, ApplicationProperties) {
     cVPlnApp::UApp_Build_Appl_ExeName(&exe);
     const Answer name = Get(Prop(FOUR_CC("pnam")));
     ASSERT_EQ(name.result, noErr);
-    EXPECT_EQ(Code(name.direct.descriptorType), "TEXT");
+    EXPECT_EQ(Code(name.direct.descriptorType), "utf8");
     EXPECT_EQ(Text(name.direct), exe);
     const Answer folder = Get(Prop(FOUR_CC("PAAC")));
     ASSERT_EQ(folder.result, noErr);
@@ -143,8 +143,8 @@ TEST_F(ScriptingCoreTest, TheCurrentDocumentIsAReference) {
     const Answer docName = Get(Prop(FOUR_CC("pnam"), Prop(FOUR_CC("PAAB"))));
     ASSERT_EQ(docName.result, noErr) << docName.errs;
     EXPECT_EQ(Text(docName.direct), name);
-    // The reference itself cannot be set; the referenced document's property can be asked.
-    ExpectMessage(Set(Prop(FOUR_CC("PAAB"), Prop(FOUR_CC("PAAB"))), AETextDesc("x")), 34);
+    // The reference itself cannot be set (without a document, the property is read-only: 21).
+    ExpectMessage(Set(Prop(FOUR_CC("PAAB")), AETextDesc("x")), 34);
 }
 
 TEST_F(ScriptingCoreTest, CountsOfDocumentsAndActivities) {

@@ -23,7 +23,8 @@ void ActPutText(AEDesc* record, ULong key, const cStr& text) {
     cScptMain::Put_Desc_In_Record(record, key, plat::typeChar, &text, 0);
 }
 
-constexpr Int kActMsgEditNotFinished = 19, kActMsgUnknownProperty = 51, kActMsgValueNotTaken = cScptMain::kValueRefusedText;
+constexpr Int kActMsgEditNotFinished = 19, kActMsgUnknownProperty = 51,
+              kActMsgValueNotTaken = cScptMain::kValueRefusedText;
 constexpr UInt kActActNameField = 2;
 // Record ids are 16-bit: a file holds at most this many records.
 constexpr Long kActMaxRecords = 65535;
@@ -79,11 +80,13 @@ OSStatus cScptACT::Accessor(ULong, const AEDesc* container, ULong, ULong keyForm
     *result = AEDesc();
     if (keyForm == plat::formTest) return Activity_from_Whose(keyData);
     if (keyForm == plat::formRange) return Activity_from_Range(container, keyData, result);
-    if (keyForm == plat::formAbsolutePosition) return Activity_from_AbsolutePosition(container, keyData, result);
+    if (keyForm == plat::formAbsolutePosition)
+        return Activity_from_AbsolutePosition(container, keyData, result);
     return plat::errAEEventFailed;
 }
 
-OSStatus cScptACT::Activity_from_AbsolutePosition(const AEDesc* container, const AEDesc* keyData, AEDesc* result) {
+OSStatus cScptACT::Activity_from_AbsolutePosition(const AEDesc* container, const AEDesc* keyData,
+                                                  AEDesc* result) {
     const rScptDOC* doc = ActDocOf(container);
     if (!doc || !keyData) return plat::errAENoSuchObject;
     if (keyData->descriptorType == plat::typeAbsoluteOrdinal)
@@ -104,7 +107,8 @@ OSStatus cScptACT::Activity_from_LongInteger(const rScptDOC* doc, Long key, AEDe
     const Long needed = ActRecordsNeeded(report, position);
     if (needed > 0) {
         cFileObj* file = db->DB_File(kActivitiesFile);
-        if (!file || needed > kActMaxRecords - Long(file->File_NumRecords())) return wScript_Err = plat::errAENoSuchObject;
+        if (!file || needed > kActMaxRecords - Long(file->File_NumRecords()))
+            return wScript_Err = plat::errAENoSuchObject;
     }
     const UInt record = report->VPlnSRpt_RecDisTbl_RecID(position, true, true);
     if (record == 0 || record == NilUI) return wScript_Err = plat::errAENoSuchObject;
@@ -172,7 +176,8 @@ OSStatus cScptACT::Create(const rScptDOC* doc, Long position, UInt record, AEDes
     cStr name;
     db->VPln_Auto_Get_Act_Field(kActActNameField, record, &name, nullptr);
     ActPutText(&act.mRecord, FOUR_CC("pnam"), name);
-    const AEDesc level = plat::AELongDesc(report->SchedSRpt_Activity_Level(report->SRpt_RecDisTbl_RecLNum(record)));
+    const AEDesc level =
+        plat::AELongDesc(report->SchedSRpt_Activity_Level(report->SRpt_RecDisTbl_RecLNum(record)));
     plat::AEPutKeyDesc(&act.mRecord, FOUR_CC("PYAA"), &level);
     *token = plat::AEValueDesc(kToken, act);
     return wScript_Err = 0;
@@ -237,7 +242,8 @@ OSStatus cScptACT::SetData_PropToken(const AEDesc* token, const AEDesc* value, A
         const Long delta = level - Long(report->SchedSRpt_Activity_Level(line));
         if (delta == 0) return wScript_Err = 0;
         cSchedSRE* editor = Sched_SRE(db);
-        if (!editor || delta < -32767 || delta > 32767 || !editor->SchedSRE_Shift_Line_Level(line, Int(delta)))
+        if (!editor || delta < -32767 || delta > 32767 ||
+            !editor->SchedSRE_Shift_Line_Level(line, Int(delta)))
             return cScptMain::Create_Error_Message(reply, kActMsgValueNotTaken);
         return wScript_Err = 0;
     }

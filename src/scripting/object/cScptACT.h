@@ -35,9 +35,10 @@ public:
     // Desired class 'cACT' in a document token: by index ('indx', with the ordinal 'all '),
     // range ('rang') or test ('whos', which selects nothing: -1708).
     static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* container, ULong containerClass,
-                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
-    static plat::OSStatus Activity_from_AbsolutePosition(const plat::AEDesc* container, const plat::AEDesc* keyData,
-                                                         plat::AEDesc* result);
+                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
+                                   void* refcon);
+    static plat::OSStatus Activity_from_AbsolutePosition(const plat::AEDesc* container,
+                                                         const plat::AEDesc* keyData, plat::AEDesc* result);
     // Negative positions count from the end (-1 the last line); a position past the end makes
     // default activities up to it, refused (-1728, nothing made) when the activities file has
     // no room for them; 0 and positions before the first line are -1728.
@@ -56,14 +57,16 @@ public:
     // The token of the activity on the line (made when it is past the end).
     static plat::OSStatus Create(const rScptDOC* doc, Long position, UInt record, plat::AEDesc* token);
 
-    static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* container, ULong containerClass,
-                                        ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
-                                        void* refcon);
+    static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* container,
+                                        ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
+                                        plat::AEDesc* result, void* refcon);
     // 'cBAR', 'cCUS' or 'prop' asked of an activity that a reference resolved to.
     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolved, ULong desiredClass,
-                                               const plat::AEDesc* container, ULong containerClass, ULong keyForm,
-                                               const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
-    static plat::OSStatus GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);
+                                               const plat::AEDesc* container, ULong containerClass,
+                                               ULong keyForm, const plat::AEDesc* keyData,
+                                               plat::AEDesc* result, void* refcon);
+    static plat::OSStatus GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result,
+                                            plat::AEDesc* reply);
     // 'pnam' through the schedule view's line buffer, 'PYAA' by shifting the activity's own
     // line; a value the field refuses answers message 61 and changes nothing.
     static plat::OSStatus SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value,

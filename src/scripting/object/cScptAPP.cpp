@@ -80,7 +80,8 @@ Int cScptAPP::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* rep
     case kName:
     case kPath:
     case kFolder:
-        wScript_Err = Int(AEGetKeyDesc(&prop->app.record, prop->code, typeChar, result));
+        // Texts cross the bus as UTF-8 ('utf8'), as every scripting text does.
+        wScript_Err = Int(AEGetKeyDesc(&prop->app.record, prop->code, typeUTF8Text, result));
         return wScript_Err;
     case kCurrentDocument:
         if (CurrentDocumentSpecifier(result)) return wScript_Err;

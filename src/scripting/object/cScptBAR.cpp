@@ -18,7 +18,8 @@ void BarPutText(AEDesc* record, ULong key, const cStr& text) {
     cScptMain::Put_Desc_In_Record(record, key, plat::typeChar, &text, 0);
 }
 
-constexpr Int kBarMsgUnknownProperty = 47, kBarMsgEditNotFinished = 19, kBarMsgValueNotTaken = cScptMain::kValueRefusedText;
+constexpr Int kBarMsgUnknownProperty = 47, kBarMsgEditNotFinished = 19,
+              kBarMsgValueNotTaken = cScptMain::kValueRefusedText;
 
 // The bar's properties in the order of the sequence 'PBAA' ... 'PBAX' ('PBAO' belongs to no
 // field), with their bar fields and, for the read-only ones, their messages.
@@ -28,12 +29,14 @@ struct rBarBarProp {
     Int readOnlyMessage;
 };
 constexpr rBarBarProp kBarBarProps[] = {
-    {FOUR_CC("PBAA"), 1, 0},   {FOUR_CC("PBAB"), 2, 0},   {FOUR_CC("PBAC"), 3, 0},   {FOUR_CC("PBAD"), 4, 0},
-    {FOUR_CC("PBAE"), 5, 0},   {FOUR_CC("PBAF"), 6, 0},   {FOUR_CC("PBAG"), 7, 0},   {FOUR_CC("PBAH"), 8, 0},
-    {FOUR_CC("PBAI"), 9, 0},   {FOUR_CC("PBAJ"), 10, 0},  {FOUR_CC("PBAK"), 11, 0},  {FOUR_CC("PBAL"), 12, 0},
-    {FOUR_CC("PBAM"), 13, 0},  {FOUR_CC("PBAN"), 14, 0},  {FOUR_CC("PBAP"), 15, 0},  {FOUR_CC("PBAQ"), 16, 0},
-    {FOUR_CC("PBAR"), 17, 9},  {FOUR_CC("PBAS"), 18, 0},  {FOUR_CC("PBAT"), 57, 11}, {FOUR_CC("PBAU"), 58, 14},
-    {FOUR_CC("PBAV"), 21, 13}, {FOUR_CC("PBAW"), 22, 18}, {FOUR_CC("PBAX"), 23, 17},
+    {FOUR_CC("PBAA"), 1, 0},   {FOUR_CC("PBAB"), 2, 0},   {FOUR_CC("PBAC"), 3, 0},
+    {FOUR_CC("PBAD"), 4, 0},   {FOUR_CC("PBAE"), 5, 0},   {FOUR_CC("PBAF"), 6, 0},
+    {FOUR_CC("PBAG"), 7, 0},   {FOUR_CC("PBAH"), 8, 0},   {FOUR_CC("PBAI"), 9, 0},
+    {FOUR_CC("PBAJ"), 10, 0},  {FOUR_CC("PBAK"), 11, 0},  {FOUR_CC("PBAL"), 12, 0},
+    {FOUR_CC("PBAM"), 13, 0},  {FOUR_CC("PBAN"), 14, 0},  {FOUR_CC("PBAP"), 15, 0},
+    {FOUR_CC("PBAQ"), 16, 0},  {FOUR_CC("PBAR"), 17, 9},  {FOUR_CC("PBAS"), 18, 0},
+    {FOUR_CC("PBAT"), 57, 11}, {FOUR_CC("PBAU"), 58, 14}, {FOUR_CC("PBAV"), 21, 13},
+    {FOUR_CC("PBAW"), 22, 18}, {FOUR_CC("PBAX"), 23, 17},
 };
 
 const rBarBarProp* BarPropOf(ULong code) {
@@ -88,7 +91,8 @@ OSStatus cScptBAR::Accessor(ULong, const AEDesc* container, ULong, ULong keyForm
 OSStatus cScptBAR::Bar_from_AbsolutePosition(const AEDesc* container, const AEDesc* keyData, AEDesc* result) {
     const rScptACT* act = BarActOf(container);
     if (!act || !keyData) return plat::errAENoSuchObject;
-    if (keyData->descriptorType == plat::typeAbsoluteOrdinal) return Bar_from_AbsoluteOrdinal(act, keyData, result);
+    if (keyData->descriptorType == plat::typeAbsoluteOrdinal)
+        return Bar_from_AbsoluteOrdinal(act, keyData, result);
     Long key = 0;
     if (keyData->descriptorType == plat::typeSInt32 && plat::AEGetLong(keyData, &key))
         return Bar_from_LongInteger(act, key, result);
@@ -151,7 +155,8 @@ OSStatus cScptBAR::Create_List(AEDesc* list, const rScptACT* act, Long from, Lon
 
 OSStatus cScptBAR::Create_ObjSpecifier(AEDesc* spec, const rScptACT* act, ULong keyForm, AEDesc* keyData) {
     AEDesc position = plat::AELongDesc(act->mPosition), activity;
-    OSStatus err = cScptACT::Create_ObjSpecifier(&activity, &act->mDoc, plat::formAbsolutePosition, &position);
+    OSStatus err =
+        cScptACT::Create_ObjSpecifier(&activity, &act->mDoc, plat::formAbsolutePosition, &position);
     if (err == 0) err = plat::CreateObjSpecifier(kClass, &activity, keyForm, keyData, true, spec);
     return wScript_Err = Int(err);
 }
@@ -180,9 +185,11 @@ OSStatus cScptBAR::Object_Prop_Accessor(const AEDesc* resolved, ULong desiredCla
 
 OSStatus cScptBAR::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* reply) {
     const auto* prop = token ? token->get<rScptBARProp>() : nullptr;
-    if (!prop || !BarPropOf(prop->mCode)) return cScptMain::Create_Error_Message(reply, kBarMsgUnknownProperty);
+    if (!prop || !BarPropOf(prop->mCode))
+        return cScptMain::Create_Error_Message(reply, kBarMsgUnknownProperty);
     // Texts answer as UTF-8, which keeps every letter.
-    return wScript_Err = Int(plat::AEGetKeyDesc(&prop->mBar.mRecord, prop->mCode, plat::typeUTF8Text, result));
+    return wScript_Err =
+               Int(plat::AEGetKeyDesc(&prop->mBar.mRecord, prop->mCode, plat::typeUTF8Text, result));
 }
 
 OSStatus cScptBAR::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc* reply) {

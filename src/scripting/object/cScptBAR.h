@@ -30,9 +30,10 @@ public:
 
     // Desired class 'cBAR' in an activity token, as the activities' element access.
     static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* container, ULong containerClass,
-                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
-    static plat::OSStatus Bar_from_AbsolutePosition(const plat::AEDesc* container, const plat::AEDesc* keyData,
-                                                    plat::AEDesc* result);
+                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
+                                   void* refcon);
+    static plat::OSStatus Bar_from_AbsolutePosition(const plat::AEDesc* container,
+                                                    const plat::AEDesc* keyData, plat::AEDesc* result);
     // Negative indexes count from the end; an index past the last visible bar still gives a
     // token, whose bar record is 0.
     static plat::OSStatus Bar_from_LongInteger(const rScptACT* act, Long index, plat::AEDesc* result);
@@ -46,14 +47,16 @@ public:
     static plat::OSStatus Create_ObjSpecifier(plat::AEDesc* spec, const rScptACT* act, ULong keyForm,
                                               plat::AEDesc* keyData);
 
-    static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* container, ULong containerClass,
-                                        ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
-                                        void* refcon);
+    static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* container,
+                                        ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
+                                        plat::AEDesc* result, void* refcon);
     // 'cASS', 'cCUS' or 'prop' asked of a bar that a reference resolved to.
     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolved, ULong desiredClass,
-                                               const plat::AEDesc* container, ULong containerClass, ULong keyForm,
-                                               const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
-    static plat::OSStatus GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);
+                                               const plat::AEDesc* container, ULong containerClass,
+                                               ULong keyForm, const plat::AEDesc* keyData,
+                                               plat::AEDesc* result, void* refcon);
+    static plat::OSStatus GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result,
+                                            plat::AEDesc* reply);
     // Through the schedule view's line buffer of the activity's line; a bar past the last visible
     // one changes nothing (-1728), a text the field refuses answers message 61.
     static plat::OSStatus SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value,

@@ -9,11 +9,11 @@
 #include "database/calc/cDBCalcMgr.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
-#include "shell/file/NewDocuments.h"
-#include "shell/window/cDocumentWindow.h"
 #include "scripting/object/cScptACT.h"
 #include "scripting/object/cScptMain.h"
 #include "scripting/object/cScptRSR.h"
+#include "shell/file/NewDocuments.h"
+#include "shell/window/cDocumentWindow.h"
 #include "storage/pkg/cFilePkg.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/view/cUtil.h"
@@ -36,8 +36,7 @@ void DocPutText(AEDesc* record, ULong key, const cStr& text) {
 
 constexpr Int kDocViewResource = 4, kDocViewCalendar = 6;
 
-constexpr Int kDocMsgEditNotFinished = 19, kDocMsgNotInCalendar = 39,
-              kDocMsgUnknownProperty = 49;
+constexpr Int kDocMsgEditNotFinished = 19, kDocMsgNotInCalendar = 39, kDocMsgUnknownProperty = 49;
 
 // The read-only properties and their messages.
 struct rDocReadOnly {
@@ -55,11 +54,13 @@ struct rDocPropType {
     ULong type;
 };
 constexpr rDocPropType kDocPropTypes[] = {
-    {FOUR_CC("pnam"), plat::typeChar},    {FOUR_CC("PDAA"), plat::typeBoolean}, {FOUR_CC("PDAD"), plat::typeBoolean},
-    {FOUR_CC("PDAB"), plat::typeChar},    {FOUR_CC("PDAC"), plat::typeChar},    {FOUR_CC("PDAE"), plat::typeBoolean},
-    {FOUR_CC("PDAM"), plat::typeBoolean}, {FOUR_CC("PDAH"), plat::typeChar},    {FOUR_CC("PDAG"), plat::typeEnumerated},
-    {FOUR_CC("PDAF"), plat::typeEnumerated}, {FOUR_CC("PDAN"), plat::typeEnumerated},
-    {FOUR_CC("PDAJ"), plat::typeChar},    {FOUR_CC("PDAK"), plat::typeChar},    {FOUR_CC("PDAL"), plat::typeSInt32},
+    {FOUR_CC("pnam"), plat::typeChar},       {FOUR_CC("PDAA"), plat::typeBoolean},
+    {FOUR_CC("PDAD"), plat::typeBoolean},    {FOUR_CC("PDAB"), plat::typeChar},
+    {FOUR_CC("PDAC"), plat::typeChar},       {FOUR_CC("PDAE"), plat::typeBoolean},
+    {FOUR_CC("PDAM"), plat::typeBoolean},    {FOUR_CC("PDAH"), plat::typeChar},
+    {FOUR_CC("PDAG"), plat::typeEnumerated}, {FOUR_CC("PDAF"), plat::typeEnumerated},
+    {FOUR_CC("PDAN"), plat::typeEnumerated}, {FOUR_CC("PDAJ"), plat::typeChar},
+    {FOUR_CC("PDAK"), plat::typeChar},       {FOUR_CC("PDAL"), plat::typeSInt32},
     {FOUR_CC("PDAI"), plat::typeBoolean},
 };
 
@@ -102,7 +103,9 @@ std::string DocDateText(Long day) {
     return DocUtf8(text);
 }
 
-cSchedSRpt* DocSchedSRpt(const cVPlnDB* db) { return db ? dynamic_cast<cSchedSRpt*>(db->DB_Rpt(1)) : nullptr; }
+cSchedSRpt* DocSchedSRpt(const cVPlnDB* db) {
+    return db ? dynamic_cast<cSchedSRpt*>(db->DB_Rpt(1)) : nullptr;
+}
 cRsrcSRpt* DocRsrcSRpt(const cVPlnDB* db) { return db ? dynamic_cast<cRsrcSRpt*>(db->DB_Rpt(2)) : nullptr; }
 
 bool DocSummaryShown(cSchedSRpt* report) {
@@ -228,7 +231,8 @@ OSStatus cScptDOC::Doc_from_LongInteger(const AEDesc* keyData, AEDesc* token) {
 
 OSStatus cScptDOC::Doc_from_AbsoluteOrdinal(const AEDesc* keyData, AEDesc* token) {
     ULong ordinal = 0;
-    if (plat::AEGetCode(keyData, &ordinal) && ordinal == plat::kAEAll) return Create_List(token, 1, Num_Docs());
+    if (plat::AEGetCode(keyData, &ordinal) && ordinal == plat::kAEAll)
+        return Create_List(token, 1, Num_Docs());
     return wScript_Err;
 }
 
@@ -280,11 +284,13 @@ OSStatus cScptDOC::Create(rScptDOC* record, const cStr* name, AEDesc* token) {
     const Int kind = db->getViewType();
     const bool calendar = kind == kDocViewCalendar;
     cVPlnSRpt* current = Current_SRpt(db);
-    DocPutBool(r, FOUR_CC("PDAM"), kind != kDocViewResource && !calendar && DocSummaryShown(DocSchedSRpt(db)));
+    DocPutBool(r, FOUR_CC("PDAM"),
+               kind != kDocViewResource && !calendar && DocSummaryShown(DocSchedSRpt(db)));
     DocPutText(r, FOUR_CC("PDAH"),
-                                  calendar ? cStr(cScptMain::kErrorStrings, cScptMain::kCalendarViewText, cStr::kXMLStrings)
-                                           : DocFromUtf8(DocCurrentLayoutName(current)));
-    if (!calendar && current) DocPutEnum(r, FOUR_CC("PDAG"), cScptMain::RawSUS_from_SUS(current->SRpt_SchedUnits()));
+               calendar ? cStr(cScptMain::kErrorStrings, cScptMain::kCalendarViewText, cStr::kXMLStrings)
+                        : DocFromUtf8(DocCurrentLayoutName(current)));
+    if (!calendar && current)
+        DocPutEnum(r, FOUR_CC("PDAG"), cScptMain::RawSUS_from_SUS(current->SRpt_SchedUnits()));
     DocPutEnum(r, FOUR_CC("PDAF"), cScptMain::RawDUS_from_DUS(db->getDurationUnits()));
     if (cRsrcSRpt* resources = DocRsrcSRpt(db))
         DocPutEnum(r, FOUR_CC("PDAN"), cScptMain::RawDUS_from_DUS(resources->getWorkUnits()));
@@ -391,11 +397,13 @@ OSStatus cScptDOC::SetData_PropToken(const AEDesc* token, const AEDesc* value, A
         if (calendar || !current) return cScptMain::Create_Error_Message(reply, kDocMsgNotInCalendar);
         cStr text;
         Long day = 0;
-        if (!cScptMain::Get_Str_From_Desc(value, &text) || !cDateTime::DateTime_DayNum_From_Str(&text, &day, NilI))
+        if (!cScptMain::Get_Str_From_Desc(value, &text) ||
+            !cDateTime::DateTime_DayNum_From_Str(&text, &day, NilI))
             return plat::errAEEventFailed;
         if (!DocFinishEdit(reply, &err)) return err;
         if (prop->mCode == FOUR_CC("PDAJ"))
-            current->SRpt_Store_Period(rMoment(day, 0), current->SRpt_FinishMom(), current->SRpt_Period_Duration());
+            current->SRpt_Store_Period(rMoment(day, 0), current->SRpt_FinishMom(),
+                                       current->SRpt_Period_Duration());
         else
             current->SRpt_Store_Period(current->SRpt_StartMom(), rMoment(day, 0), NilL);
         VDate_SRpt(&doc, true);
@@ -429,7 +437,8 @@ OSStatus cScptDOC::SetData_PropToken(const AEDesc* token, const AEDesc* value, A
         if (!DocFinishEdit(reply, &err)) return err;
         const Int stored = Int(cScptMain::DUS_to_ResourceAllocUnits(db, unit));
         db->setWorkUnits(stored);
-        if (cRsrcSRpt* resources = DocRsrcSRpt(db)) resources->VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(stored);
+        if (cRsrcSRpt* resources = DocRsrcSRpt(db))
+            resources->VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(stored);
         // Work values are shown in the allocation unit.
         if (cDBCalcMgr* calc = db->DB_CalcMgr()) {
             calc->DBCalcMgr_Recalc_All_For_Fld(7, 7, true);
@@ -463,7 +472,8 @@ OSStatus cScptDOC::CreateElement(AEDesc* reply) {
     if (!db) return plat::errAEEventFailed;
     AEDesc spec;
     OSStatus err = Create_NameSpecifier(db, &spec);
-    if (err == 0 && reply && reply->descriptorType != plat::typeNull) err = plat::AEPutKeyDesc(reply, plat::keyDirectObject, &spec);
+    if (err == 0 && reply && reply->descriptorType != plat::typeNull)
+        err = plat::AEPutKeyDesc(reply, plat::keyDirectObject, &spec);
     return wScript_Err = Int(err);
 }
 

@@ -31,7 +31,8 @@ public:
 
     // Desired class 'docu' in the application: by name or by position.
     static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* container, ULong containerClass,
-                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
+                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
+                                   void* refcon);
     static plat::OSStatus Doc_from_Name(const plat::AEDesc* keyData, plat::AEDesc* token);
     static plat::OSStatus Doc_from_AbsolutePosition(const plat::AEDesc* keyData, plat::AEDesc* token);
     // Positions count from 1 only: -1 is no document.
@@ -55,17 +56,19 @@ public:
     // The property record of the document and its token.
     static plat::OSStatus Create(rScptDOC* record, const cStr* name, plat::AEDesc* token);
 
-    static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* container, ULong containerClass,
-                                        ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
-                                        void* refcon);
+    static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* container,
+                                        ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
+                                        plat::AEDesc* result, void* refcon);
     // 'cACT', 'cRSR' or 'prop' asked of a document that a reference resolved to.
     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolved, ULong desiredClass,
-                                               const plat::AEDesc* container, ULong containerClass, ULong keyForm,
-                                               const plat::AEDesc* keyData, plat::AEDesc* result, void* refcon);
+                                               const plat::AEDesc* container, ULong containerClass,
+                                               ULong keyForm, const plat::AEDesc* keyData,
+                                               plat::AEDesc* result, void* refcon);
     // The activities ('cACT') or resources ('cRSR') of the document; the open documents for
     // any other class.
     static plat::OSStatus CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);
-    static plat::OSStatus GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);
+    static plat::OSStatus GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result,
+                                            plat::AEDesc* reply);
     static plat::OSStatus SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value,
                                             plat::AEDesc* reply);
     // Refreshes the current view model after a change (and its time-period summary when asked).

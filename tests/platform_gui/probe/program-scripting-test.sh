@@ -28,6 +28,13 @@ await() { # file, text
   done
   return 1
 }
+contains() { # file, text: in UTF-8 or UTF-16
+  /usr/bin/python3 - "$1" "$2" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+sys.exit(0 if any(sys.argv[2].encode(e) in data for e in ("utf-8", "utf-16-le", "utf-16-be")) else 1)
+PY
+}
 call() { # method, parameters
   gdbus call --session --dest org.vantrel.schedule --object-path /org/vantrel/schedule \
     --method "org.vantrel.schedule.Scripting.$1" "${@:2}" 2>&1
@@ -76,7 +83,7 @@ inscripting=$(grep -c "^ *[A-Za-z]*(" "$tmp/scripting")
 expect "the interface has the 26 methods" "26" "$n $inscripting"
 
 doc=$(named docu plan.vrl)
-expect "the application's current document is named" "('TEXT', <'plan.vrl'>)" \
+expect "the application's current document is named" "('utf8', <'plan.vrl'>)" \
   "$(call GetData "{'----': <$(prop pnam "$(prop PAAB)")>}")"
 expect "the application's name is read-only (text 26)" "-10000: The name of the application cannot be set." \
   "$(call SetData "{'----': <$(prop pnam)>, 'data': <'x'>}")"
@@ -90,7 +97,7 @@ expect "counting documents" "('long', <1>)" \
   "$(call Count "{'----': <('null', <@av []>)>, 'kocl': <('type', <'docu'>)>}")"
 expect "Make of another class (text 4)" "-10000: Only documents can be made." \
   "$(call Make "{'kocl': <('type', <'cACT'>)>}")"
-expect "Event reaches the core suite" "('TEXT', <'plan.vrl'>)" \
+expect "Event reaches the core suite" "('utf8', <'plan.vrl'>)" \
   "$(call Event core getd "{'----': <$(prop pnam "$doc")>}")"
 
 # Activities, as the document class answers them.
@@ -104,7 +111,7 @@ specs=$(grep -o "'want'" <<<"$every" | wc -l)
 # each activity specifier holds its document's specifier: two 'want's apiece
 [[ -n "$lines" && $specs == $((2 * lines)) ]] || fail "every activity: $specs class keys for $lines activities"
 name=$(call GetData "{'----': <$(prop pnam "$act1")>}")
-expect "activity 1 has a name" "('TEXT', <'" "$name"
+expect "activity 1 has a name" "('utf8', <'" "$name"
 expect "a non-Latin name is taken" "(@a{sv} {},)" \
   "$(call SetData "{'----': <$(prop pnam "$act1")>, 'data': <'Планирование 設計'>}")"
 expect "and read back" "Планирование 設計" "$(call GetData "{'----': <$(prop pnam "$act1")>}")"
@@ -123,13 +130,7 @@ expect "ExportGraphic refuses a relative path" "InvalidArgs" \
 call ExportGraphic "{'KFIL': <('fss ', <'$tmp/picture.png'>)>, 'KDOC': <$doc>}" >"$tmp/export.out"
 [[ -s "$tmp/picture.png" ]] || fail "ExportGraphic wrote no picture: $(cat "$tmp/export.out")"
 expect "Save of the document" "(@a{sv} {},)" "$(call Save "{'----': <$doc>}")"
-grep -q "Планирование" "$tmp/plan.vrl" 2>/dev/null || strings -e l "$tmp/plan.vrl" | grep -q "Планирование" ||
-  python3 - "$tmp/plan.vrl" <<'PY' || fail "the saved file lacks the new name"
-import sys
-data = open(sys.argv[1], "rb").read()
-name = "Планирование 設計"
-sys.exit(0 if any(name.encode(e) in data for e in ("utf-8", "utf-16-le", "utf-16-be")) else 1)
-PY
+contains "$tmp/plan.vrl" "Планирование 設計" || fail "the saved file lacks the new name"
 
 # The help page's Python example.
 sed -n '/<pre id="python-example">/,/<\/pre>/p' "$data/resources/help/scripting.html" | sed '1s/.*<pre[^>]*>//; $d' |
@@ -139,9 +140,15 @@ expect "the Python example names the document" "document: plan.vrl" "$out"
 expect "the Python example counts activities" "activities: $lines" "$out"
 expect "the Python example names the first activity" "first activity: Планирование 設計" "$out"
 
-expect "Close with no  closes without asking" "(@a{sv} {},)" "$(call Close "{'----': <$doc>, 'savo': <('enum', <'no  '>)>}")"
-expect "and the document is gone" "('long', <0>)" \
+# A second document keeps the program running once the first one closes.
+expect "Make answers the new document" "('obj '" "$(call Make "{'kocl': <('type', <'docu'>)>}")"
+expect "a changed document" "(@a{sv} {},)" \
+  "$(call SetData "{'----': <$(prop pnam "$act1")>, 'data': <'changed again'>}")"
+expect "Close with no  closes a changed document without asking" "(@a{sv} {},)" \
+  "$(call Close "{'----': <$doc>, 'savo': <('enum', <'no  '>)>}")"
+expect "and the document is gone" "('long', <1>)" \
   "$(call Count "{'----': <('null', <@av []>)>, 'kocl': <('type', <'docu'>)>}")"
+contains "$tmp/plan.vrl" "changed again" && fail "the closed document's change was saved"
 
 gdbus call --session --dest org.vantrel.schedule --object-path /org/vantrel/schedule \
   --method org.vantrel.schedule.Launch.Quit "no" >/dev/null 2>&1

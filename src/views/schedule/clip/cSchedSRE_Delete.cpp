@@ -162,8 +162,8 @@ void cSchedSRE::SchedSRE_Delete_Rows(bool undoable, bool recalc, bool tip) {
         return;
     if (undoable && tip) {
         const Long tipId = report->SRpt_Needs_Restored() && db->VPlnDB_Activity_MaxLevel() >= 2
-                             ? kSchedSREDelete_OutlineRowsTip
-                             : kSchedSREDelete_RowsTip;
+                               ? kSchedSREDelete_OutlineRowsTip
+                               : kSchedSREDelete_RowsTip;
         if (!PromptHost().QwikTips_Show(tipId)) return;
     }
     if (SRE_Sel_Type() != kSel_Rows) return;
