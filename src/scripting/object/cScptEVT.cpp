@@ -16,7 +16,6 @@
 #include "shell/file/OpenDocuments.h"
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
-#include "storage/file/detail/FolderIds.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/calendar/command/ICalendarDialogs.h"
@@ -110,14 +109,13 @@ Int EVT_ViewStart(const AppleEvent* event, AEDesc* reply, rScptDOC* doc) {
 // The picture of the view (and of its print preview's page when one is given) into the file;
 // a file whose folder does not exist sends it to the clipboard.
 Int EVT_Export(const std::string& path, eScptFormatType format, cUtil* editor, cUtil* preview) {
-    const std::filesystem::path target(path);
-    cStr name;
-    name.Str_Cpy(target.filename().string());
-    Int volume = 0;
-    Long folder = 0;
+    cStr full;
+    full.Str_Cpy(path);
+    FSSpec spec{};
     const bool inFolder =
-        !name.Str_Empty() && FolderIds::IdsOf(target.parent_path().string(), volume, folder);
-    auto file = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(volume, folder, &name));
+        cFileInfo::FileInfo_GetFSSpecsFromPath(full, &spec, nullptr) == 0 && !spec.name.Str_Empty();
+    auto file = ZOV::RetainPointer<cFileInfo>::Adopt(
+        new cFileInfo(inFolder ? spec.vRefNum : 0, inFolder ? spec.parID : 0, &spec.name));
     auto settings = ZOV::RetainPointer<cGraphicExportData>::Adopt(new cGraphicExportData(file.get()));
     settings->setFormat(Int(format));
     settings->setDestination(inFolder ? cGraphicExportData::kDestinationFile
