@@ -77,6 +77,16 @@ struct ScptSuite_Answer {
     }
 };
 
+ScptSuite_Answer ScptSuiteTest_Send(ULong cls, ULong id, std::vector<std::pair<ULong, AEDesc>> params) {
+    AppleEvent event;
+    AECreateAppleEvent(cls, id, &event);
+    for (auto& [key, value] : params) AEPutParamDesc(&event, key, &value);
+    ScptSuite_Answer answer;
+    AECreateList(true, &answer.reply);
+    answer.result = AEProcessAppleEvent(event, &answer.reply);
+    return answer;
+}
+
 class ScptSuiteTest : public scripttest::ScriptingTest {
 protected:
     void SetUp() override {
@@ -162,13 +172,7 @@ protected:
     AEDesc Assignment(Long activity, Long n) const { return Assignment(mDoc, activity, n); }
 
     static ScptSuite_Answer Send(ULong cls, ULong id, std::vector<std::pair<ULong, AEDesc>> params) {
-        AppleEvent event;
-        AECreateAppleEvent(cls, id, &event);
-        for (auto& [key, value] : params) AEPutParamDesc(&event, key, &value);
-        ScptSuite_Answer answer;
-        AECreateList(true, &answer.reply);
-        answer.result = AEProcessAppleEvent(event, &answer.reply);
-        return answer;
+        return ScptSuiteTest_Send(cls, id, std::move(params));
     }
     static ScptSuite_Answer Get(AEDesc spec) {
         return Send(kCore, FOUR_CC("getd"), {{keyDirectObject, spec}});
@@ -497,6 +501,27 @@ TEST_F(ScptSuiteTest, ASetWhoseViewEditDoesNotFinishChangesNothing) {
 
 TEST_F(ScptSuiteTest, UnknownEventIdFails) {
     EXPECT_EQ(Send(kOwn, FOUR_CC("VAAQ"), {}).result, errAEEventFailed);
+}
+
+// No document open: an event without a document parameter has no current document to act on.
+class ScptSuiteNoDocumentTest : public scripttest::ScriptingTest {
+protected:
+    void SetUp() override {
+        ScriptingTest::SetUp();
+        cScptMain::Init_Handlers();
+    }
+};
+
+TEST_F(ScptSuiteNoDocumentTest, EveryEventFailsWithoutACurrentDocument) {
+    ASSERT_EQ(wDBMgr->CurrentDB(), nullptr);
+    for (char last = 'A'; last <= 'P'; ++last) {
+        const ULong id = (FOUR_CC("VAAA") & ~ULong(0xFF)) | ULong(last);
+        SCOPED_TRACE(std::string("VAA") + last);
+        std::vector<std::pair<ULong, AEDesc>> params;
+        if (last >= 'B' && last <= 'F') params.push_back({keyDirectObject, AETextDesc("Standard")});
+        const ScptSuite_Answer a = ScptSuiteTest_Send(kOwn, id, params);
+        EXPECT_EQ(a.result, errAEEventFailed);
+    }
 }
 
 TEST_F(ScptSuiteTest, ShowBringsTheNamedViewOfTheDocumentToTheFront) {
