@@ -464,6 +464,12 @@ TEST_F(ScptSuiteTest, CustomFieldSets) {
         EXPECT_EQ(a.Error(), c.message ? ScptSuite_Message(c.message) : "");
         EXPECT_EQ(Get(Prop(FOUR_CC("PCAA"), number)).Text(), c.after);
     }
+    // A bar past the last one of the activity has no record: nothing is made, no such object.
+    const UInt bars = mDoc->DB_File(kBarsFile)->File_NumRecords();
+    AEDesc pastLast =
+        Spec(FOUR_CC("cCUS"), Nth(FOUR_CC("cBAR"), Activity(mDoc, 1), 5), formName, AETextDesc("Number 1"));
+    EXPECT_EQ(Set(Prop(FOUR_CC("PCAA"), pastLast), AETextDesc("3")).result, errAENoSuchObject);
+    EXPECT_EQ(mDoc->DB_File(kBarsFile)->File_NumRecords(), bars);
 }
 
 // A pending cell edit that cannot be finished.

@@ -130,7 +130,6 @@ bool cScptCUS::Put_Value(const rScptCUS* cus, cStr* text) {
     if (!db) return false;
     switch (cus->mKind) {
     case kKindBar:
-        // A bar past the last visible one has no record to write into.
         return cus->mBar.mBarID != 0 && db->VPln_Auto_Put_Bar_Field(cus->mFieldID, cus->mBar.mAct.mPosition,
                                                                     cus->mBar.mBarID, cus->mBar.mIndex, text);
     case kKindResource:
@@ -225,6 +224,10 @@ Int cScptCUS::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc
     if (prop->mProp != kCUS_PropValue) return cScptMain::Create_Error_Message(reply, kCUS_MsgNoSuchProperty);
     cStr text;
     cScptMain::Get_Str_From_Desc(value, &text);
+    // A bar past the last visible one (record id 0) has no record to write into: as a set of the
+    // bar's own properties, no such object.
+    if (prop->mCus.mKind == kKindBar && prop->mCus.mBar.mBarID == 0)
+        return wScript_Err = plat::errAENoSuchObject;
     if (!ENT_CUR_Util_SEL()) return cScptMain::Create_Error_Message(reply, kCUS_MsgEditRefused);
     UNDO_CUR_Util_SEL();
     if (!Put_Value(&prop->mCus, &text))
