@@ -187,6 +187,14 @@ TEST_F(ScriptedDocumentsTest, ActivityNamesAreReadAndWrittenAndTheSavedFileHasTh
     EXPECT_EQ(got.Direct().descriptorType, plat::typeUTF8Text);
     EXPECT_EQ(got.Text(), "Design");
 
+    // Through the application's current document, a reference.
+    wDBMgr->DBMgr_Set_CurDB(doc);
+    const AEDesc current = Prop(FOUR_CC("PAAB"), AEDesc());
+    EXPECT_EQ(Get(Prop(FOUR_CC("pnam"),
+                       Spec(FOUR_CC("cACT"), current, plat::formAbsolutePosition, plat::AELongDesc(2))))
+                  .Text(),
+              "Build");
+
     const std::string name = "Сборка — 建設 ΔΩ";
     ASSERT_EQ(Set(Prop(FOUR_CC("pnam"), Activity(doc, 2)), plat::AETextDesc(name)).status, 0);
     EXPECT_EQ(ActName(doc, 2), name);

@@ -176,8 +176,7 @@ OSStatus cScptACT::Create(const rScptDOC* doc, Long position, UInt record, AEDes
     cStr name;
     db->VPln_Auto_Get_Act_Field(kActActNameField, record, &name, nullptr);
     ActPutText(&act.mRecord, FOUR_CC("pnam"), name);
-    const AEDesc level =
-        plat::AELongDesc(report->SchedSRpt_Activity_Level(report->SRpt_RecDisTbl_RecLNum(record)));
+    const AEDesc level = plat::AELongDesc(report->SchedSRpt_Activity_Level(position));
     plat::AEPutKeyDesc(&act.mRecord, FOUR_CC("PYAA"), &level);
     *token = plat::AEValueDesc(kToken, act);
     return wScript_Err = 0;
