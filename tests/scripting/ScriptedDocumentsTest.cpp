@@ -363,6 +363,22 @@ TEST_F(ScriptedDocumentsTest, ClosingAChangedDocumentWithNoClosesItWithoutAsking
     EXPECT_TRUE(front->DB_Mod());
 }
 
+TEST_F(ScriptedDocumentsTest, SavingADocumentBehindAnotherSavesTheOneNamed) {
+    cVPlnDB* behind = BuildPlan(mHome.path() / "Behind.vrl");
+    ASSERT_NE(behind, nullptr);
+    cVPlnDB* front = BuildPlan(mHome.path() / "Front.vrl");
+    ASSERT_NE(front, nullptr);
+    behind->DB_Flag_Mod(true, nullptr);
+    front->DB_Flag_Mod(true, nullptr);
+    ASSERT_EQ(Send(FOUR_CC("save"), Doc(behind)).status, 0);
+    EXPECT_TRUE(fs::exists(mHome.path() / "Behind.vrl"));
+    EXPECT_FALSE(behind->DB_Mod());
+    EXPECT_FALSE(fs::exists(mHome.path() / "Front.vrl"));
+    EXPECT_TRUE(front->DB_Mod());
+    // Its window came to the front first.
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false)->documentDatabase(), behind);
+}
+
 TEST_F(ScriptedDocumentsTest, CloseSaveAndPrintOfADocumentWithoutAWindowFail) {
     cVPlnDB* shown = BuildPlan(mHome.path() / "Shown.vrl");
     ASSERT_NE(shown, nullptr);
