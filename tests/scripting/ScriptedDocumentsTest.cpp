@@ -187,6 +187,14 @@ TEST_F(ScriptedDocumentsTest, ActivityNamesAreReadAndWrittenAndTheSavedFileHasTh
     EXPECT_EQ(got.Direct().descriptorType, plat::typeUTF8Text);
     EXPECT_EQ(got.Text(), "Design");
 
+    // Through the application's current document, a reference.
+    wDBMgr->DBMgr_Set_CurDB(doc);
+    const AEDesc current = Prop(FOUR_CC("PAAB"), AEDesc());
+    EXPECT_EQ(Get(Prop(FOUR_CC("pnam"),
+                       Spec(FOUR_CC("cACT"), current, plat::formAbsolutePosition, plat::AELongDesc(2))))
+                  .Text(),
+              "Build");
+
     const std::string name = "Сборка — 建設 ΔΩ";
     ASSERT_EQ(Set(Prop(FOUR_CC("pnam"), Activity(doc, 2)), plat::AETextDesc(name)).status, 0);
     EXPECT_EQ(ActName(doc, 2), name);
@@ -353,6 +361,22 @@ TEST_F(ScriptedDocumentsTest, ClosingAChangedDocumentWithNoClosesItWithoutAsking
     EXPECT_FALSE(fs::exists(mHome.path() / "Behind.vrl"));
     ASSERT_NE(cDocumentWindow::frontDocumentWindowForDB(front, false), nullptr);
     EXPECT_TRUE(front->DB_Mod());
+}
+
+TEST_F(ScriptedDocumentsTest, SavingADocumentBehindAnotherSavesTheOneNamed) {
+    cVPlnDB* behind = BuildPlan(mHome.path() / "Behind.vrl");
+    ASSERT_NE(behind, nullptr);
+    cVPlnDB* front = BuildPlan(mHome.path() / "Front.vrl");
+    ASSERT_NE(front, nullptr);
+    behind->DB_Flag_Mod(true, nullptr);
+    front->DB_Flag_Mod(true, nullptr);
+    ASSERT_EQ(Send(FOUR_CC("save"), Doc(behind)).status, 0);
+    EXPECT_TRUE(fs::exists(mHome.path() / "Behind.vrl"));
+    EXPECT_FALSE(behind->DB_Mod());
+    EXPECT_FALSE(fs::exists(mHome.path() / "Front.vrl"));
+    EXPECT_TRUE(front->DB_Mod());
+    // Its window came to the front first.
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false)->documentDatabase(), behind);
 }
 
 TEST_F(ScriptedDocumentsTest, CloseSaveAndPrintOfADocumentWithoutAWindowFail) {

@@ -57,6 +57,14 @@ Long ActRecordsNeeded(cSchedSRpt* report, Long position) {
     return position - last;
 }
 
+// The document as it was found: by the name in its record.
+OSStatus ActDocSpecifier(const rScptDOC* doc, AEDesc* spec) {
+    AEDesc name;
+    if (plat::AEGetKeyDesc(&doc->mRecord, FOUR_CC("pnam"), plat::typeUTF8Text, &name) == 0)
+        return cScptDOC::Create_ObjSpecifier(spec, plat::formName, &name);
+    return cScptDOC::Create_NameSpecifier(doc->mDB, spec);
+}
+
 }  // namespace
 
 cSchedSRpt* cScptACT::Sched_SRpt(const cVPlnDB* document) {
@@ -143,22 +151,20 @@ OSStatus cScptACT::Activity_from_Whose(const AEDesc*) { return wScript_Err = pla
 
 OSStatus cScptACT::Create_List(AEDesc* list, const rScptDOC* doc, Long from, Long to) {
     OSStatus err = plat::AECreateList(false, list);
+    // Every item has the same container: it is made once.
+    AEDesc document;
+    if (err == 0 && from <= to) err = ActDocSpecifier(doc, &document);
     for (Long p = from; err == 0 && p <= to; ++p) {
-        AEDesc key = plat::AELongDesc(p), spec;
-        err = Create_ObjSpecifier(&spec, doc, plat::formAbsolutePosition, &key);
+        AEDesc container = document, key = plat::AELongDesc(p), spec;
+        err = plat::CreateObjSpecifier(kClass, &container, plat::formAbsolutePosition, &key, true, &spec);
         if (err == 0) err = plat::AEPutDesc(list, 0, &spec);
     }
     return wScript_Err = Int(err);
 }
 
 OSStatus cScptACT::Create_ObjSpecifier(AEDesc* spec, const rScptDOC* doc, ULong keyForm, AEDesc* keyData) {
-    // The document as it was found: by the name in its record.
-    AEDesc name, document;
-    OSStatus err = plat::AEGetKeyDesc(&doc->mRecord, FOUR_CC("pnam"), plat::typeUTF8Text, &name);
-    if (err == 0)
-        err = cScptDOC::Create_ObjSpecifier(&document, plat::formName, &name);
-    else
-        err = cScptDOC::Create_NameSpecifier(doc->mDB, &document);
+    AEDesc document;
+    OSStatus err = ActDocSpecifier(doc, &document);
     if (err == 0) err = plat::CreateObjSpecifier(kClass, &document, keyForm, keyData, true, spec);
     return wScript_Err = Int(err);
 }
@@ -176,8 +182,7 @@ OSStatus cScptACT::Create(const rScptDOC* doc, Long position, UInt record, AEDes
     cStr name;
     db->VPln_Auto_Get_Act_Field(kActActNameField, record, &name, nullptr);
     ActPutText(&act.mRecord, FOUR_CC("pnam"), name);
-    const AEDesc level =
-        plat::AELongDesc(report->SchedSRpt_Activity_Level(report->SRpt_RecDisTbl_RecLNum(record)));
+    const AEDesc level = plat::AELongDesc(report->SchedSRpt_Activity_Level(position));
     plat::AEPutKeyDesc(&act.mRecord, FOUR_CC("PYAA"), &level);
     *token = plat::AEValueDesc(kToken, act);
     return wScript_Err = 0;

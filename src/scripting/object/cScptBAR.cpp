@@ -64,6 +64,12 @@ Long BarNumVisBars(const rScptACT* act) {
     return report ? Long(report->VPlnDB_Num_VisBars(act->mRecID)) : 0;
 }
 
+// The activity by its position in the document.
+OSStatus BarActSpecifier(const rScptACT* act, AEDesc* spec) {
+    AEDesc position = plat::AELongDesc(act->mPosition);
+    return cScptACT::Create_ObjSpecifier(spec, &act->mDoc, plat::formAbsolutePosition, &position);
+}
+
 }  // namespace
 
 ULong cScptBAR::Prop_From_FldID(UInt field) {
@@ -145,18 +151,20 @@ OSStatus cScptBAR::Bar_from_Whose(const AEDesc*) { return wScript_Err = plat::er
 
 OSStatus cScptBAR::Create_List(AEDesc* list, const rScptACT* act, Long from, Long to) {
     OSStatus err = plat::AECreateList(false, list);
+    // Every item has the same container: it is made once.
+    AEDesc activity;
+    if (err == 0 && from <= to) err = BarActSpecifier(act, &activity);
     for (Long n = from; err == 0 && n <= to; ++n) {
-        AEDesc key = plat::AELongDesc(n), spec;
-        err = Create_ObjSpecifier(&spec, act, plat::formAbsolutePosition, &key);
+        AEDesc container = activity, key = plat::AELongDesc(n), spec;
+        err = plat::CreateObjSpecifier(kClass, &container, plat::formAbsolutePosition, &key, true, &spec);
         if (err == 0) err = plat::AEPutDesc(list, 0, &spec);
     }
     return wScript_Err = Int(err);
 }
 
 OSStatus cScptBAR::Create_ObjSpecifier(AEDesc* spec, const rScptACT* act, ULong keyForm, AEDesc* keyData) {
-    AEDesc position = plat::AELongDesc(act->mPosition), activity;
-    OSStatus err =
-        cScptACT::Create_ObjSpecifier(&activity, &act->mDoc, plat::formAbsolutePosition, &position);
+    AEDesc activity;
+    OSStatus err = BarActSpecifier(act, &activity);
     if (err == 0) err = plat::CreateObjSpecifier(kClass, &activity, keyForm, keyData, true, spec);
     return wScript_Err = Int(err);
 }
