@@ -680,6 +680,31 @@ TEST_F(ScptSuiteTest, ExportGraphicWritesTheFileOfAnAbsolutePathOnly) {
     EXPECT_EQ(exportTo(FOUR_CC("VAAK"), (folder / "none" / "x.png").string()).result, 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "none"));
 
+    // The format number goes to the picture export as it is: 2 JPEG, 4 PNG, any other PDF.
+    struct Kind {
+        const char* name;
+        ULong code;
+        std::string magic;
+    } kinds[] = {{"DBMP", FOUR_CC("DBMP"), "\x89PNG"},
+                 {"DJPG", FOUR_CC("DJPG"), "\xFF\xD8\xFF"},
+                 {"DGIF", FOUR_CC("DGIF"), "%PDF"},
+                 {"DTIF", FOUR_CC("DTIF"), "%PDF"},
+                 {"none", 0, "%PDF"}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const std::filesystem::path out = folder / (std::string("format-") + k.name);
+        const std::string path = out.string();
+        AEDesc file;
+        AECreateDesc(typeFSS, path.data(), Long(path.size()), &file);
+        std::vector<std::pair<ULong, AEDesc>> params{{FOUR_CC("KFIL"), file}};
+        if (k.code) params.push_back({FOUR_CC("KFOR"), AECodeDesc(typeEnumerated, k.code)});
+        ASSERT_EQ(Send(kOwn, FOUR_CC("VAAK"), params).result, 0);
+        std::ifstream in(out, std::ios::binary);
+        std::string head(k.magic.size(), '\0');
+        in.read(head.data(), std::streamsize(head.size()));
+        EXPECT_EQ(head, k.magic);
+    }
+
     // The page picture comes from the print preview.
     const std::filesystem::path page = folder / "page.png";
     EXPECT_EQ(exportTo(FOUR_CC("VAAL"), page.string()).result, 0);
