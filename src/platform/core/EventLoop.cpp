@@ -1,5 +1,10 @@
 #include "platform/core/EventLoop.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include <algorithm>
 #include <deque>
 #include <limits>
@@ -24,6 +29,7 @@ struct TimerRecord {
     EventLoopTimerProc proc;
     void* userData;
     bool removed = false;
+    bool firesOnWake = false;
 };
 
 namespace {
@@ -58,6 +64,18 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+// A wake from another thread: the waiting backend returns, and timers that fire on a wake are due.
+struct Wake {
+    std::mutex m;
+    std::condition_variable cv;
+    bool pending = false;
+    std::atomic<bool> taken{false};
+};
+Wake& Woken() {
+    static Wake w;
+    return w;
 }
 
 struct Running {
@@ -375,6 +393,30 @@ OSStatus InstallEventLoopTimer(double delay, double interval, EventLoopTimerProc
     return noErr;
 }
 
+OSStatus SetEventLoopTimerFiresOnWake(EventLoopTimerRef timer, bool fires) {
+    if (!timer || timer->removed) return paramErr;
+    timer->firesOnWake = fires;
+    return noErr;
+}
+
+void WakeEventLoop() {
+    Wake& w = Woken();
+    {
+        std::lock_guard lock(w.m);
+        w.pending = true;
+    }
+    w.taken = true;
+    w.cv.notify_all();
+}
+
+bool WaitForWake(double seconds) {
+    Wake& w = Woken();
+    std::unique_lock lock(w.m);
+    const bool woken = w.cv.wait_for(lock, std::chrono::duration<double>(std::max(0.0, seconds)), [&] { return w.pending; });
+    w.pending = false;
+    return woken;
+}
+
 OSStatus SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, double fromNow) {
     if (!timer || timer->removed) return paramErr;
     if (fromNow < 0) {
@@ -408,6 +450,9 @@ Long FireDueTimers() {
     State& s = S();
     const double now = GetCurrentEventTime();
     Long fired = 0;
+    if (Woken().taken.exchange(false))
+        for (auto& t : s.timers)
+            if (t->firesOnWake && !t->removed && t->next >= 0) t->next = std::min(t->next, now);
     for (size_t i = 0; i < s.timers.size(); ++i) {
         TimerRecord* t = s.timers[i].get();
         if (t->removed || t->next < 0 || t->next > now + kClockSlack) continue;

@@ -59,6 +59,14 @@ bool EventLoopStarved();
 // Fires first after delay seconds, then every interval seconds (0: once).
 OSStatus InstallEventLoopTimer(double delay, double interval, EventLoopTimerProc proc, void* userData,
                                EventLoopTimerRef* out);
+// A timer that fires on a wake fires at the next look once WakeEventLoop was called, whenever it
+// was due.
+OSStatus SetEventLoopTimerFiresOnWake(EventLoopTimerRef timer, bool fires);
+// From any thread: a backend waiting in WaitForWake returns, and timers that fire on a wake fire.
+void WakeEventLoop();
+// For a backend without input of its own: sleeps for at most seconds, less when woken; true
+// when woken.
+bool WaitForWake(double seconds);
 // Seconds from now; kEventDurationForever: never.
 OSStatus SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, double fromNow);
 OSStatus RemoveEventLoopTimer(EventLoopTimerRef timer);

@@ -8,6 +8,7 @@
 #include <gio/gio.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -233,6 +234,7 @@ struct Serving {
     std::string appId;
     std::vector<guint> objects;
     EventLoopTimerRef pump = nullptr;
+    guint filter = 0;
 };
 
 std::unique_ptr<Serving>& Served() {
@@ -499,6 +501,14 @@ void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar* int
     }
 }
 
+// When the bus's thread last saw a call (monotonic microseconds), and how long after it the pump
+// looks every millisecond.
+std::atomic<gint64>& LastCallSeen() {
+    static std::atomic<gint64> seen{0};
+    return seen;
+}
+constexpr gint64 kCallSettleUs = 20000;
+
 // A loop other than GLib's (the console's) looks at the bus now and then; under the desktop
 // backend GLib's loop is the event loop and dispatches the calls itself.
 void Pump(EventLoopTimerRef timer, void*) {
@@ -507,7 +517,30 @@ void Pump(EventLoopTimerRef timer, void*) {
         if (Served()) Served()->pump = nullptr;
         return;
     }
-    for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) {}
+    bool dispatched = false;
+    for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) dispatched = true;
+    if (g_get_monotonic_time() - LastCallSeen().load() >= kCallSettleUs) return;
+    // A call seen by the bus's thread reaches this thread's context a little later: wait for it a
+    // moment, then look again soon for a while.
+    if (!dispatched) {
+        bool expired = false;
+        const guint bound = g_timeout_add(
+            2, [](gpointer done) { return *static_cast<bool*>(done) = true, gboolean(G_SOURCE_REMOVE); }, &expired);
+        g_main_context_iteration(nullptr, TRUE);
+        if (!expired) g_source_remove(bound);
+        for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) {}
+    }
+    SetEventLoopTimerNextFireTime(timer, 0.001);
+}
+
+// On the bus's own thread, for every message that comes: a loop that is not GLib's looks at
+// the bus at once rather than at its next pump.
+GDBusMessage* WakeForCall(GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer) {
+    if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
+        LastCallSeen() = g_get_monotonic_time();
+        WakeEventLoop();
+    }
+    return message;
 }
 
 // ---- the handing side
@@ -634,8 +667,11 @@ bool ServeAsRunningInstance(const std::string& appId) {
         return false;
     }
     serving->objects = ids;
-    if (!HasBackend() || std::strcmp(CurrentBackend().Name(), "gtk") != 0)
+    if (!HasBackend() || std::strcmp(CurrentBackend().Name(), "gtk") != 0) {
         InstallEventLoopTimer(kPumpInterval, kPumpInterval, &Pump, nullptr, &serving->pump);
+        SetEventLoopTimerFiresOnWake(serving->pump, true);
+        serving->filter = g_dbus_connection_add_filter(c, &WakeForCall, nullptr, nullptr);
+    }
     Served() = std::move(serving);
     return true;
 }
@@ -660,6 +696,7 @@ void StopServingAsRunningInstance() {
     scripts.timer = nullptr;
     if (serving->pump) RemoveEventLoopTimer(serving->pump);
     if (!c) return;
+    if (serving->filter) g_dbus_connection_remove_filter(c, serving->filter);
     for (guint id : serving->objects) g_dbus_connection_unregister_object(c, id);
     if (GVariant* reply = CallBus(c, "ReleaseName", g_variant_new("(s)", serving->appId.c_str()), "(u)"))
         g_variant_unref(reply);
