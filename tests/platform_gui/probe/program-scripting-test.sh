@@ -125,6 +125,11 @@ expect "ApplyLayout of an unknown name (text 40)" "-10000: The layout was not ap
   "$(call ApplyLayout "{'----': <'No such layout'>, 'KDOC': <$doc>}")"
 expect "ExecuteQwikStep of an unknown name (text 37)" "-10000: The QwikStep was not run." \
   "$(call ExecuteQwikStep "{'----': <'No such QwikStep'>, 'KDOC': <$doc>}")"
+expect "ExecuteQwikStep runs a built-in QwikStep" "(@a{sv} {},)" \
+  "$(call ExecuteQwikStep "{'----': <'Show the Whole Schedule'>, 'KDOC': <$doc>}")"
+expect "Delete of activity 2" "(@a{sv} {},)" "$(call Delete "{'----': <$(element cACT 2 "$doc")>}")"
+expect "removes it" "('long', <$((lines - 1))>)" "$(call Count "{'----': <$doc>, 'kocl': <('type', <'cACT'>)>}")"
+lines=$((lines - 1))
 expect "ExportGraphic refuses a relative path" "InvalidArgs" \
   "$(call ExportGraphic "{'KFIL': <('fss ', <'picture.png'>)>, 'KDOC': <$doc>}")"
 call ExportGraphic "{'KFIL': <('fss ', <'$tmp/picture.png'>)>, 'KDOC': <$doc>}" >"$tmp/export.out"
