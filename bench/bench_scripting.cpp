@@ -47,7 +47,8 @@ constexpr const char* kDocumentName = "bench-scripting.vrl";
 struct Folder {
     std::string path;
     Folder() {
-        std::string t = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/vantrel-bench-scptXXXXXX");
+        std::string t = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                        std::string("/vantrel-bench-scptXXXXXX");
         std::vector<char> name(t.begin(), t.end());
         name.push_back('\0');
         if (mkdtemp(name.data())) path = name.data();
@@ -71,7 +72,8 @@ std::string ProjectXML() {
         out += "<Task><UID>" + std::to_string(i) + "</UID><ID>" + std::to_string(i) + "</ID><Name>Activity " +
                std::to_string(i) +
                "</Name><OutlineLevel>1</OutlineLevel><Start>2027-01-04T08:00:00</Start>"
-               "<Finish>2027-01-05T17:00:00</Finish><Duration>PT16H0M0S</Duration><DurationFormat>7</DurationFormat>"
+               "<Finish>2027-01-05T17:00:00</Finish><Duration>PT16H0M0S</Duration><DurationFormat>7</"
+               "DurationFormat>"
                "</Task>\n";
     return out + "</Tasks></Project>\n";
 }
@@ -85,7 +87,8 @@ struct InProcess {
 
     InProcess() {
         if (Temp().path.empty()) return;
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
             setenv(var, Temp().path.c_str(), 1);
         setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
         backend.SetStarvedHandler([](const std::string&) {});
@@ -154,7 +157,8 @@ void BM_GetActivityName(benchmark::State& state) {
     std::vector<AppleEvent> events;
     for (int i : {1, kActivities / 2, kActivities}) {
         const AEDesc activity = Spec(FOUR_CC("cACT"), doc, formAbsolutePosition, AELongDesc(i));
-        events.push_back(GetEvent(Spec(formPropertyID, activity, formPropertyID, AECodeDesc(typeType, FOUR_CC("pnam")))));
+        events.push_back(
+            GetEvent(Spec(formPropertyID, activity, formPropertyID, AECodeDesc(typeType, FOUR_CC("pnam")))));
     }
     size_t n = 0;
     for (auto _ : state) {
@@ -174,8 +178,8 @@ void BM_ListEveryActivity(benchmark::State& state) {
         state.SkipWithError("no document");
         return;
     }
-    const AppleEvent e =
-        GetEvent(Spec(FOUR_CC("cACT"), Document(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll)));
+    const AppleEvent e = GetEvent(
+        Spec(FOUR_CC("cACT"), Document(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll)));
     for (auto _ : state) {
         AEDesc reply;
         AECreateList(true, &reply);
@@ -220,11 +224,12 @@ struct Program {
         if (pid < 0) return;
         bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
         if (!bus) return;
-        const std::string spec = "{'----': <('obj ', <{'want': <('type', <'prop'>)>, 'form': <('enum', <'prop'>)>, "
-                                 "'seld': <('type', <'pnam'>)>, 'from': <('obj ', <{'want': <('type', <'cACT'>)>, "
-                                 "'form': <('enum', <'indx'>)>, 'seld': <('long', <5000>)>, 'from': <('obj ', "
-                                 "<{'want': <('type', <'docu'>)>, 'form': <('enum', <'name'>)>, 'seld': <('utf8', <'" +
-                                 std::string(kDocumentName) + "'>)>}>)>}>)>}>)>}";
+        const std::string spec =
+            "{'----': <('obj ', <{'want': <('type', <'prop'>)>, 'form': <('enum', <'prop'>)>, "
+            "'seld': <('type', <'pnam'>)>, 'from': <('obj ', <{'want': <('type', <'cACT'>)>, "
+            "'form': <('enum', <'indx'>)>, 'seld': <('long', <5000>)>, 'from': <('obj ', "
+            "<{'want': <('type', <'docu'>)>, 'form': <('enum', <'name'>)>, 'seld': <('utf8', <'" +
+            std::string(kDocumentName) + "'>)>}>)>}>)>}>)>}";
         GVariant* params = g_variant_parse(G_VARIANT_TYPE_VARDICT, spec.c_str(), nullptr, nullptr, nullptr);
         if (!params) return;
         args = g_variant_ref_sink(g_variant_new_tuple(&params, 1));
@@ -235,10 +240,9 @@ struct Program {
         }
     }
     bool Call() {
-        GVariant* r = g_dbus_connection_call_sync(bus, "org.vantrel.schedule", "/org/vantrel/schedule",
-                                                  "org.vantrel.schedule.Scripting", "GetData", args,
-                                                  G_VARIANT_TYPE("(a{sv})"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000,
-                                                  nullptr, nullptr);
+        GVariant* r = g_dbus_connection_call_sync(
+            bus, "org.vantrel.schedule", "/org/vantrel/schedule", "org.vantrel.schedule.Scripting", "GetData",
+            args, G_VARIANT_TYPE("(a{sv})"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000, nullptr, nullptr);
         if (!r) return false;
         g_variant_unref(r);
         return true;
@@ -269,7 +273,8 @@ void BM_BusRoundTrip(benchmark::State& state) {
             state.SkipWithError("GetData failed");
             return;
         }
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(us.begin(), us.end());
     if (us.empty()) return;

@@ -37,11 +37,13 @@ TEST(AEDescriptors, Coercions) {
         {"text that is no number", AETextDesc("4x"), typeSInt32, errAECoercionFail, 0, ""},
         {"text beyond 32 bits", AETextDesc("2147483648"), typeSInt32, errAECoercionFail, 0, ""},
         {"long to text", AELongDesc(17), typeChar, noErr, typeChar, "17"},
-        {"utf8 to utxt keeps the text", AETextDesc("Größe"), typeUnicodeText, noErr, typeUnicodeText, "Größe"},
+        {"utf8 to utxt keeps the text", AETextDesc("Größe"), typeUnicodeText, noErr, typeUnicodeText,
+         "Größe"},
         {"four characters to enum", AETextDesc("CMON"), typeEnumerated, noErr, typeEnumerated, "CMON"},
         {"five characters are no enum", AETextDesc("CMONX"), typeEnumerated, errAECoercionFail, 0, ""},
         {"enum to type", AECodeDesc(typeEnumerated, FOUR_CC("docu")), typeType, noErr, typeType, "docu"},
-        {"enum to text", AECodeDesc(typeEnumerated, FOUR_CC("yes ")), typeUTF8Text, noErr, typeUTF8Text, "yes "},
+        {"enum to text", AECodeDesc(typeEnumerated, FOUR_CC("yes ")), typeUTF8Text, noErr, typeUTF8Text,
+         "yes "},
         {"absolute path to file", AETextDesc("/tmp/a.vrl"), typeFSS, noErr, typeFSS, "/tmp/a.vrl"},
         {"relative path is no file", AETextDesc("a.vrl"), typeFSS, errAECoercionFail, 0, ""},
         {"bool to long", AEBoolDesc(true), typeSInt32, noErr, typeSInt32, "1"},
@@ -265,8 +267,8 @@ OSStatus ActAccessor(ULong, const AEDesc* container, ULong containerClass, ULong
     return noErr;
 }
 
-OSStatus PropAccessor(ULong desired, const AEDesc* container, ULong containerClass, ULong form, const AEDesc* key,
-                      AEDesc* result, void*) {
+OSStatus PropAccessor(ULong desired, const AEDesc* container, ULong containerClass, ULong form,
+                      const AEDesc* key, AEDesc* result, void*) {
     gCalls.push_back(Code(desired) + " in " + Code(container->descriptorType) + "/" + Code(containerClass) +
                      " by " + Code(form));
     ULong code = 0;
@@ -307,8 +309,7 @@ TEST_F(AEResolver, SpecifiersResolveThroughTheirContainers) {
 
     // A property of it: ('prop', 'TTAF') is not installed, ('prop', '****') is.
     gCalls.clear();
-    const AEDesc prop =
-        Spec(formPropertyID, activity, formPropertyID, AECodeDesc(typeType, FOUR_CC("pnam")));
+    const AEDesc prop = Spec(formPropertyID, activity, formPropertyID, AECodeDesc(typeType, FOUR_CC("pnam")));
     ASSERT_EQ(AEResolve(&prop, 0, &token), noErr);
     ASSERT_NE(token.get<ULong>(), nullptr);
     EXPECT_EQ(Code(*token.get<ULong>()), "pnam");
@@ -323,13 +324,16 @@ TEST_F(AEResolver, ErrorsAndPassThrough) {
         const char* tokenType;
     } cases[] = {
         {"accessor's error unchanged", DocByName("Other"), errAEEventFailed, ""},
-        {"error of the container", Spec(FOUR_CC("cACT"), DocByName("Other"), formAbsolutePosition, AELongDesc(1)),
-         errAEEventFailed, ""},
-        {"no accessor for the pair", Spec(FOUR_CC("cBAR"), DocByName("Plan"), formAbsolutePosition, AELongDesc(1)),
-         errAEAccessorNotFound, ""},
+        {"error of the container",
+         Spec(FOUR_CC("cACT"), DocByName("Other"), formAbsolutePosition, AELongDesc(1)), errAEEventFailed,
+         ""},
+        {"no accessor for the pair",
+         Spec(FOUR_CC("cBAR"), DocByName("Plan"), formAbsolutePosition, AELongDesc(1)), errAEAccessorNotFound,
+         ""},
         {"no token: the null token", Spec(FOUR_CC("docu"), Null(), formTest, AELongDesc(1)), noErr, "null"},
         {"ordinal all gives the accessor's list",
-         Spec(FOUR_CC("docu"), Null(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll)), noErr, "list"},
+         Spec(FOUR_CC("docu"), Null(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll)), noErr,
+         "list"},
         {"other ordinals reach the accessor",
          Spec(FOUR_CC("docu"), Null(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAELast)),
          errAENoSuchObject, ""},

@@ -26,7 +26,8 @@ TEST_F(OutermostLoopTest, OnlyTheApplicationLoopItselfIsOutermost) {
     // At the application loop.
     EventLoopTimerRef note = nullptr, quit = nullptr;
     InstallEventLoopTimer(0, 0, &Note, &mSeen, &note);
-    InstallEventLoopTimer(0, 0, [](EventLoopTimerRef, void*) { QuitApplicationEventLoop(); }, nullptr, &quit);
+    InstallEventLoopTimer(
+        0, 0, [](EventLoopTimerRef, void*) { QuitApplicationEventLoop(); }, nullptr, &quit);
     RunApplicationEventLoop();
     EXPECT_EQ(mSeen, std::vector<bool>{true});
 
@@ -41,8 +42,8 @@ TEST_F(OutermostLoopTest, OnlyTheApplicationLoopItselfIsOutermost) {
         [](EventLoopTimerRef, void* seen) {
             EventLoopTimerRef inner = nullptr, end = nullptr;
             InstallEventLoopTimer(0, 0, &Note, seen, &inner);
-            InstallEventLoopTimer(0, 0, [](EventLoopTimerRef, void*) { QuitAppModalLoopForWindow(modal); }, nullptr,
-                                  &end);
+            InstallEventLoopTimer(
+                0, 0, [](EventLoopTimerRef, void*) { QuitAppModalLoopForWindow(modal); }, nullptr, &end);
             RunAppModalLoopForWindow(modal);
             QuitApplicationEventLoop();
         },
@@ -78,8 +79,10 @@ TEST_F(OutermostLoopTest, OnlyTheApplicationLoopItselfIsOutermost) {
 TEST_F(OutermostLoopTest, AWakeFromAnotherThreadMakesItsTimersDue) {
     int fired = 0, other = 0;
     EventLoopTimerRef waking = nullptr, plain = nullptr;
-    InstallEventLoopTimer(3600, 0, [](EventLoopTimerRef, void* n) { ++*static_cast<int*>(n); }, &fired, &waking);
-    InstallEventLoopTimer(3600, 0, [](EventLoopTimerRef, void* n) { ++*static_cast<int*>(n); }, &other, &plain);
+    InstallEventLoopTimer(
+        3600, 0, [](EventLoopTimerRef, void* n) { ++*static_cast<int*>(n); }, &fired, &waking);
+    InstallEventLoopTimer(
+        3600, 0, [](EventLoopTimerRef, void* n) { ++*static_cast<int*>(n); }, &other, &plain);
     SetEventLoopTimerFiresOnWake(waking, true);
     FireDueTimers();
     EXPECT_EQ(fired, 0);

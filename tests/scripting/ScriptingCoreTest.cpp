@@ -65,8 +65,9 @@ protected:
         return a;
     }
     Answer Core(const char* id, std::vector<std::pair<ULong, AEDesc>> params) {
-        return Send(FOUR_CC("core"), (ULong(uint8_t(id[0])) << 24) | (ULong(uint8_t(id[1])) << 16) |
-                                         (ULong(uint8_t(id[2])) << 8) | ULong(uint8_t(id[3])),
+        return Send(FOUR_CC("core"),
+                    (ULong(uint8_t(id[0])) << 24) | (ULong(uint8_t(id[1])) << 16) |
+                        (ULong(uint8_t(id[2])) << 8) | ULong(uint8_t(id[3])),
                     std::move(params));
     }
     Answer Get(AEDesc spec) { return Core("getd", {{keyDirectObject, spec}}); }
@@ -172,7 +173,10 @@ TEST_F(ScriptingCoreTest, TokensOfNoKnownKindAndWrongClasses) {
         Int message;
     } cases[] = {
         {"get of the application", "getd", {{keyDirectObject, AEDesc()}}, 41},
-        {"set of the application", "setd", {{keyDirectObject, AEDesc()}, {FOUR_CC("data"), AELongDesc(1)}}, 41},
+        {"set of the application",
+         "setd",
+         {{keyDirectObject, AEDesc()}, {FOUR_CC("data"), AELongDesc(1)}},
+         41},
         {"make of an activity", "crel", {{FOUR_CC("kocl"), AECodeDesc(typeType, FOUR_CC("cACT"))}}, 4},
         {"make of no class", "crel", {}, 4},
         {"delete of the application", "delo", {{keyDirectObject, AppSpec()}}, 5},
@@ -219,8 +223,8 @@ TEST_F(ScriptingCoreTest, CloseEveryDocumentWithoutSaving) {
     const AEDesc every =
         Spec(FOUR_CC("docu"), AEDesc(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll));
     // The option under the program's own keyword.
-    const Answer closed =
-        Core("clos", {{keyDirectObject, every}, {FOUR_CC("KSAV"), AECodeDesc(typeEnumerated, FOUR_CC("no  "))}});
+    const Answer closed = Core(
+        "clos", {{keyDirectObject, every}, {FOUR_CC("KSAV"), AECodeDesc(typeEnumerated, FOUR_CC("no  "))}});
     EXPECT_EQ(closed.result, noErr) << closed.errs;
     EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), 0) << "every document closed without asking";
     EXPECT_FALSE(App().mScriptedClose) << "the close's flags are put back";
@@ -270,10 +274,10 @@ TEST(ScptMain, UnitEnumerations) {
         Long unit;
         Int result;
     } cases[] = {
-        {typeEnumerated, "CHR ", true, 1, 0},    {typeEnumerated, "CYEA", true, 6, 0},
-        {typeEnumerated, "CWEK", true, 3, 0},    {typeSInt32, "CWEK", true, 3, -10000},
+        {typeEnumerated, "CHR ", true, 1, 0},         {typeEnumerated, "CYEA", true, 6, 0},
+        {typeEnumerated, "CWEK", true, 3, 0},         {typeSInt32, "CWEK", true, 3, -10000},
         {typeEnumerated, "XXXX", true, NilL, -10000}, {typeEnumerated, "BWHR", false, 2, 0},
-        {typeEnumerated, "BWYR", false, 12, 0},  {typeEnumerated, "CMON", false, NilL, -10000},
+        {typeEnumerated, "BWYR", false, 12, 0},       {typeEnumerated, "CMON", false, NilL, -10000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -298,8 +302,9 @@ TEST(ScptMain, UnitEnumerations) {
             EXPECT_EQ(text, wanted);
         }
         if (c.unit != NilL) {
-            EXPECT_EQ(Code(c.timeline ? cScptMain::RawSUS_from_SUS(c.unit) : cScptMain::RawDUS_from_DUS(c.unit)),
-                      c.code);
+            EXPECT_EQ(
+                Code(c.timeline ? cScptMain::RawSUS_from_SUS(c.unit) : cScptMain::RawDUS_from_DUS(c.unit)),
+                c.code);
         }
     }
     EXPECT_EQ(Code(cScptMain::RawSUS_from_SUS(7)), "null");

@@ -35,17 +35,19 @@ enum : OSStatus {
 
 // Descriptor types, keywords, key forms and ordinals the program uses.
 constexpr ULong typeNull = FOUR_CC("null"), typeWildCard = FOUR_CC("****"), typeTrue = FOUR_CC("true"),
-                typeFalse = FOUR_CC("fals"), typeSInt32 = FOUR_CC("long"), typeChar = FOUR_CC("TEXT"), typeUnicodeText = FOUR_CC("utxt"),
-                typeEnumerated = FOUR_CC("enum"), typeType = FOUR_CC("type"), typeAbsoluteOrdinal = FOUR_CC("abso"),
-                typeFSS = FOUR_CC("fss "), typeAEList = FOUR_CC("list"), typeAERecord = FOUR_CC("reco"),
+                typeFalse = FOUR_CC("fals"), typeSInt32 = FOUR_CC("long"), typeChar = FOUR_CC("TEXT"),
+                typeUnicodeText = FOUR_CC("utxt"), typeEnumerated = FOUR_CC("enum"),
+                typeType = FOUR_CC("type"), typeAbsoluteOrdinal = FOUR_CC("abso"), typeFSS = FOUR_CC("fss "),
+                typeAEList = FOUR_CC("list"), typeAERecord = FOUR_CC("reco"),
                 typeAppleEvent = FOUR_CC("aevt"), typeObjectSpecifier = FOUR_CC("obj "),
                 typeRangeDescriptor = FOUR_CC("rang"), typeCompDescriptor = FOUR_CC("cmpd"),
                 typeCurrentContainer = FOUR_CC("ccnt");
 constexpr ULong keyDirectObject = FOUR_CC("----"), keyErrorNumber = FOUR_CC("errn"),
                 keyErrorString = FOUR_CC("errs"), keyAEDesiredClass = FOUR_CC("want"),
-                keyAEKeyForm = FOUR_CC("form"), keyAEKeyData = FOUR_CC("seld"), keyAEContainer = FOUR_CC("from"),
-                keyAERangeStart = FOUR_CC("star"), keyAERangeStop = FOUR_CC("stop"),
-                keyEventClassAttr = FOUR_CC("evcl"), keyEventIDAttr = FOUR_CC("evid");
+                keyAEKeyForm = FOUR_CC("form"), keyAEKeyData = FOUR_CC("seld"),
+                keyAEContainer = FOUR_CC("from"), keyAERangeStart = FOUR_CC("star"),
+                keyAERangeStop = FOUR_CC("stop"), keyEventClassAttr = FOUR_CC("evcl"),
+                keyEventIDAttr = FOUR_CC("evid");
 constexpr ULong formAbsolutePosition = FOUR_CC("indx"), formName = FOUR_CC("name"),
                 formPropertyID = FOUR_CC("prop"), formRange = FOUR_CC("rang"), formTest = FOUR_CC("whos");
 constexpr ULong kAEAll = FOUR_CC("all "), kAEFirst = FOUR_CC("firs"), kAELast = FOUR_CC("last"),
@@ -200,14 +202,15 @@ OSStatus CreateRangeDescriptor(AEDesc* start, AEDesc* stop, bool disposeInputs, 
 // An accessor: the token of the elements or property of the desired class in the container
 // token (whose class is containerClass: the 'want' of its specifier, 'null' for the
 // application), selected by the key form and its data.
-using OSLAccessorProcPtr = OSStatus (*)(ULong desiredClass, const AEDesc* containerToken, ULong containerClass,
-                                        ULong keyForm, const AEDesc* keyData, AEDesc* result, void* refcon);
+using OSLAccessorProcPtr = OSStatus (*)(ULong desiredClass, const AEDesc* containerToken,
+                                        ULong containerClass, ULong keyForm, const AEDesc* keyData,
+                                        AEDesc* result, void* refcon);
 // Forgets every accessor.
 OSStatus AEObjectInit();
 // One accessor per desired class and container token type; '****' stands for any. The
 // system-table flag is accepted and has no effect (there is one table).
-OSStatus AEInstallObjectAccessor(ULong desiredClass, ULong containerType, OSLAccessorProcPtr proc, void* refcon,
-                                 bool isSysHandler);
+OSStatus AEInstallObjectAccessor(ULong desiredClass, ULong containerType, OSLAccessorProcPtr proc,
+                                 void* refcon, bool isSysHandler);
 OSStatus AERemoveObjectAccessor(ULong desiredClass, ULong containerType);
 // The token of the object the specifier names: its container first (absent or 'null': the
 // application's 'null' token; 'ccnt': the container of the accessor that resolves a range or

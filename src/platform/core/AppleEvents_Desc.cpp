@@ -70,7 +70,8 @@ OSStatus CopyOut(const AEDesc& d, ULong* actualType, void* buffer, Long maxSize,
     if (actualType) *actualType = d.descriptorType;
     const Long size = Long(d.data.size());
     if (actualSize) *actualSize = size;
-    if (buffer && maxSize > 0 && size > 0) std::memcpy(buffer, d.data.data(), size_t(std::min(size, maxSize)));
+    if (buffer && maxSize > 0 && size > 0)
+        std::memcpy(buffer, d.data.data(), size_t(std::min(size, maxSize)));
     return noErr;
 }
 
@@ -314,9 +315,13 @@ OSStatus AEDeleteKeyDesc(AERecord* record, ULong key) {
     return errAEDescNotFound;
 }
 
-bool AEHasKey(const AERecord* record, ULong key) { return record && record->isRecord && FindKey(record, key); }
+bool AEHasKey(const AERecord* record, ULong key) {
+    return record && record->isRecord && FindKey(record, key);
+}
 
-OSStatus AEPutParamDesc(AppleEvent* event, ULong key, const AEDesc* desc) { return AEPutKeyDesc(event, key, desc); }
+OSStatus AEPutParamDesc(AppleEvent* event, ULong key, const AEDesc* desc) {
+    return AEPutKeyDesc(event, key, desc);
+}
 
 OSStatus AEPutParamPtr(AppleEvent* event, ULong key, ULong type, const void* data, Long size) {
     return AEPutKeyPtr(event, key, type, data, size);
@@ -342,7 +347,8 @@ OSStatus AEDeleteParam(AppleEvent* event, ULong key) { return AEDeleteKeyDesc(ev
 OSStatus AEGetAttributeDesc(const AppleEvent* event, ULong key, ULong desiredType, AEDesc* result) {
     if (!event || !result) return paramErr;
     if (key == keyEventClassAttr || key == keyEventIDAttr) {
-        const AEDesc code = AECodeDesc(typeType, key == keyEventClassAttr ? event->eventClass : event->eventID);
+        const AEDesc code =
+            AECodeDesc(typeType, key == keyEventClassAttr ? event->eventClass : event->eventID);
         return AECoerceDesc(&code, desiredType, result);
     }
     for (const AEKeyDesc& k : event->attributes)

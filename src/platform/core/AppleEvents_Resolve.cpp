@@ -101,15 +101,16 @@ OSStatus AEObjectInit() {
     return noErr;
 }
 
-OSStatus AEInstallObjectAccessor(ULong desiredClass, ULong containerType, OSLAccessorProcPtr proc, void* refcon,
-                                 bool) {
+OSStatus AEInstallObjectAccessor(ULong desiredClass, ULong containerType, OSLAccessorProcPtr proc,
+                                 void* refcon, bool) {
     if (!proc) return paramErr;
     Accessors()[{desiredClass, containerType}] = Accessor{proc, refcon};
     return noErr;
 }
 
 OSStatus AERemoveObjectAccessor(ULong desiredClass, ULong containerType) {
-    return Accessors().erase({desiredClass, containerType}) ? OSStatus(noErr) : OSStatus(errAEAccessorNotFound);
+    return Accessors().erase({desiredClass, containerType}) ? OSStatus(noErr)
+                                                            : OSStatus(errAEAccessorNotFound);
 }
 
 OSStatus AEResolve(const AEDesc* objectSpecifier, Int, AEDesc* theToken) {
@@ -126,7 +127,8 @@ OSStatus AEResolve(const AEDesc* objectSpecifier, Int, AEDesc* theToken) {
     if (AEGetKeyDesc(objectSpecifier, keyAEKeyForm, typeEnumerated, &formDesc) != noErr ||
         !AEGetCode(&formDesc, &form))
         return errAENotAnObjSpec;
-    if (AEGetKeyDesc(objectSpecifier, keyAEKeyData, typeWildCard, &keyData) != noErr) return errAENotAnObjSpec;
+    if (AEGetKeyDesc(objectSpecifier, keyAEKeyData, typeWildCard, &keyData) != noErr)
+        return errAENotAnObjSpec;
 
     AEDesc container;
     ULong containerClass = typeNull;

@@ -412,7 +412,8 @@ void WakeEventLoop() {
 bool WaitForWake(double seconds) {
     Wake& w = Woken();
     std::unique_lock lock(w.m);
-    const bool woken = w.cv.wait_for(lock, std::chrono::duration<double>(std::max(0.0, seconds)), [&] { return w.pending; });
+    const bool woken =
+        w.cv.wait_for(lock, std::chrono::duration<double>(std::max(0.0, seconds)), [&] { return w.pending; });
     w.pending = false;
     return woken;
 }

@@ -18,7 +18,8 @@ bool TextCode(const char* s, ULong* code) {
 bool IsText(ULong t) { return t == typeUTF8Text || t == typeChar || t == typeUnicodeText; }
 bool IsCode(ULong t) { return t == typeEnumerated || t == typeType || t == typeAbsoluteOrdinal; }
 bool IsRecordKind(ULong t) {
-    return t == typeAERecord || t == typeObjectSpecifier || t == typeRangeDescriptor || t == typeCompDescriptor;
+    return t == typeAERecord || t == typeObjectSpecifier || t == typeRangeDescriptor ||
+           t == typeCompDescriptor;
 }
 
 bool Refuse(std::string* why, const std::string& text) {
@@ -30,10 +31,11 @@ bool Typed(ULong type, GVariant* v, AEDesc* out, std::string* why) {
     const std::string name = "'" + CodeText(type) + "'";
     auto needs = [&](const char* t) {
         return g_variant_is_of_type(v, G_VARIANT_TYPE(t)) ? true
-                                                           : Refuse(why, name + " needs a value of type " + t);
+                                                          : Refuse(why, name + " needs a value of type " + t);
     };
     // D-Bus carries no empty structure: any value stands for the nothing these hold.
-    if (type == typeNull || type == typeTrue || type == typeFalse) return AECreateDesc(type, nullptr, 0, out) == noErr;
+    if (type == typeNull || type == typeTrue || type == typeFalse)
+        return AECreateDesc(type, nullptr, 0, out) == noErr;
     if (type == typeSInt32) {
         if (!needs("i")) return false;
         *out = AELongDesc(g_variant_get_int32(v));
@@ -116,7 +118,8 @@ bool TypedToVariant(const AEDesc& d, GVariant** value, std::string* why) {
     }
     if (IsText(t) || t == typeFSS) {
         const std::string text(d.data.begin(), d.data.end());
-        if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr) || text.find('\0') != std::string::npos)
+        if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr) ||
+            text.find('\0') != std::string::npos)
             return Refuse(why, "a text of type " + name + " is not valid UTF-8");
         *value = g_variant_new_string(text.c_str());
         return true;
@@ -210,7 +213,8 @@ bool AEParamsFromVariant(GVariant* dict, AERecord* out, std::string* why) {
 GVariant* AEDescToVariant(const AEDesc& desc, std::string* why) {
     GVariant* value = nullptr;
     if (!TypedToVariant(desc, &value, why)) return nullptr;
-    const std::string type = CodeText(desc.descriptorType == typeAppleEvent ? typeAERecord : desc.descriptorType);
+    const std::string type =
+        CodeText(desc.descriptorType == typeAppleEvent ? typeAERecord : desc.descriptorType);
     return g_variant_new("(sv)", type.c_str(), value);
 }
 

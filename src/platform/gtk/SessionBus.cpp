@@ -59,18 +59,30 @@ struct rScriptMethod {
     const char* eventID;
 };
 constexpr rScriptMethod kScriptMethods[] = {
-    {"GetData", "core", "getd"},         {"SetData", "core", "setd"},
-    {"Count", "core", "cnte"},           {"Make", "core", "crel"},
-    {"Close", "core", "clos"},           {"Delete", "core", "delo"},
-    {"Save", "core", "save"},            {"OpenDocuments", "aevt", "odoc"},
-    {"PrintDocuments", "aevt", "pdoc"},  {"Show", "VRL7", "VAAA"},
-    {"ApplyLayout", "VRL7", "VAAB"},     {"ExecuteQwikStep", "VRL7", "VAAC"},
-    {"ApplySort", "VRL7", "VAAD"},       {"ApplyFilter", "VRL7", "VAAE"},
-    {"ApplyRange", "VRL7", "VAAF"},      {"Format", "VRL7", "VAAG"},
-    {"ShowPageSetup", "VRL7", "VAAH"},   {"ShowPageOptions", "VRL7", "VAAI"},
-    {"ShowPagePreview", "VRL7", "VAAJ"}, {"ExportGraphic", "VRL7", "VAAK"},
-    {"ExportPageGraphic", "VRL7", "VAAL"}, {"RestoreAllRows", "VRL7", "VAAM"},
-    {"RevertToSaved", "VRL7", "VAAN"},   {"AddAssignment", "VRL7", "VAAO"},
+    {"GetData", "core", "getd"},
+    {"SetData", "core", "setd"},
+    {"Count", "core", "cnte"},
+    {"Make", "core", "crel"},
+    {"Close", "core", "clos"},
+    {"Delete", "core", "delo"},
+    {"Save", "core", "save"},
+    {"OpenDocuments", "aevt", "odoc"},
+    {"PrintDocuments", "aevt", "pdoc"},
+    {"Show", "VRL7", "VAAA"},
+    {"ApplyLayout", "VRL7", "VAAB"},
+    {"ExecuteQwikStep", "VRL7", "VAAC"},
+    {"ApplySort", "VRL7", "VAAD"},
+    {"ApplyFilter", "VRL7", "VAAE"},
+    {"ApplyRange", "VRL7", "VAAF"},
+    {"Format", "VRL7", "VAAG"},
+    {"ShowPageSetup", "VRL7", "VAAH"},
+    {"ShowPageOptions", "VRL7", "VAAI"},
+    {"ShowPagePreview", "VRL7", "VAAJ"},
+    {"ExportGraphic", "VRL7", "VAAK"},
+    {"ExportPageGraphic", "VRL7", "VAAL"},
+    {"RestoreAllRows", "VRL7", "VAAM"},
+    {"RevertToSaved", "VRL7", "VAAN"},
+    {"AddAssignment", "VRL7", "VAAO"},
     {"AutoFit", "VRL7", "VAAP"},
 };
 constexpr const char* kScriptEventMethod = "Event";
@@ -322,7 +334,8 @@ void AnswerScript(ScriptCall* call) {
     reply.descriptorType = typeAppleEvent;
     reply.isRecord = true;
     // The event may end the serving (a quit) before it returns.
-    const std::string errorName = ScriptingError(Served() ? Served()->appId : std::string(kApplicationIdFallback));
+    const std::string errorName =
+        ScriptingError(Served() ? Served()->appId : std::string(kApplicationIdFallback));
     const OSStatus st = AEProcessAppleEvent(call->event, &reply);
     std::string why;
     if (st == noErr) {
@@ -525,7 +538,8 @@ void Pump(EventLoopTimerRef timer, void*) {
     if (!dispatched) {
         bool expired = false;
         const guint bound = g_timeout_add(
-            2, [](gpointer done) { return *static_cast<bool*>(done) = true, gboolean(G_SOURCE_REMOVE); }, &expired);
+            2, [](gpointer done) { return *static_cast<bool*>(done) = true, gboolean(G_SOURCE_REMOVE); },
+            &expired);
         g_main_context_iteration(nullptr, TRUE);
         if (!expired) g_source_remove(bound);
         for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) {}

@@ -37,7 +37,8 @@ bool CurrentDocumentSpecifier(AEDesc* spec) {
 
 }  // namespace
 
-OSStatus cScptAPP::Accessor(ULong, const AEDesc*, ULong, ULong keyForm, const AEDesc*, AEDesc* result, void*) {
+OSStatus cScptAPP::Accessor(ULong, const AEDesc*, ULong, ULong keyForm, const AEDesc*, AEDesc* result,
+                            void*) {
     if (keyForm != formName) return noErr;
     rScptAPP record;
     Create(&record, result);
@@ -59,8 +60,8 @@ Int cScptAPP::Create(rScptAPP* record, AEDesc* token) {
     return wScript_Err;
 }
 
-OSStatus cScptAPP::Prop_Accessor(ULong, const AEDesc*, ULong, ULong keyForm, const AEDesc* keyData, AEDesc* result,
-                                 void*) {
+OSStatus cScptAPP::Prop_Accessor(ULong, const AEDesc*, ULong, ULong keyForm, const AEDesc* keyData,
+                                 AEDesc* result, void*) {
     if (keyForm != formPropertyID) return wScript_Err;
     ULong code = 0;
     cScptMain::GetRawDataFromDescriptor(keyData, &code, 4, nullptr);

@@ -23,16 +23,16 @@ public:
     static constexpr ULong kToken = FOUR_CC("TTAA"), kPropToken = FOUR_CC("TTAK");
 
     // 'capp' in the 'null' container, by name (any name).
-    static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* containerToken, ULong containerClass,
-                                   ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
-                                   void* refcon);
+    static plat::OSStatus Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
+                                   ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
+                                   plat::AEDesc* result, void* refcon);
     // The token 'TTAA' of a fresh record.
     static Int Create(rScptAPP* record, plat::AEDesc* token);
     // 'prop' of the application (also '****' of an application property token): the property
     // token, or for 'PAAB' with a current document the reference to it.
-    static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* containerToken, ULong containerClass,
-                                        ULong keyForm, const plat::AEDesc* keyData, plat::AEDesc* result,
-                                        void* refcon);
+    static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
+                                        ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
+                                        plat::AEDesc* result, void* refcon);
     static Int GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);
     static Int SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value, plat::AEDesc* reply);
 };

@@ -19,8 +19,8 @@ using namespace plat;
 
 namespace {
 
-constexpr ULong kSaveOption = FOUR_CC("savo"), kSaveOptionOwn = FOUR_CC("KSAV"), kShowDialog = FOUR_CC("KSHW"),
-                kClassParam = FOUR_CC("kocl"), kDataParam = FOUR_CC("data");
+constexpr ULong kSaveOption = FOUR_CC("savo"), kSaveOptionOwn = FOUR_CC("KSAV"),
+                kShowDialog = FOUR_CC("KSHW"), kClassParam = FOUR_CC("kocl"), kDataParam = FOUR_CC("data");
 constexpr ULong kYes = FOUR_CC("yes "), kNo = FOUR_CC("no  "), kAsk = FOUR_CC("ask ");
 constexpr ULong kAppToken = FOUR_CC("TTAA"), kDocToken = FOUR_CC("TTAB"), kActToken = FOUR_CC("TTAF"),
                 kRsrcToken = FOUR_CC("TTAG"), kBarToken = FOUR_CC("TTAH"), kAssignToken = FOUR_CC("TTAI"),
@@ -189,10 +189,12 @@ OSStatus cScptCore::Close_Handler(const AppleEvent* event, AEDesc* reply, void* 
     if (!event || !reply) return errAEEventFailed;
     AEDesc direct, token;
     OSStatus st = AEGetParamDesc(event, keyDirectObject, typeObjectSpecifier, &direct);
-    const ULong option = CodeParam(event, kSaveOption, typeEnumerated, CodeParam(event, kSaveOptionOwn, typeEnumerated, kAsk));
+    const ULong option =
+        CodeParam(event, kSaveOption, typeEnumerated, CodeParam(event, kSaveOptionOwn, typeEnumerated, kAsk));
     if (st == noErr) st = AEResolve(&direct, 0, &token);
     if (st != noErr) {
-        W_Bug("cScptCore::Close_Handler - Returning errAEEventFailed; something failed with an err = ", Long(st));
+        W_Bug("cScptCore::Close_Handler - Returning errAEEventFailed; something failed with an err = ",
+              Long(st));
         return cScptMain::Create_Error_Message(reply, 3);
     }
     const AEDesc saveNo = AECodeDesc(typeEnumerated, kNo);
@@ -299,7 +301,8 @@ OSStatus cScptCore::Open_Handler(const AppleEvent* event, AEDesc* reply, void*) 
     if (!event || !reply) return errAEEventFailed;
     cVPlnApp* app = cVPlnApp::Get();
     // The caller's reply: a print handed on by a later start answers its status through it.
-    const OSStatus st = app ? app->HandleOpenPrintAppleEvent(*event, reply, FOUR_CC("odoc"), false) : errAEEventFailed;
+    const OSStatus st =
+        app ? app->HandleOpenPrintAppleEvent(*event, reply, FOUR_CC("odoc"), false) : errAEEventFailed;
     if (st == noErr) return cScptMain::Create_Error_Message(reply, 0);
     return cScptMain::Create_Error_Message(reply, 20);
 }
@@ -316,26 +319,27 @@ OSStatus cScptCore::AEList_Prop_Accessor(ULong, const AEDesc* containerToken, UL
     return noErr;
 }
 
-OSStatus cScptCore::Object_Prop_Accessor(ULong desiredClass, const AEDesc* containerToken, ULong containerClass,
-                                         ULong keyForm, const AEDesc* keyData, AEDesc* result, void* refcon) {
+OSStatus cScptCore::Object_Prop_Accessor(ULong desiredClass, const AEDesc* containerToken,
+                                         ULong containerClass, ULong keyForm, const AEDesc* keyData,
+                                         AEDesc* result, void* refcon) {
     AEDesc resolved;
     if (OSStatus st = AEResolve(containerToken, 0, &resolved)) return st;
     switch (resolved.descriptorType) {
     case kDocToken:
-        return cScptDOC::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass, keyForm,
-                                              keyData, result, refcon);
+        return cScptDOC::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass,
+                                              keyForm, keyData, result, refcon);
     case kActToken:
-        return cScptACT::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass, keyForm,
-                                              keyData, result, refcon);
+        return cScptACT::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass,
+                                              keyForm, keyData, result, refcon);
     case kRsrcToken:
-        return cScptRSR::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass, keyForm,
-                                              keyData, result, refcon);
+        return cScptRSR::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass,
+                                              keyForm, keyData, result, refcon);
     case kBarToken:
-        return cScptBAR::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass, keyForm,
-                                              keyData, result, refcon);
+        return cScptBAR::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass,
+                                              keyForm, keyData, result, refcon);
     case kAssignToken:
-        return cScptASS::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass, keyForm,
-                                              keyData, result, refcon);
+        return cScptASS::Object_Prop_Accessor(&resolved, desiredClass, containerToken, containerClass,
+                                              keyForm, keyData, result, refcon);
     default:
         return noErr;
     }

@@ -11,7 +11,8 @@
 //     static plat::OSStatus Prop_Accessor(<accessor signature>);
 //     static Int CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);
 //     static Int GetData_PropToken(const plat::AEDesc* token, plat::AEDesc* result, plat::AEDesc* reply);
-//     static Int SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value, plat::AEDesc* reply);
+//     static Int SetData_PropToken(const plat::AEDesc* token, const plat::AEDesc* value, plat::AEDesc*
+//     reply);
 //   cScptDOC, cScptACT, cScptRSR, cScptBAR, cScptASS:
 //     static plat::OSStatus Object_Prop_Accessor(const plat::AEDesc* resolvedToken, ULong desiredClass,
 //         const plat::AEDesc* containerToken, ULong containerClass, ULong keyForm,
@@ -36,7 +37,8 @@ public:
     static plat::OSStatus GetData_Handler(const plat::AppleEvent* event, plat::AEDesc* reply, void* refcon);
     static plat::OSStatus SetData_Handler(const plat::AppleEvent* event, plat::AEDesc* reply, void* refcon);
     static plat::OSStatus CountData_Handler(const plat::AppleEvent* event, plat::AEDesc* reply, void* refcon);
-    static plat::OSStatus CreateElement_Handler(const plat::AppleEvent* event, plat::AEDesc* reply, void* refcon);
+    static plat::OSStatus CreateElement_Handler(const plat::AppleEvent* event, plat::AEDesc* reply,
+                                                void* refcon);
     static plat::OSStatus Close_Handler(const plat::AppleEvent* event, plat::AEDesc* reply, void* refcon);
     static plat::OSStatus Delete_Handler(const plat::AppleEvent* event, plat::AEDesc* reply, void* refcon);
     static plat::OSStatus Save_Handler(const plat::AppleEvent* event, plat::AEDesc* reply, void* refcon);
@@ -45,11 +47,13 @@ public:
 
     // Any class of a list token: the item at an index ('indx' with a 'long').
     static plat::OSStatus AEList_Prop_Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
-                                               ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
-                                               plat::AEDesc* result, void* refcon);
+                                               ULong containerClass, ULong keyForm,
+                                               const plat::AEDesc* keyData, plat::AEDesc* result,
+                                               void* refcon);
     // An element or property of a reference token ('obj '): the reference is resolved and the
     // request goes to the class of what it names.
     static plat::OSStatus Object_Prop_Accessor(ULong desiredClass, const plat::AEDesc* containerToken,
-                                               ULong containerClass, ULong keyForm, const plat::AEDesc* keyData,
-                                               plat::AEDesc* result, void* refcon);
+                                               ULong containerClass, ULong keyForm,
+                                               const plat::AEDesc* keyData, plat::AEDesc* result,
+                                               void* refcon);
 };

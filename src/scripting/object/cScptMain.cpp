@@ -37,8 +37,8 @@ constexpr rUnitCode kTimelineUnits[] = {
 };
 
 constexpr rUnitCode kDurationUnits[] = {
-    {FOUR_CC("BHR "), 1}, {FOUR_CC("BWHR"), 2}, {FOUR_CC("BDAY"), 3},  {FOUR_CC("BWDY"), 4},
-    {FOUR_CC("BWEK"), 5}, {FOUR_CC("BWWK"), 6}, {FOUR_CC("BMON"), 7},  {FOUR_CC("BWMN"), 8},
+    {FOUR_CC("BHR "), 1}, {FOUR_CC("BWHR"), 2},  {FOUR_CC("BDAY"), 3},  {FOUR_CC("BWDY"), 4},
+    {FOUR_CC("BWEK"), 5}, {FOUR_CC("BWWK"), 6},  {FOUR_CC("BMON"), 7},  {FOUR_CC("BWMN"), 8},
     {FOUR_CC("BQUR"), 9}, {FOUR_CC("BWQR"), 10}, {FOUR_CC("BYEA"), 11}, {FOUR_CC("BWYR"), 12},
 };
 
@@ -91,7 +91,7 @@ void cScptMain::Init_Handlers() {
         const char* eventID;
         AEEventHandlerProc handler;
     } kHandlers[] = {
-        {"core", "getd", cScptCore::GetData_Handler},  {"core", "setd", cScptCore::SetData_Handler},
+        {"core", "getd", cScptCore::GetData_Handler},   {"core", "setd", cScptCore::SetData_Handler},
         {"core", "cnte", cScptCore::CountData_Handler}, {"core", "crel", cScptCore::CreateElement_Handler},
         {"core", "clos", cScptCore::Close_Handler},     {"core", "delo", cScptCore::Delete_Handler},
         {"core", "save", cScptCore::Save_Handler},      {"aevt", "pdoc", cScptCore::Print_Handler},
@@ -141,7 +141,8 @@ void cScptMain::Init_Handlers() {
         {"cCUS", "obj ", cScptCore::Object_Prop_Accessor},
     };
     for (const auto& a : kAccessors)
-        wScript_Err = Int(AEInstallObjectAccessor(code(a.desiredClass), code(a.container), a.accessor, nullptr, true));
+        wScript_Err =
+            Int(AEInstallObjectAccessor(code(a.desiredClass), code(a.container), a.accessor, nullptr, true));
 }
 
 Int cScptMain::Create_Error_Message(AEDesc* reply, Int n) {
@@ -168,7 +169,8 @@ Int cScptMain::CleanUp(Long count, ...) {
         result = Int(AEDisposeDesc(desc));
         wScript_Err = result;
         if (result != 0)
-            W_BUG("cScptMain::CleanUp - AEDisposeDesc failed with an error (function argument number, error) = ",
+            W_BUG("cScptMain::CleanUp - AEDisposeDesc failed with an error (function argument number, error) "
+                  "= ",
                   2, i, Long(result));
     }
     va_end(args);

@@ -43,7 +43,8 @@ public:
     static Int Put_Desc_In_List(plat::AEDescList* list, Long index, ULong type, const void* data, Long size);
     // Copies min(data size, maxSize) bytes; actualSize (optional) gets the full data size, 0
     // without a descriptor or buffer.
-    static void GetRawDataFromDescriptor(const plat::AEDesc* desc, void* buffer, Long maxSize, Long* actualSize);
+    static void GetRawDataFromDescriptor(const plat::AEDesc* desc, void* buffer, Long maxSize,
+                                         Long* actualSize);
     // The text of a 'TEXT', 'utf8' or 'utxt' (at most 256 bytes of it) or the decimal text of a
     // 'long'; false for any other type, the string unchanged.
     static bool Get_Str_From_Desc(const plat::AEDesc* desc, cStr* out);

@@ -216,7 +216,8 @@ void cVPlnApp::UApp_Init_Scrap() {
 void cVPlnApp::InstallEventHandlers() {
     // The application's own handlers were installed with the application object; the scripting
     // ones come after them and replace its open and print documents.
-    if (IScriptingHandlersHost* scripting = ScriptingHandlersHost_Get()) scripting->InstallScriptingHandlers();
+    if (IScriptingHandlersHost* scripting = ScriptingHandlersHost_Get())
+        scripting->InstallScriptingHandlers();
     static const plat::EventTypeSpec kTypes[] = {
         {FOUR_CC("wind"), 40}, {FOUR_CC("menu"), 9}, {FOUR_CC("serv"), 3},
         {FOUR_CC("serv"), 1},  {FOUR_CC("serv"), 2},

@@ -258,7 +258,7 @@ plat::OSStatus cVPlnApp::HandleOpenPrintAppleEvent(const plat::AppleEvent& event
             fs::path output = files.back();
             output.replace_extension(".pdf");
             outputs.push_back(!event.output.empty() && paths.size() == 1 ? AbsolutePath(event.output)
-                                                                               : output);
+                                                                         : output);
         } else {
             outputs.emplace_back();
         }

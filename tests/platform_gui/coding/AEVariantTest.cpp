@@ -75,16 +75,16 @@ TEST(AEVariant, BareValuesStandForTheirKinds) {
 
 TEST(AEVariant, Refusals) {
     const char* cases[] = {
-        "('lng', <1>)",                            // a type of three characters
-        "('XXXX', <1>)",                           // a type not taken
-        "('long', <'1'>)",                         // a value of the wrong type
-        "('enum', <'CMONTH'>)",                    // a code of six characters
-        "('fss ', <'plan.vrl'>)",                  // a relative path
-        "('list', <[<('long', <'x'>)>]>)",         // a refused item
-        "('reco', <{'toolong': <1>}>)",            // a keyword of seven characters
-        "('obj ', <{'seld': <('TTAF', <1>)>}>)",   // tokens never cross the bus
-        "3.5",                                     // no bare double
-        "('long', <1>, 2)",                        // not (sv)
+        "('lng', <1>)",                           // a type of three characters
+        "('XXXX', <1>)",                          // a type not taken
+        "('long', <'1'>)",                        // a value of the wrong type
+        "('enum', <'CMONTH'>)",                   // a code of six characters
+        "('fss ', <'plan.vrl'>)",                 // a relative path
+        "('list', <[<('long', <'x'>)>]>)",        // a refused item
+        "('reco', <{'toolong': <1>}>)",           // a keyword of seven characters
+        "('obj ', <{'seld': <('TTAF', <1>)>}>)",  // tokens never cross the bus
+        "3.5",                                    // no bare double
+        "('long', <1>, 2)",                       // not (sv)
         "[1, 2]",
     };
     for (const char* text : cases) {
