@@ -235,6 +235,14 @@ TEST_F(ScriptedDocumentsTest, DocumentsAreFoundByTheirNameOrPositionOnly) {
         const Answer a = Get(Prop(FOUR_CC("PDAE"), c.spec));
         EXPECT_EQ(a.status, c.status);
     }
+    // A read-only document's name carries the mark: only the name with it finds the document.
+    doc->DB_FilePkg()->mReadOnly = true;
+    EXPECT_EQ(Get(Prop(FOUR_CC("PDAE"), Doc(doc))).status, 0);
+    EXPECT_EQ(Get(Prop(FOUR_CC("PDAE"),
+                       Spec(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc("Plan.vrl"))))
+                  .status,
+              plat::errAEEventFailed);
+    doc->DB_FilePkg()->mReadOnly = false;
 }
 
 TEST_F(ScriptedDocumentsTest, DocumentPropertiesReadTheDocumentAndItsCurrentView) {
@@ -311,6 +319,20 @@ TEST_F(ScriptedDocumentsTest, DocumentPropertiesSetTheCurrentViewOrAreRefused) {
     ASSERT_EQ(Set(Prop(FOUR_CC("PDAK"), Doc(doc)), plat::AETextDesc("12/31/2027")).status, 0);
     EXPECT_EQ(report->SRpt_FinishMom().day, day);
     EXPECT_EQ(report->SRpt_StartMom().day, start.day);
+    // The finish holds the period now: the 40 months set before are gone.
+    EXPECT_LT(report->SRpt_Period_Duration(), 40);
+}
+
+TEST_F(ScriptedDocumentsTest, WorkInWorkHoursStaysOnlyWhereDurationsAreInWorkHours) {
+    cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
+    ASSERT_NE(doc, nullptr);
+    const AEDesc workHours = plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("BWHR"));
+    ASSERT_NE(doc->getDurationUnits(), 2);
+    ASSERT_EQ(Set(Prop(FOUR_CC("PDAN"), Doc(doc)), workHours).status, 0);
+    EXPECT_EQ(doc->getWorkUnits(), 1);
+    doc->setDurationUnits(2);
+    ASSERT_EQ(Set(Prop(FOUR_CC("PDAN"), Doc(doc)), workHours).status, 0);
+    EXPECT_EQ(doc->getWorkUnits(), 2);
 }
 
 TEST_F(ScriptedDocumentsTest, TheTimePeriodSummaryGoesOnForTrueAndForABooleanTrue) {
@@ -644,6 +666,23 @@ TEST_F(ScriptedDocumentsTest, ABarsDurationMovesItsFinishAndItsSuccessor) {
     cStr shown;
     doc->VPln_Auto_Get_Bar_Field(3, mDesignBar, &shown, nullptr);
     EXPECT_EQ(Get(Prop(FOUR_CC("PBAC"), Bar(doc, 1, 1))).Text(), shelltest::Utf8(shown));
+}
+
+// A finish date typed into the finish cell of the bar's line.
+TEST_F(ScriptedDocumentsTest, ABarsFinishDateGoesThroughTheLinesBuffer) {
+    cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
+    ASSERT_NE(doc, nullptr);
+    rMoment next;
+    doc->getScheduledStartMoment(mBuildBar, next);
+    const cStr date("1/15/2027");
+    Long day = 0;
+    ASSERT_TRUE(cDateTime::DateTime_DayNum_From_Str(&date, &day, NilI));
+    ASSERT_EQ(Set(Prop(FOUR_CC("PBAC"), Bar(doc, 1, 1)), plat::AETextDesc("1/15/2027")).status, 0);
+    rMoment finish, nextAfter;
+    doc->getScheduledFinishMoment(mDesignBar, finish);
+    doc->getScheduledStartMoment(mBuildBar, nextAfter);
+    EXPECT_EQ(finish.day, day);
+    EXPECT_GT(nextAfter.day, next.day);
 }
 
 TEST_F(ScriptedDocumentsTest, BarPropertiesAndTheirRefusals) {
