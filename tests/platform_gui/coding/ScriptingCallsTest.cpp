@@ -5,6 +5,7 @@
 
 #include <gio/gio.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -63,7 +64,8 @@ TEST(ScriptingCalls, WaitForTheModalStateThenRunInOrder) {
 
     // Four calls sent at once, in order, from a client of its own.
     std::vector<Reply> replies(4);
-    std::thread client([&replies] {
+    std::atomic<bool> sent{false};
+    std::thread client([&replies, &sent] {
         GMainContext* context = g_main_context_new();
         g_main_context_push_thread_default(context);
         GDBusConnection* c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
@@ -97,13 +99,16 @@ TEST(ScriptingCalls, WaitForTheModalStateThenRunInOrder) {
                 },
                 &slots[size_t(i)]);
         }
+        g_dbus_connection_flush_sync(c, nullptr, nullptr);
+        sent = true;
         while (pending > 0) g_main_context_iteration(context, TRUE);
         g_object_unref(c);
         g_main_context_pop_thread_default(context);
         g_main_context_unref(context);
     });
 
-    // The loop goes on for a while with the modal state held: nothing runs.
+    // The loop goes on for a while after the calls left with the modal state held: nothing runs.
+    for (int i = 0; i < 500 && !sent; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     for (int i = 0; i < 20; ++i) {
         g_main_context_iteration(nullptr, FALSE);
         backend.AdvanceClock(0.05);
