@@ -121,10 +121,27 @@ expect "and answers them" "('enum', <'CMON'>)" "$(call GetData "{'----': <$(prop
 expect "an unknown timeline unit (text 54)" "-10000: The value is not a timeline unit" \
   "$(call SetData "{'----': <$(prop PDAG "$doc")>, 'data': <('enum', <'XXXX'>)>}")"
 expect "activity 0 is no activity" "-1728" "$(call GetData "{'----': <$(prop pnam "$(element cACT 0 "$doc")")>}")"
+last=$(call GetData "{'----': <$(prop pnam "$(element cACT "$lines" "$doc")")>}")
+expect "activity -1 is the last line" "$last" "$(call GetData "{'----': <$(prop pnam "$(element cACT -1 "$doc")")>}")"
+# A bar's duration moves its finish and its successor's start, as the same edit in the view does
+# (activity 1 of the sample is a summary; activity 3 follows activity 2).
+bar2=$(element cBAR 1 "$(element cACT 2 "$doc")")
+bar3=$(element cBAR 1 "$(element cACT 3 "$doc")")
+finish=$(call GetData "{'----': <$(prop PBAC "$bar2")>}")
+next=$(call GetData "{'----': <$(prop PBAA "$bar3")>}")
+expect "a bar's duration is set" "(@a{sv} {},)" "$(call SetData "{'----': <$(prop PBAE "$bar2")>, 'data': <'5'>}")"
+expect "and read back" "5" "$(call GetData "{'----': <$(prop PBAE "$bar2")>}")"
+[[ "$(call GetData "{'----': <$(prop PBAC "$bar2")>}")" != "$finish" ]] || fail "the bar's finish did not move"
+[[ "$(call GetData "{'----': <$(prop PBAA "$bar3")>}")" != "$next" ]] || fail "the successor did not move"
 expect "ApplyLayout of an unknown name (text 40)" "-10000: The layout was not applied." \
   "$(call ApplyLayout "{'----': <'No such layout'>, 'KDOC': <$doc>}")"
 expect "ExecuteQwikStep of an unknown name (text 37)" "-10000: The QwikStep was not run." \
   "$(call ExecuteQwikStep "{'----': <'No such QwikStep'>, 'KDOC': <$doc>}")"
+expect "ExecuteQwikStep runs a built-in QwikStep" "(@a{sv} {},)" \
+  "$(call ExecuteQwikStep "{'----': <'Show the Whole Schedule'>, 'KDOC': <$doc>}")"
+expect "Delete of activity 2" "(@a{sv} {},)" "$(call Delete "{'----': <$(element cACT 2 "$doc")>}")"
+expect "removes it" "('long', <$((lines - 1))>)" "$(call Count "{'----': <$doc>, 'kocl': <('type', <'cACT'>)>}")"
+lines=$((lines - 1))
 expect "ExportGraphic refuses a relative path" "InvalidArgs" \
   "$(call ExportGraphic "{'KFIL': <('fss ', <'picture.png'>)>, 'KDOC': <$doc>}")"
 call ExportGraphic "{'KFIL': <('fss ', <'$tmp/picture.png'>)>, 'KDOC': <$doc>}" >"$tmp/export.out"
