@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev libpango1.0-dev poppler-utils
   libgdk-pixbuf-2.0-dev libwmf-dev libpoppler-glib-dev fonts-urw-base35 fontconfig fonts-dejavu-core
   libgtk-3-dev libxtst-dev xvfb xauth
-  dbus libglib2.0-bin
+  dbus libglib2.0-bin python3-gi
   libcurl4-openssl-dev libboost-dev libzip-dev
   libical-dev libebook1.2-dev evolution-data-server
   default-jdk-headless

@@ -20,7 +20,11 @@ public:
     virtual void loadRowBuffer(UInt record, Long line) = 0;
     // The row edit buffer; null before one is built.
     virtual cLRBf* rowBuffer() = 0;
-    // Writes the row edit buffer back into the document, then forgets it.
+    // The value of (file, field) changed in the row edit buffer: the editor's checks and their
+    // consequences, as after a user's edit of the cell; false when it refuses the value.
+    virtual bool acceptChangedValue(UInt /*file*/, UInt /*field*/) { return true; }
+    // Writes the row edit buffer back into the document (the recalculations of a user's edit
+    // follow), then forgets it.
     virtual void enterRowBuffer() = 0;
     virtual void dispRowBuffer() = 0;
     // Marks the editor's lines for redrawing.

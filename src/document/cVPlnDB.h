@@ -539,7 +539,8 @@ public:
     bool VPln_Auto_Get_Rsrc_Field(UInt field, UInt record, cStr* text, rFldDisp* format);
     bool VPln_Auto_Get_Bar_Field(UInt field, UInt record, cStr* text, rFldDisp* format);
     // Writes the field from text as a user's edit on the display line would; false when the
-    // field refuses the text or the view model has no live editor.
+    // field or the editor's checks refuse the text (nothing changed) or the view model has no
+    // live editor.
     bool VPln_Auto_Put_Act_Field(UInt field, Long line, UInt record, cStr* text);
     bool VPln_Auto_Put_Rsrc_Field(UInt field, Long line, UInt record, cStr* text);
     // The fourth argument is not used.

@@ -43,7 +43,10 @@ bool cVPlnDB::VPln_Auto_Put_Field(IDocumentViewModel* viewModel, UInt file, UInt
     // The line places the row for redrawing only where the editor shows the current layout.
     editor->loadRowBuffer(record, editor->showsCurrentLayout() ? line : 0);
     cLRBf* buffer = editor->rowBuffer();
-    if (!buffer || !buffer->setValue(file, field, nullptr, text, nullptr)) return false;
+    bool changed = false;
+    if (!buffer || !buffer->setValue(file, field, nullptr, text, &changed) ||
+        (changed && !editor->acceptChangedValue(file, field)))
+        return false;
     editor->enterRowBuffer();
     editor->dispRowBuffer();
     editor->invalLines();

@@ -17,8 +17,10 @@
 #include "scripting/macro/cPUMatStrTbl.h"
 #include "scripting/macro/cVRLMacro.h"
 #include "scripting/macro/cVRLMacroMgr.h"
+#include "scripting/object/cScptMain.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/IQwikStepsCommandHost.h"
+#include "shell/launch/IScriptingHandlersHost.h"
 #include "ui/resource/cResourceManager.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/menu/MenuItem.h"
@@ -155,11 +157,18 @@ public:
     bool MacroRun_UserCancel() override { return plat::CheckEventQueueForUserCancel(); }
 };
 
+// Other programs' events: the scripting handlers and accessors.
+class cScriptingHandlers : public IScriptingHandlersHost {
+public:
+    void InstallScriptingHandlers() override { cScptMain::Init_Handlers(); }
+};
+
 cScriptingMacroMgrHost gScriptingMacroMgrHost;
 cScriptingQwikStepHost gScriptingQwikStepHost;
 cScriptingMacroClearHost gScriptingMacroClearHost;
 cScriptingQwikStepsCommands gScriptingQwikStepsCommands;
 cScriptingMacroRunHost gScriptingMacroRunHost;
+cScriptingHandlers gScriptingHandlers;
 
 }  // namespace
 
@@ -169,6 +178,7 @@ void InstallScriptingHosts() {
     MacroClearHost_Set(&gScriptingMacroClearHost);
     QwikStepsCommandHost_Set(&gScriptingQwikStepsCommands);
     MacroRunHost_Set(&gScriptingMacroRunHost);
+    ScriptingHandlersHost_Set(&gScriptingHandlers);
 }
 
 void UninstallScriptingHosts() {
@@ -177,4 +187,5 @@ void UninstallScriptingHosts() {
     if (MacroClearHost_Get() == &gScriptingMacroClearHost) MacroClearHost_Set(nullptr);
     if (QwikStepsCommandHost_Get() == &gScriptingQwikStepsCommands) QwikStepsCommandHost_Set(nullptr);
     if (MacroRunHost_Get() == &gScriptingMacroRunHost) MacroRunHost_Set(nullptr);
+    if (ScriptingHandlersHost_Get() == &gScriptingHandlers) ScriptingHandlersHost_Set(nullptr);
 }

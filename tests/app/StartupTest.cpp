@@ -92,6 +92,7 @@
 #include "shell/command/ShellHyperlinkHost.h"
 #include "shell/file/CloseDocuments.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
+#include "shell/launch/IScriptingHandlersHost.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "storage/file/cFileInfo.h"
@@ -744,6 +745,7 @@ const rHost kInstalledHosts[] = {
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
+    {"ScriptingHandlersHost", "scripting", [] { return ScriptingHandlersHost_Get() != nullptr; }},
     {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},

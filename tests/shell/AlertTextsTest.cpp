@@ -182,6 +182,8 @@ const std::vector<rRunTimeAlert>& RunTimeAlerts() {
         {"shell/file/OpenDocuments.cpp", "alert", OpenAlerts()},
         {"shell/command/ShellHyperlinkHost.cpp", "index", {}},
         {"shell/alerts/cShellPromptHost.cpp", "item", {}},
+        // The scripted delete's prompt host passes every alert on to the installed host.
+        {"scripting/object/cScptRSR.cpp", "item", {}},
     };
     return list;
 }

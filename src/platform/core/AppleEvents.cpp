@@ -47,7 +47,7 @@ AppleEvent Make(ULong id, std::vector<std::string> files) {
     e.descriptorType = FOUR_CC("aevt");
     e.eventClass = FOUR_CC("aevt");
     e.eventID = id;
-    e.files = std::move(files);
+    AESetFiles(&e, std::move(files));
     return e;
 }
 
@@ -60,27 +60,38 @@ OSStatus AEInstallEventHandler(ULong eventClass, ULong eventID, AEEventHandlerPr
 }
 
 OSStatus AERemoveEventHandler(ULong eventClass, ULong eventID) {
-    // errAEHandlerNotFound
-    return Handlers().erase({eventClass, eventID}) ? noErr : -1717;
+    return Handlers().erase({eventClass, eventID}) ? OSStatus(noErr) : OSStatus(errAEHandlerNotFound);
 }
 
 OSStatus AEProcessAppleEvent(const AppleEvent& event, AEDesc* reply) {
     auto it = Handlers().find({event.eventClass, event.eventID});
-    if (it == Handlers().end()) return -1717;
+    if (it == Handlers().end()) it = Handlers().find({event.eventClass, typeWildCard});
+    if (it == Handlers().end()) return errAEHandlerNotFound;
     AEDesc own;
     return it->second.proc(&event, reply ? reply : &own, it->second.refcon);
 }
 
 void AESetReplyStatus(AEDesc* reply, Long status) {
     if (!reply) return;
-    reply->descriptorType = kReplyStatusType;
-    reply->data.assign(reinterpret_cast<const char*>(&status), reinterpret_cast<const char*>(&status) + 4);
+    if (reply->isRecord) {
+        AEDesc s = AELongDesc(status);
+        AEPutKeyDesc(reply, keyDirectObject, &s);
+        return;
+    }
+    *reply = AELongDesc(status);
 }
 
 Long AEReplyStatus(const AEDesc& reply, Long fallback) {
-    if (reply.descriptorType != kReplyStatusType || reply.data.size() != 4) return fallback;
+    const AEDesc* d = &reply;
+    if (reply.isRecord) {
+        d = nullptr;
+        for (const AEKeyDesc& k : reply.items)
+            if (k.descKey == keyDirectObject) d = &k.descContent;
+        if (!d) return fallback;
+    }
+    if (d->descriptorType != kReplyStatusType || d->data.size() != 4) return fallback;
     Long status;
-    std::memcpy(&status, reply.data.data(), 4);
+    std::memcpy(&status, d->data.data(), 4);
     return status;
 }
 

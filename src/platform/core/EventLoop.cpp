@@ -1,5 +1,10 @@
 #include "platform/core/EventLoop.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include <algorithm>
 #include <deque>
 #include <limits>
@@ -24,6 +29,7 @@ struct TimerRecord {
     EventLoopTimerProc proc;
     void* userData;
     bool removed = false;
+    bool firesOnWake = false;
 };
 
 namespace {
@@ -51,12 +57,32 @@ struct State {
     bool buttonDown = false;
     ULong modifiers = 0;
     Window* mouseWindow = nullptr;
+    // Event handlers and timer procedures running now, one inside another.
+    Long running = 0;
 };
 
 State& S() {
     static State s;
     return s;
 }
+
+// A wake from another thread: the waiting backend returns, and timers that fire on a wake are due.
+struct Wake {
+    std::mutex m;
+    std::condition_variable cv;
+    bool pending = false;
+    std::atomic<bool> taken{false};
+};
+Wake& Woken() {
+    static Wake w;
+    return w;
+}
+
+struct Running {
+    Long& count;
+    explicit Running(Long& c) : count(c) { ++count; }
+    ~Running() { --count; }
+};
 
 // A command key typed while no window holds the keys goes to the menu bar,
 // as a window hands it on: the item is brought up to date and chosen when enabled.
@@ -171,7 +197,10 @@ void RunLoop(Loop& loop) {
         EventRef e = nullptr;
         OSStatus status = ReceiveNextEvent(0, nullptr, kEventDurationForever, true, &e);
         if (status != noErr) break;
-        SendEventToEventTarget(e, &DispatcherTarget());
+        {
+            Running handling(s.running);
+            SendEventToEventTarget(e, &DispatcherTarget());
+        }
         ReleaseEvent(e);
     }
     s.loops.pop_back();
@@ -347,6 +376,11 @@ Window* ModalWindow() { return S().modal.empty() ? nullptr : S().modal.back(); }
 
 Long LoopDepth() { return Long(S().loops.size()); }
 
+bool AtOutermostLoop() {
+    const State& s = S();
+    return s.running <= 1 && s.loops.size() <= 1 && s.modal.empty();
+}
+
 bool EventLoopStarved() { return S().starved; }
 
 OSStatus InstallEventLoopTimer(double delay, double interval, EventLoopTimerProc proc, void* userData,
@@ -357,6 +391,31 @@ OSStatus InstallEventLoopTimer(double delay, double interval, EventLoopTimerProc
     *out = t.get();
     S().timers.push_back(std::move(t));
     return noErr;
+}
+
+OSStatus SetEventLoopTimerFiresOnWake(EventLoopTimerRef timer, bool fires) {
+    if (!timer || timer->removed) return paramErr;
+    timer->firesOnWake = fires;
+    return noErr;
+}
+
+void WakeEventLoop() {
+    Wake& w = Woken();
+    {
+        std::lock_guard lock(w.m);
+        w.pending = true;
+    }
+    w.taken = true;
+    w.cv.notify_all();
+}
+
+bool WaitForWake(double seconds) {
+    Wake& w = Woken();
+    std::unique_lock lock(w.m);
+    const bool woken =
+        w.cv.wait_for(lock, std::chrono::duration<double>(std::max(0.0, seconds)), [&] { return w.pending; });
+    w.pending = false;
+    return woken;
 }
 
 OSStatus SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, double fromNow) {
@@ -392,6 +451,9 @@ Long FireDueTimers() {
     State& s = S();
     const double now = GetCurrentEventTime();
     Long fired = 0;
+    if (Woken().taken.exchange(false))
+        for (auto& t : s.timers)
+            if (t->firesOnWake && !t->removed && t->next >= 0) t->next = std::min(t->next, now);
     for (size_t i = 0; i < s.timers.size(); ++i) {
         TimerRecord* t = s.timers[i].get();
         if (t->removed || t->next < 0 || t->next > now + kClockSlack) continue;
@@ -406,6 +468,7 @@ Long FireDueTimers() {
             t->next = -1;
         }
         ++fired;
+        Running firing(s.running);
         t->proc(t, t->userData);
     }
     std::erase_if(s.timers, [](auto& t) { return t->removed; });

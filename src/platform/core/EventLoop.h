@@ -49,12 +49,24 @@ OSStatus EndAppModalStateForWindow(Window* window);
 Window* ModalWindow();
 // Loops running now, the application loop included.
 Long LoopDepth();
+// For the one event handler or timer running now: whether it runs from the application loop
+// itself (or with no loop) rather than inside another handler, a tracking or modal loop, or
+// while a window holds the modal state.
+bool AtOutermostLoop();
 // A loop found no input left; every loop then unwinds.
 bool EventLoopStarved();
 
 // Fires first after delay seconds, then every interval seconds (0: once).
 OSStatus InstallEventLoopTimer(double delay, double interval, EventLoopTimerProc proc, void* userData,
                                EventLoopTimerRef* out);
+// A timer that fires on a wake fires at the next look once WakeEventLoop was called, whenever it
+// was due.
+OSStatus SetEventLoopTimerFiresOnWake(EventLoopTimerRef timer, bool fires);
+// From any thread: a backend waiting in WaitForWake returns, and timers that fire on a wake fire.
+void WakeEventLoop();
+// For a backend without input of its own: sleeps for at most seconds, less when woken; true
+// when woken.
+bool WaitForWake(double seconds);
 // Seconds from now; kEventDurationForever: never.
 OSStatus SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, double fromNow);
 OSStatus RemoveEventLoopTimer(EventLoopTimerRef timer);

@@ -54,7 +54,6 @@ inline constexpr ULong typeHIRect = FOUR_CC("hirc");
 inline constexpr ULong kEventParamDrawingContext = FOUR_CC("cntx");  // ZOV::DrawingContext*
 inline constexpr ULong typeDrawingContextPtr = FOUR_CC("cntx");
 inline constexpr ULong kEventParamMenuItemSelected = FOUR_CC("msel");  // bool
-inline constexpr ULong typeBoolean = FOUR_CC("bool");
 inline constexpr Int kMenuItemNoFont = -1;
 
 // The command attribute set on the commands a menu item sends (process and update status).

@@ -22,6 +22,10 @@ enum : OSStatus {
     errDataSizeMismatch = -30591,
 };
 
+// Value types shared by event parameters and application-event descriptors.
+inline constexpr ULong typeBoolean = FOUR_CC("bool");
+inline constexpr ULong typeUTF8Text = FOUR_CC("utf8");
+
 struct HIPoint {
     double x = 0, y = 0;
 };

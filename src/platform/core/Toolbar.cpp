@@ -10,6 +10,7 @@
 #include "platform/controls/ToolbarView.h"
 #include "platform/core/Backend.h"
 #include "platform/core/CFType.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/HelpTag.h"
 #include "platform/core/Panels.h"
 #include "platform/core/Preferences.h"

@@ -183,7 +183,6 @@ inline constexpr ULong kEventParamToolbar = FOUR_CC("tbar");
 inline constexpr ULong kEventParamToolbarDisplayMode = FOUR_CC("tbdm");
 inline constexpr ULong kEventParamToolbarDisplaySize = FOUR_CC("tbds");
 inline constexpr ULong kEventParamIndex = FOUR_CC("indx");
-inline constexpr ULong typeUTF8Text = FOUR_CC("utf8");
 inline constexpr ULong typeCFTypeRef = FOUR_CC("cfty");
 inline constexpr ULong typeHIToolbarItemRef = FOUR_CC("tbit");
 inline constexpr ULong typeHIToolbarRef = FOUR_CC("tbar");

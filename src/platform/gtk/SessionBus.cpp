@@ -1,15 +1,20 @@
 // One running copy per session, over the session bus: the first start owns the application id
-// and serves org.freedesktop.Application and the program's own Launch interface at the path the
-// id spells; later starts call it. Events a call brings run on the main thread from the
-// platform loop, never inside the bus dispatch, and the call is answered once they have run.
+// and serves org.freedesktop.Application, the program's own Launch interface and its Scripting
+// interface at the path the id spells; later starts call it. Events a call brings run on the
+// main thread from the platform loop, never inside the bus dispatch, and the call is answered
+// once they have run. Scripting calls run one after another, in the order they came, and only
+// at the outermost loop: while a modal dialog, a sheet, a tracking loop or another handler runs
+// they wait.
 #include <gio/gio.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -20,6 +25,8 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Sheets.h"
 #include "platform/core/SingleInstance.h"
+#include "platform/core/Window.h"
+#include "platform/gtk/AEVariant.h"
 #include "platform/gtk/SessionBus.h"
 
 namespace plat {
@@ -42,6 +49,62 @@ constexpr const char* kFailed = "org.freedesktop.DBus.Error.Failed";
 constexpr const char* kNotSupported = "org.freedesktop.DBus.Error.NotSupported";
 
 std::string LaunchInterface(const std::string& appId) { return appId + ".Launch"; }
+std::string ScriptingInterface(const std::string& appId) { return appId + ".Scripting"; }
+std::string ScriptingError(const std::string& appId) { return appId + ".Scripting.Error"; }
+
+// The scripting methods and the events they send; Event sends any event.
+struct rScriptMethod {
+    const char* name;
+    const char* eventClass;
+    const char* eventID;
+};
+constexpr rScriptMethod kScriptMethods[] = {
+    {"GetData", "core", "getd"},
+    {"SetData", "core", "setd"},
+    {"Count", "core", "cnte"},
+    {"Make", "core", "crel"},
+    {"Close", "core", "clos"},
+    {"Delete", "core", "delo"},
+    {"Save", "core", "save"},
+    {"OpenDocuments", "aevt", "odoc"},
+    {"PrintDocuments", "aevt", "pdoc"},
+    {"Show", "VRL7", "VAAA"},
+    {"ApplyLayout", "VRL7", "VAAB"},
+    {"ExecuteQwikStep", "VRL7", "VAAC"},
+    {"ApplySort", "VRL7", "VAAD"},
+    {"ApplyFilter", "VRL7", "VAAE"},
+    {"ApplyRange", "VRL7", "VAAF"},
+    {"Format", "VRL7", "VAAG"},
+    {"ShowPageSetup", "VRL7", "VAAH"},
+    {"ShowPageOptions", "VRL7", "VAAI"},
+    {"ShowPagePreview", "VRL7", "VAAJ"},
+    {"ExportGraphic", "VRL7", "VAAK"},
+    {"ExportPageGraphic", "VRL7", "VAAL"},
+    {"RestoreAllRows", "VRL7", "VAAM"},
+    {"RevertToSaved", "VRL7", "VAAN"},
+    {"AddAssignment", "VRL7", "VAAO"},
+    {"AutoFit", "VRL7", "VAAP"},
+};
+constexpr const char* kScriptEventMethod = "Event";
+constexpr const char* kApplicationIdFallback = "org.vantrel.schedule";
+
+ULong Code(const char* s) {
+    return (ULong(uint8_t(s[0])) << 24) | (ULong(uint8_t(s[1])) << 16) | (ULong(uint8_t(s[2])) << 8) |
+           ULong(uint8_t(s[3]));
+}
+
+std::string ScriptingIntrospection(const std::string& appId) {
+    std::string xml = "<interface name='" + ScriptingInterface(appId) + "'>";
+    for (const rScriptMethod& m : kScriptMethods)
+        xml += std::string("<method name='") + m.name +
+               "'><arg type='a{sv}' name='parameters' direction='in'/>"
+               "<arg type='a{sv}' name='reply' direction='out'/></method>";
+    xml += std::string("<method name='") + kScriptEventMethod +
+           "'><arg type='s' name='event_class' direction='in'/><arg type='s' name='event_id' direction='in'/>"
+           "<arg type='a{sv}' name='parameters' direction='in'/>"
+           "<arg type='a{sv}' name='reply' direction='out'/></method>";
+    return xml + "</interface>";
+}
 
 // "/org/vantrel/schedule" for "org.vantrel.schedule".
 std::string ObjectPath(const std::string& appId) {
@@ -73,8 +136,8 @@ std::string Introspection(const std::string& appId) {
            "<method name='Print'><arg type='as' name='files' direction='in'/>"
            "<arg type='s' name='output' direction='in'/>"
            "<arg type='i' name='status' direction='out'/></method>"
-           "</interface>"
-           "</node>";
+           "</interface>" +
+           ScriptingIntrospection(appId) + "</node>";
 }
 
 // The session bus's address, never one that would start a bus: the variable, else the user's
@@ -183,6 +246,7 @@ struct Serving {
     std::string appId;
     std::vector<guint> objects;
     EventLoopTimerRef pump = nullptr;
+    guint filter = 0;
 };
 
 std::unique_ptr<Serving>& Served() {
@@ -229,6 +293,125 @@ void Queue(GDBusMethodInvocation* invocation, AppleEvent event, bool wantsStatus
     RunLater([call] { RunPending(call); });
 }
 
+// ---- scripting calls
+
+struct ScriptCall {
+    GDBusMethodInvocation* invocation;
+    AppleEvent event;
+};
+
+struct ScriptQueue {
+    std::deque<ScriptCall*> calls;
+    EventLoopTimerRef timer = nullptr;
+};
+
+ScriptQueue& Scripts() {
+    static ScriptQueue queue;
+    return queue;
+}
+
+// How often a waiting call looks again whether it may run.
+constexpr double kScriptWait = 0.05;
+
+// Only at the outermost loop, with no sheet open.
+bool ScriptsMayRun() {
+    if (!AtOutermostLoop() || OpenDesktopSheets() > 0) return false;
+    for (Window* w : WindowList())
+        if (WindowHasSheet(w)) return false;
+    return true;
+}
+
+void RunScripts(EventLoopTimerRef, void*);
+
+void ScheduleScripts(double delay) {
+    ScriptQueue& q = Scripts();
+    if (q.timer || q.calls.empty()) return;
+    if (InstallEventLoopTimer(delay, 0, &RunScripts, nullptr, &q.timer) != noErr) q.timer = nullptr;
+}
+
+void AnswerScript(ScriptCall* call) {
+    AEDesc reply;
+    reply.descriptorType = typeAppleEvent;
+    reply.isRecord = true;
+    // The event may end the serving (a quit) before it returns.
+    const std::string errorName =
+        ScriptingError(Served() ? Served()->appId : std::string(kApplicationIdFallback));
+    const OSStatus st = AEProcessAppleEvent(call->event, &reply);
+    std::string why;
+    if (st == noErr) {
+        GVariant* params = AEParamsToVariant(reply, &why);
+        if (params)
+            g_dbus_method_invocation_return_value(call->invocation, g_variant_new("(@a{sv})", params));
+        else
+            g_dbus_method_invocation_return_dbus_error(call->invocation, kFailed, why.c_str());
+        return;
+    }
+    // The number the handler put, else its result, with the text it put.
+    Long number = st;
+    AEDesc n;
+    if (AEGetKeyDesc(&reply, keyErrorNumber, typeSInt32, &n) == noErr) AEGetLong(&n, &number);
+    std::string text;
+    AEDesc t;
+    if (AEGetKeyDesc(&reply, keyErrorString, typeUTF8Text, &t) == noErr) AEGetText(&t, &text);
+    const std::string message = std::to_string(number) + ": " + text;
+    g_dbus_method_invocation_return_dbus_error(call->invocation, errorName.c_str(), message.c_str());
+}
+
+void RunScripts(EventLoopTimerRef, void*) {
+    ScriptQueue& q = Scripts();
+    q.timer = nullptr;
+    if (q.calls.empty()) return;
+    if (!ScriptsMayRun()) {
+        ScheduleScripts(kScriptWait);
+        return;
+    }
+    std::unique_ptr<ScriptCall> call(q.calls.front());
+    q.calls.pop_front();
+    AnswerScript(call.get());
+    ScheduleScripts(0);
+}
+
+void QueueScript(GDBusMethodInvocation* invocation, AppleEvent event) {
+    Scripts().calls.push_back(new ScriptCall{invocation, std::move(event)});
+    ScheduleScripts(0);
+}
+
+void OnScriptingCall(const gchar* method, GVariant* args, GDBusMethodInvocation* invocation) {
+    AppleEvent event;
+    GVariant* params = nullptr;
+    if (std::strcmp(method, kScriptEventMethod) == 0) {
+        const gchar* cls = nullptr;
+        const gchar* id = nullptr;
+        g_variant_get(args, "(&s&s@a{sv})", &cls, &id, &params);
+        if (std::strlen(cls) != 4 || std::strlen(id) != 4) {
+            g_variant_unref(params);
+            g_dbus_method_invocation_return_dbus_error(invocation, kInvalidArgs,
+                                                       "an event class and id are four characters each");
+            return;
+        }
+        AECreateAppleEvent(Code(cls), Code(id), &event);
+    } else {
+        const rScriptMethod* found = nullptr;
+        for (const rScriptMethod& m : kScriptMethods)
+            if (std::strcmp(method, m.name) == 0) found = &m;
+        if (!found) {
+            g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.UnknownMethod",
+                                                       method);
+            return;
+        }
+        AECreateAppleEvent(Code(found->eventClass), Code(found->eventID), &event);
+        g_variant_get(args, "(@a{sv})", &params);
+    }
+    std::string why;
+    const bool ok = AEParamsFromVariant(params, &event, &why);
+    g_variant_unref(params);
+    if (!ok) {
+        g_dbus_method_invocation_return_dbus_error(invocation, kInvalidArgs, why.c_str());
+        return;
+    }
+    QueueScript(invocation, std::move(event));
+}
+
 // The files of a call: absolute paths only, since the caller's folder is not ours.
 bool TakeFiles(GVariant* array, std::vector<std::string>* files, std::string* why) {
     GVariantIter it;
@@ -269,6 +452,7 @@ void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar* int
                 g_free(path);
             }
             g_variant_unref(uris);
+            AESetFiles(&e, e.files);
             if (!refused.empty())
                 invalid("not a local file URI: '" + refused + "'");
             else if (e.files.empty())
@@ -282,12 +466,17 @@ void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar* int
         }
         return;
     }
+    if (Served() && ScriptingInterface(Served()->appId) == interface) {
+        OnScriptingCall(method, args, invocation);
+        return;
+    }
     std::string why;
     if (std::strcmp(method, "Open") == 0) {
         AppleEvent e = MakeEvent(FOUR_CC("odoc"));
         GVariant* files = g_variant_get_child_value(args, 0);
         const bool ok = TakeFiles(files, &e.files, &why);
         g_variant_unref(files);
+        AESetFiles(&e, e.files);
         if (ok)
             Queue(invocation, std::move(e), false);
         else
@@ -297,6 +486,7 @@ void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar* int
         GVariant* files = g_variant_get_child_value(args, 0);
         const bool ok = TakeFiles(files, &e.files, &why);
         g_variant_unref(files);
+        AESetFiles(&e, e.files);
         const gchar* output = nullptr;
         g_variant_get_child(args, 1, "&s", &output);
         if (!ok) {
@@ -324,6 +514,14 @@ void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar* int
     }
 }
 
+// When the bus's thread last saw a call (monotonic microseconds), and how long after it the pump
+// looks every millisecond.
+std::atomic<gint64>& LastCallSeen() {
+    static std::atomic<gint64> seen{0};
+    return seen;
+}
+constexpr gint64 kCallSettleUs = 20000;
+
 // A loop other than GLib's (the console's) looks at the bus now and then; under the desktop
 // backend GLib's loop is the event loop and dispatches the calls itself.
 void Pump(EventLoopTimerRef timer, void*) {
@@ -332,7 +530,31 @@ void Pump(EventLoopTimerRef timer, void*) {
         if (Served()) Served()->pump = nullptr;
         return;
     }
-    for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) {}
+    bool dispatched = false;
+    for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) dispatched = true;
+    if (g_get_monotonic_time() - LastCallSeen().load() >= kCallSettleUs) return;
+    // A call seen by the bus's thread reaches this thread's context a little later: wait for it a
+    // moment, then look again soon for a while.
+    if (!dispatched) {
+        bool expired = false;
+        const guint bound = g_timeout_add(
+            2, [](gpointer done) { return *static_cast<bool*>(done) = true, gboolean(G_SOURCE_REMOVE); },
+            &expired);
+        g_main_context_iteration(nullptr, TRUE);
+        if (!expired) g_source_remove(bound);
+        for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) {}
+    }
+    SetEventLoopTimerNextFireTime(timer, 0.001);
+}
+
+// On the bus's own thread, for every message that comes: a loop that is not GLib's looks at
+// the bus at once rather than at its next pump.
+GDBusMessage* WakeForCall(GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer) {
+    if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
+        LastCallSeen() = g_get_monotonic_time();
+        WakeEventLoop();
+    }
+    return message;
 }
 
 // ---- the handing side
@@ -432,18 +654,19 @@ bool ServeAsRunningInstance(const std::string& appId) {
     auto serving = std::make_unique<Serving>();
     serving->appId = appId;
     static const GDBusInterfaceVTable vtable{OnMethodCall, nullptr, nullptr, {}};
-    // Both interfaces at the one path, registered before the name is owned so that the first
+    // Every interface at the one path, registered before the name is owned so that the first
     // call finds them.
     const std::string path = ObjectPath(appId);
     std::vector<guint> ids;
-    for (GDBusInterfaceInfo** i = node->interfaces; *i; ++i) {
+    size_t interfaces = 0;
+    for (GDBusInterfaceInfo** i = node->interfaces; *i; ++i, ++interfaces) {
         const guint id =
             g_dbus_connection_register_object(c, path.c_str(), *i, &vtable, nullptr, nullptr, nullptr);
         if (id) ids.push_back(id);
     }
     g_dbus_node_info_unref(node);
     bool owned = false;
-    if (ids.size() == 2) {
+    if (ids.size() == interfaces) {
         // Not queued: a copy that owns the name already is the one later starts talk to.
         GVariant* reply = CallBus(c, "RequestName", g_variant_new("(su)", appId.c_str(), 4u), "(u)");
         if (reply) {
@@ -458,8 +681,11 @@ bool ServeAsRunningInstance(const std::string& appId) {
         return false;
     }
     serving->objects = ids;
-    if (!HasBackend() || std::strcmp(CurrentBackend().Name(), "gtk") != 0)
+    if (!HasBackend() || std::strcmp(CurrentBackend().Name(), "gtk") != 0) {
         InstallEventLoopTimer(kPumpInterval, kPumpInterval, &Pump, nullptr, &serving->pump);
+        SetEventLoopTimerFiresOnWake(serving->pump, true);
+        serving->filter = g_dbus_connection_add_filter(c, &WakeForCall, nullptr, nullptr);
+    }
     Served() = std::move(serving);
     return true;
 }
@@ -474,8 +700,17 @@ void StopServingAsRunningInstance() {
         delete call;
     }
     Pending().clear();
+    ScriptQueue& scripts = Scripts();
+    for (ScriptCall* call : scripts.calls) {
+        g_dbus_method_invocation_return_dbus_error(call->invocation, kFailed, "the program is ending");
+        delete call;
+    }
+    scripts.calls.clear();
+    if (scripts.timer) RemoveEventLoopTimer(scripts.timer);
+    scripts.timer = nullptr;
     if (serving->pump) RemoveEventLoopTimer(serving->pump);
     if (!c) return;
+    if (serving->filter) g_dbus_connection_remove_filter(c, serving->filter);
     for (guint id : serving->objects) g_dbus_connection_unregister_object(c, id);
     if (GVariant* reply = CallBus(c, "ReleaseName", g_variant_new("(s)", serving->appId.c_str()), "(u)"))
         g_variant_unref(reply);

@@ -49,10 +49,8 @@ bool cConsoleBackend::WaitForInput(double timeout) {
     }
     // Without a timer the loop would sleep for ever; a second at a time lets it look again.
     if (wait < 0 || wait > 1) wait = 1;
-    if (wait > 0) {
-        timespec t{time_t(wait), long((wait - double(time_t(wait))) * 1e9)};
-        nanosleep(&t, nullptr);
-    }
+    // A call that comes over the session bus wakes it early.
+    if (wait > 0) plat::WaitForWake(wait);
     plat::FireDueTimers();
     return true;
 }

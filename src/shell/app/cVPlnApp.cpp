@@ -23,6 +23,7 @@
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/heartbeat/HeartbeatViewEngine.h"
+#include "shell/launch/IScriptingHandlersHost.h"
 #include "shell/menu/MenuWrappers.h"
 #include "shell/update/UpdateChecker.h"
 #include "storage/appdata/StandardFolders.h"
@@ -213,6 +214,10 @@ void cVPlnApp::UApp_Init_Scrap() {
 }
 
 void cVPlnApp::InstallEventHandlers() {
+    // The application's own handlers were installed with the application object; the scripting
+    // ones come after them and replace its open and print documents.
+    if (IScriptingHandlersHost* scripting = ScriptingHandlersHost_Get())
+        scripting->InstallScriptingHandlers();
     static const plat::EventTypeSpec kTypes[] = {
         {FOUR_CC("wind"), 40}, {FOUR_CC("menu"), 9}, {FOUR_CC("serv"), 3},
         {FOUR_CC("serv"), 1},  {FOUR_CC("serv"), 2},

@@ -21,6 +21,7 @@
 #include "shell/app/cVPlnApp.h"
 #include "shell/file/NewDocuments.h"
 #include "shell/file/OpenDocuments.h"
+#include "shell/launch/IScriptingHandlersHost.h"
 #include "shell/launch/Launch.h"
 #include "shell/welcome/cGettingStarted.h"
 #include "shell/window/cDocumentWindow.h"
@@ -34,6 +35,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+IScriptingHandlersHost* gScriptingHandlersHost = nullptr;
 
 constexpr plat::OSStatus kEventNotHandled = -1708;
 // An item of the list that is no file.
@@ -211,6 +214,9 @@ void TellPrintFailure(const fs::path& file, const std::string& why) {
 
 }  // namespace
 
+void ScriptingHandlersHost_Set(IScriptingHandlersHost* host) { gScriptingHandlersHost = host; }
+IScriptingHandlersHost* ScriptingHandlersHost_Get() { return gScriptingHandlersHost; }
+
 plat::OSStatus cVPlnApp::HandleAppleEvent(const plat::AppleEvent& event, plat::AEDesc* reply) {
     switch (event.eventID) {
     case FOUR_CC("oapp"):
@@ -241,20 +247,25 @@ plat::OSStatus cVPlnApp::HandleOpenPrintAppleEvent(const plat::AppleEvent& event
                                                    ULong eventID, bool dialog) {
     const bool printing = eventID == kPrintDocuments;
     std::vector<fs::path> files, outputs;
-    for (const std::string& f : event.files) {
+    std::vector<std::string> paths;
+    if (!plat::AEFilesOf(event, &paths)) {
+        if (printing) plat::AESetReplyStatus(reply, kPrintStatusFailed);
+        return kNotAFile;
+    }
+    for (const std::string& f : paths) {
         files.push_back(f.empty() ? fs::path() : AbsolutePath(f));
         if (printing && !f.empty()) {
             fs::path output = files.back();
             output.replace_extension(".pdf");
-            outputs.push_back(!event.output.empty() && event.files.size() == 1 ? AbsolutePath(event.output)
-                                                                               : output);
+            outputs.push_back(!event.output.empty() && paths.size() == 1 ? AbsolutePath(event.output)
+                                                                         : output);
         } else {
             outputs.emplace_back();
         }
     }
     if (printing) {
         std::string refused;
-        if (!event.output.empty() && event.files.size() != 1) refused = "an output file is for one file only";
+        if (!event.output.empty() && paths.size() != 1) refused = "an output file is for one file only";
         for (size_t i = 0; i < outputs.size() && refused.empty(); ++i)
             for (const fs::path& file : files)
                 if (!outputs[i].empty() && !file.empty() && SameFile(outputs[i], file)) {

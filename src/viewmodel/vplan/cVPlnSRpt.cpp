@@ -8,6 +8,7 @@
 #include "core/platform/Toolbox.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
+#include "document/IDocumentFieldEditor.h"
 #include "document/cVPlnDB.h"
 #include "engine/validate/BarValidator.h"
 #include "viewmodel/calendar/cCalViewProp.h"
@@ -66,6 +67,10 @@ cVPlnFilter* cVPlnSRpt::VPlnSRpt_New_Filter() { return new cVPlnFilter(this); }
 cVPlnLayout* cVPlnSRpt::VPlnSRpt_New_Layout() { return new cVPlnLayout; }
 
 cVLT* cVPlnSRpt::VPlnSRpt_Build_User_FldPosTbl(bool, bool) { return nullptr; }
+
+IDocumentFieldEditor* cVPlnSRpt::liveEditor(Long position) {
+    return dynamic_cast<IDocumentFieldEditor*>(SRpt_SRE(position));
+}
 
 Int cVPlnSRpt::VPlnDB_Num_VisBars(UInt activity) const {
     const cVPlnDB* db = VPlnDB();

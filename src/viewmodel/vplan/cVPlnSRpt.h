@@ -240,6 +240,8 @@ public:
     void swapDefaultItems(cRWBf* stream) override;
     void overrideDefaultTextItemTInfo(Int font, Int sizeDelta) override;
     Long lineCount() const override { return SRpt_RecDisTbl_NumLines(); }
+    // The view model's editor at the position (1: the first), when it can write fields.
+    IDocumentFieldEditor* liveEditor(Long position) override;
     UInt lineRecord(Long line) const override { return SRpt_RecDisTbl_RecID(line); }
     // By a table of the lines of each record, made again only when the shown lines changed.
     Long lineOfRecord(UInt record) const override;

@@ -241,6 +241,11 @@ public:
     // ---- Cell entry (edit/cRsrcSRE_CellEntry.cpp) ----
     // The open cell editor's text into the resource record; false keeps the editor open (a
     // refused text, a cancelled rate question).
+    // A field written through the row edit buffer: the assignments' rates and costs, the work
+    // calendar and the summaries follow as after a typed edit of the cell; a changed rate goes
+    // to every assignment without asking.
+    bool acceptChangedValue(UInt file, UInt field) override;
+    void enterRowBuffer() override;
     bool SRE_Enter_Cell_Text_LRBf() override;
     // 1 for a column of the name field, whose text is the row's text part; 0 otherwise.
     Long SRE_VDate_CellLNum(Long line, Long column, Long cellLine) override;
@@ -297,6 +302,8 @@ public:
     BarCircleIterator& barIterator() { return mBarIterator; }
 
 private:
+    // The resources field that acceptChangedValue saw changed, for enterRowBuffer.
+    UInt mFieldEditField = 0;
     ResourceBarCircleIterator mBarIterator;
     rMoment mGoToBarMoment{NilL, NilI};
     mutable bool mDrawing = false;

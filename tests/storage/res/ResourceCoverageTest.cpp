@@ -363,6 +363,9 @@ const Need kNeeds[] = {
     {520, VADIZ::cDialogStrings::kBalloons, {{1, 1}}},
     {821, VADIZ::cDialogStrings::kStrings, {{2, 7}}},
     {672, VADIZ::cDialogStrings::kStrings, {{9, 12}}},
+    // The scripting interface's error texts (35 is none), two view values and "the value was not
+    // taken".
+    {802, VADIZ::cDialogStrings::kStrings, {{1, 34}, {36, 61}}},
 };
 
 // The string lists the code reads, with the items it needs: by resource type (0 the

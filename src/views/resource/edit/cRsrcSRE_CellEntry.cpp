@@ -149,6 +149,56 @@ bool cRsrcSRE::SRE_Enter_Cell_Text_LRBf() {
     return true;
 }
 
+bool cRsrcSRE::acceptChangedValue(UInt file, UInt field) {
+    cVPlnDB* db = utilDB();
+    cSRptLRBf* buffer = SRE_LRBf();
+    if (!db || !buffer) return false;
+    mFieldEditField = file == kRsrcSREEntry_ResourcesFile ? field : 0;
+    const UInt record = buffer->LRBf_MasterRecID();
+    if (RsrcSREEntry_HasRecord(record) && file == kRsrcSREEntry_ResourcesFile)
+        if (cAssignDB* assignments = db->getAssignDB()) assignments->setCost(Long(record), Int(field), false);
+    return true;
+}
+
+void cRsrcSRE::enterRowBuffer() {
+    cVPlnDB* db = utilDB();
+    cRsrcSRpt* report = RsrcSRpt();
+    cSRptLRBf* buffer = SRE_LRBf();
+    const UInt field = mFieldEditField;
+    mFieldEditField = 0;
+    if (!db || !report || !buffer) return;
+    db->VPlnDB_Clear_OldValMgr_OldVals();
+    buffer->enter();
+    const UInt record = buffer->LRBf_MasterRecID();
+    if (RsrcSREEntry_HasRecord(record)) {
+        RsrcSREEntry_Update_Dependents(*db, *report, record);
+        cWrkCal* calendar = db->getResourceWorkCalendar(Long(record));
+        IDocumentViewModel* schedule = db->VPlnDB_SchedViewModel();
+        if (field == kRsrcSREEntry_NameFld && calendar) {
+            std::wstring name;
+            db->getResourceName(Long(record), name);
+            cStr calendarName;
+            calendarName.Str_Cpy(name);
+            calendar->setCalendarName(calendarName);
+        } else if (field == kRsrcSREEntry_BaseCalendarFld) {
+            if (calendar)
+                calendar->setBaseCalendarId(db->DB_Get_Long(kRsrcSREEntry_ResourcesFile,
+                                                            kRsrcSREEntry_ResourcesFile,
+                                                            kRsrcSREEntry_BaseCalendarFld, record));
+            if (schedule) {
+                schedule->calculateSchedule();
+                schedule->calculateSummaryBars(false);
+                schedule->calculateGraphSummaries();
+                schedule->calculateCriticalPath();
+            }
+        }
+        if (schedule) schedule->calculateColumnSummaries();
+    }
+    report->calculateColumnSummaries();
+    SRE_Disp_LRBf();
+    invalidate();
+}
+
 Long cRsrcSRE::SRE_VDate_CellLNum(Long line, Long column, Long) {
     (void)line;
     UInt file = 0, field = 0;

@@ -136,6 +136,21 @@ void cSchedSRE::SchedSRE_Delete_Selected_LnkItems(bool undoable) {
 // ---- Rows ----
 
 void cSchedSRE::VPlnSRE_Delete_Selected_Records(bool undoable, bool recalc) {
+    SchedSRE_Delete_Rows(undoable, recalc, true);
+}
+
+bool cSchedSRE::SchedSRE_Delete_Activity_Line(Long line) {
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    if (!report || line < 1 || line > report->SRpt_RecDisTbl_NumLines()) return false;
+    const UInt activity = SRE_RecDisTbl_RecID(line);
+    if (activity == 0 || activity == NilUI) return false;
+    SRE_Clear_Selection();
+    SRE_Flag_Item_Sel(kSel_Rows, line);
+    SchedSRE_Delete_Rows(true, true, false);
+    return SRE_RecDisTbl_RecID(line) != activity;
+}
+
+void cSchedSRE::SchedSRE_Delete_Rows(bool undoable, bool recalc, bool tip) {
     cVPlnDB* db = utilDB();
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     const cVLT* sel = SRE_SelTbl();
@@ -145,11 +160,11 @@ void cSchedSRE::VPlnSRE_Delete_Selected_Records(bool undoable, bool recalc) {
     if (!projects.empty() &&
         PromptHost().SHOW_CAN_ALERT(0, kSchedSREDelete_Alerts, kSchedSREDelete_SummaryProjectsAlert))
         return;
-    if (undoable) {
-        const Long tip = report->SRpt_Needs_Restored() && db->VPlnDB_Activity_MaxLevel() >= 2
-                             ? kSchedSREDelete_OutlineRowsTip
-                             : kSchedSREDelete_RowsTip;
-        if (!PromptHost().QwikTips_Show(tip)) return;
+    if (undoable && tip) {
+        const Long tipId = report->SRpt_Needs_Restored() && db->VPlnDB_Activity_MaxLevel() >= 2
+                               ? kSchedSREDelete_OutlineRowsTip
+                               : kSchedSREDelete_RowsTip;
+        if (!PromptHost().QwikTips_Show(tipId)) return;
     }
     if (SRE_Sel_Type() != kSel_Rows) return;
     if (undoable) {

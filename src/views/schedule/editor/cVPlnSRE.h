@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "document/IDocumentFieldEditor.h"
 #include "viewengine/grid/cSRE.h"
 
 class cAssignment;
@@ -34,7 +35,7 @@ struct rSchdlItem;
 struct rTxtIDispBits;
 class cActnColView;
 
-class cVPlnSRE : public cSRE {
+class cVPlnSRE : public cSRE, public IDocumentFieldEditor {
 public:
     cVPlnSRE(IUtilViewHost& host, cVPlnDB* db, cVPlnSRpt* report);
     ~cVPlnSRE() override;
@@ -55,6 +56,17 @@ public:
     void calculateColumnSummaries();
     void calculateGraphSummaries();
     void calculateCriticalPath();
+    // Writing a field as the document's scripting does (cVPlnSRE_FieldEditor.cpp): through the
+    // row edit buffer, as a user's edit of the cell on the line.
+    void endEditingAndClearSelection() override;
+    void rebuildRowBuffer(UInt file) override;
+    bool showsCurrentLayout() const override { return true; }
+    void loadRowBuffer(UInt record, Long line) override;
+    cLRBf* rowBuffer() override;
+    void enterRowBuffer() override;
+    void dispRowBuffer() override { SRE_Disp_LRBf(); }
+    void invalLines() override { SRE_Inval_Lines(); }
+
     // The whole sequence after an edit of bars, links or items: the schedule, the summary bars
     // (of every row or only of those marked), the time-period and column summaries in the order
     // the edit takes them, the critical path.
@@ -179,6 +191,8 @@ public:
     void VPlnSRE_Copy_Sel_Records_Records(rVPTRScrap* head);
 
 protected:
+    // The display line of the row loaded by loadRowBuffer.
+    Long mFieldEditLine = 0;
     // The start of a paste of rows over the selection: the paste's undo command (when
     // undoable) that keeps through the selection changes the paste makes, and the selected
     // rows deleted (recalculating or not) with their old values recorded for the undo, or the

@@ -168,6 +168,9 @@ public:
     // Indents (levels > 0) or outdents the selected activities, or the line given. Not
     // undoable: the application's undo is discarded.
     bool SchedSRE_Shift_Act_Level(Long line, Int levels);
+    // Indents or outdents the activity of the line alone, whatever is selected; false when its
+    // level cannot change so (nothing changed then). Not undoable either.
+    bool SchedSRE_Shift_Line_Level(Long line, Int levels);
 
     // The base's sort, marked as the Gantt view's own: it keeps the outline.
     cVPlnSort* VPlnSRE_Build_Selection_Sort(Int direction) override;
@@ -589,8 +592,18 @@ public:
     // Deletes the selected rows' activities with their hidden children; undoable asks first
     // (tip 132 or 144) and records the command.
     void VPlnSRE_Delete_Selected_Records(bool undoable, bool recalculate) override;
+    // Deletes the activity of the line as the undoable row delete does, without the tip: the
+    // line becomes the selection; false when the line holds no activity.
+    bool SchedSRE_Delete_Activity_Line(Long line);
+
+    // A field written through the row edit buffer: the bar and activity checks of a cell edit,
+    // then the activity's level, the default records up to its line and the recalculations.
+    bool acceptChangedValue(UInt file, UInt field) override;
+    void enterRowBuffer() override;
 
 private:
+    void SchedSRE_Delete_Rows(bool undoable, bool recalculate, bool tip);
+    void SchedSRE_Recalculate_After_Shift();
     // Set by an entry that made the document's first bar: the period is fitted to it once the
     // entry is over, the cell staying selected.
     bool mFitPeriodAfterEntry = false;

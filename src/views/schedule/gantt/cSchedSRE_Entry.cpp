@@ -155,6 +155,51 @@ bool cSchedSRE::SRE_Enter_Cell_Text_LRBf() {
     return true;
 }
 
+bool cSchedSRE::acceptChangedValue(UInt file, UInt field) {
+    cVPlnDB* db = utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    cSRptLRBf* buffer = SRE_LRBf();
+    if (!db || !report || !buffer) return false;
+    const UInt record = buffer->LRBf_MasterRecID();
+    auto* row = dynamic_cast<cSchedLRBf*>(buffer);
+    if (buffer->LRBf_MasterFile() == kBarsFile && file == kBarsFile) {
+        if (SummaryBarEngine* engine = db->getSummaryBarEngine()) engine->handleModifiedBar(record, 0);
+        // Quiet: a script has no one to answer the view's questions.
+        return report->handleUserModifiedBarValue(field, record, row, true);
+    }
+    if (buffer->LRBf_MasterFile() == kActivitiesFile && file == kActivitiesFile)
+        return report->handleUserModifiedActivityValue(field, record, row);
+    return true;
+}
+
+void cSchedSRE::enterRowBuffer() {
+    cVPlnDB* db = utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    cSRptLRBf* buffer = SRE_LRBf();
+    if (!db || !report || !buffer) return;
+    const Long line = mFieldEditLine;
+    const UInt bufferFile = buffer->LRBf_MasterFile();
+    if (auto* row = dynamic_cast<cSchedLRBf*>(buffer); row && line >= 1) {
+        const UInt activity = SRE_RecDisTbl_RecID(line);
+        const UInt above = line > 1 ? SRE_RecDisTbl_RecID(line - 1) : UInt(0);
+        const UInt levelOf = activity != 0 && activity != NilUI ? activity : above;
+        if (levelOf != 0 && levelOf != NilUI) row->setActivityLevel(db->VPlnDB_Activity_Level(levelOf));
+    }
+    if (line >= 1) report->createDefaultRecordsUpToLine(line);
+    buffer->enter();
+    if (bufferFile == kActivitiesFile) report->updateParentTreeAndWBS();
+    if (bufferFile == kBarsFile) {
+        report->calculateSchedule();
+        report->calculateSummaryBars(false);
+        report->calculateGraphSummaries();
+        report->calculateCriticalPath();
+    }
+    report->calculateColumnSummaries();
+    if (auto* resources = dynamic_cast<cVPlnSRpt*>(db->DB_Rpt(2))) resources->calculateColumnSummaries();
+    SRE_Disp_LRBf();
+    invalidate();
+}
+
 bool cSchedSRE::VPlnSRE_Get_GraphBar(const rSREA& hit, bool, rGraphBar* out) {
     Int top = 0, bottom = 0;
     SRE_Line_TBRect(hit.line, &top, &bottom);

@@ -249,11 +249,27 @@ bool cSchedSRE::SchedSRE_Shift_Act_Level(Long line, Int levels) {
     } else {
         return false;
     }
+    SchedSRE_Recalculate_After_Shift();
+    return true;
+}
+
+bool cSchedSRE::SchedSRE_Shift_Line_Level(Long line, Int levels) {
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    if (!report || !utilDB() || line < 1 || levels == 0) return false;
+    UApp_Disp_Undo();
+    if (!report->SchedSRpt_Shift_Activity_Level(line, levels, nullptr)) return false;
+    SRE_Inval_TopDisLNum(line);
+    SchedSRE_Recalculate_After_Shift();
+    return true;
+}
+
+void cSchedSRE::SchedSRE_Recalculate_After_Shift() {
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    if (!report) return;
     report->calculateSchedule();
     report->calculateCriticalPath();
     report->calculateSummaryBars(true);
     report->calculateGraphSummaries();
     report->updateParentTreeAndWBS();
     invalidate();
-    return true;
 }
