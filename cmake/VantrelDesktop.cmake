@@ -3,14 +3,16 @@
 include(GNUInstallDirs)
 
 # The sample schedule document, made from the sample Project XML file by the program's own
-# importer and package, so it always has the format this program writes. The tool runs in a home
-# of the build folder's own, so the build reads and writes none of the user's settings; leaks are
-# the convert tool's test's business, not the build's.
+# importer and package, so it always has the format this program writes. The tool runs in a fresh
+# home of the build folder's own, so the build reads and writes none of the user's settings and no
+# template an earlier build left there shapes the sample; leaks are the convert tool's test's
+# business, not the build's.
 set(VANTREL_SAMPLE_VRL ${CMAKE_BINARY_DIR}/samples/office-move.vrl)
 set(sample_home ${CMAKE_BINARY_DIR}/samples/home)
 file(GLOB_RECURSE sample_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
 add_custom_command(
   OUTPUT ${VANTREL_SAMPLE_VRL}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${sample_home}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${sample_home}
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=VANTREL_CIPHER_PASSPHRASE
           HOME=${sample_home} XDG_CONFIG_HOME=${sample_home}/config XDG_DATA_HOME=${sample_home}/data
