@@ -50,6 +50,11 @@ std::string ScptSuite_Message(Int n) { return ScptSuite_Utf8(cStr(802, n, cStr::
 struct ScptSuite_Answer {
     OSStatus result = 0;
     AEDesc reply;
+    AEDesc Direct() const {
+        AEDesc value;
+        AEGetKeyDesc(&reply, keyDirectObject, typeWildCard, &value);
+        return value;
+    }
     std::string Text() const {
         AEDesc value;
         std::string text;
@@ -266,6 +271,12 @@ TEST_F(ScptSuiteTest, ResourcePropertiesAndTheirSets) {
         EXPECT_EQ(a.Error(), c.message ? ScptSuite_Message(c.message) : "");
         EXPECT_EQ(ResourceName(mAnn), c.nameAfter);
     }
+    // A value that is no text changes nothing: it is not written as an empty name.
+    EXPECT_EQ(Set(Prop(FOUR_CC("pnam"), Resource(1)), AECodeDesc(typeEnumerated, FOUR_CC("abcd"))).result,
+              errAECoercionFail);
+    EXPECT_EQ(ResourceName(mAnn), "Ann");
+    // Texts answer as UTF-8.
+    EXPECT_EQ(Get(Prop(FOUR_CC("pnam"), Resource(1))).Direct().descriptorType, typeUTF8Text);
     EXPECT_EQ(Get(Prop(FOUR_CC("PRAD"), Resource(1))).result, 0);
     EXPECT_EQ(Get(Prop(FOUR_CC("PRAZ"), Resource(1))).Error(), ScptSuite_Message(50));
 }
@@ -345,6 +356,10 @@ TEST_F(ScptSuiteTest, AssignmentSets) {
         EXPECT_DOUBLE_EQ(ann->getPercentEffort(), c.effortAfter);
     }
     EXPECT_EQ(Get(Prop(FOUR_CC("PZAB"), Assignment(1, 1))).Text(), "50.00");
+    // A value that is no text changes nothing: it is not written as an empty rate.
+    EXPECT_EQ(Set(Prop(FOUR_CC("PZAD"), Assignment(1, 1)), AECodeDesc(typeEnumerated, FOUR_CC("abcd"))).result,
+              errAECoercionFail);
+    EXPECT_EQ(Get(Prop(FOUR_CC("PZAD"), Assignment(1, 1))).Direct().descriptorType, typeUTF8Text);
 }
 
 // ---- Custom fields ----

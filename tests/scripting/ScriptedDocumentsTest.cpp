@@ -22,6 +22,7 @@
 #include "platform/core/AppleEvents.h"
 #include "scripting/object/cScptMain.h"
 #include "shell/window/cDocumentWindow.h"
+#include "support/PdfPrintScope.h"
 #include "viewengine/host/NullUtilViewHost.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -246,13 +247,16 @@ TEST_F(ScriptedDocumentsTest, DocumentsAreFoundByTheirNameOrPositionOnly) {
 }
 
 TEST_F(ScriptedDocumentsTest, DocumentPropertiesReadTheDocumentAndItsCurrentView) {
-    const fs::path file = mHome.path() / "Plan.vrl";
+    // A ':' is a letter of a folder's name: the folder's path is not cut at it.
+    const fs::path where = mHome.path() / "Q1: plans";
+    fs::create_directories(where);
+    const fs::path file = where / "Plan.vrl";
     cVPlnDB* doc = BuildPlan(file);
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(SaveDocumentAs(doc, file), 0);
     wDBMgr->DBMgr_Set_CurDB(doc);
     doc->DB_Flag_Mod(true, nullptr);
-    const std::string folder = mHome.path().string() + "/";
+    const std::string folder = where.string() + "/";
     const auto text = [&](ULong code) { return Get(Prop(code, Doc(doc))).Text(); };
     const auto flag = [&](ULong code) {
         const AEDesc d = Get(Prop(code, Doc(doc))).Direct();
@@ -398,6 +402,27 @@ TEST_F(ScriptedDocumentsTest, SavingADocumentBehindAnotherSavesTheOneNamed) {
     EXPECT_FALSE(fs::exists(mHome.path() / "Front.vrl"));
     EXPECT_TRUE(front->DB_Mod());
     // Its window came to the front first.
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false)->documentDatabase(), behind);
+}
+
+TEST_F(ScriptedDocumentsTest, PrintingADocumentBehindAnotherPrintsTheOneNamed) {
+    testsupport::PdfPrintScope print{"vantrel-scptdocs"};
+    cVPlnDB* behind = BuildPlan(mHome.path() / "Behind.vrl");
+    ASSERT_NE(behind, nullptr);
+    cVPlnDB* front = BuildPlan(mHome.path() / "Front.vrl");
+    ASSERT_NE(front, nullptr);
+    ASSERT_EQ(cDocumentWindow::frontDocumentWindow(false)->documentDatabase(), front);
+    plat::AppleEvent event;
+    plat::AECreateAppleEvent(FOUR_CC("aevt"), FOUR_CC("pdoc"), &event);
+    const AEDesc direct = Doc(behind);
+    plat::AEPutParamDesc(&event, plat::keyDirectObject, &direct);
+    AEDesc reply;
+    plat::AECreateList(true, &reply);
+    ASSERT_EQ(plat::AEProcessAppleEvent(event, &reply), 0);
+    const fs::path printed = print.port.PDFPort_Last_Output();
+    ASSERT_FALSE(printed.empty());
+    EXPECT_TRUE(fs::exists(printed));
+    EXPECT_NE(printed.filename().string().find("Behind"), std::string::npos) << printed;
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false)->documentDatabase(), behind);
 }
 

@@ -262,7 +262,8 @@ Int cScptASS::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* rep
     const rScptASSProp* prop = token ? token->get<rScptASSProp>() : nullptr;
     if (!prop || ASS_PropIndex(prop->mProp) == 0)
         return cScptMain::Create_Error_Message(reply, kASS_MsgNoSuchProperty);
-    wScript_Err = Int(AEGetKeyDesc(&prop->mAss.mRecord, prop->mProp, typeChar, result));
+    // Texts answer as UTF-8, which keeps every letter.
+    wScript_Err = Int(AEGetKeyDesc(&prop->mAss.mRecord, prop->mProp, typeUTF8Text, result));
     return wScript_Err;
 }
 
@@ -284,7 +285,8 @@ Int cScptASS::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc
         return cScptMain::Create_Error_Message(reply, kASS_MsgNoSuchProperty);
     }
     cStr text;
-    cScptMain::Get_Str_From_Desc(value, &text);
+    // A value that is no text would be written as an empty one.
+    if (!cScptMain::Get_Str_From_Desc(value, &text)) return wScript_Err = Int(errAECoercionFail);
     const Int message = Put_Value(prop, &text);
     wScript_Err = 0;
     return message ? cScptMain::Create_Error_Message(reply, message) : 0;

@@ -212,7 +212,8 @@ Int cScptCUS::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* rep
     const rScptCUSProp* prop = token ? token->get<rScptCUSProp>() : nullptr;
     if (!prop || (prop->mProp != kCUS_PropName && prop->mProp != kCUS_PropValue))
         return cScptMain::Create_Error_Message(reply, kCUS_MsgNoSuchProperty);
-    wScript_Err = Int(AEGetKeyDesc(&prop->mCus.mRecord, prop->mProp, typeChar, result));
+    // Texts answer as UTF-8, which keeps every letter.
+    wScript_Err = Int(AEGetKeyDesc(&prop->mCus.mRecord, prop->mProp, typeUTF8Text, result));
     return wScript_Err;
 }
 

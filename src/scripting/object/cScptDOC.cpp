@@ -274,10 +274,9 @@ OSStatus cScptDOC::Create(rScptDOC* record, const cStr* name, AEDesc* token) {
         DocPutText(r, FOUR_CC("PDAB"), shown);
         DocPutText(r, FOUR_CC("PDAC"), shown);
     } else {
+        // Paths here are '/' paths: a ':' is a letter of a folder's name, so nothing is cut.
         DocPutText(r, FOUR_CC("PDAB"), DocFromUtf8(folder));
-        const size_t colon = folder.rfind(':');
-        const std::string cut = colon == std::string::npos ? folder : folder.substr(colon + 1);
-        DocPutText(r, FOUR_CC("PDAC"), DocFromUtf8(cut));
+        DocPutText(r, FOUR_CC("PDAC"), DocFromUtf8(folder));
     }
     DocPutBool(r, FOUR_CC("PDAE"), !db->DB_Mod());
 

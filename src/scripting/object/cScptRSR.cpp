@@ -244,7 +244,8 @@ Int cScptRSR::GetData_PropToken(const AEDesc* token, AEDesc* result, AEDesc* rep
     const rScptRSRProp* prop = token ? token->get<rScptRSRProp>() : nullptr;
     if (!prop || FldID_From_Prop(prop->mProp) == 0)
         return cScptMain::Create_Error_Message(reply, kRSR_MsgNoSuchProperty);
-    wScript_Err = Int(AEGetKeyDesc(&prop->mRsr.mRecord, prop->mProp, typeChar, result));
+    // Texts answer as UTF-8, which keeps every letter.
+    wScript_Err = Int(AEGetKeyDesc(&prop->mRsr.mRecord, prop->mProp, typeUTF8Text, result));
     return wScript_Err;
 }
 
@@ -264,7 +265,8 @@ Int cScptRSR::SetData_PropToken(const AEDesc* token, const AEDesc* value, AEDesc
         break;
     }
     cStr text;
-    cScptMain::Get_Str_From_Desc(value, &text);
+    // A value that is no text would be written as an empty one.
+    if (!cScptMain::Get_Str_From_Desc(value, &text)) return wScript_Err = Int(errAECoercionFail);
     if (!ENT_CUR_Util_SEL()) return cScptMain::Create_Error_Message(reply, kRSR_MsgEditRefused);
     UNDO_CUR_Util_SEL();
     const rScptRSR& rsr = prop->mRsr;

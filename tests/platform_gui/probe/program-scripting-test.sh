@@ -13,14 +13,7 @@ trap 'kill "$first" 2>/dev/null; rm -rf "$tmp"' EXIT
 export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data XDG_CACHE_HOME=$tmp/cache
 export XDG_STATE_HOME=$tmp/state VANTREL_DATA_DIR=$data VANTREL_DEBUG_LOG=0
 unset DISPLAY WAYLAND_DISPLAY
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-expect() { # what, wanted, got
-  if [[ "$3" == *"$2"* ]]; then echo "ok: $1"; else fail "$1: wanted '$2', got '$3'"; fi
-}
+source "$(dirname "$0")/scripting-calls.sh"
 await() { # file, text
   for _ in $(seq 300); do
     grep -qF -- "$2" "$1" 2>/dev/null && return 0
@@ -34,26 +27,6 @@ import sys
 data = open(sys.argv[1], "rb").read()
 sys.exit(0 if any(sys.argv[2].encode(e) in data for e in ("utf-8", "utf-16-le", "utf-16-be")) else 1)
 PY
-}
-call() { # method, parameters
-  gdbus call --session --dest org.vantrel.schedule --object-path /org/vantrel/schedule \
-    --method "org.vantrel.schedule.Scripting.$1" "${@:2}" 2>&1
-}
-# Specifiers in GVariant text: a property of a container (absent: the application), a document
-# by name, an element by index.
-prop() { # code [container]
-  local from=""
-  [[ -n "${2:-}" ]] && from=", 'from': <$2>"
-  echo "('obj ', <{'want': <('type', <'prop'>)>, 'form': <('enum', <'prop'>)>, 'seld': <('type', <'$1'>)>$from}>)"
-}
-element() { # class, index, container
-  echo "('obj ', <{'want': <('type', <'$1'>)>, 'form': <('enum', <'indx'>)>, 'seld': <('long', <$2>)>, 'from': <$3>}>)"
-}
-ordinal() { # class, ordinal, container
-  echo "('obj ', <{'want': <('type', <'$1'>)>, 'form': <('enum', <'indx'>)>, 'seld': <('abso', <'$2'>)>, 'from': <$3>}>)"
-}
-named() { # class, name
-  echo "('obj ', <{'want': <('type', <'$1'>)>, 'form': <('enum', <'name'>)>, 'seld': <('utf8', <'$2'>)>}>)"
 }
 
 cp "$sample" "$tmp/plan.vrl"
@@ -129,6 +102,11 @@ bar2=$(element cBAR 1 "$(element cACT 2 "$doc")")
 bar3=$(element cBAR 1 "$(element cACT 3 "$doc")")
 finish=$(call GetData "{'----': <$(prop PBAC "$bar2")>}")
 next=$(call GetData "{'----': <$(prop PBAA "$bar3")>}")
+# The duration cell takes a number in the document's duration unit, as typed in the view; a unit
+# letter is refused there and here alike.
+expect "a duration with a unit letter is refused (text 61)" "-10000: The value was not taken" \
+  "$(call SetData "{'----': <$(prop PBAE "$bar2")>, 'data': <'5d'>}")"
+[[ "$(call GetData "{'----': <$(prop PBAC "$bar2")>}")" == "$finish" ]] || fail "a refused duration moved the finish"
 expect "a bar's duration is set" "(@a{sv} {},)" "$(call SetData "{'----': <$(prop PBAE "$bar2")>, 'data': <'5'>}")"
 expect "and read back" "5" "$(call GetData "{'----': <$(prop PBAE "$bar2")>}")"
 [[ "$(call GetData "{'----': <$(prop PBAC "$bar2")>}")" != "$finish" ]] || fail "the bar's finish did not move"
