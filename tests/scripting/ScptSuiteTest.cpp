@@ -357,8 +357,9 @@ TEST_F(ScptSuiteTest, AssignmentSets) {
     }
     EXPECT_EQ(Get(Prop(FOUR_CC("PZAB"), Assignment(1, 1))).Text(), "50.00");
     // A value that is no text changes nothing: it is not written as an empty rate.
-    EXPECT_EQ(Set(Prop(FOUR_CC("PZAD"), Assignment(1, 1)), AECodeDesc(typeEnumerated, FOUR_CC("abcd"))).result,
-              errAECoercionFail);
+    EXPECT_EQ(
+        Set(Prop(FOUR_CC("PZAD"), Assignment(1, 1)), AECodeDesc(typeEnumerated, FOUR_CC("abcd"))).result,
+        errAECoercionFail);
     EXPECT_EQ(Get(Prop(FOUR_CC("PZAD"), Assignment(1, 1))).Direct().descriptorType, typeUTF8Text);
 }
 
