@@ -636,6 +636,18 @@ TEST_F(ScptSuiteTest, EventsOnADocumentWithoutAWindowFail) {
         SCOPED_TRACE(id);
         EXPECT_EQ(Send(kOwn, id, {{FOUR_CC("KDOC"), DocSpec(closed)}}).result, errAEEventFailed);
     }
+    // The pictures are not taken of the front document in its place.
+    const std::filesystem::path picture =
+        std::filesystem::path(::testing::TempDir()) / "ScptSuite-nowindow.png";
+    const std::string path = picture.string();
+    for (ULong id : {FOUR_CC("VAAK"), FOUR_CC("VAAL")}) {
+        SCOPED_TRACE(id);
+        AEDesc where;
+        AECreateDesc(typeFSS, path.data(), Long(path.size()), &where);
+        EXPECT_EQ(Send(kOwn, id, {{FOUR_CC("KFIL"), where}, {FOUR_CC("KDOC"), DocSpec(closed)}}).result,
+                  errAEEventFailed);
+        EXPECT_FALSE(std::filesystem::exists(picture));
+    }
     CloseDocument(closed);
     std::filesystem::remove(file);
 }
