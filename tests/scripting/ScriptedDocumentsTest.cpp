@@ -25,6 +25,7 @@
 #include "support/PdfPrintScope.h"
 #include "viewengine/host/NullUtilViewHost.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -424,6 +425,44 @@ TEST_F(ScriptedDocumentsTest, PrintingADocumentBehindAnotherPrintsTheOneNamed) {
     EXPECT_TRUE(fs::exists(printed));
     EXPECT_NE(printed.filename().string().find("Behind"), std::string::npos) << printed;
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false)->documentDatabase(), behind);
+}
+
+// A print dialog that counts its showings and is cancelled.
+struct CountingPrintDialogs : IPrintDialogHost {
+    CountingPrintDialogs() : old(PrintDialogHost_Get()) { PrintDialogHost_Set(this); }
+    ~CountingPrintDialogs() override { PrintDialogHost_Set(old); }
+    bool PrintDialog_PageSetup(cPrPageFormat&, Long*) override { return false; }
+    bool PrintDialog_Print(cPrSettings&, cPrPageFormat&, Long*) override {
+        ++shown;
+        return false;
+    }
+    IPrintDialogHost* old;
+    int shown = 0;
+};
+
+TEST_F(ScriptedDocumentsTest, PrintingTheCurrentDocumentShowsTheDialogOnlyWhenAsked) {
+    testsupport::PdfPrintScope print{"vantrel-scptdocs"};
+    CountingPrintDialogs dialogs;
+    cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
+    ASSERT_NE(doc, nullptr);
+    wDBMgr->DBMgr_Set_CurDB(doc);
+    const AEDesc current = Spec(plat::formPropertyID, AEDesc(), plat::formPropertyID,
+                                plat::AECodeDesc(plat::typeType, FOUR_CC("PAAB")));
+    const auto printCurrent = [&](bool ask) {
+        plat::AppleEvent event;
+        plat::AECreateAppleEvent(FOUR_CC("aevt"), FOUR_CC("pdoc"), &event);
+        plat::AEPutParamDesc(&event, plat::keyDirectObject, &current);
+        const AEDesc yes = plat::AECodeDesc(plat::typeEnumerated, FOUR_CC("yes "));
+        if (ask) plat::AEPutParamDesc(&event, FOUR_CC("KSHW"), &yes);
+        AEDesc reply;
+        plat::AECreateList(true, &reply);
+        return plat::AEProcessAppleEvent(event, &reply);
+    };
+    ASSERT_EQ(printCurrent(false), 0);
+    EXPECT_EQ(dialogs.shown, 0);
+    EXPECT_FALSE(print.port.PDFPort_Last_Output().empty());
+    ASSERT_EQ(printCurrent(true), 0);
+    EXPECT_EQ(dialogs.shown, 1);
 }
 
 TEST_F(ScriptedDocumentsTest, CloseSaveAndPrintOfADocumentWithoutAWindowFail) {
