@@ -56,6 +56,39 @@ void RsrcSREEntry_Update_Dependents(cVPlnDB& db, cRsrcSRpt& report, UInt record)
     db.VPlnDB_Manually_Update_For_Aff_RsrcFld(record, kRsrcSREEntry_ResourcesFile, kRsrcSREEntry_CostFld);
 }
 
+// What an entered value of a resource changes beyond its row: its dependents, its calendar's name
+// or base calendar (then the schedule), the schedule's cost summaries after a rate, and the
+// view's column summaries. `field` is 0 for a field of another file.
+void RsrcSREEntry_After_Entry(cVPlnDB& db, cRsrcSRpt& report, UInt record, UInt field) {
+    if (RsrcSREEntry_HasRecord(record)) {
+        RsrcSREEntry_Update_Dependents(db, report, record);
+        IDocumentViewModel* schedule = db.VPlnDB_SchedViewModel();
+        cWrkCal* calendar = db.getResourceWorkCalendar(Long(record));
+        if (field == kRsrcSREEntry_NameFld) {
+            std::wstring name;
+            db.getResourceName(Long(record), name);
+            cStr calendarName;
+            calendarName.Str_Cpy(name);
+            if (calendar) calendar->setCalendarName(calendarName);
+        } else if (field == kRsrcSREEntry_BaseCalendarFld) {
+            if (calendar)
+                calendar->setBaseCalendarId(db.DB_Get_Long(kRsrcSREEntry_ResourcesFile,
+                                                           kRsrcSREEntry_ResourcesFile,
+                                                           kRsrcSREEntry_BaseCalendarFld, record));
+            if (schedule) {
+                schedule->calculateSchedule();
+                schedule->calculateSummaryBars(false);
+                schedule->calculateGraphSummaries();
+                schedule->calculateCriticalPath();
+                schedule->calculateColumnSummaries();
+            }
+        } else if (field >= kRsrcSREEntry_FirstRateFld && field <= kRsrcSREEntry_LastRateFld) {
+            if (schedule) schedule->calculateColumnSummaries();
+        }
+    }
+    report.calculateColumnSummaries();
+}
+
 }  // namespace
 
 bool cRsrcSRE::SRE_Enter_Cell_Text_LRBf() {
@@ -113,35 +146,8 @@ bool cRsrcSRE::SRE_Enter_Cell_Text_LRBf() {
             }
         }
         buffer->enter();
-        record = buffer->LRBf_MasterRecID();
-        if (RsrcSREEntry_HasRecord(record)) {
-            RsrcSREEntry_Update_Dependents(*db, *report, record);
-            IDocumentViewModel* schedule = db->VPlnDB_SchedViewModel();
-            cWrkCal* calendar = db->getResourceWorkCalendar(Long(record));
-            if (nameCell) {
-                std::wstring name;
-                db->getResourceName(Long(record), name);
-                cStr calendarName;
-                calendarName.Str_Cpy(name);
-                if (calendar) calendar->setCalendarName(calendarName);
-            } else if (file == kRsrcSREEntry_ResourcesFile && field == kRsrcSREEntry_BaseCalendarFld) {
-                if (calendar)
-                    calendar->setBaseCalendarId(db->DB_Get_Long(kRsrcSREEntry_ResourcesFile,
-                                                                kRsrcSREEntry_ResourcesFile,
-                                                                kRsrcSREEntry_BaseCalendarFld, record));
-                if (schedule) {
-                    schedule->calculateSchedule();
-                    schedule->calculateSummaryBars(false);
-                    schedule->calculateGraphSummaries();
-                    schedule->calculateCriticalPath();
-                    schedule->calculateColumnSummaries();
-                }
-            } else if (file == kRsrcSREEntry_ResourcesFile && field >= kRsrcSREEntry_FirstRateFld &&
-                       field <= kRsrcSREEntry_LastRateFld) {
-                if (schedule) schedule->calculateColumnSummaries();
-            }
-        }
-        report->calculateColumnSummaries();
+        RsrcSREEntry_After_Entry(*db, *report, buffer->LRBf_MasterRecID(),
+                                 file == kRsrcSREEntry_ResourcesFile ? field : 0);
     }
 
     te->TE_Set_Changed(false);
@@ -169,32 +175,7 @@ void cRsrcSRE::enterRowBuffer() {
     if (!db || !report || !buffer) return;
     db->VPlnDB_Clear_OldValMgr_OldVals();
     buffer->enter();
-    const UInt record = buffer->LRBf_MasterRecID();
-    if (RsrcSREEntry_HasRecord(record)) {
-        RsrcSREEntry_Update_Dependents(*db, *report, record);
-        cWrkCal* calendar = db->getResourceWorkCalendar(Long(record));
-        IDocumentViewModel* schedule = db->VPlnDB_SchedViewModel();
-        if (field == kRsrcSREEntry_NameFld && calendar) {
-            std::wstring name;
-            db->getResourceName(Long(record), name);
-            cStr calendarName;
-            calendarName.Str_Cpy(name);
-            calendar->setCalendarName(calendarName);
-        } else if (field == kRsrcSREEntry_BaseCalendarFld) {
-            if (calendar)
-                calendar->setBaseCalendarId(db->DB_Get_Long(kRsrcSREEntry_ResourcesFile,
-                                                            kRsrcSREEntry_ResourcesFile,
-                                                            kRsrcSREEntry_BaseCalendarFld, record));
-            if (schedule) {
-                schedule->calculateSchedule();
-                schedule->calculateSummaryBars(false);
-                schedule->calculateGraphSummaries();
-                schedule->calculateCriticalPath();
-            }
-        }
-        if (schedule) schedule->calculateColumnSummaries();
-    }
-    report->calculateColumnSummaries();
+    RsrcSREEntry_After_Entry(*db, *report, buffer->LRBf_MasterRecID(), field);
     SRE_Disp_LRBf();
     invalidate();
 }
