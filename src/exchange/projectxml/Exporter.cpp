@@ -181,6 +181,16 @@ std::string Exporter::outlineString(const std::vector<Int>& counters) {
     return out;
 }
 
+const std::vector<Utils::ICustomColumn*>& Exporter::UsedColumns(const Utils::FieldTable& table) {
+    auto found = m_usedColumns.find(&table);
+    if (found != m_usedColumns.end()) return found->second;
+    std::vector<Utils::ICustomColumn*>& used = m_usedColumns[&table];
+    if (cVPlnSRpt* schedule = scheduleModel())
+        for (const auto& [key, column] : table)
+            if (column && !column->IsColumnEmpty(schedule)) used.push_back(column);
+    return used;
+}
+
 Long Exporter::CalendarUIDFor(Long calendarId) const {
     auto it = m_calendarMap.find(calendarId);
     return it == m_calendarMap.end() ? 0 : it->second;

@@ -97,6 +97,9 @@ private:
     // The resource's name without list separators.
     std::string GetResourceName(UInt resource) const;
     std::string GetRateText(UInt field, UInt resource) const;
+    // The columns of the table that hold something, in the table's order. Worked out once an
+    // export: the export only reads the document, and a flag column's answer reads every record.
+    const std::vector<Utils::ICustomColumn*>& UsedColumns(const Utils::FieldTable& table);
 
     Utils::FieldTable m_taskColumns;
     Utils::FieldTable m_resourceColumns;
@@ -111,6 +114,7 @@ private:
     std::map<Long, Long> m_resourceToUID, m_uidToResource;
     Long m_resourceUID = 1;
     Long m_assignmentUID = 1;
+    std::map<const Utils::FieldTable*, std::vector<Utils::ICustomColumn*>> m_usedColumns;
 };
 
 }  // namespace ProjectXML

@@ -245,8 +245,7 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
         m_barToTask[bar] = uid;
         m_taskToBar[uid] = bar;
         cVPlnSRpt* schedule = scheduleModel();
-        for (const auto& [key, column] : m_taskColumns) {
-            if (!column || !schedule || column->IsColumnEmpty(schedule)) continue;
+        for (Utils::ICustomColumn* column : UsedColumns(m_taskColumns)) {
             std::string value;
             column->GetValue(schedule, activity, bar, value);
             if (column->IsValueLeftOut(value)) continue;
