@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "core/app/IPromptHost.h"
@@ -44,6 +44,78 @@ bool ExporterWriteAll(int fd, const std::string& text) {
         left -= size_t(n);
     }
     return true;
+}
+
+// Appends the text with the five markup characters as entities and the control characters a
+// document may not hold (all below a space but tab, line feed and carriage return) left out.
+void ExporterAppendEscaped(const std::string& text, std::string& out) {
+    const char* run = text.data();
+    const char* const end = run + text.size();
+    for (const char* p = run; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        const char* entity = nullptr;
+        switch (c) {
+        case '"':
+            entity = "&quot;";
+            break;
+        case '&':
+            entity = "&amp;";
+            break;
+        case '\'':
+            entity = "&apos;";
+            break;
+        case '<':
+            entity = "&lt;";
+            break;
+        case '>':
+            entity = "&gt;";
+            break;
+        default:
+            if (c >= 32 || c == 9 || c == 10 || c == 13) continue;
+            break;
+        }
+        out.append(run, size_t(p - run));
+        if (entity) out += entity;
+        run = p + 1;
+    }
+    out.append(run, size_t(end - run));
+}
+
+void ExporterAppendElement(const XML::CXMLObject& element, size_t depth, std::string& out) {
+    const std::string& tag = element.GetXMLTag();
+    const std::string& text = element.GetText();
+    const bool children = element.GetObjectCount() > 0;
+    out.append(depth, '\t');
+    out += '<';
+    out += tag;
+    for (const auto& [name, attribute] : element.GetAttributes()) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        ExporterAppendEscaped(attribute.mValue, out);
+        out += '"';
+    }
+    if (text.empty() && !children) {
+        out += "/>\n";
+        return;
+    }
+    out += '>';
+    if (children) {
+        out += '\n';
+        if (!text.empty()) {
+            out.append(depth + 1, '\t');
+            ExporterAppendEscaped(text, out);
+            out += '\n';
+        }
+        for (const XML::CXMLObject* child : element.GetObjects())
+            ExporterAppendElement(*child, depth + 1, out);
+        out.append(depth, '\t');
+    } else {
+        ExporterAppendEscaped(text, out);
+    }
+    out += "</";
+    out += tag;
+    out += ">\n";
 }
 
 }  // namespace
@@ -102,14 +174,13 @@ bool Exporter::Go() {
     try {
         if (!m_db) throw "Exporter::Go - no document";
         XML::CXMLDocument xml(BuildTree());
-        std::ostringstream out;
-        if (!xml.WriteXMLStream(out)) throw "Exporter::Go - could not write the tree";
+        std::string text;
+        WriteText(xml.GetRootObject(), text);
         cStr path;
         if (!m_file) throw "Exporter::Go - could not create destination file";
         m_file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
         const std::string p = path.Str_Get_Path();
-        if (p.empty() || !WriteFileSafely(p, out.str()))
-            throw "Exporter::Go - could not create destination file";
+        if (p.empty() || !WriteFileSafely(p, text)) throw "Exporter::Go - could not create destination file";
         ImportHost().meterSet(8);
         return true;
     } catch (const char* text) {
@@ -138,10 +209,15 @@ bool Exporter::WriteFileSafely(const std::string& path, const std::string& text)
     return ok;
 }
 
+void Exporter::WriteText(const XML::CXMLObject* root, std::string& out) {
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (root) ExporterAppendElement(*root, size_t(XML::CXMLObject::mIndent), out);
+}
+
 void Exporter::AddTag(XML::CXMLObject* parent, const std::string& tag, Long value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%li", long(value));
-    AddTag(parent, tag, std::string(text));
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    AddTag(parent, tag, std::string(text, end));
 }
 
 void Exporter::AddTag(XML::CXMLObject* parent, const std::string& tag, const std::string& value) {

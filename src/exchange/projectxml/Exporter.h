@@ -43,6 +43,9 @@ public:
     // Writes text to path through a temporary file in the same folder, flushed and renamed over
     // path; on failure the temporary file is removed and path is left as it was.
     static bool WriteFileSafely(const std::string& path, const std::string& text);
+    // Appends the text of a tree of generic elements exactly as the XML document writer writes
+    // it (the declaration, then every element indented by tabs), without going through a stream.
+    static void WriteText(const XML::CXMLObject* root, std::string& out);
 
     // Sections.
     void WriteProject(XML::CXMLObject* project);

@@ -278,28 +278,32 @@ void Exporter::WriteBaselines(XML::CXMLObject* task, UInt bar) {
         AddTag(baseline, "Duration",
                BuildDuration(m_db->DB_Get_Double(kBarsFile, kBarsFile, 5, bar), durationUnit));
     }
+    // Most bars have none of the ten saved baselines: the values are read first, and an element
+    // is made only for a baseline that holds one.
     for (UInt n = 1; n <= 10; ++n) {
-        auto baseline = std::make_unique<XML::CXMLGenericObject>("Baseline");
-        AddTag(baseline.get(), "Number", Long(n));
-        rMoment m;
-        GetDBMoment(1309 + n, 1369 + n, bar, m);
-        if (!m.isEmpty()) AddTag(baseline.get(), "Start", BuildDateTime(m));
-        GetDBMoment(1429 + n, 1489 + n, bar, m);
-        if (!m.isEmpty()) AddTag(baseline.get(), "Finish", BuildDateTime(m));
+        rMoment start, finish;
+        GetDBMoment(1309 + n, 1369 + n, bar, start);
+        GetDBMoment(1429 + n, 1489 + n, bar, finish);
         const Double duration = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1549 + n, bar);
-        if (!IS_NilD(duration)) {
-            AddTag(baseline.get(), "Duration", BuildDuration(duration, durationUnit));
-            AddTag(baseline.get(), "DurationFormat", "7");
-        }
         const Double work = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1669 + n, bar);
-        if (!IS_NilD(work)) AddTag(baseline.get(), "Work", BuildDuration(work, workUnit));
         const Double cost = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1609 + n, bar);
+        if (start.isEmpty() && finish.isEmpty() && IS_NilD(duration) && IS_NilD(work) && IS_NilD(cost))
+            continue;
+        auto* baseline = new XML::CXMLGenericObject("Baseline");
+        task->AddEmbeddedChild(baseline);
+        AddTag(baseline, "Number", Long(n));
+        if (!start.isEmpty()) AddTag(baseline, "Start", BuildDateTime(start));
+        if (!finish.isEmpty()) AddTag(baseline, "Finish", BuildDateTime(finish));
+        if (!IS_NilD(duration)) {
+            AddTag(baseline, "Duration", BuildDuration(duration, durationUnit));
+            AddTag(baseline, "DurationFormat", "7");
+        }
+        if (!IS_NilD(work)) AddTag(baseline, "Work", BuildDuration(work, workUnit));
         if (!IS_NilD(cost)) {
             std::string money;
             Utils::BuildCurrency(cost, money);
-            AddTag(baseline.get(), "Cost", money);
+            AddTag(baseline, "Cost", money);
         }
-        if (baseline->GetObjectCount() > 1) task->AddEmbeddedChild(baseline.release());
     }
 }
 

@@ -261,6 +261,46 @@ TEST(ProjectXMLExportForms, ValueTexts) {
     EXPECT_EQ(ProjectXML::Exporter::outlineString({1, 2, 3}), "1.2.3");
 }
 
+// The export writes its tree with its own text writer: the bytes must be the document writer's,
+// for markup characters, dropped control characters, wide characters, attributes, elements with
+// text and children, empty elements and deep nesting.
+TEST(ProjectXMLExportForms, TextWriterWritesTheDocumentWritersBytes) {
+    auto* root = new XML::CXMLGenericObject("Project");
+    root->SetAttribute("xmlns", "a\"b&c<d>'e");
+    root->SetAttribute("Alpha", "1");
+    ProjectXML::Exporter::AddTag(root, "Name", "Caf\xc3\xa9 & <Co> \"quoted\" 'single'");
+    ProjectXML::Exporter::AddTag(root, "Control",
+                                 "a\x01"
+                                 "b\tc\nd\re\x1f\x7f");
+    ProjectXML::Exporter::AddTag(root, "Empty", "");
+    ProjectXML::Exporter::AddTag(root, "Number", Long(-2147483647));
+    auto* mixed = new XML::CXMLGenericObject("Mixed");
+    mixed->SetText("text > beside children");
+    root->AddEmbeddedChild(mixed);
+    XML::CXMLObject* level = mixed;
+    for (int depth = 0; depth < 4; ++depth) {
+        auto* child = new XML::CXMLGenericObject("Level" + std::to_string(depth));
+        level->AddEmbeddedChild(child);
+        ProjectXML::Exporter::AddTag(child, "Leaf", Long(depth));
+        level = child;
+    }
+    auto* lone = new XML::CXMLGenericObject("WithAttributeOnly");
+    lone->SetAttribute("k", "v&");
+    root->AddEmbeddedChild(lone);
+    XML::CXMLDocument document(root);
+    std::ostringstream expected;
+    ASSERT_TRUE(document.WriteXMLStream(expected));
+    std::string written;
+    ProjectXML::Exporter::WriteText(root, written);
+    EXPECT_EQ(written, expected.str());
+    std::string none;
+    ProjectXML::Exporter::WriteText(nullptr, none);
+    XML::CXMLDocument empty;
+    std::ostringstream header;
+    empty.WriteXMLStream(header);
+    EXPECT_EQ(none, header.str());
+}
+
 TEST_F(ProjectXMLExport, ProjectNameTitleAndSettings) {
     struct Case {
         const char* file;
