@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
@@ -165,6 +166,13 @@ private:
     Utils::FieldTable m_taskFields;
     Utils::FieldTable m_resourceFields;
     std::map<Long, std::map<RateRange, Rates>> m_rates;
+    // The moments of each resource's dated ranges (all but the first, undated one), in the order
+    // of m_rates, read from their texts once; ok is false for a range whose texts are no moments.
+    struct RangeEnds {
+        rMoment from, to;
+        bool ok = false;
+    };
+    std::map<Long, std::vector<RangeEnds>> m_rateEnds;
 };
 
 // Small readers shared by the pass files.
