@@ -16,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -389,9 +388,8 @@ void BM_ExportFileWriting(benchmark::State& state) {
     XML::CXMLDocument tree(exporter.BuildTree());
     Long bytes = 0;
     for (auto _ : state) {
-        std::ostringstream out;
-        tree.WriteXMLStream(out);
-        const std::string text = out.str();
+        std::string text;
+        ProjectXML::Exporter::WriteText(tree.GetRootObject(), text);
         bytes = Long(text.size());
         if (!ProjectXML::Exporter::WriteFileSafely(ExportBenchPath(), text))
             state.SkipWithError("write failed");
@@ -492,9 +490,8 @@ void BM_ExportExpatReadsTheWrittenFile(benchmark::State& state) {
     // The bytes the export writes to the file.
     ProjectXML::Exporter exporter(doc, nullptr);
     XML::CXMLDocument tree(exporter.BuildTree());
-    std::ostringstream out;
-    tree.WriteXMLStream(out);
-    const std::string x = out.str();
+    std::string x;
+    ProjectXML::Exporter::WriteText(tree.GetRootObject(), x);
     for (auto _ : state) {
         XML_Parser parser = XML_ParserCreate(nullptr);
         benchmark::DoNotOptimize(XML_Parse(parser, x.data(), int(x.size()), 1));
