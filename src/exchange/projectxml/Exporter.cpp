@@ -81,13 +81,11 @@ void ExporterAppendEscaped(const std::string& text, std::string& out) {
     out.append(run, size_t(end - run));
 }
 
-void ExporterAppendElement(const XML::CXMLObject& element, size_t depth, std::string& out) {
-    const std::string& tag = element.GetXMLTag();
-    const std::string& text = element.GetText();
-    const bool children = element.GetObjectCount() > 0;
+// The start of the begin tag: indentation, name and attributes.
+void ExporterAppendTagStart(const XML::CXMLObject& element, size_t depth, std::string& out) {
     out.append(depth, '\t');
     out += '<';
-    out += tag;
+    out += element.GetXMLTag();
     for (const auto& [name, attribute] : element.GetAttributes()) {
         out += ' ';
         out += name;
@@ -95,6 +93,20 @@ void ExporterAppendElement(const XML::CXMLObject& element, size_t depth, std::st
         ExporterAppendEscaped(attribute.mValue, out);
         out += '"';
     }
+}
+
+void ExporterAppendEndTag(const std::string& tag, size_t depth, std::string& out) {
+    out.append(depth, '\t');
+    out += "</";
+    out += tag;
+    out += ">\n";
+}
+
+void ExporterAppendElement(const XML::CXMLObject& element, size_t depth, std::string& out) {
+    const std::string& tag = element.GetXMLTag();
+    const std::string& text = element.GetText();
+    const bool children = element.GetObjectCount() > 0;
+    ExporterAppendTagStart(element, depth, out);
     if (text.empty() && !children) {
         out += "/>\n";
         return;
@@ -109,13 +121,34 @@ void ExporterAppendElement(const XML::CXMLObject& element, size_t depth, std::st
         }
         for (const XML::CXMLObject* child : element.GetObjects())
             ExporterAppendElement(*child, depth + 1, out);
-        out.append(depth, '\t');
+        ExporterAppendEndTag(tag, depth, out);
     } else {
         ExporterAppendEscaped(text, out);
+        ExporterAppendEndTag(tag, 0, out);
     }
-    out += "</";
+}
+
+void ExporterAppendChildren(const XML::CXMLObject& element, size_t depth, std::string& out) {
+    for (const XML::CXMLObject* child : element.GetObjects()) ExporterAppendElement(*child, depth, out);
+}
+
+// A section element (Tasks, Assignments) whose children fill writes one by one; written as an
+// empty element when fill writes none.
+template <class Fill>
+void ExporterAppendSection(const char* tag, size_t depth, std::string& out, Fill fill) {
+    out.append(depth, '\t');
+    out += '<';
     out += tag;
+    const size_t open = out.size();
     out += ">\n";
+    const size_t body = out.size();
+    fill();
+    if (out.size() == body) {
+        out.resize(open);
+        out += "/>\n";
+        return;
+    }
+    ExporterAppendEndTag(tag, depth, out);
 }
 
 }  // namespace
@@ -148,6 +181,58 @@ Exporter::Exporter(cVPlnDB* document, cFileInfo* file) : m_db(document), m_file(
 
 Exporter::~Exporter() { Utils::DisposeFieldTables(m_taskColumns, m_resourceColumns); }
 
+void Exporter::WriteDocumentText(std::string& out) {
+    // The same sections in the same order as BuildTree; the small ones are made as elements and
+    // written, the Task and Assignment elements are made, written and freed one at a time.
+    XML::CXMLGenericObject project("Project");
+    project.SetAttribute("xmlns", kExporterNamespace);
+    IImportHost& host = ImportHost();
+    const size_t depth = size_t(XML::CXMLObject::mIndent);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    host.meterSet(1);
+    WriteProject(&project);
+    host.meterSet(2);
+    WriteCalendars(&project);
+    ExporterAppendTagStart(project, depth, out);
+    out += ">\n";
+    ExporterAppendChildren(project, depth + 1, out);
+    host.meterSet(3);
+    // Every task's UID is known before the first is written, so that each Task element takes
+    // its links at once.
+    std::vector<std::pair<UInt, UInt>> rows;
+    cVPlnSRpt* schedule = scheduleModel();
+    for (Long n = 1; schedule && n <= schedule->SRpt_MstrRecDisTbl_NumLines(); ++n)
+        if (UInt activity = schedule->SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n)) TaskRows(activity, rows);
+    Long uid = m_taskUID;
+    for (const auto& [activity, bar] : rows) {
+        if (bar) m_barToTask[bar] = uid;
+        ++uid;
+    }
+    ExporterAppendSection("Tasks", depth + 1, out, [&] {
+        for (const auto& [activity, bar] : rows) {
+            std::unique_ptr<XML::CXMLObject> task(WriteTask(activity, bar));
+            WriteLink(task.get());
+            ExporterAppendElement(*task, depth + 2, out);
+        }
+    });
+    host.meterSet(4);
+    host.meterSet(5);
+    XML::CXMLGenericObject resources("Project");
+    WriteResources(&resources);
+    ExporterAppendChildren(resources, depth + 1, out);
+    host.meterSet(6);
+    ExporterAppendSection("Assignments", depth + 1, out, [&] {
+        for (Long n = 1; schedule && n <= schedule->SRpt_MstrRecDisTbl_NumLines(); ++n)
+            if (UInt activity = schedule->SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n)) {
+                XML::CXMLGenericObject assignments("Assignments");
+                WriteAssignments(&assignments, activity);
+                ExporterAppendChildren(assignments, depth + 2, out);
+            }
+    });
+    host.meterSet(7);
+    ExporterAppendEndTag("Project", depth, out);
+}
+
 XML::CXMLObject* Exporter::BuildTree() {
     auto project = std::make_unique<XML::CXMLGenericObject>("Project");
     project->SetAttribute("xmlns", kExporterNamespace);
@@ -173,9 +258,8 @@ bool Exporter::Go() {
     } meter;
     try {
         if (!m_db) throw "Exporter::Go - no document";
-        XML::CXMLDocument xml(BuildTree());
         std::string text;
-        WriteText(xml.GetRootObject(), text);
+        WriteDocumentText(text);
         cStr path;
         if (!m_file) throw "Exporter::Go - could not create destination file";
         m_file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);

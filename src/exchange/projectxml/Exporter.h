@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -96,6 +97,12 @@ private:
     void ItemTable(UInt activity, UInt field, std::vector<UInt>& out, bool barsOnly) const;
     // The activities hidden under a collapsed activity, in outline order.
     void CompactedChildren(UInt activity, std::vector<UInt>& out) const;
+    // The (activity, bar) pairs the Task elements of an activity and the activities hidden under
+    // it are written for, in the file's order; bar 0 is a task without a bar.
+    void TaskRows(UInt activity, std::vector<std::pair<UInt, UInt>>& rows) const;
+    // The file's text of the whole document, each Task and Assignment element made, written and
+    // freed in turn (the same bytes as the tree BuildTree makes, written by WriteText).
+    void WriteDocumentText(std::string& out);
     void WriteBaselines(XML::CXMLObject* task, UInt bar);
     // The resource's name without list separators.
     std::string GetResourceName(UInt resource) const;

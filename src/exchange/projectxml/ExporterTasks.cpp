@@ -121,6 +121,12 @@ void Exporter::WriteTasks(XML::CXMLObject* project) {
 }
 
 void Exporter::WriteTasks(XML::CXMLObject* tasks, UInt activity) {
+    std::vector<std::pair<UInt, UInt>> rows;
+    TaskRows(activity, rows);
+    for (const auto& [task, bar] : rows) tasks->AddEmbeddedChild(WriteTask(task, bar));
+}
+
+void Exporter::TaskRows(UInt activity, std::vector<std::pair<UInt, UInt>>& rows) const {
     if (activity == 0) throw "Exporter::WriteTasks: recordID = 0 not valid";
     std::vector<UInt> bars;
     ItemTable(activity, kExportTasksItems, bars, true);
@@ -132,13 +138,13 @@ void Exporter::WriteTasks(XML::CXMLObject* tasks, UInt activity) {
     for (UInt bar : bars) {
         const Int bits = m_db->VPlnDB_BarBits(bar);
         if ((bits & kBarBit_Summary) && ((bits & kBarBit_Hidden) || ownBars)) continue;
-        tasks->AddEmbeddedChild(WriteTask(activity, bar));
+        rows.emplace_back(activity, bar);
         wrote = true;
     }
-    if (!wrote) tasks->AddEmbeddedChild(WriteTask(activity, 0));
+    if (!wrote) rows.emplace_back(activity, 0);
     std::vector<UInt> children;
     CompactedChildren(activity, children);
-    for (UInt child : children) WriteTasks(tasks, child);
+    for (UInt child : children) TaskRows(child, rows);
 }
 
 XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
