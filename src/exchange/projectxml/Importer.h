@@ -186,6 +186,19 @@ Double DoubleOf(const std::string& text);
 bool Flag(XML::CXMLObject* node, const char* tag);
 // A year-month-day "T" time text as a moment; empty when it is not one.
 rMoment MomentOf(const std::string& dateTime);
+// While one lives, MomentOf keeps the moment of each text it reads and answers a text it has
+// read before from there: an import reads the same few dates over and over, and each reading
+// goes through the general date and time parsers. The passes of one import make one.
+class MomentMemo {
+public:
+    MomentMemo();
+    ~MomentMemo();
+    MomentMemo(const MomentMemo&) = delete;
+    MomentMemo& operator=(const MomentMemo&) = delete;
+
+private:
+    MomentMemo* mOuter;
+};
 }  // namespace ImportText
 
 }  // namespace ProjectXML
