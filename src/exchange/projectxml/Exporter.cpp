@@ -81,9 +81,17 @@ void ExporterAppendEscaped(const std::string& text, std::string& out) {
     out.append(run, size_t(end - run));
 }
 
+void ExporterAppendTabs(size_t depth, std::string& out) {
+    static constexpr char kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    if (depth < sizeof kTabs)
+        out.append(kTabs, depth);
+    else
+        out.append(depth, '\t');
+}
+
 // The start of the begin tag: indentation, name and attributes.
 void ExporterAppendTagStart(const XML::CXMLObject& element, size_t depth, std::string& out) {
-    out.append(depth, '\t');
+    ExporterAppendTabs(depth, out);
     out += '<';
     out += element.GetXMLTag();
     for (const auto& [name, attribute] : element.GetAttributes()) {
@@ -96,10 +104,10 @@ void ExporterAppendTagStart(const XML::CXMLObject& element, size_t depth, std::s
 }
 
 void ExporterAppendEndTag(const std::string& tag, size_t depth, std::string& out) {
-    out.append(depth, '\t');
-    out += "</";
+    ExporterAppendTabs(depth, out);
+    out.append("</", 2);
     out += tag;
-    out += ">\n";
+    out.append(">\n", 2);
 }
 
 void ExporterAppendElement(const XML::CXMLObject& element, size_t depth, std::string& out) {
@@ -108,14 +116,14 @@ void ExporterAppendElement(const XML::CXMLObject& element, size_t depth, std::st
     const bool children = element.GetObjectCount() > 0;
     ExporterAppendTagStart(element, depth, out);
     if (text.empty() && !children) {
-        out += "/>\n";
+        out.append("/>\n", 3);
         return;
     }
     out += '>';
     if (children) {
         out += '\n';
         if (!text.empty()) {
-            out.append(depth + 1, '\t');
+            ExporterAppendTabs(depth + 1, out);
             ExporterAppendEscaped(text, out);
             out += '\n';
         }
@@ -136,7 +144,7 @@ void ExporterAppendChildren(const XML::CXMLObject& element, size_t depth, std::s
 // empty element when fill writes none.
 template <class Fill>
 void ExporterAppendSection(const char* tag, size_t depth, std::string& out, Fill fill) {
-    out.append(depth, '\t');
+    ExporterAppendTabs(depth, out);
     out += '<';
     out += tag;
     const size_t open = out.size();
@@ -208,6 +216,8 @@ void Exporter::WriteDocumentText(std::string& out) {
         if (bar) m_barToTask[bar] = uid;
         ++uid;
     }
+    // About the size of a task's elements and its assignment, so that the text seldom moves.
+    out.reserve(out.size() + rows.size() * 2048);
     ExporterAppendSection("Tasks", depth + 1, out, [&] {
         for (const auto& [activity, bar] : rows) {
             std::unique_ptr<XML::CXMLObject> task(WriteTask(activity, bar));
