@@ -409,6 +409,7 @@ void BM_ExportWhole(benchmark::State& state) {
         if (!ProjectXML::Exporter::Export(doc, new cFileInfo(0, 0, &p), true))
             state.SkipWithError("export failed");
     }
+    std::remove(ExportBenchPath().c_str());
 }
 BENCHMARK(BM_ExportWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -448,6 +449,7 @@ void BM_ExportWriteAndSyncAlone(benchmark::State& state) {
     for (auto _ : state)
         if (!WriteAndSync(plain, bytes)) state.SkipWithError("write failed");
     std::remove(plain.c_str());
+    std::remove(ExportBenchPath().c_str());
     state.SetBytesProcessed(state.iterations() * Long(bytes.size()));
 }
 BENCHMARK(BM_ExportWriteAndSyncAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -476,6 +478,7 @@ void BM_ExportAgainstWriteAndSync(benchmark::State& state) {
         ratios += exportSeconds / SecondsSince(writeStart);
     }
     std::remove(plain.c_str());
+    std::remove(ExportBenchPath().c_str());
     state.counters["x_write"] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(state.iterations() * Long(bytes.size()));
 }
