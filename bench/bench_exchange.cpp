@@ -1,18 +1,21 @@
 // The Project XML value texts, as a file of many tasks writes and reads them: 100,000 moments,
 // durations and costs written, and 100,000 date-and-time and duration texts read; and the import
 // of a generated Project XML file of 10,000 tasks, timed pass by pass; and the export of the
-// imported document, tree and file apart.
+// imported document, tree and file apart. The whole import is also timed against expat alone
+// parsing the same bytes, and the whole export against writing and syncing as many bytes, the
+// two sides taken in turn in each iteration so that each ratio comes from one run.
 #include <benchmark/benchmark.h>
 #include <expat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -298,6 +301,52 @@ void BM_ImportWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Expat alone over the bytes, the best of three runs.
+double ExpatSeconds(const std::string& x) {
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        benchmark::DoNotOptimize(XML_Parse(parser, x.data(), int(x.size()), 1));
+        XML_ParserFree(parser);
+        best = std::min(best, SecondsSince(start));
+    }
+    return best;
+}
+
+// The whole import and expat alone over the same bytes, one after the other in each iteration so
+// that both see the same load; the time is the import's, x_expat the mean of the ratios.
+void BM_ImportAgainstExpat(benchmark::State& state) {
+    if (!SetUpImport()) {
+        state.SkipWithError("no resources");
+        return;
+    }
+    const std::string& x = GeneratedProjectXML();
+    const std::string path = "/tmp/vantrel-bench-import-" + std::to_string(getpid()) + ".xml";
+    std::ofstream(path, std::ios::binary) << x;
+    double ratios = 0;
+    for (auto _ : state) {
+        const double expat = ExpatSeconds(x);
+        const auto start = std::chrono::steady_clock::now();
+        cStr p(path.c_str());
+        cVPlnDB* doc = ImportXML::Import(new cFileInfo(0, 0, &p), true);
+        const double import = SecondsSince(start);
+        state.SetIterationTime(import);
+        ratios += import / expat;
+        if (doc)
+            wDBMgr->DBMgr_Close_DB(doc);
+        else
+            state.SkipWithError("import failed");
+    }
+    state.counters["x_expat"] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ImportAgainstExpat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
 // The export of the imported 10,000-task document: the tree build and the file writing apart,
 // the whole export, and expat alone reading the written file for the comparison.
 cVPlnDB* ExportBenchDocument() {
@@ -339,9 +388,8 @@ void BM_ExportFileWriting(benchmark::State& state) {
     XML::CXMLDocument tree(exporter.BuildTree());
     Long bytes = 0;
     for (auto _ : state) {
-        std::ostringstream out;
-        tree.WriteXMLStream(out);
-        const std::string text = out.str();
+        std::string text;
+        ProjectXML::Exporter::WriteText(tree.GetRootObject(), text);
         bytes = Long(text.size());
         if (!ProjectXML::Exporter::WriteFileSafely(ExportBenchPath(), text))
             state.SkipWithError("write failed");
@@ -361,8 +409,80 @@ void BM_ExportWhole(benchmark::State& state) {
         if (!ProjectXML::Exporter::Export(doc, new cFileInfo(0, 0, &p), true))
             state.SkipWithError("export failed");
     }
+    std::remove(ExportBenchPath().c_str());
 }
 BENCHMARK(BM_ExportWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Writes the bytes to a new file at path and flushes it to the disk, as plainly as the system
+// allows: the yardstick of the export's file writing.
+bool WriteAndSync(const std::string& path, const std::string& bytes) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += size_t(n);
+    }
+    const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Writing and syncing as many bytes as the export writes, alone.
+void BM_ExportWriteAndSyncAlone(benchmark::State& state) {
+    cVPlnDB* doc = ExportBenchDocument();
+    if (!doc) {
+        state.SkipWithError("import failed");
+        return;
+    }
+    cStr p(ExportBenchPath().c_str());
+    if (!ProjectXML::Exporter::Export(doc, new cFileInfo(0, 0, &p), true))
+        state.SkipWithError("export failed");
+    const std::string bytes = FileBytes(ExportBenchPath());
+    const std::string plain = ExportBenchPath() + ".plain";
+    for (auto _ : state)
+        if (!WriteAndSync(plain, bytes)) state.SkipWithError("write failed");
+    std::remove(plain.c_str());
+    std::remove(ExportBenchPath().c_str());
+    state.SetBytesProcessed(state.iterations() * Long(bytes.size()));
+}
+BENCHMARK(BM_ExportWriteAndSyncAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole export and the plain writing and syncing of as many bytes, one after the other in each
+// iteration; the time is the export's, x_write the mean of the ratios.
+void BM_ExportAgainstWriteAndSync(benchmark::State& state) {
+    cVPlnDB* doc = ExportBenchDocument();
+    if (!doc) {
+        state.SkipWithError("import failed");
+        return;
+    }
+    const std::string plain = ExportBenchPath() + ".plain";
+    std::string bytes;
+    double ratios = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        cStr p(ExportBenchPath().c_str());
+        if (!ProjectXML::Exporter::Export(doc, new cFileInfo(0, 0, &p), true))
+            state.SkipWithError("export failed");
+        const double exportSeconds = SecondsSince(start);
+        state.SetIterationTime(exportSeconds);
+        if (bytes.empty()) bytes = FileBytes(ExportBenchPath());
+        const auto writeStart = std::chrono::steady_clock::now();
+        if (!WriteAndSync(plain, bytes)) state.SkipWithError("write failed");
+        ratios += exportSeconds / SecondsSince(writeStart);
+    }
+    std::remove(plain.c_str());
+    std::remove(ExportBenchPath().c_str());
+    state.counters["x_write"] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(state.iterations() * Long(bytes.size()));
+}
+BENCHMARK(BM_ExportAgainstWriteAndSync)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_ExportExpatReadsTheWrittenFile(benchmark::State& state) {
     cVPlnDB* doc = ExportBenchDocument();
@@ -373,9 +493,8 @@ void BM_ExportExpatReadsTheWrittenFile(benchmark::State& state) {
     // The bytes the export writes to the file.
     ProjectXML::Exporter exporter(doc, nullptr);
     XML::CXMLDocument tree(exporter.BuildTree());
-    std::ostringstream out;
-    tree.WriteXMLStream(out);
-    const std::string x = out.str();
+    std::string x;
+    ProjectXML::Exporter::WriteText(tree.GetRootObject(), x);
     for (auto _ : state) {
         XML_Parser parser = XML_ParserCreate(nullptr);
         benchmark::DoNotOptimize(XML_Parse(parser, x.data(), int(x.size()), 1));

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "core/app/IPromptHost.h"
@@ -46,6 +46,119 @@ bool ExporterWriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// Appends the text with the five markup characters as entities and the control characters a
+// document may not hold (all below a space but tab, line feed and carriage return) left out.
+void ExporterAppendEscaped(const std::string& text, std::string& out) {
+    const char* run = text.data();
+    const char* const end = run + text.size();
+    for (const char* p = run; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        const char* entity = nullptr;
+        switch (c) {
+        case '"':
+            entity = "&quot;";
+            break;
+        case '&':
+            entity = "&amp;";
+            break;
+        case '\'':
+            entity = "&apos;";
+            break;
+        case '<':
+            entity = "&lt;";
+            break;
+        case '>':
+            entity = "&gt;";
+            break;
+        default:
+            if (c >= 32 || c == 9 || c == 10 || c == 13) continue;
+            break;
+        }
+        out.append(run, size_t(p - run));
+        if (entity) out += entity;
+        run = p + 1;
+    }
+    out.append(run, size_t(end - run));
+}
+
+void ExporterAppendTabs(size_t depth, std::string& out) {
+    static constexpr char kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    if (depth < sizeof kTabs)
+        out.append(kTabs, depth);
+    else
+        out.append(depth, '\t');
+}
+
+// The start of the begin tag: indentation, name and attributes.
+void ExporterAppendTagStart(const XML::CXMLObject& element, size_t depth, std::string& out) {
+    ExporterAppendTabs(depth, out);
+    out += '<';
+    out += element.GetXMLTag();
+    for (const auto& [name, attribute] : element.GetAttributes()) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        ExporterAppendEscaped(attribute.mValue, out);
+        out += '"';
+    }
+}
+
+void ExporterAppendEndTag(const std::string& tag, size_t depth, std::string& out) {
+    ExporterAppendTabs(depth, out);
+    out.append("</", 2);
+    out += tag;
+    out.append(">\n", 2);
+}
+
+void ExporterAppendElement(const XML::CXMLObject& element, size_t depth, std::string& out) {
+    const std::string& tag = element.GetXMLTag();
+    const std::string& text = element.GetText();
+    const bool children = element.GetObjectCount() > 0;
+    ExporterAppendTagStart(element, depth, out);
+    if (text.empty() && !children) {
+        out.append("/>\n", 3);
+        return;
+    }
+    out += '>';
+    if (children) {
+        out += '\n';
+        if (!text.empty()) {
+            ExporterAppendTabs(depth + 1, out);
+            ExporterAppendEscaped(text, out);
+            out += '\n';
+        }
+        for (const XML::CXMLObject* child : element.GetObjects())
+            ExporterAppendElement(*child, depth + 1, out);
+        ExporterAppendEndTag(tag, depth, out);
+    } else {
+        ExporterAppendEscaped(text, out);
+        ExporterAppendEndTag(tag, 0, out);
+    }
+}
+
+void ExporterAppendChildren(const XML::CXMLObject& element, size_t depth, std::string& out) {
+    for (const XML::CXMLObject* child : element.GetObjects()) ExporterAppendElement(*child, depth, out);
+}
+
+// A section element (Tasks, Assignments) whose children fill writes one by one; written as an
+// empty element when fill writes none.
+template <class Fill>
+void ExporterAppendSection(const char* tag, size_t depth, std::string& out, Fill fill) {
+    ExporterAppendTabs(depth, out);
+    out += '<';
+    out += tag;
+    const size_t open = out.size();
+    out += ">\n";
+    const size_t body = out.size();
+    fill();
+    if (out.size() == body) {
+        out.resize(open);
+        out += "/>\n";
+        return;
+    }
+    ExporterAppendEndTag(tag, depth, out);
+}
+
 }  // namespace
 
 bool Exporter::Export(cVPlnDB* document, cFileInfo* file, bool quiet) {
@@ -76,6 +189,60 @@ Exporter::Exporter(cVPlnDB* document, cFileInfo* file) : m_db(document), m_file(
 
 Exporter::~Exporter() { Utils::DisposeFieldTables(m_taskColumns, m_resourceColumns); }
 
+void Exporter::WriteDocumentText(std::string& out) {
+    // The same sections in the same order as BuildTree; the small ones are made as elements and
+    // written, the Task and Assignment elements are made, written and freed one at a time.
+    XML::CXMLGenericObject project("Project");
+    project.SetAttribute("xmlns", kExporterNamespace);
+    IImportHost& host = ImportHost();
+    const size_t depth = size_t(XML::CXMLObject::mIndent);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    host.meterSet(1);
+    WriteProject(&project);
+    host.meterSet(2);
+    WriteCalendars(&project);
+    ExporterAppendTagStart(project, depth, out);
+    out += ">\n";
+    ExporterAppendChildren(project, depth + 1, out);
+    host.meterSet(3);
+    // Every task's UID is known before the first is written, so that each Task element takes
+    // its links at once.
+    std::vector<std::pair<UInt, UInt>> rows;
+    cVPlnSRpt* schedule = scheduleModel();
+    for (Long n = 1; schedule && n <= schedule->SRpt_MstrRecDisTbl_NumLines(); ++n)
+        if (UInt activity = schedule->SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n)) TaskRows(activity, rows);
+    Long uid = m_taskUID;
+    for (const auto& [activity, bar] : rows) {
+        if (bar) m_barToTask[bar] = uid;
+        ++uid;
+    }
+    // About the size of a task's elements and its assignment, so that the text seldom moves.
+    out.reserve(out.size() + rows.size() * 2048);
+    ExporterAppendSection("Tasks", depth + 1, out, [&] {
+        for (const auto& [activity, bar] : rows) {
+            std::unique_ptr<XML::CXMLObject> task(WriteTask(activity, bar));
+            WriteLink(task.get());
+            ExporterAppendElement(*task, depth + 2, out);
+        }
+    });
+    host.meterSet(4);
+    host.meterSet(5);
+    XML::CXMLGenericObject resources("Project");
+    WriteResources(&resources);
+    ExporterAppendChildren(resources, depth + 1, out);
+    host.meterSet(6);
+    ExporterAppendSection("Assignments", depth + 1, out, [&] {
+        for (Long n = 1; schedule && n <= schedule->SRpt_MstrRecDisTbl_NumLines(); ++n)
+            if (UInt activity = schedule->SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n)) {
+                XML::CXMLGenericObject assignments("Assignments");
+                WriteAssignments(&assignments, activity);
+                ExporterAppendChildren(assignments, depth + 2, out);
+            }
+    });
+    host.meterSet(7);
+    ExporterAppendEndTag("Project", depth, out);
+}
+
 XML::CXMLObject* Exporter::BuildTree() {
     auto project = std::make_unique<XML::CXMLGenericObject>("Project");
     project->SetAttribute("xmlns", kExporterNamespace);
@@ -101,15 +268,13 @@ bool Exporter::Go() {
     } meter;
     try {
         if (!m_db) throw "Exporter::Go - no document";
-        XML::CXMLDocument xml(BuildTree());
-        std::ostringstream out;
-        if (!xml.WriteXMLStream(out)) throw "Exporter::Go - could not write the tree";
+        std::string text;
+        WriteDocumentText(text);
         cStr path;
         if (!m_file) throw "Exporter::Go - could not create destination file";
         m_file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
         const std::string p = path.Str_Get_Path();
-        if (p.empty() || !WriteFileSafely(p, out.str()))
-            throw "Exporter::Go - could not create destination file";
+        if (p.empty() || !WriteFileSafely(p, text)) throw "Exporter::Go - could not create destination file";
         ImportHost().meterSet(8);
         return true;
     } catch (const char* text) {
@@ -138,10 +303,15 @@ bool Exporter::WriteFileSafely(const std::string& path, const std::string& text)
     return ok;
 }
 
+void Exporter::WriteText(const XML::CXMLObject* root, std::string& out) {
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (root) ExporterAppendElement(*root, size_t(XML::CXMLObject::mIndent), out);
+}
+
 void Exporter::AddTag(XML::CXMLObject* parent, const std::string& tag, Long value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%li", long(value));
-    AddTag(parent, tag, std::string(text));
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    AddTag(parent, tag, std::string(text, end));
 }
 
 void Exporter::AddTag(XML::CXMLObject* parent, const std::string& tag, const std::string& value) {
@@ -179,6 +349,16 @@ std::string Exporter::outlineString(const std::vector<Int>& counters) {
         out += std::to_string(counters[i]);
     }
     return out;
+}
+
+const std::vector<Utils::ICustomColumn*>& Exporter::UsedColumns(const Utils::FieldTable& table) {
+    auto found = m_usedColumns.find(&table);
+    if (found != m_usedColumns.end()) return found->second;
+    std::vector<Utils::ICustomColumn*>& used = m_usedColumns[&table];
+    if (cVPlnSRpt* schedule = scheduleModel())
+        for (const auto& [key, column] : table)
+            if (column && !column->IsColumnEmpty(schedule)) used.push_back(column);
+    return used;
 }
 
 Long Exporter::CalendarUIDFor(Long calendarId) const {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -43,6 +44,9 @@ public:
     // Writes text to path through a temporary file in the same folder, flushed and renamed over
     // path; on failure the temporary file is removed and path is left as it was.
     static bool WriteFileSafely(const std::string& path, const std::string& text);
+    // Appends the text of a tree of generic elements exactly as the XML document writer writes
+    // it (the declaration, then every element indented by tabs), without going through a stream.
+    static void WriteText(const XML::CXMLObject* root, std::string& out);
 
     // Sections.
     void WriteProject(XML::CXMLObject* project);
@@ -93,10 +97,19 @@ private:
     void ItemTable(UInt activity, UInt field, std::vector<UInt>& out, bool barsOnly) const;
     // The activities hidden under a collapsed activity, in outline order.
     void CompactedChildren(UInt activity, std::vector<UInt>& out) const;
+    // The (activity, bar) pairs the Task elements of an activity and the activities hidden under
+    // it are written for, in the file's order; bar 0 is a task without a bar.
+    void TaskRows(UInt activity, std::vector<std::pair<UInt, UInt>>& rows) const;
+    // The file's text of the whole document, each Task and Assignment element made, written and
+    // freed in turn (the same bytes as the tree BuildTree makes, written by WriteText).
+    void WriteDocumentText(std::string& out);
     void WriteBaselines(XML::CXMLObject* task, UInt bar);
     // The resource's name without list separators.
     std::string GetResourceName(UInt resource) const;
     std::string GetRateText(UInt field, UInt resource) const;
+    // The columns of the table that hold something, in the table's order. Worked out once an
+    // export: the export only reads the document, and a flag column's answer reads every record.
+    const std::vector<Utils::ICustomColumn*>& UsedColumns(const Utils::FieldTable& table);
 
     Utils::FieldTable m_taskColumns;
     Utils::FieldTable m_resourceColumns;
@@ -111,6 +124,7 @@ private:
     std::map<Long, Long> m_resourceToUID, m_uidToResource;
     Long m_resourceUID = 1;
     Long m_assignmentUID = 1;
+    std::map<const Utils::FieldTable*, std::vector<Utils::ICustomColumn*>> m_usedColumns;
 };
 
 }  // namespace ProjectXML

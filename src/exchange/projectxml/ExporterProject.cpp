@@ -119,8 +119,7 @@ void Exporter::WriteProject(XML::CXMLObject* project) {
     auto* attributes = new XML::CXMLGenericObject("ExtendedAttributes");
     project->AddEmbeddedChild(attributes);
     for (Utils::FieldTable* table : {&m_taskColumns, &m_resourceColumns})
-        for (const auto& [key, column] : *table) {
-            if (!column || !schedule || column->IsColumnEmpty(schedule)) continue;
+        for (Utils::ICustomColumn* column : UsedColumns(*table)) {
             std::string alias, field;
             column->GetName(schedule, alias);
             column->GetProjectFieldName(field);

@@ -93,8 +93,7 @@ void Exporter::WriteResource(UInt resource, XML::CXMLObject* resources) {
     AddTag(r, "CostPerUse", ExportResourcesFixed(costPerUse * 100.0));
     AddTag(r, "CalendarUID", CalendarUIDFor(calendar));
     cVPlnSRpt* schedule = scheduleModel();
-    for (const auto& [key, column] : m_resourceColumns) {
-        if (!column || !schedule || column->IsColumnEmpty(schedule)) continue;
+    for (Utils::ICustomColumn* column : UsedColumns(m_resourceColumns)) {
         std::string value;
         column->GetValue(schedule, resource, 0, value);
         if (column->IsValueLeftOut(value)) continue;

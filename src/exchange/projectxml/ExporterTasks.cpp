@@ -121,6 +121,12 @@ void Exporter::WriteTasks(XML::CXMLObject* project) {
 }
 
 void Exporter::WriteTasks(XML::CXMLObject* tasks, UInt activity) {
+    std::vector<std::pair<UInt, UInt>> rows;
+    TaskRows(activity, rows);
+    for (const auto& [task, bar] : rows) tasks->AddEmbeddedChild(WriteTask(task, bar));
+}
+
+void Exporter::TaskRows(UInt activity, std::vector<std::pair<UInt, UInt>>& rows) const {
     if (activity == 0) throw "Exporter::WriteTasks: recordID = 0 not valid";
     std::vector<UInt> bars;
     ItemTable(activity, kExportTasksItems, bars, true);
@@ -132,13 +138,13 @@ void Exporter::WriteTasks(XML::CXMLObject* tasks, UInt activity) {
     for (UInt bar : bars) {
         const Int bits = m_db->VPlnDB_BarBits(bar);
         if ((bits & kBarBit_Summary) && ((bits & kBarBit_Hidden) || ownBars)) continue;
-        tasks->AddEmbeddedChild(WriteTask(activity, bar));
+        rows.emplace_back(activity, bar);
         wrote = true;
     }
-    if (!wrote) tasks->AddEmbeddedChild(WriteTask(activity, 0));
+    if (!wrote) rows.emplace_back(activity, 0);
     std::vector<UInt> children;
     CompactedChildren(activity, children);
-    for (UInt child : children) WriteTasks(tasks, child);
+    for (UInt child : children) TaskRows(child, rows);
 }
 
 XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
@@ -245,8 +251,7 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
         m_barToTask[bar] = uid;
         m_taskToBar[uid] = bar;
         cVPlnSRpt* schedule = scheduleModel();
-        for (const auto& [key, column] : m_taskColumns) {
-            if (!column || !schedule || column->IsColumnEmpty(schedule)) continue;
+        for (Utils::ICustomColumn* column : UsedColumns(m_taskColumns)) {
             std::string value;
             column->GetValue(schedule, activity, bar, value);
             if (column->IsValueLeftOut(value)) continue;
@@ -279,28 +284,32 @@ void Exporter::WriteBaselines(XML::CXMLObject* task, UInt bar) {
         AddTag(baseline, "Duration",
                BuildDuration(m_db->DB_Get_Double(kBarsFile, kBarsFile, 5, bar), durationUnit));
     }
+    // Most bars have none of the ten saved baselines: the values are read first, and an element
+    // is made only for a baseline that holds one.
     for (UInt n = 1; n <= 10; ++n) {
-        auto baseline = std::make_unique<XML::CXMLGenericObject>("Baseline");
-        AddTag(baseline.get(), "Number", Long(n));
-        rMoment m;
-        GetDBMoment(1309 + n, 1369 + n, bar, m);
-        if (!m.isEmpty()) AddTag(baseline.get(), "Start", BuildDateTime(m));
-        GetDBMoment(1429 + n, 1489 + n, bar, m);
-        if (!m.isEmpty()) AddTag(baseline.get(), "Finish", BuildDateTime(m));
+        rMoment start, finish;
+        GetDBMoment(1309 + n, 1369 + n, bar, start);
+        GetDBMoment(1429 + n, 1489 + n, bar, finish);
         const Double duration = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1549 + n, bar);
-        if (!IS_NilD(duration)) {
-            AddTag(baseline.get(), "Duration", BuildDuration(duration, durationUnit));
-            AddTag(baseline.get(), "DurationFormat", "7");
-        }
         const Double work = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1669 + n, bar);
-        if (!IS_NilD(work)) AddTag(baseline.get(), "Work", BuildDuration(work, workUnit));
         const Double cost = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1609 + n, bar);
+        if (start.isEmpty() && finish.isEmpty() && IS_NilD(duration) && IS_NilD(work) && IS_NilD(cost))
+            continue;
+        auto* baseline = new XML::CXMLGenericObject("Baseline");
+        task->AddEmbeddedChild(baseline);
+        AddTag(baseline, "Number", Long(n));
+        if (!start.isEmpty()) AddTag(baseline, "Start", BuildDateTime(start));
+        if (!finish.isEmpty()) AddTag(baseline, "Finish", BuildDateTime(finish));
+        if (!IS_NilD(duration)) {
+            AddTag(baseline, "Duration", BuildDuration(duration, durationUnit));
+            AddTag(baseline, "DurationFormat", "7");
+        }
+        if (!IS_NilD(work)) AddTag(baseline, "Work", BuildDuration(work, workUnit));
         if (!IS_NilD(cost)) {
             std::string money;
             Utils::BuildCurrency(cost, money);
-            AddTag(baseline.get(), "Cost", money);
+            AddTag(baseline, "Cost", money);
         }
-        if (baseline->GetObjectCount() > 1) task->AddEmbeddedChild(baseline.release());
     }
 }
 

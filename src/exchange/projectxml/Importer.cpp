@@ -1,6 +1,8 @@
 #include "exchange/projectxml/Importer.h"
 
 #include <exception>
+#include <string>
+#include <unordered_map>
 
 #include "core/app/IPromptHost.h"
 #include "core/date/cDateTime.h"
@@ -45,7 +47,12 @@ bool Flag(XML::CXMLObject* node, const char* tag) {
     return Text(node, tag, text) && LongOf(text) == 1;
 }
 
-rMoment MomentOf(const std::string& dateTime) {
+namespace {
+
+MomentMemo* gMomentMemo = nullptr;
+std::unordered_map<std::string, rMoment> gMoments;
+
+rMoment ParseMoment(const std::string& dateTime) {
     std::string date, time;
     Utils::ParseDateTime(dateTime, date, time);
     rMoment m;
@@ -55,6 +62,22 @@ rMoment MomentOf(const std::string& dateTime) {
     m.day = day;
     m.minute = minute;
     return m;
+}
+
+}  // namespace
+
+MomentMemo::MomentMemo() : mOuter(gMomentMemo) { gMomentMemo = this; }
+
+MomentMemo::~MomentMemo() {
+    gMomentMemo = mOuter;
+    if (!gMomentMemo) gMoments.clear();
+}
+
+rMoment MomentOf(const std::string& dateTime) {
+    if (!gMomentMemo) return ParseMoment(dateTime);
+    auto found = gMoments.find(dateTime);
+    if (found == gMoments.end()) found = gMoments.emplace(dateTime, ParseMoment(dateTime)).first;
+    return found->second;
 }
 
 }  // namespace ImportText
@@ -150,6 +173,7 @@ bool Importer::Go() {
     host.meterOpen(813, 13, 9);
     bool ok = true;
     try {
+        ImportText::MomentMemo moments;
         using Pass = void (Importer::*)(XML::CXMLObject*);
         const Pass passes[] = {&Importer::ProcessCalendars, &Importer::ProcessProject,
                                &Importer::ProcessWBSFormat, &Importer::ProcessCustomColumns,

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
@@ -165,6 +166,13 @@ private:
     Utils::FieldTable m_taskFields;
     Utils::FieldTable m_resourceFields;
     std::map<Long, std::map<RateRange, Rates>> m_rates;
+    // The moments of each resource's dated ranges (all but the first, undated one), in the order
+    // of m_rates, read from their texts once; ok is false for a range whose texts are no moments.
+    struct RangeEnds {
+        rMoment from, to;
+        bool ok = false;
+    };
+    std::map<Long, std::vector<RangeEnds>> m_rateEnds;
 };
 
 // Small readers shared by the pass files.
@@ -178,6 +186,19 @@ Double DoubleOf(const std::string& text);
 bool Flag(XML::CXMLObject* node, const char* tag);
 // A year-month-day "T" time text as a moment; empty when it is not one.
 rMoment MomentOf(const std::string& dateTime);
+// While one lives, MomentOf keeps the moment of each text it reads and answers a text it has
+// read before from there: an import reads the same few dates over and over, and each reading
+// goes through the general date and time parsers. The passes of one import make one.
+class MomentMemo {
+public:
+    MomentMemo();
+    ~MomentMemo();
+    MomentMemo(const MomentMemo&) = delete;
+    MomentMemo& operator=(const MomentMemo&) = delete;
+
+private:
+    MomentMemo* mOuter;
+};
 }  // namespace ImportText
 
 }  // namespace ProjectXML

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
 #include "core/xml/XMLStringUtilities.h"
@@ -120,6 +121,7 @@ void Importer::ReadRates(XML::CXMLObject* element, std::string& costPerUse, std:
 }
 
 void Importer::ReadRatesRanges(XML::CXMLObject* resource, Long uid) {
+    m_rateEnds.erase(uid);
     Rates rates;
     ReadRates(resource, rates.costPerUse, rates.standardRate, rates.overtimeRate);
     std::map<RateRange, Rates> ranges;
@@ -157,9 +159,23 @@ void Importer::GetRatesForDateTime(const rMoment& moment, Long uid, cStr& costPe
         return;
     }
     const auto& ranges = found->second;
+    auto ends = m_rateEnds.find(uid);
+    if (ends == m_rateEnds.end()) {
+        std::vector<RangeEnds> read;
+        for (auto it = std::next(ranges.begin()); it != ranges.end(); ++it) {
+            RangeEnds range;
+            range.from = MomentOf(it->first.from);
+            range.to = MomentOf(it->first.to);
+            range.ok = !range.from.isEmpty() && !range.to.isEmpty();
+            read.push_back(range);
+        }
+        ends = m_rateEnds.emplace(uid, std::move(read)).first;
+    }
     const Rates* chosen = &ranges.begin()->second;
-    for (auto it = std::next(ranges.begin()); it != ranges.end(); ++it) {
-        if (Utils::DateInRange(moment, it->first.from, it->first.to)) {
+    size_t n = 0;
+    for (auto it = std::next(ranges.begin()); it != ranges.end(); ++it, ++n) {
+        const RangeEnds& range = ends->second[n];
+        if (range.ok && cDateTime::DateTime_Moment_In_Range(moment, range.from, range.to)) {
             chosen = &it->second;
             break;
         }

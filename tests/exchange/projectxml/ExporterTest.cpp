@@ -38,6 +38,7 @@
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "support/SharedProjectFiles.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -259,6 +260,46 @@ TEST(ProjectXMLExportForms, ValueTexts) {
     EXPECT_EQ(ProjectXML::Exporter::BuildTime(65), "01:05:00");
     EXPECT_EQ(ProjectXML::Exporter::outlineString({}), "0");
     EXPECT_EQ(ProjectXML::Exporter::outlineString({1, 2, 3}), "1.2.3");
+}
+
+// The export writes its tree with its own text writer: the bytes must be the document writer's,
+// for markup characters, dropped control characters, wide characters, attributes, elements with
+// text and children, empty elements and deep nesting.
+TEST(ProjectXMLExportForms, TextWriterWritesTheDocumentWritersBytes) {
+    auto* root = new XML::CXMLGenericObject("Project");
+    root->SetAttribute("xmlns", "a\"b&c<d>'e");
+    root->SetAttribute("Alpha", "1");
+    ProjectXML::Exporter::AddTag(root, "Name", "Caf\xc3\xa9 & <Co> \"quoted\" 'single'");
+    ProjectXML::Exporter::AddTag(root, "Control",
+                                 "a\x01"
+                                 "b\tc\nd\re\x1f\x7f");
+    ProjectXML::Exporter::AddTag(root, "Empty", "");
+    ProjectXML::Exporter::AddTag(root, "Number", Long(-2147483647));
+    auto* mixed = new XML::CXMLGenericObject("Mixed");
+    mixed->SetText("text > beside children");
+    root->AddEmbeddedChild(mixed);
+    XML::CXMLObject* level = mixed;
+    for (int depth = 0; depth < 4; ++depth) {
+        auto* child = new XML::CXMLGenericObject("Level" + std::to_string(depth));
+        level->AddEmbeddedChild(child);
+        ProjectXML::Exporter::AddTag(child, "Leaf", Long(depth));
+        level = child;
+    }
+    auto* lone = new XML::CXMLGenericObject("WithAttributeOnly");
+    lone->SetAttribute("k", "v&");
+    root->AddEmbeddedChild(lone);
+    XML::CXMLDocument document(root);
+    std::ostringstream expected;
+    ASSERT_TRUE(document.WriteXMLStream(expected));
+    std::string written;
+    ProjectXML::Exporter::WriteText(root, written);
+    EXPECT_EQ(written, expected.str());
+    std::string none;
+    ProjectXML::Exporter::WriteText(nullptr, none);
+    XML::CXMLDocument empty;
+    std::ostringstream header;
+    empty.WriteXMLStream(header);
+    EXPECT_EQ(none, header.str());
 }
 
 TEST_F(ProjectXMLExport, ProjectNameTitleAndSettings) {
@@ -860,6 +901,52 @@ TEST_F(ProjectXMLExport, TaskValuesOutlineAndLinks) {
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(ExporterTestText(links[0], "Type"), "1");
     EXPECT_EQ(ExporterTestText(links[0], "LinkLag"), "-300");
+}
+
+// The file is written task by task, each Task taking its links at once; its bytes are those of
+// the whole tree written in one piece, also for tasks hidden under a collapsed parent, a task
+// without a bar, links into and out of the collapsed part, and assignments.
+TEST_F(ProjectXMLExport, TheFileHoldsTheBytesOfTheWholeTree) {
+    const std::string link =
+        "<Type>1</Type><LinkLag>4800</LinkLag><LagFormat>7</LagFormat></PredecessorLink>";
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" + ExporterTestTask(1, "<OutlineLevel>1</OutlineLevel><Summary>1</Summary>") +
+        ExporterTestTask(2, "<OutlineLevel>2</OutlineLevel>") +
+        ExporterTestTask(
+            3, "<OutlineLevel>2</OutlineLevel><PredecessorLink><PredecessorUID>2</PredecessorUID>" + link) +
+        "<Task><UID>4</UID><IsNull>1</IsNull></Task>" +
+        ExporterTestTask(
+            5, "<OutlineLevel>1</OutlineLevel><PredecessorLink><PredecessorUID>3</PredecessorUID>" + link) +
+        "</Tasks><Resources><Resource><UID>1</UID><Name>R &amp; D</Name><Type>1</Type></Resource></Resources>"
+        "<Assignments><Assignment><UID>1</UID><TaskUID>2</TaskUID><ResourceUID>1</ResourceUID>"
+        "<Work>PT8H0M0S</Work></Assignment><Assignment><UID>2</UID><TaskUID>5</TaskUID><ResourceUID>1</"
+        "ResourceUID><Work>PT4H0M0S</Work></Assignment></Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    auto* schedule = dynamic_cast<cSchedSRpt*>(doc->VPlnDB_SchedViewModel());
+    ASSERT_NE(schedule, nullptr);
+    const Long lines = schedule->SRpt_RecDisTbl_NumLines();
+    schedule->SchedSRpt_Compact_Actvitiy(1, false, true);
+    ASSERT_LT(schedule->SRpt_RecDisTbl_NumLines(), lines);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    std::string tree;
+    {
+        ProjectXML::Exporter exporter(doc, nullptr);
+        XML::CXMLDocument built(exporter.BuildTree());
+        ProjectXML::Exporter::WriteText(built.GetRootObject(), tree);
+    }
+    // The current date is the one value that may differ between the two.
+    const auto withoutCurrentDate = [](std::string text) {
+        const size_t from = text.find("<CurrentDate>"), to = text.find("</CurrentDate>");
+        if (from != std::string::npos && to != std::string::npos) text.erase(from, to - from);
+        return text;
+    };
+    EXPECT_EQ(withoutCurrentDate(written), withoutCurrentDate(tree));
+    auto tasks = ExporterTestTasks(project);
+    ASSERT_EQ(tasks.size(), 5u);
+    EXPECT_EQ(ExporterTestChildren(tasks[2], "PredecessorLink").size(), 1u);
+    EXPECT_EQ(ExporterTestChildren(tasks[4], "PredecessorLink").size(), 1u);
+    EXPECT_EQ(ExporterTestChildren(ExporterTestChild(project, "Assignments"), "Assignment").size(), 2u);
 }
 
 TEST_F(ProjectXMLExport, ResourceElements) {
