@@ -216,6 +216,7 @@ public:
     void addSummaryRowUpdate(UInt activity);
     void updateCalculationValue(UInt rec, UInt file, UInt field) override;
     void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
+    void updateCalculationsForModifiedValues(UInt rec, UInt file, const Int* fields, Long count) override;
     void updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
     void updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
     // Null: the document's own engines. Not owned.
