@@ -489,6 +489,10 @@ protected:
     };
     std::vector<ModifiedValueBits> mModifiedValueBits;
     size_t mLastModifiedValueBits = 0;
+    // The place + 1 of the set of each first value below kDirectModifiedSets (0: none yet): a
+    // pass reports each bar's fields in turn, so the first value changes with every report.
+    static constexpr UInt kDirectModifiedSets = 2048;
+    std::vector<uint32_t> mModifiedValueSetOf;
     mutable std::vector<std::pair<Long, Long>> mModifiedValues;
     mutable bool mModifiedValuesInOrder = true;
     IRecalcEngines* mEngines = nullptr;

@@ -172,9 +172,19 @@ void cVPlnSRpt::addSummaryRowUpdate(UInt activity) {
 void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
     size_t at = mLastModifiedValueBits;
     if (at >= mModifiedValueBits.size() || mModifiedValueBits[at].first != file) {
-        at = 0;
-        while (at < mModifiedValueBits.size() && mModifiedValueBits[at].first != file) ++at;
-        if (at == mModifiedValueBits.size()) mModifiedValueBits.push_back(ModifiedValueBits{file, {}});
+        if (file < kDirectModifiedSets) {
+            if (file >= mModifiedValueSetOf.size()) mModifiedValueSetOf.resize(size_t(file) + 1, 0);
+            uint32_t& place = mModifiedValueSetOf[file];
+            if (place == 0) {
+                mModifiedValueBits.push_back(ModifiedValueBits{file, {}});
+                place = uint32_t(mModifiedValueBits.size());
+            }
+            at = place - 1;
+        } else {
+            at = 0;
+            while (at < mModifiedValueBits.size() && mModifiedValueBits[at].first != file) ++at;
+            if (at == mModifiedValueBits.size()) mModifiedValueBits.push_back(ModifiedValueBits{file, {}});
+        }
         mLastModifiedValueBits = at;
     }
     std::vector<uint64_t>& bits = mModifiedValueBits[at].bits;
@@ -188,6 +198,7 @@ void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
 
 void cVPlnSRpt::clearModifiedValuesTable() {
     mModifiedValueBits.clear();
+    mModifiedValueSetOf.clear();
     mLastModifiedValueBits = 0;
     mModifiedValues.clear();
     mModifiedValuesInOrder = true;
