@@ -88,6 +88,10 @@ public:
     // Recomputes the calculated values of one record after a field changed.
     virtual void updateCalculationValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
     virtual void updateCalculationsForModifiedValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
+    // The same for several fields of one record, all written before the call.
+    virtual void updateCalculationsForModifiedValues(UInt record, UInt file, const Int* fields, Long count) {
+        for (Long i = 0; i < count; ++i) updateCalculationsForModifiedValue(record, file, UInt(fields[i]));
+    }
 
     // The schedule view's activity rows by row id: the last row id (0 without rows) and the
     // activity on a row (0 for none).

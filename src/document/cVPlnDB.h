@@ -389,6 +389,10 @@ public:
     Int setPredecessorsTable(UInt bar, const PredecessorsTable& table);
     Int clearSuccessorsTable(UInt bar);
     Int clearPredecessorsTable(UInt bar);
+    // While set, storing a bar's link table leaves its link text as it is: for a caller that
+    // stores many tables and computes every text afterwards.
+    void VPlnDB_Defer_Link_Texts(bool defer) { mLinkTextsDeferred = defer; }
+    bool VPlnDB_Link_Texts_Deferred() const { return mLinkTextsDeferred; }
     bool hasSuccessors(UInt bar);
     bool hasPredecessors(UInt bar);
     void VPlnDB_Str_From_SuccTL(cStr* out, const rSuccLinkTL& line, Int column);
@@ -759,6 +763,7 @@ private:
     ZOV::RetainPointer<cVPlnOldValMgr> mOldValMgr;
     bool mRecordOldVals = false;
     bool mRecordReassignments = false;
+    bool mLinkTextsDeferred = false;
 
     // Cached handles; index 0 unused.
     cFileObj* mFileHdl[8] = {};

@@ -479,5 +479,5 @@ void cVPlnDB::reportModifiedValue(UInt field, UInt bar) {
 void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) {
     IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     if (!vm || !fields) return;
-    for (Long i = 0; i < count; ++i) vm->updateCalculationsForModifiedValue(bar, kBarsFile, UInt(fields[i]));
+    vm->updateCalculationsForModifiedValues(bar, kBarsFile, fields, count);
 }

@@ -394,6 +394,7 @@ Int StoreTable(cVPlnDB* db, UInt field, UInt textField, UInt bar, const cVLT* ta
     const Long n = table ? table->mNumLines * table->mSizeLine : 0;
     const Int err =
         db->DB_Put_Value(kBarsFile, field, bar, n > 0 ? rValue(table->mLinesHdl, 0, n) : rValue());
+    if (db->VPlnDB_Link_Texts_Deferred()) return err;
     if (IDocumentViewModel* vm = db->VPlnDB_SchedViewModel()) {
         vm->updateCalculationValue(bar, kBarsFile, textField);
         vm->updateCalculationsForModifiedValue(bar, kBarsFile, textField);

@@ -22,6 +22,7 @@
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/default/cFldChoicLMgr.h"
+#include "database/field/cCalcFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
@@ -890,6 +891,26 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
                   std::to_string(back->getRowID(actB)) +
                   "    Successor: " + std::to_string(back->getRowID(actA)) + "\n\n");
     EXPECT_EQ(dialog.proposed, "Removed Links.txt");
+    // The link texts name the rows the bars got after their links: each stored text is the one
+    // computed now, and the predecessor text of c names the row of a.
+    for (UInt text : {49u, 50u}) {
+        auto* field = dynamic_cast<cCalcFld*>(back->DB_Fld(kBarsFile, text));
+        ASSERT_NE(field, nullptr) << text;
+        for (UInt bar : {a, b, c}) {
+            const auto bytes = [](const rValue& v) {
+                return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
+            };
+            const std::string stored = bytes(field->Fld_Get_Value(bar, false));
+            EXPECT_EQ(stored, bytes(field->CalcFld_Calculate_Value(bar, true, nullptr)))
+                << text << " " << bar;
+        }
+    }
+    const rValue predText = back->DB_Fld(kBarsFile, 49)->Fld_Get_Value(c, false);
+    ASSERT_FALSE(predText.empty());
+    std::u16string units(size_t(predText.size) / 2, u'\0');
+    std::memcpy(units.data(), predText.bytes(), units.size() * 2);
+    const std::string row = std::to_string(back->getRowID(actA));
+    EXPECT_NE(units.find(std::u16string(row.begin(), row.end())), std::u16string::npos);
     // The old link-text fields are gone, their successors there.
     EXPECT_EQ(back->DB_Fld(kBarsFile, 19), nullptr);
     EXPECT_EQ(back->DB_Fld(kActivitiesFile, 8), nullptr);

@@ -45,7 +45,12 @@ void CreateNewGUID(cStr& out) {
     if (!NextRandomUUID(id)) uuid_generate(id);
     char text[37];
     uuid_unparse_upper(id, text);
-    out.Str_Cpy(text);
+    // Hex digits and hyphens are the same units in every encoding a text could be read in:
+    // widened directly instead of through the converter, which costs a new bar or row more than
+    // its random bytes.
+    char16_t units[36];
+    for (size_t i = 0; i < 36; ++i) units[i] = char16_t(static_cast<unsigned char>(text[i]));
+    out.Str_nCpy(units, 36);
 }
 
 cStr* CreateNewGUID() {

@@ -166,6 +166,9 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     // The index must be there, as long as the count says, and fit in what is left.
     const int64_t want = (int64_t(n) + 1) * int64_t(sizeof(Long));
     if (n < 0 || want > int64_t(MaxL) || idxLen < want || idxLen > stream->RWBf_Bytes_Left()) return refuse();
+    // Most stores of a document hold no block (the fields nobody filled): read without laying
+    // out slots or taking the index and data as handles of their own.
+    if (n == 0 && idxLen == Long(sizeof(Long))) return IB_Get_Empty_From_RWBf(stream);
     char* idxHdl = stream->RWBf_Get_Hdl(idxLen);
     if (!idxHdl) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : refuse();
     Long* index = reinterpret_cast<Long*>(idxHdl);
@@ -204,6 +207,38 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     b->cap = dataLen;
     b->used = b->live = index[n];
     DISP_HDL(idxHdl);
+    delete mBlks;
+    mBlks = b;
+    return 0;
+}
+
+// The rest of a store without blocks: the index's one offset, 0, then the data (normally none).
+Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
+    auto refuse = [stream]() {
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    };
+    Long first = 0, dataLen = 0;
+    Int err = stream->RWBf_Get_Long(first);
+    if (err) return err;
+    if (first != 0) return refuse();
+    if ((err = stream->RWBf_Get_Long(dataLen))) return err;
+    if (dataLen < 0 || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())) return refuse();
+    if (dataLen == 0) {
+        const Blocks& b = *mBlks;
+        if (b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0 || b.sums.size() != 1 ||
+            b.sums[0] != 0) {
+            delete mBlks;
+            mBlks = new Blocks;
+        }
+        return 0;
+    }
+    char* data = stream->RWBf_Get_Hdl(dataLen);
+    if (!data) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : refuse();
+    auto* b = new Blocks;
+    DISP_HDL(b->arena);
+    b->arena = data;
+    b->cap = dataLen;
     delete mBlks;
     mBlks = b;
     return 0;

@@ -74,4 +74,5 @@ private:
 
     void IB_Set_NumBlks(Long n);
     void IB_Drop_Trailing_Empty();
+    Int IB_Get_Empty_From_RWBf(cRWBf* stream);
 };

@@ -1,6 +1,7 @@
 #include "database/field/detail/FldText.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/text/cStr.h"
 
@@ -44,6 +45,14 @@ bool Fld_Round_Integer(Double d, int64_t min, int64_t max, int64_t* out) {
 void Fld_Text_Units(const cStr* text, std::u16string& out) {
     out.clear();
     const Long n = text ? text->Str_Length() : 0;
+    // Wide text is already its units, end to end.
+    if (n > 0 && text->Str_Kind() == cStr::kKindUTF16) {
+        if (const char* units = text->Str_Get_DataPtr()) {
+            out.resize(size_t(n));
+            std::memcpy(out.data(), units, size_t(n) * 2);
+            return;
+        }
+    }
     out.reserve(size_t(n));
     for (Long i = 0; i < n; ++i) out.push_back(char16_t(text->Str_Chr_At_Pos(i)));
 }

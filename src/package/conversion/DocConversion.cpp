@@ -154,6 +154,21 @@ void Version_9_Update_Calculations(cVPlnDB& doc) {
     Conv_Evaluate<SuccessorsListFld>(doc, 1, 50);
 }
 
+// The link texts name rows by their ids, which the bars get only after their links: every text
+// is computed then, so the texts of each table stored before would only be replaced. True when
+// that computation will run and no formula uses the texts in between.
+bool Conv_Link_Texts_Computed_Later(cVPlnDB& doc) {
+    if (!dynamic_cast<PredecessorsListFld*>(doc.DB_Fld(1, 49)) ||
+        !dynamic_cast<SuccessorsListFld*>(doc.DB_Fld(1, 50)))
+        return false;
+    for (cDBCalcMgr* calc : {doc.DB_CalcMgr(), static_cast<cDBCalcMgr*>(doc.DB_AppDynCalcMgr())})
+        for (UInt text : {49u, 50u}) {
+            const cVLT* users = calc ? calc->DBCalcMgr_FileFld_UpdateTbl(1, text) : nullptr;
+            if (users && users->mNumLines > 0) return false;
+        }
+    return true;
+}
+
 // The old built-in fields that the views offer: activities 2 of 1 to 8, bars 1 to 18 and 21 to
 // 23 of 1 to 28, resources 1 to 8 of 1 to 11; fields the document lacks are skipped.
 void Version_9_Validate_Reportable(cVPlnDB& doc) {
@@ -243,7 +258,9 @@ public:
         for (auto [file, field] : {std::pair<UInt, UInt>{2, 7}, {3, 7}, {5, 18}, {6, 4}, {7, 12}, {4, 13}})
             Conv_New_GUIDs(doc, file, field);
         Convert_Activities(doc);
+        doc.VPlnDB_Defer_Link_Texts(Conv_Link_Texts_Computed_Later(doc));
         Convert_ActBars(doc);
+        doc.VPlnDB_Defer_Link_Texts(false);
         Convert_CalViewLabels(doc);
         rMoment start;
         doc.getDefaultProjectStartMoment(start);

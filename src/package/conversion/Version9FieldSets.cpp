@@ -370,11 +370,12 @@ constexpr Long kResourceCustomNames = 668;
 
 // A custom range: new fields of one class for first..last; hidden from the activity window
 // when five or more numbered names had to be tried. The ids added are appended.
+// taken holds the names of the file's fields and gets the names added.
 void V9_Build_Custom_Range(cVPlnDB& doc, UInt fileId, UInt first, UInt last, tV9Maker make, Extra extra,
-                           const VADIZ::cDialogStrings& names, std::vector<UInt>& added) {
+                           const VADIZ::cDialogStrings& names, V9_FieldNames& taken,
+                           std::vector<UInt>& added) {
     cFileObj* file = doc.DB_File(fileId);
     if (!file) return;
-    V9_FieldNames taken(file);
     for (Int id = Int(first); id <= Int(last); ++id) {
         if (file->File_Fld(id)) continue;
         cStr base;
@@ -445,9 +446,15 @@ Int Version9_Build_Custom_Ranges(cVPlnDB& doc, const CustomFieldIDCounter& count
         {1, 1010, 1019, kV9Time, Extra::Times},
     };
     std::vector<UInt> added[8];
-    for (const auto& r : ranges)
+    // The names of each file's fields, gathered once: only the ranges add fields meanwhile.
+    std::unique_ptr<V9_FieldNames> taken[8];
+    for (const auto& r : ranges) {
+        cFileObj* file = doc.DB_File(r.file);
+        if (!file) continue;
+        if (!taken[r.file]) taken[r.file] = std::make_unique<V9_FieldNames>(file);
         V9_Build_Custom_Range(doc, r.file, r.first, r.last, r.make, r.extra, r.file == 7 ? *rsrc : *sched,
-                              added[r.file]);
+                              *taken[r.file], added[r.file]);
+    }
     for (UInt file : {1, 4})
         for (UInt id : added[file]) V9_Add_Column(doc, 1, file, id, true);
     for (UInt id : added[7]) V9_Add_Column(doc, 2, 7, id, true);
@@ -469,7 +476,10 @@ Int Version10_Build_Image_Fields(cVPlnDB& doc) {
             return kErr_V9_MissingNames;
         }
         std::vector<UInt> added;
-        V9_Build_Custom_Range(doc, r.file, r.first, r.last, V9_Make<ZOV::ImageField>, kV9None, *names, added);
+        cFileObj* file = doc.DB_File(r.file);
+        V9_FieldNames taken(file);
+        V9_Build_Custom_Range(doc, r.file, r.first, r.last, V9_Make<ZOV::ImageField>, kV9None, *names, taken,
+                              added);
         for (UInt id : added) V9_Add_Column(doc, r.file == 7 ? 2 : 1, r.file, id, true);
     }
     return 0;

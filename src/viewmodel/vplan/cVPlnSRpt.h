@@ -216,6 +216,7 @@ public:
     void addSummaryRowUpdate(UInt activity);
     void updateCalculationValue(UInt rec, UInt file, UInt field) override;
     void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
+    void updateCalculationsForModifiedValues(UInt rec, UInt file, const Int* fields, Long count) override;
     void updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
     void updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
     // Null: the document's own engines. Not owned.
@@ -488,6 +489,10 @@ protected:
     };
     std::vector<ModifiedValueBits> mModifiedValueBits;
     size_t mLastModifiedValueBits = 0;
+    // The place + 1 of the set of each first value below kDirectModifiedSets (0: none yet): a
+    // pass reports each bar's fields in turn, so the first value changes with every report.
+    static constexpr UInt kDirectModifiedSets = 2048;
+    std::vector<uint32_t> mModifiedValueSetOf;
     mutable std::vector<std::pair<Long, Long>> mModifiedValues;
     mutable bool mModifiedValuesInOrder = true;
     IRecalcEngines* mEngines = nullptr;

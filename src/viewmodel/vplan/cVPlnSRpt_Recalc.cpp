@@ -3,6 +3,7 @@
 // them redraws: the caller does.
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,19 @@ namespace {
 constexpr int kMaxCalcDepth = 64;
 thread_local int tCalcDepth = 0;
 
+// How often a formula was left out at that depth: an update that stopped there is not complete.
+thread_local long tCalcDepthStops = 0;
+
 struct CalcDepth {
     CalcDepth() { ++tCalcDepth; }
     ~CalcDepth() { --tCalcDepth; }
 };
+
+bool CalcDepthReached() {
+    if (tCalcDepth < kMaxCalcDepth) return false;
+    ++tCalcDepthStops;
+    return true;
+}
 
 class cDocumentRecalcEngines : public IRecalcEngines {
 public:
@@ -98,6 +108,35 @@ std::vector<std::pair<UInt, UInt>> UpdateList(cDBCalcMgr* manager, UInt file, UI
     return UpdateList(manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr);
 }
 
+// The lines of an update list, kept to tell whether another field's list is the same.
+struct UpdateLines {
+    std::vector<char> custom, app;
+};
+
+bool NoLines(const cVLT* table) { return !table || table->mNumLines <= 0; }
+
+bool SameLines(const cVLT* table, const std::vector<char>& lines) {
+    if (NoLines(table)) return lines.empty();
+    if (size_t(table->mNumLines) * size_t(table->mSizeLine) != lines.size()) return false;
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        const char* line = table->Line_Ptr(i);
+        if (!line || std::memcmp(line, lines.data() + size_t(i - 1) * size_t(table->mSizeLine),
+                                 size_t(table->mSizeLine)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// False when a line has no data: such a list is never taken for another.
+bool LinesOf(const cVLT* table, std::vector<char>& lines) {
+    for (Long i = 1; !NoLines(table) && i <= table->mNumLines; ++i) {
+        const char* line = table->Line_Ptr(i);
+        if (!line) return false;
+        lines.insert(lines.end(), line, line + table->mSizeLine);
+    }
+    return true;
+}
+
 }  // namespace
 
 IRecalcEngines& DocumentRecalcEngines() {
@@ -133,9 +172,19 @@ void cVPlnSRpt::addSummaryRowUpdate(UInt activity) {
 void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
     size_t at = mLastModifiedValueBits;
     if (at >= mModifiedValueBits.size() || mModifiedValueBits[at].first != file) {
-        at = 0;
-        while (at < mModifiedValueBits.size() && mModifiedValueBits[at].first != file) ++at;
-        if (at == mModifiedValueBits.size()) mModifiedValueBits.push_back(ModifiedValueBits{file, {}});
+        if (file < kDirectModifiedSets) {
+            if (file >= mModifiedValueSetOf.size()) mModifiedValueSetOf.resize(size_t(file) + 1, 0);
+            uint32_t& place = mModifiedValueSetOf[file];
+            if (place == 0) {
+                mModifiedValueBits.push_back(ModifiedValueBits{file, {}});
+                place = uint32_t(mModifiedValueBits.size());
+            }
+            at = place - 1;
+        } else {
+            at = 0;
+            while (at < mModifiedValueBits.size() && mModifiedValueBits[at].first != file) ++at;
+            if (at == mModifiedValueBits.size()) mModifiedValueBits.push_back(ModifiedValueBits{file, {}});
+        }
         mLastModifiedValueBits = at;
     }
     std::vector<uint64_t>& bits = mModifiedValueBits[at].bits;
@@ -149,6 +198,7 @@ void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
 
 void cVPlnSRpt::clearModifiedValuesTable() {
     mModifiedValueBits.clear();
+    mModifiedValueSetOf.clear();
     mLastModifiedValueBits = 0;
     mModifiedValues.clear();
     mModifiedValuesInOrder = true;
@@ -175,7 +225,7 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
     cVPlnDB* db = VPlnDB();
     cFld* f = db ? db->DB_Fld(file, field) : nullptr;
     if (!f) return;
-    if (tCalcDepth >= kMaxCalcDepth) {
+    if (CalcDepthReached()) {
         W_Bug("cVPlnSRpt::updateCalculationValue - calculations depend on each other in a loop", Long(file),
               Long(field));
         return;
@@ -218,9 +268,39 @@ void cVPlnSRpt::updateCalculationsForModifiedValue(UInt rec, UInt file, UInt fie
     updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);
 }
 
+void cVPlnSRpt::updateCalculationsForModifiedValues(UInt rec, UInt file, const Int* fields, Long count) {
+    cDB* db = Rpt_DB();
+    if (!db || !fields) return;
+    cDBCalcMgr* custom = db->DB_CalcMgr();
+    cDBCalcMgr* app = db->DB_AppDynCalcMgr();
+    // Every value was written before the call, so an update that ran to its end left each
+    // formula it reached current: a field whose update lists are those of a field already
+    // updated would only compute the same values again. A pass writes several dates of a bar
+    // that the same totals use.
+    std::vector<UpdateLines> done;
+    for (Long i = 0; i < count; ++i) {
+        const UInt field = UInt(fields[i]);
+        const cVLT* customList = custom ? custom->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+        const cVLT* appList = app ? app->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+        // A field that no formula uses updates nothing.
+        if (NoLines(customList) && NoLines(appList)) continue;
+        if (std::any_of(done.begin(), done.end(), [&](const UpdateLines& d) {
+                return SameLines(customList, d.custom) && SameLines(appList, d.app);
+            }))
+            continue;
+        // Taken before the update: it may change the lists.
+        UpdateLines lines;
+        const bool kept = LinesOf(customList, lines.custom) && LinesOf(appList, lines.app);
+        const long stops = tCalcDepthStops;
+        updateCustomCalculationsForModifiedValue(custom, rec, file, field);
+        updateAppCalculationsForModifiedValue(app, rec, file, field);
+        if (kept && tCalcDepthStops == stops) done.push_back(std::move(lines));
+    }
+}
+
 void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file,
                                                          UInt field) {
-    if (!manager || tCalcDepth >= kMaxCalcDepth) return;
+    if (!manager || CalcDepthReached()) return;
     cVPlnDB* db = VPlnDB();
     CalcDepth depth;
     for (const auto& [depFile, depField] : UpdateList(manager, file, field)) {
@@ -237,7 +317,7 @@ void cVPlnSRpt::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt 
     // Most fields have no formula that uses them: those are answered without a copy, and the
     // table found is the one copied.
     const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
-    if (!table || table->mNumLines <= 0 || tCalcDepth >= kMaxCalcDepth) return;
+    if (!table || table->mNumLines <= 0 || CalcDepthReached()) return;
     cVPlnDB* db = VPlnDB();
     CalcDepth depth;
     for (const auto& [depFile, depField] : UpdateList(table)) {

@@ -317,6 +317,62 @@ TEST(BlockStore, RefusesBadIndexesBeforeAllocating) {
     s->release();
 }
 
+// A store without blocks, as most fields keep, reads as a new store in either byte order and
+// format, with or without dead data after its index, and empties a store read over; what
+// follows it in the stream is read where it starts. A bad one is refused like any other.
+TEST(BlockStore, AStoreWithoutBlocksReadsAsANewOne) {
+    cIB fresh;
+    const std::vector<char> freshBytes = StoredBytes(fresh);
+    struct Case {
+        const char* name;
+        bool big;
+        int format;
+        long long first, dataLen;
+        int dataThere;
+        bool overBlocks;
+        Int err;
+    } cases[] = {
+        {"PowerPC", true, 139, 0, 0, 0, false, 0},
+        {"PC", false, 139, 0, 0, 0, false, 0},
+        {"PowerPC format 138", true, 138, 0, 0, 0, false, 0},
+        {"dead data after the index", false, 139, 0, 3, 3, false, 0},
+        {"read over a store with blocks", true, 139, 0, 0, 0, true, 0},
+        {"index not starting at 0", true, 139, 1, 0, 0, false, RWBf_Err_BadCount},
+        {"negative data length", true, 139, 0, -1, 0, false, RWBf_Err_BadCount},
+        {"data longer than the stream", false, 139, 0, 100000, 2, false, RWBf_Err_BadCount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageBytes img(c.big);
+        img.version(c.big ? 0 : 1, c.format).header(15);
+        if (c.format < 139) img.zeros(2);
+        img.i32(0);
+        if (c.format < 139) img.zeros(8);
+        img.i32(4).i32(c.first).i32(c.dataLen).zeros(c.dataThere).i32(0x0A0B0C0D);
+        cExpRWBf* in = StreamOver(img.bytes());
+        cIB* into = c.overBlocks ? Store({"ab", "cde"}) : new cIB;
+        auto* got = static_cast<cIB*>(in->RWBf_Get_Obj(into));
+        if (c.err) {
+            EXPECT_EQ(got, nullptr);
+            EXPECT_EQ(in->RWBf_Last_Err(), c.err);
+            in->release();
+            continue;
+        }
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->IB_Num_Blks(), 0);
+        EXPECT_EQ(got->IB_Data_Len(), 0);
+        EXPECT_EQ(StoredBytes(*got), freshBytes);
+        Long next = 0;
+        EXPECT_EQ(in->RWBf_Get_Long(next), 0);
+        EXPECT_EQ(next, 0x0A0B0C0D);
+        Add(*got, 2, "xyz");
+        EXPECT_EQ(Blocks(*got), (Strs{"", "xyz"}));
+        ExpectStoredOffsets(*got);
+        got->release();
+        in->release();
+    }
+}
+
 namespace {
 
 // Record k's value: lengths from 0 (an empty value) to 41 bytes, odd ones padded as strings.

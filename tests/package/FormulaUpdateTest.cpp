@@ -1,0 +1,132 @@
+// The calculated fields a bar's new dates update, on a real document with its view models: the
+// fields a pass wrote may be updated together (fields whose formulas are the same ones update
+// them once) or one by one, with the same values in every record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/date/rMoment.h"
+#include "core/obj/RetainPointer.h"
+#include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
+#include "document/IBuiltInContentHost.h"
+#include "document/IDocumentViewModel.h"
+#include "document/cVPlnDB.h"
+#include "document/support/ScheduleGenerator.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+std::string Name(cVPlnDB* doc, UInt field) {
+    std::string name;
+    if (cFld* f = doc->DB_Fld(kBarsFile, field)) f->Fld_Name().Str_Get(name);
+    return name;
+}
+
+Int SetFormula(cVPlnDB* doc, UInt field, const std::string& text) {
+    auto* f = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, field));
+    if (!f) return -99;
+    cDBFldCalc* calc = f->CalculationFld_Calc();
+    const cStr t(text.c_str());
+    calc->Calculation_Set_Str(&t);
+    if (Int err = calc->Calculation_Build_TokenTbl()) return err;
+    calc->Calculation_Eval_DataType();
+    calc->Calculation_Set_Invalid(false);
+    f->CalculationFld_VDate_FldDisp_For_DataType();
+    doc->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(kBarsFile);
+    return 0;
+}
+
+RetainPointer<cVPlnDB> Schedule() {
+    ScheduleGeneratorOptions options;
+    options.shape = ScheduleShape::kNetworkWithResources;
+    options.bars = 60;
+    RetainPointer<cVPlnDB> doc = ScheduleGenerator(options).build();
+    EXPECT_NE(BuiltInContentHost_Get(), nullptr);
+    if (!BuiltInContentHost_Get()) return doc;
+    BuiltInContentHost_Get()->buildScheduleViewModel(*doc);
+    BuiltInContentHost_Get()->buildResourceViewModel(*doc);
+    // Formulas of the written fields, one using another: the revised finish less the start, that
+    // with the revised duration, and the duration alone (whose field shares its built-in
+    // formulas with the dates, not its own).
+    const std::string start = Name(doc.get(), 6), finish = Name(doc.get(), 8), duration = Name(doc.get(), 10);
+    EXPECT_EQ(SetFormula(doc.get(), 1730, "[" + finish + "] - [" + start + "]"), 0);
+    EXPECT_EQ(SetFormula(doc.get(), 1731, "[" + Name(doc.get(), 1730) + "] + [" + duration + "]"), 0);
+    EXPECT_EQ(SetFormula(doc.get(), 1732, "[" + duration + "] * 2"), 0);
+    if (IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel()) vm->calculateSchedule();
+    return doc;
+}
+
+// Every value of the bars, activities and resources files, by field and record.
+std::vector<std::string> Values(cVPlnDB* doc) {
+    std::vector<std::string> out;
+    for (UInt fileId : {kBarsFile, kActivitiesFile, kResourcesFile}) {
+        cFileObj* file = doc->DB_File(fileId);
+        for (Long p = 1; file && p <= file->File_NumFldPositions(); ++p) {
+            const UInt id = file->File_Fld_ID(p);
+            cFld* f = file->File_Fld(id);
+            for (UInt r = 1; f && r != 0 && r <= file->File_Highest_RecID(); ++r) {
+                if (file->File_Record_Free(r, nullptr)) continue;
+                const rValue v = f->Fld_Get_Value(r, false);
+                out.push_back(std::to_string(fileId) + "/" + std::to_string(id) + "/" + std::to_string(r) +
+                              ":" + (v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size))));
+            }
+        }
+    }
+    return out;
+}
+
+// Moves every bar's revised dates a day on and makes it a day longer, then updates the fields
+// written: together, or one by one.
+void MoveBars(cVPlnDB* doc, bool together) {
+    IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel();
+    ASSERT_NE(vm, nullptr);
+    const Int fields[] = {6, 7, 8, 9, 10, 29, 30, 41, 44};
+    const Long count = Long(sizeof fields / sizeof fields[0]);
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    for (UInt bar = 1; bar != 0 && bar <= bars->File_Highest_RecID(); ++bar) {
+        if (bars->File_Record_Free(bar, nullptr)) continue;
+        rMoment start, finish;
+        Double duration = 0;
+        doc->getRevisedStartMoment(bar, start);
+        doc->getRevisedFinishMoment(bar, finish);
+        doc->getRevisedDuration(bar, duration);
+        if (start.isEmpty() || finish.isEmpty() || IS_NilD(duration)) continue;
+        doc->setRevisedStartMoment(bar, rMoment(start.day + 1, start.minute));
+        doc->setRevisedFinishMoment(bar, rMoment(finish.day + 2, finish.minute));
+        doc->setRevisedDuration(bar, duration + 480);
+        if (together)
+            vm->updateCalculationsForModifiedValues(bar, kBarsFile, fields, count);
+        else
+            for (Int field : fields) vm->updateCalculationsForModifiedValue(bar, kBarsFile, UInt(field));
+    }
+}
+
+}  // namespace
+
+TEST(FormulaUpdate, FieldsUpdatedTogetherGiveTheValuesOfFieldsUpdatedOneByOne) {
+    RetainPointer<cVPlnDB> together = Schedule(), oneByOne = Schedule();
+    ASSERT_TRUE(together && oneByOne);
+    const std::vector<std::string> before = Values(together.get());
+    ASSERT_EQ(before, Values(oneByOne.get()));
+    MoveBars(together.get(), true);
+    MoveBars(oneByOne.get(), false);
+    const std::vector<std::string> after = Values(together.get());
+    EXPECT_EQ(after, Values(oneByOne.get()));
+    // The formulas did run: some calculated value of the bars (costs, totals) changed besides
+    // the dates written.
+    size_t changed = 0;
+    for (size_t i = 0; i < after.size() && i < before.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        const std::string field = after[i].substr(0, after[i].find('/', 2));
+        if (field != "1/6" && field != "1/7" && field != "1/8" && field != "1/9" && field != "1/10")
+            ++changed;
+    }
+    EXPECT_GT(changed, 0u);
+}
