@@ -696,6 +696,7 @@ public:
     void getBarNumber(UInt bar, UInt field, Double& v) const override;
     Int setBarNumber(UInt bar, UInt field, Double v) override;
     Int setBarShortValue(UInt bar, UInt field, Int v) override;
+    Int getBarShortValue(UInt bar, UInt field) const override;
     void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
     Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
     // With the other bar-bit accessors (cVPlnDB_Records.cpp).

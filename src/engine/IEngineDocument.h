@@ -274,8 +274,10 @@ public:
     // Any numeric bar field as a double (NilD when empty) and its write, unreported.
     virtual void getBarNumber(UInt /*bar*/, UInt /*field*/, Double& v) const { v = NilD; }
     virtual Int setBarNumber(UInt /*bar*/, UInt /*field*/, Double /*v*/) { return -1; }
-    // A 16-bit value put into a bar field as it is (the empty value for NilI).
+    // A 16-bit value put into a bar field as it is (the empty value for NilI), and the one the
+    // field holds (NilI when empty or not 16-bit).
     virtual Int setBarShortValue(UInt /*bar*/, UInt /*field*/, Int /*v*/) { return -1; }
+    virtual Int getBarShortValue(UInt /*bar*/, UInt /*field*/) const { return NilI; }
     // Any moment of a bar by its date and time fields.
     virtual void getBarMoment(UInt /*bar*/, UInt /*dateField*/, UInt /*timeField*/, rMoment& m) const {
         m = rMoment{NilL, NilI};
