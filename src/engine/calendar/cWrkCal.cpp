@@ -233,28 +233,26 @@ WrkCalDayIndex* WrkCalChain::dayIndex(int64_t first, int64_t last) const {
 bool WrkCalDayIndex::cover(const WrkCalChain& chain, int64_t first, int64_t last) {
     if (mRefused || last < first) return false;
     if (!mDef.empty() && first >= mFirst && last <= lastDay()) return true;
-    int64_t lo = first, hi = last;
-    if (mDef.empty()) {
-        // Walks mostly go forward from around where the first one starts.
-        lo -= 64;
-        hi += 1024;
-        if (hi - lo + 1 > kMaxSpan) {
-            lo = first;
-            hi = last;
-            if (hi - lo + 1 > kMaxSpan) return false;
-        }
-    } else {
-        // Grown, never moved, toward the dates asked, at least doubling while the cap allows:
-        // dates beyond it are left to the walks.
-        lo = std::min(first, mFirst);
-        hi = std::max(last, lastDay());
-        if (hi - lo + 1 > kMaxSpan) return false;
-        const int64_t grow = std::min(int64_t(mDef.size()), kMaxSpan - (hi - lo + 1));
-        if (first < mFirst)
-            lo -= grow;
-        else
-            hi += grow;
+    // The dates asked so far and these, with as much room again on the side asked while the
+    // cap allows: the window grows in few steps and, at the cap, keeps to where the walks went.
+    const int64_t lo0 = mDef.empty() ? first : std::min(first, mSeenFirst);
+    const int64_t hi0 = mDef.empty() ? last : std::max(last, mSeenLast);
+    const int64_t span = hi0 - lo0 + 1;
+    if (span > kMaxSpan) return false;
+    // The old window stays while the cap allows it.
+    int64_t lo = mDef.empty() ? lo0 : std::min(lo0, mFirst);
+    int64_t hi = mDef.empty() ? hi0 : std::max(hi0, lastDay());
+    if (hi - lo + 1 > kMaxSpan) {
+        lo = lo0;
+        hi = hi0;
     }
+    const int64_t room = std::min(std::max<int64_t>(span, 1024), kMaxSpan - (hi - lo + 1));
+    if (!mDef.empty() && first < mFirst)
+        lo -= room;
+    else
+        hi += room;
+    mSeenFirst = lo0;
+    mSeenLast = hi0;
     // Day numbers away from the ends of a Long, as the walks keep them.
     if (lo < -int64_t(MaxL) + 2 || hi > int64_t(MaxL) - 2) return false;
     const size_t count = size_t(hi - lo + 1);
@@ -302,7 +300,7 @@ bool WrkCalDayIndex::lay(const WrkCalChain& chain, bool backward, int64_t n, int
                 d = &at(found);
                 return true;
             }
-            if (!cover(chain, day, lastDay() + int64_t(mDef.size()))) return false;
+            if (!cover(chain, day, lastDay() + 1)) return false;
         } else {
             // The last earlier date D with before(day) - before(D) >= n - w.
             const int64_t top = before(day);
@@ -321,7 +319,7 @@ bool WrkCalDayIndex::lay(const WrkCalChain& chain, bool backward, int64_t n, int
                 d = &at(found);
                 return true;
             }
-            if (!cover(chain, mFirst - int64_t(mDef.size()), day)) return false;
+            if (!cover(chain, mFirst - 1, day)) return false;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/IEngineDocument.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/summary/SummaryBarTable.h"
 #include "engine/summary/SummaryCalculators.h"
 
@@ -119,6 +120,9 @@ void SummaryBarEngine::update(bool all) {
     if (!mDocument || !mDocument->hasScheduleViewModel()) return;
     try {
         OldValueRecordingOff recordingOff(*mDocument);
+        // No calendar changes during the update: the durations of all summary bars share each
+        // calendar's resolved chain.
+        WrkCalChainScope chains;
         mLastRow = mDocument->getLastRowID();
         Long low = mLowRow;
         Long high = mHighRow;

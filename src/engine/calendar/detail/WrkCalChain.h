@@ -28,7 +28,7 @@ class WrkCalChain;
 // (the walk itself then decides).
 class WrkCalDayIndex {
 public:
-    static constexpr int64_t kMaxSpan = 40 * 366;
+    static constexpr int64_t kMaxSpan = 100 * 366;
 
     // Covers the dates first..last, rebuilding the window when it does not yet.
     bool cover(const WrkCalChain& chain, int64_t first, int64_t last);
@@ -45,6 +45,7 @@ public:
 
 private:
     int64_t mFirst = 0;
+    int64_t mSeenFirst = 0, mSeenLast = 0;
     std::vector<int64_t> mBefore;
     std::vector<const rWrkDay*> mDef;
     bool mRefused = false;
