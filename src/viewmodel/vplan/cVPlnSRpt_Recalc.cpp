@@ -230,9 +230,14 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
     } else {
         return;
     }
+    // A value the field holds already is left as it is: most recomputations give what they
+    // gave before. The formulas that use the field are brought up to date all the same.
+    const rValue stored = value.empty() ? rValue() : f->Fld_Get_Value(rec, false);
+    const bool same = !stored.empty() && stored.size == value.size &&
+                      std::memcmp(stored.bytes(), value.bytes(), size_t(value.size)) == 0;
     // The value may point into the field's scratch: copied before it is stored (a number fits
     // the buffer on the stack; only a long text needs the heap).
-    const size_t size = value.empty() ? 0 : size_t(value.size);
+    const size_t size = value.empty() || same ? 0 : size_t(value.size);
     char small[64];
     std::vector<char> large;
     char* copy = small;
@@ -241,7 +246,7 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
         copy = large.data();
     }
     if (size) std::memcpy(copy, value.bytes(), size);
-    f->Fld_Put_Value(rec, size ? rValue(copy, 0, Long(size)) : rValue());
+    if (!same) f->Fld_Put_Value(rec, size ? rValue(copy, 0, Long(size)) : rValue());
     CalcDepth depth;
     updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
     updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);
