@@ -31,6 +31,7 @@ class cAutoArchiveSettings;
 class cCritPathTbl;
 class cDocProperties;
 class cFld;
+class cFixedFld;
 class cFileObj;
 class cIOT;
 class cLinkStyle;
@@ -442,6 +443,12 @@ public:
     void VPlnDB_Get_Bar_Actual_Moms(UInt bar, rMoment* start, rMoment* finish) const;
 
     Int VPlnDB_BarBits(UInt bar) const override;
+    void holdBarFields(bool on) override;
+    // A bar field, from the held lookups while the bar fields are held.
+    const cFld* VPlnDB_Bar_Fld(UInt field) const;
+    // A bar's value as the fixed field's Fld_Get_Value gives it, read from the held lookups;
+    // false when the field is not held as a fixed field.
+    bool heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const;
     bool VPlnDB_Bar_Hidden(UInt bar) const;
     bool isMasterSummaryBar(UInt bar) const override;
     bool isBarRevised(UInt bar) const override;
@@ -816,6 +823,12 @@ private:
     // Copies of stored lines that do not lie on a 2-byte boundary (a damaged file), by field and
     // record, so that the in-place readers still hand out aligned lines.
     mutable std::map<std::pair<UInt, UInt>, std::vector<char>> mUnalignedLines;
+    // The bar fields 1 … kHeldBarFields - 1 while held, each also as a fixed field (null if not).
+    static constexpr UInt kHeldBarFields = 65;
+    Int mBarFieldHolds = 0;
+    const cFld* mHeldBarFld[kHeldBarFields] = {};
+    const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
+
     ULong mLastSaveTicks = 0;
 };
 

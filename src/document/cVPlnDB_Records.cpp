@@ -9,6 +9,7 @@
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cRBf.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
 #include "database/file/cFileObj.h"
@@ -288,7 +289,53 @@ Int cVPlnDB::setMoment(UInt record, UInt file, UInt dateField, UInt timeField, c
     return DB_Put_Value(file, timeField, record, minute == NilI ? rValue() : rValue(&minute, 0, 2));
 }
 
+// ---- Held bar fields ----
+
+void cVPlnDB::holdBarFields(bool on) {
+    if (!on) {
+        if (mBarFieldHolds > 0 && --mBarFieldHolds == 0) {
+            std::fill(std::begin(mHeldBarFld), std::end(mHeldBarFld), nullptr);
+            std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
+        }
+        return;
+    }
+    if (mBarFieldHolds++ > 0) return;
+    const cFileObj* bars = DB_File(kBarsFile);
+    for (UInt field = 1; field < kHeldBarFields; ++field) {
+        const cFld* f = bars ? bars->File_Fld(field) : nullptr;
+        mHeldBarFld[field] = f;
+        mHeldBarFixed[field] = dynamic_cast<const cFixedFld*>(f);
+    }
+}
+
+const cFld* cVPlnDB::VPlnDB_Bar_Fld(UInt field) const {
+    if (mBarFieldHolds > 0 && field < kHeldBarFields) return mHeldBarFld[field];
+    return DB_Fld(kBarsFile, field);
+}
+
+bool cVPlnDB::heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const {
+    if (mBarFieldHolds <= 0 || field >= kHeldBarFields || !mHeldBarFixed[field]) return false;
+    // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
+    const cFixedFld* f = mHeldBarFixed[field];
+    const cVLT* lines = f->FixedFld_ValTbl();
+    const Long size = f->FixedFld_ValSize();
+    if (lines && bar >= 1 && bar <= lines->mNumLines) {
+        const char* bytes = lines->L_Ptr(bar);
+        value = emptyAsNone && f->FixedFld_Line_Is_Nil(bytes) ? rValue() : rValue(bytes, 0, size);
+    } else {
+        value = emptyAsNone ? rValue() : rValue(f->Fld_Nil_Val_Ptr(), 0, size);
+    }
+    return true;
+}
+
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
+    rValue heldDate, heldTime;
+    if (file == kBarsFile && heldBarValue(dateField, record, false, heldDate) &&
+        heldBarValue(timeField, record, false, heldTime)) {
+        moment.day = Fld_Value_Long(heldDate);
+        moment.minute = Fld_Value_Int(heldTime);
+        return;
+    }
     // DB_Get_Long and DB_Get_Int, with the file looked up once for both fields.
     const cFileObj* f = DB_File(file);
     const cFld* date = f ? f->File_Fld(dateField) : nullptr;
@@ -332,7 +379,10 @@ void cVPlnDB::VPlnDB_Get_Bar_Actual_Moms(UInt bar, rMoment* start, rMoment* fini
 // ---- Bar bits ----
 
 Int cVPlnDB::VPlnDB_BarBits(UInt bar) const {
-    const Int bits = DB_Get_Int(kBarsFile, kBarsFile, kRecordsBarBits, bar);
+    rValue held;
+    const Int bits = heldBarValue(kRecordsBarBits, bar, false, held)
+                         ? Fld_Value_Int(held)
+                         : DB_Get_Int(kBarsFile, kBarsFile, kRecordsBarBits, bar);
     return bits == NilI ? 0 : bits;
 }
 
@@ -363,6 +413,12 @@ Int cVPlnDB::setSummaryBarDisplayable(UInt bar, bool on) {
 }
 
 void cVPlnDB::getBarActivityID(UInt bar, UInt& activity) const {
+    rValue held;
+    if (heldBarValue(kRecordsBarActivity, bar, false, held)) {
+        activity = NilUI;
+        if (!held.empty() && held.size == 2) std::memcpy(&activity, held.bytes(), 2);
+        return;
+    }
     activity = DB_Get_UInt(kBarsFile, kBarsFile, kRecordsBarActivity, bar);
 }
 

@@ -247,6 +247,9 @@ public:
     virtual void VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt /*resource*/, UInt /*file*/, UInt /*field*/) {}
 
     // ---- Undo data and what a pass reports ----
+    // While held (a pass, a summary update: neither changes the schema), a document may look up
+    // its bar fields once for all their reads. Holds nest.
+    virtual void holdBarFields(bool /*on*/) {}
     virtual bool VPlnDB_Recording_OldVals() const { return false; }
     virtual void VPlnDB_Activate_OldValMgr(bool /*on*/, bool /*clear*/) {}
     // The schedule view model's table of modified (field, bar) pairs of a pass.

@@ -34,6 +34,18 @@ private:
     bool mWasOn;
 };
 
+// Holds the document's bar fields for the update however it ends.
+class BarFieldsHeld {
+public:
+    explicit BarFieldsHeld(IEngineDocument& document) : mDocument(document) { mDocument.holdBarFields(true); }
+    ~BarFieldsHeld() { mDocument.holdBarFields(false); }
+    BarFieldsHeld(const BarFieldsHeld&) = delete;
+    BarFieldsHeld& operator=(const BarFieldsHeld&) = delete;
+
+private:
+    IEngineDocument& mDocument;
+};
+
 }  // namespace
 
 SummaryBarEngine::SummaryBarEngine(IEngineDocument* document) : mDocument(document) {}
@@ -123,6 +135,7 @@ void SummaryBarEngine::update(bool all) {
         // No calendar changes during the update: the durations of all summary bars share each
         // calendar's resolved chain.
         WrkCalChainScope chains;
+        BarFieldsHeld barFields(*mDocument);
         mLastRow = mDocument->getLastRowID();
         Long low = mLowRow;
         Long high = mHighRow;
