@@ -19,7 +19,9 @@
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
 #include "core/obj/RetainPointer.h"
+#include "core/table/cVLT.h"
 #include "database/db/cDB.h"
+#include "database/field/cFixedFld.h"
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/units/UnitsManager.h"
@@ -31,7 +33,6 @@ class cAutoArchiveSettings;
 class cCritPathTbl;
 class cDocProperties;
 class cFld;
-class cFixedFld;
 class cFileObj;
 class cIOT;
 class cLinkStyle;
@@ -448,7 +449,20 @@ public:
     const cFld* VPlnDB_Bar_Fld(UInt field) const;
     // A bar's value as the fixed field's Fld_Get_Value gives it, read from the held lookups;
     // false when the field is not held as a fixed field.
-    bool heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const;
+    bool heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const {
+        if (mBarFieldHolds <= 0 || field >= kHeldBarFields || !mHeldBarFixed[field]) return false;
+        // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
+        const cFixedFld* f = mHeldBarFixed[field];
+        const cVLT* lines = f->FixedFld_ValTbl();
+        const Long size = f->FixedFld_ValSize();
+        if (lines && bar >= 1 && bar <= lines->mNumLines) {
+            const char* bytes = lines->L_Ptr(bar);
+            value = emptyAsNone && f->FixedFld_Line_Is_Nil(bytes) ? rValue() : rValue(bytes, 0, size);
+        } else {
+            value = emptyAsNone ? rValue() : rValue(f->Fld_Nil_Val_Ptr(), 0, size);
+        }
+        return true;
+    }
     bool VPlnDB_Bar_Hidden(UInt bar) const;
     bool isMasterSummaryBar(UInt bar) const override;
     bool isBarRevised(UInt bar) const override;

@@ -313,27 +313,15 @@ const cFld* cVPlnDB::VPlnDB_Bar_Fld(UInt field) const {
     return DB_Fld(kBarsFile, field);
 }
 
-bool cVPlnDB::heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const {
-    if (mBarFieldHolds <= 0 || field >= kHeldBarFields || !mHeldBarFixed[field]) return false;
-    // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
-    const cFixedFld* f = mHeldBarFixed[field];
-    const cVLT* lines = f->FixedFld_ValTbl();
-    const Long size = f->FixedFld_ValSize();
-    if (lines && bar >= 1 && bar <= lines->mNumLines) {
-        const char* bytes = lines->L_Ptr(bar);
-        value = emptyAsNone && f->FixedFld_Line_Is_Nil(bytes) ? rValue() : rValue(bytes, 0, size);
-    } else {
-        value = emptyAsNone ? rValue() : rValue(f->Fld_Nil_Val_Ptr(), 0, size);
-    }
-    return true;
-}
-
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
     rValue heldDate, heldTime;
     if (file == kBarsFile && heldBarValue(dateField, record, false, heldDate) &&
         heldBarValue(timeField, record, false, heldTime)) {
-        moment.day = Fld_Value_Long(heldDate);
-        moment.minute = Fld_Value_Int(heldTime);
+        // Fld_Value_Long and Fld_Value_Int.
+        moment.day = NilL;
+        moment.minute = NilI;
+        if (!heldDate.empty() && heldDate.size == 4) std::memcpy(&moment.day, heldDate.bytes(), 4);
+        if (!heldTime.empty() && heldTime.size == 2) std::memcpy(&moment.minute, heldTime.bytes(), 2);
         return;
     }
     // DB_Get_Long and DB_Get_Int, with the file looked up once for both fields.

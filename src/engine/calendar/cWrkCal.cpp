@@ -224,7 +224,7 @@ const rWrkDay& WrkCalCursor::at(Long dayNumber) {
     return day;
 }
 
-WrkCalDayIndex* WrkCalChain::dayIndex(int64_t first, int64_t last) const {
+WrkCalDayIndex* WrkCalChain::growDayIndex(int64_t first, int64_t last) const {
     if (!mKeepIndex) return nullptr;
     if (!mIndex) mIndex = std::make_unique<WrkCalDayIndex>();
     return mIndex->cover(*this, first, last) ? mIndex.get() : nullptr;

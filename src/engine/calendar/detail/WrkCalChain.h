@@ -32,6 +32,9 @@ public:
 
     // Covers the dates first..last, rebuilding the window when it does not yet.
     bool cover(const WrkCalChain& chain, int64_t first, int64_t last);
+    bool covers(int64_t first, int64_t last) const {
+        return !mDef.empty() && first >= mFirst && last <= lastDay() && first <= last;
+    }
     int64_t firstDay() const { return mFirst; }
     int64_t lastDay() const { return mFirst + int64_t(mDef.size()) - 1; }
     // Working minutes of the window's dates before day (firstDay() .. lastDay() + 1).
@@ -69,7 +72,10 @@ public:
     const rWrkDay& resolve(Long dayNumber, const rUnTypWrkDay* const* exceptions) const;
 
     // The day index covering first..last of a chain that keeps one; null otherwise.
-    WrkCalDayIndex* dayIndex(int64_t first, int64_t last) const;
+    WrkCalDayIndex* dayIndex(int64_t first, int64_t last) const {
+        if (mIndex && mIndex->covers(first, last)) return mIndex.get();
+        return growDayIndex(first, last);
+    }
     void keepDayIndex() { mKeepIndex = true; }
 
 private:
@@ -78,6 +84,8 @@ private:
     const rWrkDay* mWeek[8];
     Long mWeekTotal[8];
     int64_t mWeekSum = 0;
+    WrkCalDayIndex* growDayIndex(int64_t first, int64_t last) const;
+
     bool mKeepIndex = false;
     mutable std::unique_ptr<WrkCalDayIndex> mIndex;
 };
