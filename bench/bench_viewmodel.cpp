@@ -19,7 +19,9 @@
 // BM_CellEntryTail: a generated network of 10,000 or 65,535 bars (bar n on activity n, a
 // five-level outline) in a schedule view model: one bar's revised duration entered through a row
 // buffer, then the cell-entry tail S B G P C C. Goal: under 50 ms at 10,000 bars, 350 ms at
-// 65,535 (the schedule pass alone takes about 20 and 140 ms).
+// 65,535 (the schedule pass alone takes about 20 and 140 ms). The counters split the pass: the
+// task table, the dates (forward, backward, as late as possible), floats and link durations, and
+// the entering of the results.
 // BM_InsertRowAtTop: a new activity inserted at line 1 of the 65,535-row view with renumbering
 // (line numbers, row ids, link columns, parent texts and WBS codes). Goal: under 100 ms.
 // BM_FirstSummaryBarUpdate: the first summary-bar update of 16,384-, 32,768- and 65,535-row
@@ -63,6 +65,7 @@
 #include "document/schema/DocumentSchemaBuilder.h"
 #include "document/support/ScheduleGenerator.h"
 #include "engine/links/rLink.h"
+#include "engine/schedule/ScheduleEngine.h"
 #include "engine/summary/SummaryBarEngine.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
@@ -545,6 +548,8 @@ void BM_CellEntryTail(benchmark::State& state) {
     d.vm->calculateSummaryBars(true);
     UInt bar = 1;
     Double minutes = 480.0;
+    // The pass's steps, summed over the iterations (counters in milliseconds an iteration).
+    double table = 0, dates = 0, results = 0, enter = 0, pass = 0;
     for (auto _ : state) {
         cSchedLRBf row(d.doc.get(), kBarsFile);
         row.load(bar);
@@ -552,6 +557,15 @@ void BM_CellEntryTail(benchmark::State& state) {
         row.enter();
         d.vm->addSummaryBarUpdate(bar);
         d.vm->calculateSchedule();
+        if (const ScheduleEngine* engine = d.doc->getScheduleEngine()) {
+            const ScheduleStepTimes& t = engine->getLastStepTimes();
+            table += double(t.taskTable);
+            dates += double(t.forward + t.projectFinish + t.backward + t.alap);
+            enter += double(t.enter);
+            pass += double(t.total);
+            results +=
+                double(t.total - t.taskTable - t.forward - t.projectFinish - t.backward - t.alap - t.enter);
+        }
         d.vm->calculateSummaryBars(false);
         d.vm->calculateGraphSummaries();
         d.vm->calculateCriticalPath();
@@ -560,6 +574,12 @@ void BM_CellEntryTail(benchmark::State& state) {
         bar = bar % 97 + 1;
         minutes = minutes == 480.0 ? 960.0 : 480.0;
     }
+    const double n = 1e6 * double(std::max<int64_t>(1, int64_t(state.iterations())));
+    state.counters["pass_ms"] = pass / n;
+    state.counters["table_ms"] = table / n;
+    state.counters["dates_ms"] = dates / n;
+    state.counters["floats_ms"] = results / n;
+    state.counters["enter_ms"] = enter / n;
 }
 BENCHMARK(BM_CellEntryTail)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,9 @@
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
 #include "core/obj/RetainPointer.h"
+#include "core/table/cVLT.h"
 #include "database/db/cDB.h"
+#include "database/field/cFixedFld.h"
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/units/UnitsManager.h"
@@ -446,6 +448,25 @@ public:
     void VPlnDB_Get_Bar_Actual_Moms(UInt bar, rMoment* start, rMoment* finish) const;
 
     Int VPlnDB_BarBits(UInt bar) const override;
+    void holdBarFields(bool on) override;
+    // A bar field, from the held lookups while the bar fields are held.
+    const cFld* VPlnDB_Bar_Fld(UInt field) const;
+    // A bar's value as the fixed field's Fld_Get_Value gives it, read from the held lookups;
+    // false when the field is not held as a fixed field.
+    bool heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const {
+        if (mBarFieldHolds <= 0 || field >= kHeldBarFields || !mHeldBarFixed[field]) return false;
+        // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
+        const cFixedFld* f = mHeldBarFixed[field];
+        const cVLT* lines = f->FixedFld_ValTbl();
+        const Long size = f->FixedFld_ValSize();
+        if (lines && bar >= 1 && bar <= lines->mNumLines) {
+            const char* bytes = lines->L_Ptr(bar);
+            value = emptyAsNone && f->FixedFld_Line_Is_Nil(bytes) ? rValue() : rValue(bytes, 0, size);
+        } else {
+            value = emptyAsNone ? rValue() : rValue(f->Fld_Nil_Val_Ptr(), 0, size);
+        }
+        return true;
+    }
     bool VPlnDB_Bar_Hidden(UInt bar) const;
     bool isMasterSummaryBar(UInt bar) const override;
     bool isBarRevised(UInt bar) const override;
@@ -700,6 +721,7 @@ public:
     void getBarNumber(UInt bar, UInt field, Double& v) const override;
     Int setBarNumber(UInt bar, UInt field, Double v) override;
     Int setBarShortValue(UInt bar, UInt field, Int v) override;
+    Int getBarShortValue(UInt bar, UInt field) const override;
     void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
     Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
     // With the other bar-bit accessors (cVPlnDB_Records.cpp).
@@ -820,6 +842,12 @@ private:
     // Copies of stored lines that do not lie on a 2-byte boundary (a damaged file), by field and
     // record, so that the in-place readers still hand out aligned lines.
     mutable std::map<std::pair<UInt, UInt>, std::vector<char>> mUnalignedLines;
+    // The bar fields 1 … kHeldBarFields - 1 while held, each also as a fixed field (null if not).
+    static constexpr UInt kHeldBarFields = 65;
+    Int mBarFieldHolds = 0;
+    const cFld* mHeldBarFld[kHeldBarFields] = {};
+    const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
+
     ULong mLastSaveTicks = 0;
 };
 

@@ -64,12 +64,14 @@ constexpr UInt kPointFileGUID = 5;
 constexpr Long kSuccLineDuration = 2 + 10;
 
 // The stored value exactly as the field holds it; a stored nil counts as empty.
-rValue Exact(const cDB* db, UInt file, UInt field, UInt record) {
-    const cFld* f = db->DB_Fld(file, field);
+rValue Exact(const cVPlnDB* db, UInt file, UInt field, UInt record) {
+    rValue held;
+    if (file == kBarsFile && db->heldBarValue(field, record, true, held)) return held;
+    const cFld* f = file == kBarsFile ? db->VPlnDB_Bar_Fld(field) : db->DB_Fld(file, field);
     return f ? f->Fld_Get_Value(record, true) : rValue();
 }
 
-Double DoubleOf(const cDB* db, UInt field, UInt bar) {
+Double DoubleOf(const cVPlnDB* db, UInt field, UInt bar) {
     const rValue v = Exact(db, kBarsFile, field, bar);
     Double d = NilD;
     if (!v.empty() && v.size == 8) std::memcpy(&d, v.bytes(), 8);
@@ -77,7 +79,7 @@ Double DoubleOf(const cDB* db, UInt field, UInt bar) {
 }
 
 // A flag is yes only for the stored 16-bit 1; an empty value is no.
-bool FlagOf(const cDB* db, UInt field, UInt bar) {
+bool FlagOf(const cVPlnDB* db, UInt field, UInt bar) {
     const rValue v = Exact(db, kBarsFile, field, bar);
     Int flag = 0;
     if (!v.empty() && v.size == 2) std::memcpy(&flag, v.bytes(), 2);
@@ -90,7 +92,7 @@ Int PutFlag(cVPlnDB* db, UInt field, UInt bar, bool on) {
 }
 
 // The stored text copied as it is (UTF-16).
-void StoredText(const cDB* db, UInt file, UInt field, UInt record, cStr& out) {
+void StoredText(const cVPlnDB* db, UInt file, UInt field, UInt record, cStr& out) {
     const rValue v = Exact(db, file, field, record);
     if (v.empty())
         out.Str_Cpy("");

@@ -8,6 +8,7 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
 #include "database/field/rFldDisp.h"
 #include "database/file/cFileObj.h"
 #include "database/report/cRpt.h"
@@ -254,7 +255,10 @@ bool cVPlnDB::isMilestoneBarStyle(UInt bar) {
 }
 
 void cVPlnDB::getBarStyleID(UInt bar, UInt& id) {
-    const Int v = DB_Get_Int(kBarsFile, kBarsFile, kBarStyleFld, bar);
+    rValue held;
+    const Int v = heldBarValue(kBarStyleFld, bar, false, held)
+                      ? Fld_Value_Int(held)
+                      : DB_Get_Int(kBarsFile, kBarsFile, kBarStyleFld, bar);
     id = v > 0 ? UInt(v) : 0;
 }
 

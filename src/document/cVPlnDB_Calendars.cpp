@@ -4,6 +4,7 @@
 #include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
 #include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
 #include "database/file/cFileObj.h"
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
@@ -171,7 +172,10 @@ cWrkCal* cVPlnDB::getWorkCalendar(Long bar) {
 }
 
 Long cVPlnDB::getTaskWorkCalendarId(Long bar, Long& id) {
-    id = DB_Get_Long(kBarsFile, kBarsFile, kCalendarsBarTaskCalendar, UInt(bar));
+    rValue held;
+    id = heldBarValue(kCalendarsBarTaskCalendar, UInt(bar), false, held)
+             ? Fld_Value_Long(held)
+             : DB_Get_Long(kBarsFile, kBarsFile, kCalendarsBarTaskCalendar, UInt(bar));
     return id;
 }
 

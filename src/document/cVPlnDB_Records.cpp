@@ -9,6 +9,7 @@
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cRBf.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
 #include "database/file/cFileObj.h"
@@ -288,7 +289,41 @@ Int cVPlnDB::setMoment(UInt record, UInt file, UInt dateField, UInt timeField, c
     return DB_Put_Value(file, timeField, record, minute == NilI ? rValue() : rValue(&minute, 0, 2));
 }
 
+// ---- Held bar fields ----
+
+void cVPlnDB::holdBarFields(bool on) {
+    if (!on) {
+        if (mBarFieldHolds > 0 && --mBarFieldHolds == 0) {
+            std::fill(std::begin(mHeldBarFld), std::end(mHeldBarFld), nullptr);
+            std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
+        }
+        return;
+    }
+    if (mBarFieldHolds++ > 0) return;
+    const cFileObj* bars = DB_File(kBarsFile);
+    for (UInt field = 1; field < kHeldBarFields; ++field) {
+        const cFld* f = bars ? bars->File_Fld(field) : nullptr;
+        mHeldBarFld[field] = f;
+        mHeldBarFixed[field] = dynamic_cast<const cFixedFld*>(f);
+    }
+}
+
+const cFld* cVPlnDB::VPlnDB_Bar_Fld(UInt field) const {
+    if (mBarFieldHolds > 0 && field < kHeldBarFields) return mHeldBarFld[field];
+    return DB_Fld(kBarsFile, field);
+}
+
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
+    rValue heldDate, heldTime;
+    if (file == kBarsFile && heldBarValue(dateField, record, false, heldDate) &&
+        heldBarValue(timeField, record, false, heldTime)) {
+        // Fld_Value_Long and Fld_Value_Int.
+        moment.day = NilL;
+        moment.minute = NilI;
+        if (!heldDate.empty() && heldDate.size == 4) std::memcpy(&moment.day, heldDate.bytes(), 4);
+        if (!heldTime.empty() && heldTime.size == 2) std::memcpy(&moment.minute, heldTime.bytes(), 2);
+        return;
+    }
     // DB_Get_Long and DB_Get_Int, with the file looked up once for both fields.
     const cFileObj* f = DB_File(file);
     const cFld* date = f ? f->File_Fld(dateField) : nullptr;
@@ -332,7 +367,10 @@ void cVPlnDB::VPlnDB_Get_Bar_Actual_Moms(UInt bar, rMoment* start, rMoment* fini
 // ---- Bar bits ----
 
 Int cVPlnDB::VPlnDB_BarBits(UInt bar) const {
-    const Int bits = DB_Get_Int(kBarsFile, kBarsFile, kRecordsBarBits, bar);
+    rValue held;
+    const Int bits = heldBarValue(kRecordsBarBits, bar, false, held)
+                         ? Fld_Value_Int(held)
+                         : DB_Get_Int(kBarsFile, kBarsFile, kRecordsBarBits, bar);
     return bits == NilI ? 0 : bits;
 }
 
@@ -363,6 +401,12 @@ Int cVPlnDB::setSummaryBarDisplayable(UInt bar, bool on) {
 }
 
 void cVPlnDB::getBarActivityID(UInt bar, UInt& activity) const {
+    rValue held;
+    if (heldBarValue(kRecordsBarActivity, bar, false, held)) {
+        activity = NilUI;
+        if (!held.empty() && held.size == 2) std::memcpy(&activity, held.bytes(), 2);
+        return;
+    }
     activity = DB_Get_UInt(kBarsFile, kBarsFile, kRecordsBarActivity, bar);
 }
 

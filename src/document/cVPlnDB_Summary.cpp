@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
@@ -67,6 +69,13 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
 }
 
 Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
+Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
+    const cFld* f = DB_Fld(kBarsFile, field);
+    const rValue v = f ? f->Fld_Get_Value(bar, true) : rValue();
+    Int value = NilI;
+    if (!v.empty() && v.size == 2) std::memcpy(&value, v.bytes(), 2);
+    return value;
+}
 
 void cVPlnDB::getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const {
     getMoment(bar, kBarsFile, dateField, timeField, m);

@@ -247,6 +247,9 @@ public:
     virtual void VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt /*resource*/, UInt /*file*/, UInt /*field*/) {}
 
     // ---- Undo data and what a pass reports ----
+    // While held (a pass, a summary update: neither changes the schema), a document may look up
+    // its bar fields once for all their reads. Holds nest.
+    virtual void holdBarFields(bool /*on*/) {}
     virtual bool VPlnDB_Recording_OldVals() const { return false; }
     virtual void VPlnDB_Activate_OldValMgr(bool /*on*/, bool /*clear*/) {}
     // The schedule view model's table of modified (field, bar) pairs of a pass.
@@ -274,8 +277,10 @@ public:
     // Any numeric bar field as a double (NilD when empty) and its write, unreported.
     virtual void getBarNumber(UInt /*bar*/, UInt /*field*/, Double& v) const { v = NilD; }
     virtual Int setBarNumber(UInt /*bar*/, UInt /*field*/, Double /*v*/) { return -1; }
-    // A 16-bit value put into a bar field as it is (the empty value for NilI).
+    // A 16-bit value put into a bar field as it is (the empty value for NilI), and the one the
+    // field holds (NilI when empty or not 16-bit).
     virtual Int setBarShortValue(UInt /*bar*/, UInt /*field*/, Int /*v*/) { return -1; }
+    virtual Int getBarShortValue(UInt /*bar*/, UInt /*field*/) const { return NilI; }
     // Any moment of a bar by its date and time fields.
     virtual void getBarMoment(UInt /*bar*/, UInt /*dateField*/, UInt /*timeField*/, rMoment& m) const {
         m = rMoment{NilL, NilI};

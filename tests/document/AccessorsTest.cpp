@@ -423,3 +423,70 @@ TEST_F(AccessorsTest, TextsGUIDsAndCalendarsOfItems) {
 }
 
 }  // namespace
+
+// While a pass holds the bar fields, every accessor reads what it reads without the hold: set
+// values, nil values, records past the end of a field's lines and ids no record has; holds
+// nest, and once released the fields are looked up again.
+TEST_F(AccessorsTest, HeldBarFieldsReadWhatTheFieldsHold) {
+    const UInt first = NewRecord(kBarsFile), second = NewRecord(kBarsFile), third = NewRecord(kBarsFile);
+    mDoc->setEarlyStartMoment(first, rMoment(9000, 480));
+    mDoc->setLateFinishMoment(first, rMoment(9001, NilI));
+    mDoc->setRevisedDuration(first, 2.5);
+    mDoc->setTotalFloat(first, NilD);
+    mDoc->setIsCritical(first, true);
+    mDoc->setBarStyleID(first, 7);
+    mDoc->setTaskWorkCalendarId(first, 3);
+    mDoc->setConstraintType(first, 4);
+    mDoc->setBarBits(first, 16 | 4);
+    mDoc->setBarShortValue(first, 61, 0);
+    mDoc->setRevisedStartMoment(third, rMoment(9100, 600));
+    mDoc->setPercentComplete(third, 40.0);
+    auto read = [&](UInt bar) {
+        std::vector<double> v;
+        rMoment m;
+        for (auto get : {&cVPlnDB::getEarlyStartMoment, &cVPlnDB::getLateFinishMoment,
+                         &cVPlnDB::getRevisedStartMoment, &cVPlnDB::getScheduledFinishMoment}) {
+            (mDoc.get()->*get)(bar, m);
+            v.insert(v.end(), {double(m.day), double(m.minute)});
+        }
+        Double d = 0;
+        for (auto get :
+             {&cVPlnDB::getRevisedDuration, &cVPlnDB::getTotalFloat, &cVPlnDB::getPercentComplete}) {
+            (mDoc.get()->*get)(bar, d);
+            v.push_back(d);
+        }
+        bool critical = false;
+        mDoc->getIsCritical(bar, critical);
+        UInt style = 0, activity = 0;
+        mDoc->getBarStyleID(bar, style);
+        mDoc->getBarActivityID(bar, activity);
+        Long calendar = 0;
+        mDoc->getTaskWorkCalendarId(Long(bar), calendar);
+        v.insert(v.end(), {double(critical), double(style), double(activity), double(calendar),
+                           double(mDoc->getConstraintType(bar)), double(mDoc->VPlnDB_BarBits(bar)),
+                           double(mDoc->getBarShortValue(bar, 61)), double(mDoc->getBarShortValue(bar, 64))});
+        return v;
+    };
+    const std::vector<UInt> bars = {first, second, third, UInt(third + 40), 0};
+    std::vector<std::vector<double>> free;
+    for (UInt bar : bars) free.push_back(read(bar));
+    mDoc->holdBarFields(true);
+    mDoc->holdBarFields(true);
+    for (size_t i = 0; i < bars.size(); ++i) EXPECT_EQ(read(bars[i]), free[i]) << "bar " << bars[i];
+    mDoc->holdBarFields(false);
+    for (size_t i = 0; i < bars.size(); ++i) EXPECT_EQ(read(bars[i]), free[i]) << "bar " << bars[i];
+    mDoc->holdBarFields(false);
+    // Released: a field put in place of another is the one read.
+    cFileObj* file = mDoc->DB_File(kBarsFile);
+    cFld* critical = file->File_Fld(44);
+    cFld* fresh = mDoc->DB_Alloc_Fld(critical->FieldType());
+    ASSERT_NE(fresh, nullptr);
+    critical->retain();
+    file->File_Replace_Fld(44, fresh);
+    bool now = true;
+    mDoc->getIsCritical(first, now);
+    EXPECT_FALSE(now);
+    file->File_Replace_Fld(44, critical);
+    mDoc->getIsCritical(first, now);
+    EXPECT_TRUE(now);
+}

@@ -34,6 +34,8 @@ public:
 
     cVLT* FixedFld_ValTbl() const { return mValTbl.get(); }
     Int FixedFld_ValSize() const { return mValSize; }
+    // Whether a line's bytes hold the Nil value, for readers that take the lines themselves.
+    bool FixedFld_Line_Is_Nil(const char* bytes) const { return FixedFld_Is_Nil(bytes); }
 
 protected:
     explicit cFixedFld(Int valueSize);

@@ -141,7 +141,10 @@ const WrkCalChain* WrkCalChainScope::Find(const cWrkCal& calendar) {
     if (!scope) return nullptr;
     if (scope->mLastCalendar == &calendar) return scope->mLastChain;
     std::unique_ptr<WrkCalChain>& chain = scope->mChains[&calendar];
-    if (!chain) chain = std::make_unique<WrkCalChain>(calendar);
+    if (!chain) {
+        chain = std::make_unique<WrkCalChain>(calendar);
+        chain->keepDayIndex();
+    }
     scope->mLastCalendar = &calendar;
     scope->mLastChain = chain.get();
     return chain.get();
@@ -219,6 +222,106 @@ const rWrkDay& WrkCalCursor::at(Long dayNumber) {
     const rWrkDay& day = mChain.resolve(dayNumber, exc);
     mLastTotal = day.getShiftsTotal();
     return day;
+}
+
+WrkCalDayIndex* WrkCalChain::growDayIndex(int64_t first, int64_t last) const {
+    if (!mKeepIndex) return nullptr;
+    if (!mIndex) mIndex = std::make_unique<WrkCalDayIndex>();
+    return mIndex->cover(*this, first, last) ? mIndex.get() : nullptr;
+}
+
+bool WrkCalDayIndex::cover(const WrkCalChain& chain, int64_t first, int64_t last) {
+    if (mRefused || last < first) return false;
+    if (!mDef.empty() && first >= mFirst && last <= lastDay()) return true;
+    // The dates asked so far and these, with as much room again on the side asked while the
+    // cap allows: the window grows in few steps and, at the cap, keeps to where the walks went.
+    const int64_t lo0 = mDef.empty() ? first : std::min(first, mSeenFirst);
+    const int64_t hi0 = mDef.empty() ? last : std::max(last, mSeenLast);
+    const int64_t span = hi0 - lo0 + 1;
+    if (span > kMaxSpan) return false;
+    // The old window stays while the cap allows it.
+    int64_t lo = mDef.empty() ? lo0 : std::min(lo0, mFirst);
+    int64_t hi = mDef.empty() ? hi0 : std::max(hi0, lastDay());
+    if (hi - lo + 1 > kMaxSpan) {
+        lo = lo0;
+        hi = hi0;
+    }
+    const int64_t room = std::min(std::max<int64_t>(span, 1024), kMaxSpan - (hi - lo + 1));
+    if (!mDef.empty() && first < mFirst)
+        lo -= room;
+    else
+        hi += room;
+    mSeenFirst = lo0;
+    mSeenLast = hi0;
+    // Day numbers away from the ends of a Long, as the walks keep them.
+    if (lo < -int64_t(MaxL) + 2 || hi > int64_t(MaxL) - 2) return false;
+    const size_t count = size_t(hi - lo + 1);
+    mFirst = lo;
+    mDef.resize(count);
+    mBefore.resize(count + 1);
+    WrkCalCursor cur(chain, false);
+    cur.seek(Long(lo));
+    int64_t sum = 0, idle = 0;
+    for (size_t i = 0; i < count; ++i) {
+        mDef[i] = &cur.at(Long(lo + int64_t(i)));
+        mBefore[i] = sum;
+        sum += cur.lastTotal();
+        idle = cur.lastTotal() == 0 ? idle + 1 : 0;
+        if (idle >= cWrkCal::kMaxIdleDays) {
+            mRefused = true;
+            mDef.clear();
+            mBefore.clear();
+            return false;
+        }
+    }
+    mBefore[count] = sum;
+    return true;
+}
+
+bool WrkCalDayIndex::lay(const WrkCalChain& chain, bool backward, int64_t n, int64_t& day, int64_t& w,
+                         const rWrkDay*& d) {
+    for (;;) {
+        if (!backward) {
+            // The first later date D with before(D + 1) - before(day + 1) >= n - w.
+            const int64_t base = before(day + 1);
+            const int64_t target = base + (n - w);
+            // Most walks end within days: a galloping search from the date stays in the cache.
+            auto from = mBefore.begin() + (day - mFirst + 2);
+            auto to = from;
+            for (ptrdiff_t step = 1; to != mBefore.end() && *to < target; step *= 2) {
+                from = to;
+                to = mBefore.end() - from > step ? from + step : mBefore.end();
+            }
+            const auto it = std::lower_bound(from, to, target);
+            if (it != mBefore.end()) {
+                const int64_t found = mFirst + int64_t(it - mBefore.begin()) - 1;
+                w += *it - base;
+                day = found;
+                d = &at(found);
+                return true;
+            }
+            if (!cover(chain, day, lastDay() + 1)) return false;
+        } else {
+            // The last earlier date D with before(day) - before(D) >= n - w.
+            const int64_t top = before(day);
+            const int64_t target = top - (n - w);
+            auto to = mBefore.begin() + (day - mFirst);
+            auto from = to;
+            for (ptrdiff_t step = 1; from != mBefore.begin() && *(from - 1) > target; step *= 2) {
+                to = from;
+                from = from - mBefore.begin() > step ? from - step : mBefore.begin();
+            }
+            const auto it = std::upper_bound(from, to, target);
+            if (it != mBefore.begin()) {
+                const int64_t found = mFirst + int64_t(it - mBefore.begin()) - 1;
+                w += top - before(found);
+                day = found;
+                d = &at(found);
+                return true;
+            }
+            if (!cover(chain, mFirst - 1, day)) return false;
+        }
+    }
 }
 
 // ---- the calendar

@@ -297,15 +297,27 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
     }
     const WrkCalChainOf chainOf(cal);
     const WrkCalChain& chain = chainOf;
-    WrkCalCursor cur(chain, backward);
-    cur.seek(from.day);
     int64_t day = from.day;
-    const rWrkDay* d = &cur.at(from.day);
-    int64_t w = backward ? d->getTotalWork(0, from.minute) : d->getTotalWork(from.minute, kDayMinutes);
-    if (!WalkToAmount(chain, cur, backward, n, day, w, d)) {
-        LogNoWorkingTime(operation, from.day);
-        out.clear();
-        return false;
+    const rWrkDay* d = nullptr;
+    int64_t w = 0;
+    // Within a pass the dates are searched in the chain's day index; the walk answers the rest.
+    bool laid = false;
+    if (WrkCalDayIndex* index = chain.dayIndex(from.day, from.day)) {
+        d = &index->at(from.day);
+        w = backward ? d->getTotalWork(0, from.minute) : d->getTotalWork(from.minute, kDayMinutes);
+        laid = w >= n || index->lay(chain, backward, n, day, w, d);
+    }
+    if (!laid) {
+        WrkCalCursor cur(chain, backward);
+        cur.seek(from.day);
+        day = from.day;
+        d = &cur.at(from.day);
+        w = backward ? d->getTotalWork(0, from.minute) : d->getTotalWork(from.minute, kDayMinutes);
+        if (!WalkToAmount(chain, cur, backward, n, day, w, d)) {
+            LogNoWorkingTime(operation, from.day);
+            out.clear();
+            return false;
+        }
     }
     const Int count = d->getShiftCount();
     for (Int i = 0; i < count; ++i) {
@@ -379,7 +391,14 @@ int64_t cWrkCal::workMinutesBetween(const rMoment& first, const rMoment& second)
     const WrkCalChainOf chainOf(*this);
     const WrkCalChain& chain = chainOf;
     int64_t minutes;
-    if (a.day == b.day) {
+    if (const WrkCalDayIndex* index = chain.dayIndex(a.day, b.day)) {
+        if (a.day == b.day)
+            minutes = index->at(a.day).getTotalWork(a.minute, b.minute);
+        else
+            minutes = index->at(a.day).getTotalWork(a.minute, kDayMinutes) +
+                      (index->before(b.day) - index->before(int64_t(a.day) + 1)) +
+                      index->at(b.day).getTotalWork(0, b.minute);
+    } else if (a.day == b.day) {
         minutes = chain.lookup(a.day).getTotalWork(a.minute, b.minute);
     } else {
         minutes = chain.lookup(a.day).getTotalWork(a.minute, kDayMinutes) +

@@ -44,6 +44,20 @@ private:
     bool mWas;
 };
 
+// Holds the document's bar fields for the pass however it ends.
+class BarFieldsHeld {
+public:
+    explicit BarFieldsHeld(IEngineDocument* document) : mDocument(document) {
+        mDocument->holdBarFields(true);
+    }
+    ~BarFieldsHeld() { mDocument->holdBarFields(false); }
+    BarFieldsHeld(const BarFieldsHeld&) = delete;
+    BarFieldsHeld& operator=(const BarFieldsHeld&) = delete;
+
+private:
+    IEngineDocument* mDocument;
+};
+
 }  // namespace
 
 ScheduleEngine::ScheduleEngine(IEngineDocument* document) : mDocument(document) {
@@ -77,6 +91,7 @@ ScheduleResult ScheduleEngine::calculate() {
     mTimes = ScheduleStepTimes{};
     if (!mDocument) return result;
     OldValuesOff oldValues(mDocument);
+    BarFieldsHeld barFields(mDocument);
     // No calendar changes during the pass: each is resolved once for all its date walks.
     WrkCalChainScope chains;
     const int64_t t0 = Now();

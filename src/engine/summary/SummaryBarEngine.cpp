@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/IEngineDocument.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/summary/SummaryBarTable.h"
 #include "engine/summary/SummaryCalculators.h"
 
@@ -31,6 +32,18 @@ public:
 private:
     IEngineDocument& mDocument;
     bool mWasOn;
+};
+
+// Holds the document's bar fields for the update however it ends.
+class BarFieldsHeld {
+public:
+    explicit BarFieldsHeld(IEngineDocument& document) : mDocument(document) { mDocument.holdBarFields(true); }
+    ~BarFieldsHeld() { mDocument.holdBarFields(false); }
+    BarFieldsHeld(const BarFieldsHeld&) = delete;
+    BarFieldsHeld& operator=(const BarFieldsHeld&) = delete;
+
+private:
+    IEngineDocument& mDocument;
 };
 
 }  // namespace
@@ -119,6 +132,10 @@ void SummaryBarEngine::update(bool all) {
     if (!mDocument || !mDocument->hasScheduleViewModel()) return;
     try {
         OldValueRecordingOff recordingOff(*mDocument);
+        // No calendar changes during the update: the durations of all summary bars share each
+        // calendar's resolved chain.
+        WrkCalChainScope chains;
+        BarFieldsHeld barFields(*mDocument);
         mLastRow = mDocument->getLastRowID();
         Long low = mLowRow;
         Long high = mHighRow;

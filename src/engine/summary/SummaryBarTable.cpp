@@ -145,9 +145,9 @@ UInt SummaryBarTable::getMilestoneBarStyleID(UInt activity) const {
 void SummaryBarTable::finishSummaryBar(UInt bar) {
     mDocument->updateBarCalculationValue(bar, 62);
     mDocument->updateBarCalculationValue(bar, 63);
-    mDocument->setBarShortValue(bar, 61, 0);
-    mDocument->setBarShortValue(bar, 60, 0);
-    mDocument->setBarShortValue(bar, 64, 0);
+    // Written only where the bar does not hold the 0 already: an update rewrites every summary bar.
+    for (UInt field : {61u, 60u, 64u})
+        if (mDocument->getBarShortValue(bar, field) != 0) mDocument->setBarShortValue(bar, field, 0);
 }
 
 void SummaryBarTable::clearConstraint(UInt bar) {

@@ -96,17 +96,44 @@ public:
 };
 
 // The (file, field) pairs of the manager's update list of (file, field), copied: recomputing
-// may change the list.
-std::vector<std::pair<UInt, UInt>> UpdateList(const cVLT* table) {
-    std::vector<std::pair<UInt, UInt>> pairs;
-    for (Long i = 1; table && i <= table->mNumLines; ++i)
-        pairs.emplace_back(VLT_UInt(table, i, 0), VLT_UInt(table, i, 2));
-    return pairs;
-}
+// may change the list. A pass asks this for every value it wrote, so the usual short list is
+// copied without a heap allocation.
+class UpdateList {
+public:
+    using Pair = std::pair<UInt, UInt>;
+    explicit UpdateList(const cVLT* table) {
+        const Long n = table ? table->mNumLines : 0;
+        if (n <= 0) return;
+        Pair* out = mInline;
+        if (size_t(n) > kInline) {
+            mMore.resize(size_t(n));
+            out = mMore.data();
+        }
+        for (Long i = 1; i <= n; ++i) {
+            const char* line = table->L_Ptr(i);
+            UInt file = 0, field = 0;
+            std::memcpy(&file, line, 2);
+            std::memcpy(&field, line + 2, 2);
+            out[i - 1] = Pair(file, field);
+        }
+        mBegin = out;
+        mCount = size_t(n);
+    }
+    UpdateList(cDBCalcMgr* manager, UInt file, UInt field)
+        : UpdateList(manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr) {}
+    UpdateList(const UpdateList&) = delete;
+    UpdateList& operator=(const UpdateList&) = delete;
 
-std::vector<std::pair<UInt, UInt>> UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
-    return UpdateList(manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr);
-}
+    const Pair* begin() const { return mBegin; }
+    const Pair* end() const { return mBegin + mCount; }
+
+private:
+    static constexpr size_t kInline = 16;
+    Pair mInline[kInline];
+    std::vector<Pair> mMore;
+    const Pair* mBegin = mInline;
+    size_t mCount = 0;
+};
 
 // The lines of an update list, kept to tell whether another field's list is the same.
 struct UpdateLines {
@@ -252,9 +279,23 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
     } else {
         return;
     }
-    // The value may point into the field's scratch: stored before anything else runs.
-    const std::vector<char> bytes(value.bytes(), value.bytes() + (value.empty() ? 0 : value.size));
-    f->Fld_Put_Value(rec, bytes.empty() ? rValue() : rValue(bytes.data(), 0, Long(bytes.size())));
+    // A value the field holds already is left as it is: most recomputations give what they
+    // gave before. The formulas that use the field are brought up to date all the same.
+    const rValue stored = value.empty() ? rValue() : f->Fld_Get_Value(rec, false);
+    const bool same = !stored.empty() && stored.size == value.size &&
+                      std::memcmp(stored.bytes(), value.bytes(), size_t(value.size)) == 0;
+    // The value may point into the field's scratch: copied before it is stored (a number fits
+    // the buffer on the stack; only a long text needs the heap).
+    const size_t size = value.empty() || same ? 0 : size_t(value.size);
+    char small[64];
+    std::vector<char> large;
+    char* copy = small;
+    if (size > sizeof small) {
+        large.resize(size);
+        copy = large.data();
+    }
+    if (size) std::memcpy(copy, value.bytes(), size);
+    if (!same) f->Fld_Put_Value(rec, size ? rValue(copy, 0, Long(size)) : rValue());
     CalcDepth depth;
     updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
     updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);

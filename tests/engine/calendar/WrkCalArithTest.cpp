@@ -1,7 +1,9 @@
 #include <random>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "engine/CalendarFixture.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/units/UnitsManager.h"
 
 namespace {
@@ -385,6 +387,69 @@ TEST_F(CalendarTest, WalksAgreeWithPlainPerDateForms) {
             top.snapDateBackward(b);
             EXPECT_EQ(f, RefSnapForward(top, s));
             EXPECT_EQ(b, RefSnapBackward(top, s));
+        }
+    }
+}
+
+// Within a scope the walks search a day index that grows as they need it, in both directions
+// and up to its cap, past which the walks themselves answer: the results stay those of the
+// walks outside a scope (and the per-date ones) for walks in any order, near and far, and for
+// calendars whose idle runs end the walks.
+TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
+    struct Case {
+        rMoment from, to;
+        int64_t amount;
+        bool finished, started;
+        rMoment finish, start;
+        int64_t between;
+    };
+    std::mt19937 rng(20261218);
+    for (int round = 0; round < 40; ++round) {
+        cWrkCal& bottom = added(&cWrkCal::initStandard);
+        Randomize(bottom, rng, false);
+        cWrkCal& top = resource(bottom.getCalendarId());
+        Randomize(top, rng, true);
+        const bool idle = round % 8 == 7;
+        if (idle) {
+            // Working time only on two far dates: the idle runs between end some walks.
+            for (Int i = 0; i < 8; ++i) top.setStandardDay(i, rWrkDay());
+            for (Int i = 0; i < 8; ++i) bottom.setStandardDay(i, rWrkDay());
+            top.addExceptionDay(kMonday + 3000, Day({{480, 600}}));
+            top.addExceptionDay(kMonday + 7000, Day({{480, 600}}));
+        }
+        if (top.isEmpty()) continue;
+        cBugCapture log;
+        std::vector<Case> cases;
+        for (int i = 0; i < 60; ++i) {
+            // Mostly near one another, some far enough to pass the index's cap.
+            const Long spread = i % 10 == 9 ? 40000 : 600;
+            Case c;
+            c.from = rMoment(kMonday - spread / 2 + Long(rng() % unsigned(spread)), Int(rng() % 1441));
+            c.to = rMoment(c.from.day + Long(rng() % (i % 5 ? 700u : 20000u)), Int(rng() % 1441));
+            c.amount = 1 + int64_t(rng() % (i % 4 ? 20000u : 400000u));
+            c.finished = top.finishFromStart(c.from, c.amount, c.finish);
+            c.started = top.startFromFinish(c.from, c.amount, c.start);
+            c.between = top.workMinutesBetween(c.from, c.to);
+            if (!idle) {
+                EXPECT_EQ(c.finish, RefFinish(top, c.from, c.amount));
+                EXPECT_EQ(c.start, RefStart(top, c.from, c.amount));
+                EXPECT_EQ(c.between, RefBetween(top, c.from, c.to));
+            }
+            cases.push_back(c);
+        }
+        WrkCalChainScope scope;
+        for (size_t i = 0; i < cases.size(); ++i) {
+            // Taken from both ends of the list, so the window grows both ways.
+            const Case& c = cases[i % 2 ? i : cases.size() - 1 - i];
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << " from " << c.from << " amount " << c.amount);
+            rMoment out;
+            EXPECT_EQ(top.finishFromStart(c.from, c.amount, out), c.finished);
+            EXPECT_EQ(out, c.finish);
+            EXPECT_EQ(top.startFromFinish(c.from, c.amount, out), c.started);
+            EXPECT_EQ(out, c.start);
+            EXPECT_EQ(top.workMinutesBetween(c.from, c.to), c.between);
+            EXPECT_EQ(top.workMinutesBetween(c.to, c.from), -c.between);
         }
     }
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/calendar/WrkCalChainScope.h"
 #include "engine/calendar/cWrkCal.h"
@@ -16,6 +18,41 @@ inline Int WrkCal_WeekDay(int64_t day) {
     if (r < 0) r += 7;
     return Int(r + 1);
 }
+
+class WrkCalChain;
+
+// The definition and working minutes of every date of a window, so that a walk over many dates
+// becomes a search. Only a chain that a scope keeps holds one: a pass walks the same dates
+// thousands of times. The window grows as walks need; a window that would pass kMaxSpan dates,
+// or that holds a run of dates without work as long as cWrkCal::kMaxIdleDays, serves no walk
+// (the walk itself then decides).
+class WrkCalDayIndex {
+public:
+    static constexpr int64_t kMaxSpan = 100 * 366;
+
+    // Covers the dates first..last, rebuilding the window when it does not yet.
+    bool cover(const WrkCalChain& chain, int64_t first, int64_t last);
+    bool covers(int64_t first, int64_t last) const {
+        return !mDef.empty() && first >= mFirst && last <= lastDay() && first <= last;
+    }
+    int64_t firstDay() const { return mFirst; }
+    int64_t lastDay() const { return mFirst + int64_t(mDef.size()) - 1; }
+    // Working minutes of the window's dates before day (firstDay() .. lastDay() + 1).
+    int64_t before(int64_t day) const { return mBefore[size_t(day - mFirst)]; }
+    const rWrkDay& at(int64_t day) const { return *mDef[size_t(day - mFirst)]; }
+    // From date day with w minutes counted there, the nearest later (earlier, backward) date by
+    // which the count reaches n, as the date-by-date walk finds it: day, w and d become that
+    // date, the count through it and its definition. False, nothing changed, when the window
+    // cannot grow far enough.
+    bool lay(const WrkCalChain& chain, bool backward, int64_t n, int64_t& day, int64_t& w, const rWrkDay*& d);
+
+private:
+    int64_t mFirst = 0;
+    int64_t mSeenFirst = 0, mSeenLast = 0;
+    std::vector<int64_t> mBefore;
+    std::vector<const rWrkDay*> mDef;
+    bool mRefused = false;
+};
 
 class WrkCalChain {
 public:
@@ -34,12 +71,23 @@ public:
     // Resolves a date whose exception days per level are given (null where none).
     const rWrkDay& resolve(Long dayNumber, const rUnTypWrkDay* const* exceptions) const;
 
+    // The day index covering first..last of a chain that keeps one; null otherwise.
+    WrkCalDayIndex* dayIndex(int64_t first, int64_t last) const {
+        if (mIndex && mIndex->covers(first, last)) return mIndex.get();
+        return growDayIndex(first, last);
+    }
+    void keepDayIndex() { mKeepIndex = true; }
+
 private:
     const cWrkCal* mLevel[cWrkCal::kMaxBaseDepth];
     Int mDepth = 0;
     const rWrkDay* mWeek[8];
     Long mWeekTotal[8];
     int64_t mWeekSum = 0;
+    WrkCalDayIndex* growDayIndex(int64_t first, int64_t last) const;
+
+    bool mKeepIndex = false;
+    mutable std::unique_ptr<WrkCalDayIndex> mIndex;
 };
 
 // The chain of a calendar for one operation: the thread's scope's when one lives, else its own.
