@@ -35,12 +35,15 @@
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/scroll/cSRESBar.h"
+#include "viewengine/text/cTE.h"
 #include "viewengine/track/ITrackPanelHost.h"
 #include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/text/rItemBorder.h"
+#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/editor/TrackingItemDrawing.h"
 #include "views/schedule/editor/rItemTrackingData.h"
 #include "views/schedule/find/cFindParams.h"
@@ -608,6 +611,110 @@ BENCHMARK(BM_GanttBarDragRelease)
     ->Arg(65535)
     ->ArgName("bars")
     ->Unit(benchmark::kMillisecond);
+
+// ---- One typed duration, from the cell's entry to the repainted window ----
+// The release benchmark's documents at 10,000 and 65,535 bars: the middle bar's duration cell
+// opened, a duration typed into its editor and entered as Return enters it (the row buffer
+// written, the recalculation of both views), then the window validated and redrawn into a
+// bitmap. The durations go 4 days and back to 3 by turns. Goal: under 16 ms at 10,000 bars and
+// 50 ms at 65,535. The counters split a step: the entry without the recalculation, the
+// recalculation (schedule, summary bars, graph and column summaries, critical path) and the
+// repaint.
+
+// The document's own engines, each call timed.
+class TypedDurationBench_Engines : public IRecalcEngines {
+public:
+    void calculateSchedule(cVPlnSRpt& v) override {
+        Time([&] { DocumentRecalcEngines().calculateSchedule(v); });
+    }
+    void calculateSummaryBars(cVPlnSRpt& v, bool all) override {
+        Time([&] { DocumentRecalcEngines().calculateSummaryBars(v, all); });
+    }
+    void addSummaryBarUpdate(cVPlnSRpt& v, UInt bar) override {
+        Time([&] { DocumentRecalcEngines().addSummaryBarUpdate(v, bar); });
+    }
+    void addSummaryRowUpdate(cVPlnSRpt& v, UInt activity) override {
+        Time([&] { DocumentRecalcEngines().addSummaryRowUpdate(v, activity); });
+    }
+    void calculateCriticalPath(cVPlnSRpt& v) override {
+        Time([&] { DocumentRecalcEngines().calculateCriticalPath(v); });
+    }
+    void calculateColumnSummaries(cVPlnSRpt& v) override {
+        Time([&] { DocumentRecalcEngines().calculateColumnSummaries(v); });
+    }
+    void calculateGraphSummaries(cVPlnSRpt& v) override {
+        Time([&] { DocumentRecalcEngines().calculateGraphSummaries(v); });
+    }
+    double ms = 0;
+
+private:
+    template <class F>
+    void Time(F&& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+};
+
+// Opens the bar's duration cell on the line, types the text and enters it; false when the
+// view refused it.
+bool TypedDurationBench_Enter(cSchedSRE& e, Long line, Long column, const char* text) {
+    if (!e.SRE_TE_Select_Cell(line, column, 1, 0, 0)) return false;
+    cTE* te = e.utilTE();
+    if (!te) return false;
+    const cStr s(text);
+    te->TE_Set_TE_String(&s, 0, 32000);
+    te->TE_Set_Changed(true);
+    return e.Util_Ent_Sel();
+}
+
+void BM_TypedDurationToRepaint(benchmark::State& state) {
+    GanttReleaseBench* b = GanttReleaseBench_For(Long(state.range(0)));
+    const Long column = b ? b->fixture.ColumnOf(kBarsFile, 5) : 0;
+    if (!b || b->bar == 0 || column <= 0) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cSchedSRE& e = *b->fixture.editor;
+    cVPlnDB* doc = b->fixture.doc;
+    TypedDurationBench_Engines engines;
+    auto* resources = dynamic_cast<cVPlnSRpt*>(doc->DB_Rpt(2));
+    b->fixture.report->VPlnSRpt_Set_RecalcEngines(&engines);
+    if (resources) resources->VPlnSRpt_Set_RecalcEngines(&engines);
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    ctx.beginDrawing();
+    e.SRE_VDate(false, false);
+    e.SRE_Draw(ctx);
+    bool longer = true, refused = false;
+    double entered = 0, recalculated = 0, painted = 0;
+    for (auto _ : state) {
+        engines.ms = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        refused |= !TypedDurationBench_Enter(e, b->line, column, longer ? "4" : "3");
+        const auto t1 = std::chrono::steady_clock::now();
+        e.SRE_VDate(false, false);
+        e.SRE_Draw(ctx);
+        const auto t2 = std::chrono::steady_clock::now();
+        const double entry = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        entered += entry - engines.ms;
+        recalculated += engines.ms;
+        painted += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        longer = !longer;
+    }
+    // The document as the other benchmarks found it.
+    if (!longer) refused |= !TypedDurationBench_Enter(e, b->line, column, "3");
+    b->fixture.report->VPlnSRpt_Set_RecalcEngines(nullptr);
+    if (resources) resources->VPlnSRpt_Set_RecalcEngines(nullptr);
+    Double duration = 0;
+    doc->getBarNumber(b->bar, 5, duration);
+    if (refused || duration != 3.0) state.SkipWithError("the duration was not entered");
+    // Milliseconds a step spends entering, recalculating and repainting.
+    const double steps = double(std::max<int64_t>(1, int64_t(state.iterations())));
+    state.counters["entry_ms"] = entered / steps;
+    state.counters["recalc_ms"] = recalculated / steps;
+    state.counters["repaint_ms"] = painted / steps;
+}
+BENCHMARK(BM_TypedDurationToRepaint)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
