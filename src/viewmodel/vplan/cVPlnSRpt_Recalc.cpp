@@ -154,15 +154,29 @@ bool SameLines(const cVLT* table, const std::vector<char>& lines) {
     return true;
 }
 
-// False when a line has no data: such a list is never taken for another.
+// False when a line has no data: such a list is never taken for another. The lines replace
+// what the buffer held; its storage is kept.
 bool LinesOf(const cVLT* table, std::vector<char>& lines) {
-    for (Long i = 1; !NoLines(table) && i <= table->mNumLines; ++i) {
+    lines.clear();
+    if (NoLines(table)) return true;
+    const size_t size = size_t(table->mSizeLine);
+    lines.resize(size_t(table->mNumLines) * size);
+    for (Long i = 1; i <= table->mNumLines; ++i) {
         const char* line = table->Line_Ptr(i);
         if (!line) return false;
-        lines.insert(lines.end(), line, line + table->mSizeLine);
+        std::memcpy(lines.data() + size_t(i - 1) * size, line, size);
     }
     return true;
 }
+
+// The lists a call has run, in buffers that the calls of a pass (tens of thousands of bars)
+// reuse rather than allocate; a call made while another runs has buffers of its own.
+struct DoneLists {
+    std::vector<UpdateLines> lists;
+    size_t used = 0;
+    bool busy = false;
+};
+thread_local DoneLists tDoneLists;
 
 }  // namespace
 
@@ -318,24 +332,33 @@ void cVPlnSRpt::updateCalculationsForModifiedValues(UInt rec, UInt file, const I
     // formula it reached current: a field whose update lists are those of a field already
     // updated would only compute the same values again. A pass writes several dates of a bar
     // that the same totals use.
-    std::vector<UpdateLines> done;
+    DoneLists nested;
+    DoneLists& done = tDoneLists.busy ? nested : tDoneLists;
+    struct Busy {
+        DoneLists& d;
+        explicit Busy(DoneLists& lists) : d(lists) { d.busy = true; }
+        ~Busy() { d.busy = false; }
+    } busy(done);
+    done.used = 0;
     for (Long i = 0; i < count; ++i) {
         const UInt field = UInt(fields[i]);
         const cVLT* customList = custom ? custom->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
         const cVLT* appList = app ? app->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
         // A field that no formula uses updates nothing.
         if (NoLines(customList) && NoLines(appList)) continue;
-        if (std::any_of(done.begin(), done.end(), [&](const UpdateLines& d) {
+        const auto doneEnd = done.lists.begin() + std::ptrdiff_t(done.used);
+        if (std::any_of(done.lists.begin(), doneEnd, [&](const UpdateLines& d) {
                 return SameLines(customList, d.custom) && SameLines(appList, d.app);
             }))
             continue;
         // Taken before the update: it may change the lists.
-        UpdateLines lines;
+        if (done.used == done.lists.size()) done.lists.emplace_back();
+        UpdateLines& lines = done.lists[done.used];
         const bool kept = LinesOf(customList, lines.custom) && LinesOf(appList, lines.app);
         const long stops = tCalcDepthStops;
         updateCustomCalculationsForModifiedValue(custom, rec, file, field);
         updateAppCalculationsForModifiedValue(app, rec, file, field);
-        if (kept && tCalcDepthStops == stops) done.push_back(std::move(lines));
+        if (kept && tCalcDepthStops == stops) ++done.used;
     }
 }
 
