@@ -178,7 +178,8 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
         for (Long i = 0; items && i < count; ++i) {
             if (items[i].file != Int(kBarsFile) || items[i].id == 0) continue;
             const UInt bar = items[i].id;
-            if (db->VPlnDB_Bar_Hidden(bar) || db->isSummaryBar(bar)) continue;
+            // One read of the bar's bits for both tests: this runs for every shown bar.
+            if ((db->VPlnDB_BarBits(bar) & (kBarBit_Hidden | kBarBit_Summary)) != 0) continue;
             mBars.push_back(bar);
         }
         auto* data = dynamic_cast<cActData*>(vm->VPlnSRpt_DB_RecData(activity));
