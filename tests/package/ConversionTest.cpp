@@ -553,21 +553,6 @@ std::vector<std::pair<UInt, UInt>> Dependents(cVPlnDB* doc, UInt file, UInt fiel
     return out;
 }
 
-// A formula as the formula-setup dialog enters it in a bars field; the compile error or 0.
-Int SetFormula(cVPlnDB* doc, UInt field, const char* text) {
-    auto* f = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, field));
-    if (!f) return -99;
-    cDBFldCalc* calc = f->CalculationFld_Calc();
-    const cStr t(text);
-    calc->Calculation_Set_Str(&t);
-    if (Int err = calc->Calculation_Build_TokenTbl()) return err;
-    calc->Calculation_Eval_DataType();
-    calc->Calculation_Set_Invalid(false);
-    f->CalculationFld_VDate_FldDisp_For_DataType();
-    doc->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(kBarsFile);
-    return 0;
-}
-
 // The tokens of a formula's field references, (file, field) each.
 std::vector<std::pair<UInt, UInt>> FormulaFields(cVPlnDB* doc, UInt file, UInt field) {
     std::vector<std::pair<UInt, UInt>> out;
@@ -590,12 +575,12 @@ TEST(Conversion, FormulasFollowTheFieldsTheyName) {
     ASSERT_NE(doc, nullptr);
     AddOldField(doc, kBarsFile, 29, FldTyp_Dbl);
     AddOldField(doc, kBarsFile, 30, FldTyp_Calculation);
-    ASSERT_EQ(SetFormula(doc, 30, "[Custom 1/29] * 2 + Length([Old link text 1/19])"), 0);
+    ASSERT_EQ(pkgtest::SetBarsFormula(doc, 30, "[Custom 1/29] * 2 + Length([Old link text 1/19])"), 0);
     ASSERT_EQ(FormulaFields(doc, kBarsFile, 30), (std::vector<std::pair<UInt, UInt>>{{1, 29}, {1, 19}}));
     // A formula naming resource field 12 (a custom field of the old resources file).
     AddOldField(doc, kResourcesFile, 12, FldTyp_Txt);
     AddOldField(doc, kBarsFile, 31, FldTyp_Calculation);
-    ASSERT_EQ(SetFormula(doc, 31, "Length([Old link text 1/20])"), 0);
+    ASSERT_EQ(pkgtest::SetBarsFormula(doc, 31, "Length([Old link text 1/20])"), 0);
     {
         cDBFldCalc* calc = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, 31))->CalculationFld_Calc();
         for (Long n = 1; n <= calc->Calculation_NumTokens(); ++n) {
@@ -641,7 +626,7 @@ TEST(Conversion, AReadDocumentKeepsWhatItsFormulasDependOn) {
         }
         std::string name;
         doc->DB_Fld(kBarsFile, number)->Fld_Name().Str_Get(name);
-        ASSERT_EQ(SetFormula(doc, formula, ("[" + name + "] + 1").c_str()), 0);
+        ASSERT_EQ(pkgtest::SetBarsFormula(doc, formula, ("[" + name + "] + 1").c_str()), 0);
         ASSERT_EQ(Dependents(doc, kBarsFile, number), (std::vector<std::pair<UInt, UInt>>{{1, formula}}));
         Int err = -1;
         RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(

@@ -9,15 +9,13 @@
 #include "core/date/rMoment.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
-#include "database/calc/cDBCalcMgr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
-#include "database/formula/cCalculationFld.h"
-#include "database/formula/cDBFldCalc.h"
 #include "document/IBuiltInContentHost.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
 #include "document/support/ScheduleGenerator.h"
+#include "package/PackageTestSupport.h"
 
 namespace {
 
@@ -27,20 +25,6 @@ std::string Name(cVPlnDB* doc, UInt field) {
     std::string name;
     if (cFld* f = doc->DB_Fld(kBarsFile, field)) f->Fld_Name().Str_Get(name);
     return name;
-}
-
-Int SetFormula(cVPlnDB* doc, UInt field, const std::string& text) {
-    auto* f = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, field));
-    if (!f) return -99;
-    cDBFldCalc* calc = f->CalculationFld_Calc();
-    const cStr t(text.c_str());
-    calc->Calculation_Set_Str(&t);
-    if (Int err = calc->Calculation_Build_TokenTbl()) return err;
-    calc->Calculation_Eval_DataType();
-    calc->Calculation_Set_Invalid(false);
-    f->CalculationFld_VDate_FldDisp_For_DataType();
-    doc->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(kBarsFile);
-    return 0;
 }
 
 RetainPointer<cVPlnDB> Schedule() {
@@ -56,9 +40,10 @@ RetainPointer<cVPlnDB> Schedule() {
     // with the revised duration, and the duration alone (whose field shares its built-in
     // formulas with the dates, not its own).
     const std::string start = Name(doc.get(), 6), finish = Name(doc.get(), 8), duration = Name(doc.get(), 10);
-    EXPECT_EQ(SetFormula(doc.get(), 1730, "[" + finish + "] - [" + start + "]"), 0);
-    EXPECT_EQ(SetFormula(doc.get(), 1731, "[" + Name(doc.get(), 1730) + "] + [" + duration + "]"), 0);
-    EXPECT_EQ(SetFormula(doc.get(), 1732, "[" + duration + "] * 2"), 0);
+    EXPECT_EQ(pkgtest::SetBarsFormula(doc.get(), 1730, "[" + finish + "] - [" + start + "]"), 0);
+    EXPECT_EQ(
+        pkgtest::SetBarsFormula(doc.get(), 1731, "[" + Name(doc.get(), 1730) + "] + [" + duration + "]"), 0);
+    EXPECT_EQ(pkgtest::SetBarsFormula(doc.get(), 1732, "[" + duration + "] * 2"), 0);
     if (IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel()) vm->calculateSchedule();
     return doc;
 }

@@ -13,7 +13,10 @@
 #include "core/platform/LocaleConventions.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
 #include "database/db/cDBMgr.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
 #include "document/IBuiltInContentHost.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
@@ -69,6 +72,20 @@ std::vector<char> ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+Int SetBarsFormula(cVPlnDB* doc, UInt field, const std::string& text) {
+    auto* f = dynamic_cast<cCalculationFld*>(doc->DB_Fld(kBarsFile, field));
+    if (!f) return -99;
+    cDBFldCalc* calc = f->CalculationFld_Calc();
+    const cStr t(text.c_str());
+    calc->Calculation_Set_Str(&t);
+    if (Int err = calc->Calculation_Build_TokenTbl()) return err;
+    calc->Calculation_Eval_DataType();
+    calc->Calculation_Set_Invalid(false);
+    f->CalculationFld_VDate_FldDisp_For_DataType();
+    doc->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(kBarsFile);
+    return 0;
 }
 
 Long ManagedCount() { return wDBMgr ? wDBMgr->ObjPosSrv_Num_Pos() : 0; }

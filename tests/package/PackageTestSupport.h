@@ -28,6 +28,9 @@ Int Open(const std::string& path, cVPlnDB** out, bool quiet = true);
 std::vector<char> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<char>& bytes);
 
+// A formula as the formula-setup dialog enters it in a bars field; the compile error or 0.
+Int SetBarsFormula(cVPlnDB* doc, UInt field, const std::string& text);
+
 // Number of documents the database manager holds.
 Long ManagedCount();
 
