@@ -777,6 +777,12 @@ void UpdateThroughRow(cVPlnDB* db, IDocumentViewModel* vm, UInt master, UInt rec
 }  // namespace
 
 void cVPlnDB::VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource) {
+    if (mAssignUpdatesHeld > 0) {
+        const std::pair<UInt, UInt> pair(bar, resource);
+        if (std::find(mHeldAssignUpdates.begin(), mHeldAssignUpdates.end(), pair) == mHeldAssignUpdates.end())
+            mHeldAssignUpdates.push_back(pair);
+        return;
+    }
     for (UInt f : kAssignBarFields) {
         VPlnDB_Manually_Update_Aff_BarFld(bar, kBarsFile, f);
         VPlnDB_Manually_Update_For_Aff_BarFld(bar, kBarsFile, f);
@@ -785,6 +791,13 @@ void cVPlnDB::VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resourc
         VPlnDB_Manually_Update_Aff_RsrcFld(resource, kResourcesFile, f);
         VPlnDB_Manually_Update_For_Aff_RsrcFld(resource, kResourcesFile, f);
     }
+}
+
+void cVPlnDB::VPlnDB_Release_Assign_Updates() {
+    if (mAssignUpdatesHeld <= 0 || --mAssignUpdatesHeld > 0) return;
+    std::vector<std::pair<UInt, UInt>> held;
+    held.swap(mHeldAssignUpdates);
+    for (const auto& [bar, resource] : held) VPlnDB_Manually_Update_For_AddDelMod_Assign(bar, resource);
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) {
