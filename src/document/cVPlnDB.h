@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -513,6 +514,10 @@ public:
     bool VPlnDB_Sched_Has_Resources() const;
 
     void VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource) override;
+    // While held, the updates an assignment change asks for wait; the release runs each bar and
+    // resource pair once, from the values then current (an assignment built in several steps).
+    void VPlnDB_Hold_Assign_Updates() { ++mAssignUpdatesHeld; }
+    void VPlnDB_Release_Assign_Updates();
     void VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) override;
     void VPlnDB_Manually_Update_For_Aff_BarFld(UInt bar, UInt file, UInt field) override;
     void VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field) override;
@@ -786,6 +791,8 @@ private:
     bool mRecordOldVals = false;
     bool mRecordReassignments = false;
     bool mLinkTextsDeferred = false;
+    Int mAssignUpdatesHeld = 0;
+    std::vector<std::pair<UInt, UInt>> mHeldAssignUpdates;
 
     // Cached handles; index 0 unused.
     cFileObj* mFileHdl[8] = {};

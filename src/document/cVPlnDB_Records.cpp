@@ -774,17 +774,46 @@ void UpdateThroughRow(cVPlnDB* db, IDocumentViewModel* vm, UInt master, UInt rec
     row->enter();
 }
 
+// As UpdateThroughRow for each of the record's fields in turn, each field's value and then what
+// follows from it, in one row entered once (a row per field costs a load and an entry each).
+template <size_t N>
+void UpdateFieldsThroughRow(cVPlnDB* db, IDocumentViewModel* vm, UInt file, UInt record,
+                            const UInt (&fields)[N]) {
+    if (record == 0 || !db->DB_File(file) || db->DB_File_Record_Free(file, record, nullptr)) return;
+    auto row = ZOV::RetainPointer<cLRBf>::Adopt(LineBuffer(db, vm, file));
+    row->load(record);
+    cRBf* b = row->LRBf_RBf(file);
+    if (!b) return;
+    for (UInt field : fields) {
+        b->RBf_Flag_Value_Mod(field);
+        if (cDBCalcMgr* calc = db->DB_CalcMgr()) {
+            row->updateCalculationValue(file, field);
+            row->updateCalculationsForModifiedValue(calc, file, field);
+        }
+        if (cDBCalcMgr* app = db->DB_AppDynCalcMgr())
+            row->updateAppCalculationsForModifiedValue(app, file, field);
+    }
+    row->enter();
+}
+
 }  // namespace
 
 void cVPlnDB::VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource) {
-    for (UInt f : kAssignBarFields) {
-        VPlnDB_Manually_Update_Aff_BarFld(bar, kBarsFile, f);
-        VPlnDB_Manually_Update_For_Aff_BarFld(bar, kBarsFile, f);
+    if (mAssignUpdatesHeld > 0) {
+        const std::pair<UInt, UInt> pair(bar, resource);
+        if (std::find(mHeldAssignUpdates.begin(), mHeldAssignUpdates.end(), pair) == mHeldAssignUpdates.end())
+            mHeldAssignUpdates.push_back(pair);
+        return;
     }
-    for (UInt f : kAssignRsrcFields) {
-        VPlnDB_Manually_Update_Aff_RsrcFld(resource, kResourcesFile, f);
-        VPlnDB_Manually_Update_For_Aff_RsrcFld(resource, kResourcesFile, f);
-    }
+    UpdateFieldsThroughRow(this, VPlnDB_SchedViewModel(), kBarsFile, bar, kAssignBarFields);
+    UpdateFieldsThroughRow(this, VPlnDB_RsrcViewModel(), kResourcesFile, resource, kAssignRsrcFields);
+}
+
+void cVPlnDB::VPlnDB_Release_Assign_Updates() {
+    if (mAssignUpdatesHeld <= 0 || --mAssignUpdatesHeld > 0) return;
+    std::vector<std::pair<UInt, UInt>> held;
+    held.swap(mHeldAssignUpdates);
+    for (const auto& [bar, resource] : held) VPlnDB_Manually_Update_For_AddDelMod_Assign(bar, resource);
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) {

@@ -1,5 +1,7 @@
 #include "document/field/cFlagFld.h"
 
+#include <cstring>
+
 #include "document/field/ChoiceFieldSupport.h"
 
 namespace {
@@ -28,13 +30,33 @@ void cFlagFld::getValueTypeString(Int value, cStr& out) {
         out.Str_Cpy("");
 }
 
+namespace {
+
+bool SameBytes(const cStr& a, const cStr& b) {
+    return a.Str_Kind() == b.Str_Kind() && a.Str_ByteLength() == b.Str_ByteLength() &&
+           (a.Str_ByteLength() == 0 ||
+            std::memcmp(a.Str_Get_DataPtr(), b.Str_Get_DataPtr(), size_t(a.Str_ByteLength())) == 0);
+}
+
+}  // namespace
+
 Int cFlagFld::getValueTypeEnum(const cStr& text) {
-    // A flag's default is read through here for every new record: the digit is made once.
+    // A flag's default is read through here for every new record: the digit is made once, and
+    // the answer for the same text against the same yes word is the last one (a collation each
+    // time is most of the cost of a new record's defaults).
     static const cStr one("1");
+    static cStr lastText, lastYes;
+    static Int lastAnswer = kNo;
+    static bool answered = false;
     cStr yes;
     getValueTypeString(kYes, yes);
-    if (text.Str_Cmp(&yes) == 0 || text.Str_Cmp(&one) == 0) return kYes;
-    return kNo;
+    if (answered && SameBytes(text, lastText) && SameBytes(yes, lastYes)) return lastAnswer;
+    const Int answer = text.Str_Cmp(&yes) == 0 || text.Str_Cmp(&one) == 0 ? kYes : kNo;
+    lastText = text;
+    lastYes = yes;
+    lastAnswer = answer;
+    answered = true;
+    return answer;
 }
 
 cStr* cFlagFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*, cStr* out) {

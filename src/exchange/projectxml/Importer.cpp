@@ -51,13 +51,23 @@ namespace {
 
 MomentMemo* gMomentMemo = nullptr;
 std::unordered_map<std::string, rMoment> gMoments;
+// The parts apart: a file's moments are mostly distinct, their days and times much less so.
+std::unordered_map<std::string, Long> gDays;
+std::unordered_map<std::string, Int> gMinutes;
+
+template <class T, class F>
+T Memo(std::unordered_map<std::string, T>& memo, const std::string& text, F parse) {
+    auto found = memo.find(text);
+    if (found == memo.end()) found = memo.emplace(text, parse(text)).first;
+    return found->second;
+}
 
 rMoment ParseMoment(const std::string& dateTime) {
     std::string date, time;
     Utils::ParseDateTime(dateTime, date, time);
     rMoment m;
-    const Long day = Utils::DayNum(date);
-    const Int minute = Utils::MinNum(time);
+    const Long day = gMomentMemo ? Memo(gDays, date, Utils::DayNum) : Utils::DayNum(date);
+    const Int minute = gMomentMemo ? Memo(gMinutes, time, Utils::MinNum) : Utils::MinNum(time);
     if (day == NilL || minute == NilI) return m;
     m.day = day;
     m.minute = minute;
@@ -70,7 +80,10 @@ MomentMemo::MomentMemo() : mOuter(gMomentMemo) { gMomentMemo = this; }
 
 MomentMemo::~MomentMemo() {
     gMomentMemo = mOuter;
-    if (!gMomentMemo) gMoments.clear();
+    if (gMomentMemo) return;
+    gMoments.clear();
+    gDays.clear();
+    gMinutes.clear();
 }
 
 rMoment MomentOf(const std::string& dateTime) {

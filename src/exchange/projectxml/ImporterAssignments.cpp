@@ -25,6 +25,19 @@ Long AssignmentContourTypeOf(Long contour) {
     return contour >= 0 && contour <= 8 ? kTypes[contour] : 0;
 }
 
+// Holds the document's assignment-driven updates for one assignment's steps (adding it, its
+// rates and cost), so its bar and resource are brought up to date once, when it is complete.
+class HeldAssignUpdates {
+public:
+    explicit HeldAssignUpdates(cVPlnDB* db) : mDB(db) { mDB->VPlnDB_Hold_Assign_Updates(); }
+    ~HeldAssignUpdates() { mDB->VPlnDB_Release_Assign_Updates(); }
+    HeldAssignUpdates(const HeldAssignUpdates&) = delete;
+    HeldAssignUpdates& operator=(const HeldAssignUpdates&) = delete;
+
+private:
+    cVPlnDB* mDB;
+};
+
 }  // namespace
 
 void Importer::ProcessAssignments(XML::CXMLObject* project) {
@@ -65,6 +78,7 @@ void Importer::ProcessAssignment(XML::CXMLObject* element) {
     const Double work = Utils::ParseDuration(text) / 60.0;
     cAssignDB* table = m_db->getAssignDB();
     if (!table) return;
+    HeldAssignUpdates held(m_db);
     cAssignment* assignment =
         table->addAssignment(Long(resource->second), Long(bar->second), work, material ? 0.0 : units);
     if (!assignment) return;
