@@ -12,6 +12,7 @@
 #include "app/AppImportHost.h"
 #include "app/Startup.h"
 #include "core/app/cUApp.h"
+#include "core/date/cDateTime.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
@@ -108,6 +109,59 @@ TEST_F(OpenImportTest, TheFitAfterAnImportLeavesNothingToUndo) {
     ASSERT_NE(layouts, nullptr);
     const cStr passing("Auto Fitting Layout");
     EXPECT_EQ(layouts->VPlnLayoutTbl_Layout_From_Name(&passing, nullptr), nullptr);
+}
+
+// The shipped sample opened as the Open command opens it: the milestone that follows the planning
+// stays at the finish of its predecessors' day, where the file puts it, and so do the finishes of
+// the summaries after it, not the next working morning.
+TEST_F(OpenImportTest, AnImportedMilestoneKeepsTheFinishOfItsPredecessorsDay) {
+    cStr path;
+    path.Str_Cpy(std::string(VANTREL_SOURCE_DIR) + "/samples/office-move.xml");
+    auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &path));
+    ASSERT_TRUE(OPEN_FILE_AS_COMMAND(info.get()));
+    auto* doc = dynamic_cast<cVPlnDB*>(wDBMgr->CurrentDB());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(cDocumentWindow::frontDocumentWindowForDB(doc, false), nullptr);
+    auto* model = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
+    ASSERT_NE(model, nullptr);
+    const auto at = [](Int month, Int day, Long minute) {
+        return rMoment(cDateTime::DateTime_DayNum_From_Date(month, day, 2027), minute);
+    };
+    const Long five = 17 * 60;
+    struct Want {
+        const char* name;
+        rMoment start, finish;
+    };
+    const Want wants[] = {
+        {"Planning approved", at(3, 10, five), at(3, 10, five)},
+        {"Planning", at(3, 1, 8 * 60), at(3, 10, five)},
+        {"Fit-out", at(3, 11, 8 * 60), at(3, 31, five)},
+        {"Moving", at(3, 18, 8 * 60), at(4, 7, five)},
+    };
+    UInt milestone = 0;
+    for (const Want& want : wants) {
+        SCOPED_TRACE(want.name);
+        UInt bar = 0;
+        for (Long line = 1; line <= model->SRpt_RecDisTbl_NumLines() && !bar; ++line) {
+            const UInt activity = model->SRpt_RecDisTbl_RecID(line);
+            cStr name;
+            doc->getActivityName(activity, name);
+            if (Utf8Of(name) == want.name) bar = doc->VPlnDB_Activity_VisBar_RecID(activity, 1);
+        }
+        ASSERT_NE(bar, 0u);
+        // The summaries have no length of their own before they are calculated: no milestones.
+        if (milestone) {
+            EXPECT_FALSE(doc->isMilestoneBarStyle(bar));
+        } else {
+            milestone = bar;
+        }
+        rMoment start, finish;
+        doc->getEarlyStartMoment(bar, start);
+        doc->getEarlyFinishMoment(bar, finish);
+        EXPECT_TRUE(start == want.start) << "starts on day " << start.day << " at " << start.minute;
+        EXPECT_TRUE(finish == want.finish) << "finishes on day " << finish.day << " at " << finish.minute;
+    }
+    EXPECT_TRUE(doc->isMilestoneBarStyle(milestone));
 }
 
 }  // namespace

@@ -208,26 +208,31 @@ bool Importer::Go() {
     }
     host.meterSet(9);
     host.meterClose();
-    if (schedule) {
-        schedule->SRpt_Set_Summariess_Suspend(false, false, false);
+    if (schedule) schedule->SRpt_Set_Summariess_Suspend(false, false, false);
+    // The schedule places a milestone at the finish of its predecessor's day, and a plain bar of no
+    // length at the next working moment: the bars the file gives no length are milestones before
+    // the schedule is calculated, and those the calculation left without one are calculated again.
+    ApplyMilestoneStyle();
+    for (int pass = 0; pass < 2 && schedule; ++pass) {
         schedule->calculateSchedule();
         schedule->calculateSummaryBars(true);
         schedule->calculateCriticalPath();
         schedule->calculateColumnSummaries();
         schedule->calculateGraphSummaries();
+        if (ApplyMilestoneStyle() == 0) break;
     }
-    ApplyMilestoneStyle();
     // The resources text of the bars follows the assignments just made.
     if (auto* resources = dynamic_cast<cBarRsrcListFld*>(m_db->DB_Fld(kBarsFile, 21)))
         resources->CalcFld_Evaluate_All_Records();
     return ok;
 }
 
-void Importer::ApplyMilestoneStyle() {
-    if (!m_milestoneStyle) return;
+Long Importer::ApplyMilestoneStyle() {
+    if (!m_milestoneStyle) return 0;
     cFileObj* bars = m_db->DB_File(kBarsFile);
     const cIDSrv* ids = bars ? bars->File_RecIDs() : nullptr;
-    if (!ids) return;
+    if (!ids) return 0;
+    Long styled = 0;
     // Every bar in use, ascending.
     for (Long id = 1; id <= ids->mHighID; ++id) {
         const UInt bar = UInt(id);
@@ -236,10 +241,15 @@ void Importer::ApplyMilestoneStyle() {
         const Double revised = m_db->DB_Get_Double(kBarsFile, kBarsFile, 10, bar);
         const Double scheduled = m_db->DB_Get_Double(kBarsFile, kBarsFile, 5, bar);
         if (revised == 0 && scheduled == 0 && (actual == 0 || actual == NilD)) {
-            const UInt style = m_milestoneStyle;
+            UInt style = 0;
+            m_db->getBarStyleID(bar, style);
+            if (style == m_milestoneStyle) continue;
+            style = m_milestoneStyle;
             m_db->DB_Put_Value(kBarsFile, 26, bar, rValue(&style, 0, 2));
+            ++styled;
         }
     }
+    return styled;
 }
 
 Long Importer::ReadUID(XML::CXMLObject* node) {

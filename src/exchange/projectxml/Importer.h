@@ -150,7 +150,8 @@ private:
     void CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment, const cWrkCal* calendar);
     static void ReadTimephasedData(XML::CXMLObject* element, TimephasedData& data);
 
-    void ApplyMilestoneStyle();
+    // Gives the milestone style to the bars of no length that lack it; how many it gave it to.
+    Long ApplyMilestoneStyle();
 
     cVPlnDB* m_db = nullptr;
     XML::CXMLObject* m_xml = nullptr;
