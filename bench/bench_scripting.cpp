@@ -133,10 +133,10 @@ std::string CurrentName() {
     return utf8;
 }
 
-AEDesc Spec(ULong want, AEDesc container, ULong form, AEDesc key) {
-    AEDesc spec;
-    CreateObjSpecifier(want, &container, form, &key, false, &spec);
-    return spec;
+AEDesc ObjectSpecifier(ULong want, AEDesc container, ULong form, AEDesc key) {
+    AEDesc specifier;
+    CreateObjSpecifier(want, &container, form, &key, false, &specifier);
+    return specifier;
 }
 
 AppleEvent GetEvent(const AEDesc& direct) {
@@ -146,7 +146,7 @@ AppleEvent GetEvent(const AEDesc& direct) {
     return e;
 }
 
-AEDesc Document() { return Spec(FOUR_CC("docu"), AEDesc(), formName, AETextDesc(CurrentName())); }
+AEDesc Document() { return ObjectSpecifier(FOUR_CC("docu"), AEDesc(), formName, AETextDesc(CurrentName())); }
 
 void BM_GetActivityName(benchmark::State& state) {
     if (!Process().ready) {
@@ -156,9 +156,9 @@ void BM_GetActivityName(benchmark::State& state) {
     const AEDesc doc = Document();
     std::vector<AppleEvent> events;
     for (int i : {1, kActivities / 2, kActivities}) {
-        const AEDesc activity = Spec(FOUR_CC("cACT"), doc, formAbsolutePosition, AELongDesc(i));
-        events.push_back(
-            GetEvent(Spec(formPropertyID, activity, formPropertyID, AECodeDesc(typeType, FOUR_CC("pnam")))));
+        const AEDesc activity = ObjectSpecifier(FOUR_CC("cACT"), doc, formAbsolutePosition, AELongDesc(i));
+        events.push_back(GetEvent(ObjectSpecifier(formPropertyID, activity, formPropertyID,
+                                                  AECodeDesc(typeType, FOUR_CC("pnam")))));
     }
     size_t n = 0;
     for (auto _ : state) {
@@ -178,8 +178,8 @@ void BM_ListEveryActivity(benchmark::State& state) {
         state.SkipWithError("no document");
         return;
     }
-    const AppleEvent e = GetEvent(
-        Spec(FOUR_CC("cACT"), Document(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll)));
+    const AppleEvent e = GetEvent(ObjectSpecifier(FOUR_CC("cACT"), Document(), formAbsolutePosition,
+                                                  AECodeDesc(typeAbsoluteOrdinal, kAEAll)));
     for (auto _ : state) {
         AEDesc reply;
         AECreateList(true, &reply);
@@ -224,13 +224,14 @@ struct Program {
         if (pid < 0) return;
         bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
         if (!bus) return;
-        const std::string spec =
+        const std::string specifier =
             "{'----': <('obj ', <{'want': <('type', <'prop'>)>, 'form': <('enum', <'prop'>)>, "
             "'seld': <('type', <'pnam'>)>, 'from': <('obj ', <{'want': <('type', <'cACT'>)>, "
             "'form': <('enum', <'indx'>)>, 'seld': <('long', <5000>)>, 'from': <('obj ', "
             "<{'want': <('type', <'docu'>)>, 'form': <('enum', <'name'>)>, 'seld': <('utf8', <'" +
             std::string(kDocumentName) + "'>)>}>)>}>)>}>)>}";
-        GVariant* params = g_variant_parse(G_VARIANT_TYPE_VARDICT, spec.c_str(), nullptr, nullptr, nullptr);
+        GVariant* params =
+            g_variant_parse(G_VARIANT_TYPE_VARDICT, specifier.c_str(), nullptr, nullptr, nullptr);
         if (!params) return;
         args = g_variant_ref_sink(g_variant_new_tuple(&params, 1));
         // The program is ready once the document answers.

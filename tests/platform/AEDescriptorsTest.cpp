@@ -233,9 +233,9 @@ OSStatus DocAccessor(ULong, const AEDesc* container, ULong containerClass, ULong
         if (ordinal != kAEAll) return errAENoSuchObject;
         AECreateList(false, result);
         for (Long i = 1; i <= 2; ++i) {
-            AEDesc spec, null, k = AELongDesc(i);
-            CreateObjSpecifier(FOUR_CC("docu"), &null, formAbsolutePosition, &k, true, &spec);
-            AEPutDesc(result, 0, &spec);
+            AEDesc specifier, null, k = AELongDesc(i);
+            CreateObjSpecifier(FOUR_CC("docu"), &null, formAbsolutePosition, &k, true, &specifier);
+            AEPutDesc(result, 0, &specifier);
         }
         return noErr;
     }
@@ -277,13 +277,15 @@ OSStatus PropAccessor(ULong desired, const AEDesc* container, ULong containerCla
     return noErr;
 }
 
-AEDesc Spec(ULong want, AEDesc container, ULong form, AEDesc key) {
-    AEDesc spec;
-    CreateObjSpecifier(want, &container, form, &key, false, &spec);
-    return spec;
+AEDesc ObjectSpecifier(ULong want, AEDesc container, ULong form, AEDesc key) {
+    AEDesc specifier;
+    CreateObjSpecifier(want, &container, form, &key, false, &specifier);
+    return specifier;
 }
 
-AEDesc DocByName(const char* name) { return Spec(FOUR_CC("docu"), Null(), formName, AETextDesc(name)); }
+AEDesc DocByName(const char* name) {
+    return ObjectSpecifier(FOUR_CC("docu"), Null(), formName, AETextDesc(name));
+}
 
 class AEResolver : public testing::Test {
 protected:
@@ -298,7 +300,8 @@ protected:
 };
 
 TEST_F(AEResolver, SpecifiersResolveThroughTheirContainers) {
-    const AEDesc activity = Spec(FOUR_CC("cACT"), DocByName("Plan"), formAbsolutePosition, AELongDesc(-1));
+    const AEDesc activity =
+        ObjectSpecifier(FOUR_CC("cACT"), DocByName("Plan"), formAbsolutePosition, AELongDesc(-1));
     AEDesc token;
     ASSERT_EQ(AEResolve(&activity, 0, &token), noErr);
     ASSERT_NE(token.get<rThing>(), nullptr);
@@ -309,7 +312,8 @@ TEST_F(AEResolver, SpecifiersResolveThroughTheirContainers) {
 
     // A property of it: ('prop', 'TTAF') is not installed, ('prop', '****') is.
     gCalls.clear();
-    const AEDesc prop = Spec(formPropertyID, activity, formPropertyID, AECodeDesc(typeType, FOUR_CC("pnam")));
+    const AEDesc prop =
+        ObjectSpecifier(formPropertyID, activity, formPropertyID, AECodeDesc(typeType, FOUR_CC("pnam")));
     ASSERT_EQ(AEResolve(&prop, 0, &token), noErr);
     ASSERT_NE(token.get<ULong>(), nullptr);
     EXPECT_EQ(Code(*token.get<ULong>()), "pnam");
@@ -319,23 +323,26 @@ TEST_F(AEResolver, SpecifiersResolveThroughTheirContainers) {
 TEST_F(AEResolver, ErrorsAndPassThrough) {
     const struct {
         const char* name;
-        AEDesc spec;
+        AEDesc specifier;
         OSStatus status;
         const char* tokenType;
     } cases[] = {
         {"accessor's error unchanged", DocByName("Other"), errAEEventFailed, ""},
         {"error of the container",
-         Spec(FOUR_CC("cACT"), DocByName("Other"), formAbsolutePosition, AELongDesc(1)), errAEEventFailed,
-         ""},
+         ObjectSpecifier(FOUR_CC("cACT"), DocByName("Other"), formAbsolutePosition, AELongDesc(1)),
+         errAEEventFailed, ""},
         {"no accessor for the pair",
-         Spec(FOUR_CC("cBAR"), DocByName("Plan"), formAbsolutePosition, AELongDesc(1)), errAEAccessorNotFound,
-         ""},
-        {"no token: the null token", Spec(FOUR_CC("docu"), Null(), formTest, AELongDesc(1)), noErr, "null"},
+         ObjectSpecifier(FOUR_CC("cBAR"), DocByName("Plan"), formAbsolutePosition, AELongDesc(1)),
+         errAEAccessorNotFound, ""},
+        {"no token: the null token", ObjectSpecifier(FOUR_CC("docu"), Null(), formTest, AELongDesc(1)), noErr,
+         "null"},
         {"ordinal all gives the accessor's list",
-         Spec(FOUR_CC("docu"), Null(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll)), noErr,
-         "list"},
+         ObjectSpecifier(FOUR_CC("docu"), Null(), formAbsolutePosition,
+                         AECodeDesc(typeAbsoluteOrdinal, kAEAll)),
+         noErr, "list"},
         {"other ordinals reach the accessor",
-         Spec(FOUR_CC("docu"), Null(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAELast)),
+         ObjectSpecifier(FOUR_CC("docu"), Null(), formAbsolutePosition,
+                         AECodeDesc(typeAbsoluteOrdinal, kAELast)),
          errAENoSuchObject, ""},
         {"null resolves to the null token", Null(), noErr, "null"},
         {"a long is no specifier", AELongDesc(1), errAENotAnObjSpec, ""},
@@ -343,7 +350,7 @@ TEST_F(AEResolver, ErrorsAndPassThrough) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AEDesc token;
-        EXPECT_EQ(AEResolve(&c.spec, 0, &token), c.status);
+        EXPECT_EQ(AEResolve(&c.specifier, 0, &token), c.status);
         if (c.status == noErr) {
             EXPECT_EQ(Code(token.descriptorType), c.tokenType);
         }
@@ -358,19 +365,19 @@ TEST_F(AEResolver, ErrorsAndPassThrough) {
 TEST_F(AEResolver, RangeEndsNameTheCurrentContainer) {
     AEDesc current;
     AECreateDesc(typeCurrentContainer, nullptr, 0, &current);
-    AEDesc start = Spec(FOUR_CC("cACT"), current, formAbsolutePosition, AELongDesc(2));
-    AEDesc stop = Spec(FOUR_CC("cACT"), current, formAbsolutePosition, AELongDesc(4));
+    AEDesc start = ObjectSpecifier(FOUR_CC("cACT"), current, formAbsolutePosition, AELongDesc(2));
+    AEDesc stop = ObjectSpecifier(FOUR_CC("cACT"), current, formAbsolutePosition, AELongDesc(4));
     AEDesc range;
     CreateRangeDescriptor(&start, &stop, true, &range);
     EXPECT_EQ(Code(start.descriptorType), "null") << "the inputs were disposed of";
-    const AEDesc spec = Spec(FOUR_CC("cACT"), DocByName("Plan"), formRange, range);
+    const AEDesc specifier = ObjectSpecifier(FOUR_CC("cACT"), DocByName("Plan"), formRange, range);
     AEDesc token;
-    ASSERT_EQ(AEResolve(&spec, 0, &token), noErr);
+    ASSERT_EQ(AEResolve(&specifier, 0, &token), noErr);
     Long count = 0;
     AECountItems(&token, &count);
     EXPECT_EQ(count, 3);
     // Outside a resolution there is no current container.
-    const AEDesc alone = Spec(FOUR_CC("cACT"), current, formAbsolutePosition, AELongDesc(1));
+    const AEDesc alone = ObjectSpecifier(FOUR_CC("cACT"), current, formAbsolutePosition, AELongDesc(1));
     EXPECT_EQ(AEResolve(&alone, 0, &token), errAENoSuchObject);
 }
 

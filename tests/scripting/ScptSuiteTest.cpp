@@ -146,31 +146,33 @@ protected:
         return ScptSuite_Utf8(name);
     }
 
-    static AEDesc Spec(ULong cls, AEDesc container, ULong form, AEDesc key) {
-        AEDesc spec;
-        CreateObjSpecifier(cls, &container, form, &key, true, &spec);
-        return spec;
+    static AEDesc ObjectSpecifier(ULong cls, AEDesc container, ULong form, AEDesc key) {
+        AEDesc specifier;
+        CreateObjSpecifier(cls, &container, form, &key, true, &specifier);
+        return specifier;
     }
     static AEDesc CurrentContainer() {
         AEDesc c;
         c.descriptorType = typeCurrentContainer;
         return c;
     }
-    static AEDesc DocSpec(cVPlnDB* doc) {
-        return Spec(FOUR_CC("docu"), AEDesc(), formName, AETextDesc(Name(doc)));
+    static AEDesc DocSpecifier(cVPlnDB* doc) {
+        return ObjectSpecifier(FOUR_CC("docu"), AEDesc(), formName, AETextDesc(Name(doc)));
     }
-    AEDesc DocSpec() const { return DocSpec(mDoc); }
+    AEDesc DocSpecifier() const { return DocSpecifier(mDoc); }
     static AEDesc Nth(ULong cls, AEDesc container, Long n) {
-        return Spec(cls, std::move(container), formAbsolutePosition, AELongDesc(n));
+        return ObjectSpecifier(cls, std::move(container), formAbsolutePosition, AELongDesc(n));
     }
     static AEDesc Every(ULong cls, AEDesc container) {
-        return Spec(cls, std::move(container), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll));
+        return ObjectSpecifier(cls, std::move(container), formAbsolutePosition,
+                               AECodeDesc(typeAbsoluteOrdinal, kAEAll));
     }
     static AEDesc Prop(ULong code, AEDesc container) {
-        return Spec(FOUR_CC("prop"), std::move(container), formPropertyID, AECodeDesc(typeType, code));
+        return ObjectSpecifier(FOUR_CC("prop"), std::move(container), formPropertyID,
+                               AECodeDesc(typeType, code));
     }
-    AEDesc Resource(Long n) const { return Nth(FOUR_CC("cRSR"), DocSpec(), n); }
-    static AEDesc Activity(cVPlnDB* doc, Long n) { return Nth(FOUR_CC("cACT"), DocSpec(doc), n); }
+    AEDesc Resource(Long n) const { return Nth(FOUR_CC("cRSR"), DocSpecifier(), n); }
+    static AEDesc Activity(cVPlnDB* doc, Long n) { return Nth(FOUR_CC("cACT"), DocSpecifier(doc), n); }
     static AEDesc Assignment(cVPlnDB* doc, Long activity, Long n) {
         return Nth(FOUR_CC("cASS"), Nth(FOUR_CC("cBAR"), Activity(doc, activity), 1), n);
     }
@@ -179,15 +181,15 @@ protected:
     static ScptSuite_Answer Send(ULong cls, ULong id, std::vector<std::pair<ULong, AEDesc>> params) {
         return ScptSuiteTest_Send(cls, id, std::move(params));
     }
-    static ScptSuite_Answer Get(AEDesc spec) {
-        return Send(kCore, FOUR_CC("getd"), {{keyDirectObject, spec}});
+    static ScptSuite_Answer Get(AEDesc specifier) {
+        return Send(kCore, FOUR_CC("getd"), {{keyDirectObject, specifier}});
     }
-    static ScptSuite_Answer Set(AEDesc spec, AEDesc value) {
-        return Send(kCore, FOUR_CC("setd"), {{keyDirectObject, spec}, {FOUR_CC("data"), value}});
+    static ScptSuite_Answer Set(AEDesc specifier, AEDesc value) {
+        return Send(kCore, FOUR_CC("setd"), {{keyDirectObject, specifier}, {FOUR_CC("data"), value}});
     }
-    static ScptSuite_Answer Count(AEDesc spec, ULong cls) {
+    static ScptSuite_Answer Count(AEDesc specifier, ULong cls) {
         return Send(kCore, FOUR_CC("cnte"),
-                    {{keyDirectObject, spec}, {FOUR_CC("kocl"), AECodeDesc(typeType, cls)}});
+                    {{keyDirectObject, specifier}, {FOUR_CC("kocl"), AECodeDesc(typeType, cls)}});
     }
 
     std::string ResourceName(UInt resource) const {
@@ -236,14 +238,15 @@ TEST_F(ScptSuiteTest, ResourcesByPosition) {
 }
 
 TEST_F(ScptSuiteTest, EveryResourceAndRangesGiveSpecifiersByIndex) {
-    EXPECT_EQ(Get(Every(FOUR_CC("cRSR"), DocSpec())).ListCount(), 3);
+    EXPECT_EQ(Get(Every(FOUR_CC("cRSR"), DocSpecifier())).ListCount(), 3);
     AEDesc from = Nth(FOUR_CC("cRSR"), CurrentContainer(), 2);
     AEDesc to = Nth(FOUR_CC("cRSR"), CurrentContainer(), 3);
     AEDesc range;
     CreateRangeDescriptor(&from, &to, true, &range);
-    EXPECT_EQ(Get(Spec(FOUR_CC("cRSR"), DocSpec(), formRange, range)).ListCount(), 2);
+    EXPECT_EQ(Get(ObjectSpecifier(FOUR_CC("cRSR"), DocSpecifier(), formRange, range)).ListCount(), 2);
     EXPECT_EQ(Count(Resource(1), FOUR_CC("cRSR")).Number(), 3);
-    EXPECT_EQ(Get(Spec(FOUR_CC("cRSR"), DocSpec(), formTest, AEDesc())).result, errAEEventNotHandled);
+    EXPECT_EQ(Get(ObjectSpecifier(FOUR_CC("cRSR"), DocSpecifier(), formTest, AEDesc())).result,
+              errAEEventNotHandled);
 }
 
 TEST_F(ScptSuiteTest, ResourcePropertiesAndTheirSets) {
@@ -368,7 +371,7 @@ TEST_F(ScptSuiteTest, AssignmentSets) {
 TEST_F(ScptSuiteTest, CustomFieldsByNameInTheContainersOwnFile) {
     AEDesc bar = Nth(FOUR_CC("cBAR"), Activity(mDoc, 1), 1);
     auto field = [](AEDesc container, const char* name) {
-        return Spec(FOUR_CC("cCUS"), std::move(container), formName, AETextDesc(name));
+        return ObjectSpecifier(FOUR_CC("cCUS"), std::move(container), formName, AETextDesc(name));
     };
     // Bar field 250 "Number 1", activity field 450 "Text 1", resource field 450 "Resource Text 60".
     ASSERT_EQ(Set(Prop(FOUR_CC("PCAA"), field(bar, "Number 1")), AETextDesc("7")).result, 0);
@@ -448,7 +451,7 @@ TEST_F(ScptSuiteTest, EveryCustomFieldNamesTheVisibleCustomFieldsOfTheOwnFile) {
         EXPECT_NE(std::find(names.begin(), names.end(), c.inList), names.end());
         EXPECT_EQ(std::find(names.begin(), names.end(), c.notInList), names.end());
         EXPECT_EQ(std::find(names.begin(), names.end(), "Text 2"), names.end());
-        AEDesc one = Spec(FOUR_CC("cCUS"), c.container, formName, AETextDesc(c.inList));
+        AEDesc one = ObjectSpecifier(FOUR_CC("cCUS"), c.container, formName, AETextDesc(c.inList));
         EXPECT_EQ(Count(one, FOUR_CC("cCUS")).Number(), expected);
     }
     // A numeric index gives no custom field.
@@ -456,8 +459,8 @@ TEST_F(ScptSuiteTest, EveryCustomFieldNamesTheVisibleCustomFieldsOfTheOwnFile) {
 }
 
 TEST_F(ScptSuiteTest, CustomFieldSets) {
-    AEDesc number =
-        Spec(FOUR_CC("cCUS"), Nth(FOUR_CC("cBAR"), Activity(mDoc, 1), 1), formName, AETextDesc("Number 1"));
+    AEDesc number = ObjectSpecifier(FOUR_CC("cCUS"), Nth(FOUR_CC("cBAR"), Activity(mDoc, 1), 1), formName,
+                                    AETextDesc("Number 1"));
     struct Case {
         const char* what;
         ULong prop;
@@ -482,8 +485,8 @@ TEST_F(ScptSuiteTest, CustomFieldSets) {
     }
     // A bar past the last one of the activity has no record: nothing is made, no such object.
     const UInt bars = mDoc->DB_File(kBarsFile)->File_NumRecords();
-    AEDesc pastLast =
-        Spec(FOUR_CC("cCUS"), Nth(FOUR_CC("cBAR"), Activity(mDoc, 1), 5), formName, AETextDesc("Number 1"));
+    AEDesc pastLast = ObjectSpecifier(FOUR_CC("cCUS"), Nth(FOUR_CC("cBAR"), Activity(mDoc, 1), 5), formName,
+                                      AETextDesc("Number 1"));
     EXPECT_EQ(Set(Prop(FOUR_CC("PCAA"), pastLast), AETextDesc("3")).result, errAENoSuchObject);
     EXPECT_EQ(mDoc->DB_File(kBarsFile)->File_NumRecords(), bars);
 }
@@ -505,8 +508,8 @@ TEST_F(ScptSuiteTest, ASetWhoseViewEditDoesNotFinishChangesNothing) {
     } cases[] = {
         {"resource name", Prop(FOUR_CC("pnam"), Resource(1))},
         {"assignment effort", Prop(FOUR_CC("PZAB"), Assignment(1, 1))},
-        {"custom field",
-         Prop(FOUR_CC("PCAA"), Spec(FOUR_CC("cCUS"), Resource(1), formName, AETextDesc("Resource Text 60")))},
+        {"custom field", Prop(FOUR_CC("PCAA"), ObjectSpecifier(FOUR_CC("cCUS"), Resource(1), formName,
+                                                               AETextDesc("Resource Text 60")))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,11 +550,11 @@ TEST_F(ScptSuiteNoDocumentTest, EveryEventFailsWithoutACurrentDocument) {
 }
 
 TEST_F(ScptSuiteTest, ShowBringsTheNamedViewOfTheDocumentToTheFront) {
-    ASSERT_EQ(
-        Send(kOwn, FOUR_CC("VAAA"),
-             {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ARSV"))}, {FOUR_CC("KDOC"), DocSpec()}})
-            .result,
-        0);
+    ASSERT_EQ(Send(kOwn, FOUR_CC("VAAA"),
+                   {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ARSV"))},
+                    {FOUR_CC("KDOC"), DocSpecifier()}})
+                  .result,
+              0);
     EXPECT_EQ(mWindow->displayedMainUtil(), mWindow->resourceReportEditor());
     // No view: the document's own current view.
     EXPECT_EQ(Send(kOwn, FOUR_CC("VAAA"), {}).result, 0);
@@ -619,7 +622,7 @@ TEST_F(ScptSuiteTest, PreviewActsOnTheNamedDocumentAndStaysShown) {
     ASSERT_EQ(cDocumentWindow::frontDocumentWindow(false), otherWindow);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        EXPECT_EQ(Send(kOwn, FOUR_CC("VAAJ"), {{FOUR_CC("KDOC"), DocSpec()}}).result, 0);
+        EXPECT_EQ(Send(kOwn, FOUR_CC("VAAJ"), {{FOUR_CC("KDOC"), DocSpecifier()}}).result, 0);
         EXPECT_NE(dynamic_cast<cPrintPreviewUtil*>(mWindow->displayedMainUtil()), nullptr);
         EXPECT_EQ(dynamic_cast<cPrintPreviewUtil*>(otherWindow->displayedMainUtil()), nullptr);
         EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), mWindow);
@@ -634,7 +637,7 @@ TEST_F(ScptSuiteTest, EventsOnADocumentWithoutAWindowFail) {
     ASSERT_EQ(cDocumentWindow::frontDocumentWindowForDB(closed, false), nullptr);
     for (ULong id : {FOUR_CC("VAAH"), FOUR_CC("VAAI"), FOUR_CC("VAAJ"), FOUR_CC("VAAN")}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(Send(kOwn, id, {{FOUR_CC("KDOC"), DocSpec(closed)}}).result, errAEEventFailed);
+        EXPECT_EQ(Send(kOwn, id, {{FOUR_CC("KDOC"), DocSpecifier(closed)}}).result, errAEEventFailed);
     }
     // The pictures are not taken of the front document in its place.
     const std::filesystem::path picture =
@@ -644,7 +647,7 @@ TEST_F(ScptSuiteTest, EventsOnADocumentWithoutAWindowFail) {
         SCOPED_TRACE(id);
         AEDesc where;
         AECreateDesc(typeFSS, path.data(), Long(path.size()), &where);
-        EXPECT_EQ(Send(kOwn, id, {{FOUR_CC("KFIL"), where}, {FOUR_CC("KDOC"), DocSpec(closed)}}).result,
+        EXPECT_EQ(Send(kOwn, id, {{FOUR_CC("KFIL"), where}, {FOUR_CC("KDOC"), DocSpecifier(closed)}}).result,
                   errAEEventFailed);
         EXPECT_FALSE(std::filesystem::exists(picture));
     }
@@ -667,7 +670,7 @@ TEST_F(ScptSuiteTest, RevertActsOnTheNamedDocumentNotTheFrontOne) {
     ASSERT_EQ(cDocumentWindow::frontDocumentWindow(false), mWindow);
 
     mBackend.AnswerAlert(0);
-    EXPECT_EQ(Send(kOwn, FOUR_CC("VAAN"), {{FOUR_CC("KDOC"), DocSpec(saved)}}).result, 0);
+    EXPECT_EQ(Send(kOwn, FOUR_CC("VAAN"), {{FOUR_CC("KDOC"), DocSpecifier(saved)}}).result, 0);
     auto* reverted = dynamic_cast<cVPlnDB*>(wDBMgr->DBMgr_CurDB());
     ASSERT_NE(reverted, nullptr);
     EXPECT_EQ(Name(reverted), name);
@@ -746,7 +749,7 @@ TEST_F(ScptSuiteTest, AddAssignmentAssignsTheResourceAndRecalculates) {
         std::vector<std::pair<ULong, AEDesc>> params;
         if (resource.descriptorType != typeNull) params.push_back({FOUR_CC("KRSR"), resource});
         if (assignment.descriptorType != typeNull) params.push_back({keyDirectObject, assignment});
-        params.push_back({FOUR_CC("KDOC"), DocSpec()});
+        params.push_back({FOUR_CC("KDOC"), DocSpecifier()});
         return Send(kOwn, FOUR_CC("VAAO"), params);
     };
     ASSERT_EQ(add(Resource(3), Assignment(2, 1)).result, 0);
@@ -760,7 +763,7 @@ TEST_F(ScptSuiteTest, AddAssignmentAssignsTheResourceAndRecalculates) {
     auto* otherResources = dynamic_cast<cRsrcSRpt*>(other->VPlnDB_RsrcViewModel());
     otherResources->addResource(L"Dee");
     AddActivityWithBar(other, 1, 3);
-    AEDesc otherResource = Nth(FOUR_CC("cRSR"), DocSpec(other), 1);
+    AEDesc otherResource = Nth(FOUR_CC("cRSR"), DocSpecifier(other), 1);
     struct Case {
         const char* what;
         AEDesc resource;
@@ -823,11 +826,11 @@ TEST_F(ScptSuiteTest, FormatOpensTheDialogOfTheShownView) {
     cVPlnDB* other = NewDocument();
     ASSERT_NE(other, nullptr);
     schedule.calls.clear();
-    EXPECT_EQ(
-        Send(kOwn, FOUR_CC("VAAI"),
-             {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ASCH"))}, {FOUR_CC("KDOC"), DocSpec()}})
-            .result,
-        0);
+    EXPECT_EQ(Send(kOwn, FOUR_CC("VAAI"),
+                   {{keyDirectObject, AECodeDesc(typeEnumerated, FOUR_CC("ASCH"))},
+                    {FOUR_CC("KDOC"), DocSpecifier()}})
+                  .result,
+              0);
     EXPECT_EQ(schedule.calls, std::vector<std::string>{"page options"});
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), mWindow);
     EXPECT_EQ(Send(kOwn, FOUR_CC("VAAP"), {}).result, 0);

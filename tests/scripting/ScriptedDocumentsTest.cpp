@@ -65,15 +65,15 @@ struct Answer {
     }
 };
 
-AEDesc Spec(ULong cls, AEDesc container, ULong form, AEDesc key) {
-    AEDesc spec;
-    EXPECT_EQ(plat::CreateObjSpecifier(cls, &container, form, &key, true, &spec), 0);
-    return spec;
+AEDesc ObjectSpecifier(ULong cls, AEDesc container, ULong form, AEDesc key) {
+    AEDesc specifier;
+    EXPECT_EQ(plat::CreateObjSpecifier(cls, &container, form, &key, true, &specifier), 0);
+    return specifier;
 }
 
 AEDesc Prop(ULong code, AEDesc container) {
-    return Spec(FOUR_CC("prop"), std::move(container), plat::formPropertyID,
-                plat::AECodeDesc(plat::typeType, code));
+    return ObjectSpecifier(FOUR_CC("prop"), std::move(container), plat::formPropertyID,
+                           plat::AECodeDesc(plat::typeType, code));
 }
 
 // A pending edit that does not finish.
@@ -140,14 +140,15 @@ protected:
     static AEDesc Doc(const cVPlnDB* doc) {
         cStr name;
         doc->DB_Get_Display_FileName(&name, true);
-        return Spec(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc(shelltest::Utf8(name)));
+        return ObjectSpecifier(FOUR_CC("docu"), AEDesc(), plat::formName,
+                               plat::AETextDesc(shelltest::Utf8(name)));
     }
     static AEDesc Activity(const cVPlnDB* doc, Long n) {
-        return Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, plat::AELongDesc(n));
+        return ObjectSpecifier(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, plat::AELongDesc(n));
     }
     static AEDesc Bar(const cVPlnDB* doc, Long activity, Long n) {
-        return Spec(FOUR_CC("cBAR"), Activity(doc, activity), plat::formAbsolutePosition,
-                    plat::AELongDesc(n));
+        return ObjectSpecifier(FOUR_CC("cBAR"), Activity(doc, activity), plat::formAbsolutePosition,
+                               plat::AELongDesc(n));
     }
 
     static Answer Send(ULong id, const AEDesc& direct, std::vector<std::pair<ULong, AEDesc>> more = {}) {
@@ -160,9 +161,9 @@ protected:
         a.status = plat::AEProcessAppleEvent(event, &a.reply);
         return a;
     }
-    static Answer Get(const AEDesc& spec) { return Send(FOUR_CC("getd"), spec); }
-    static Answer Set(const AEDesc& spec, AEDesc value) {
-        return Send(FOUR_CC("setd"), spec, {{FOUR_CC("data"), value}});
+    static Answer Get(const AEDesc& specifier) { return Send(FOUR_CC("getd"), specifier); }
+    static Answer Set(const AEDesc& specifier, AEDesc value) {
+        return Send(FOUR_CC("setd"), specifier, {{FOUR_CC("data"), value}});
     }
 
     static std::string ActName(cVPlnDB* doc, Long line) {
@@ -192,8 +193,8 @@ TEST_F(ScriptedDocumentsTest, ActivityNamesAreReadAndWrittenAndTheSavedFileHasTh
     // Through the application's current document, a reference.
     wDBMgr->DBMgr_Set_CurDB(doc);
     const AEDesc current = Prop(FOUR_CC("PAAB"), AEDesc());
-    EXPECT_EQ(Get(Prop(FOUR_CC("pnam"),
-                       Spec(FOUR_CC("cACT"), current, plat::formAbsolutePosition, plat::AELongDesc(2))))
+    EXPECT_EQ(Get(Prop(FOUR_CC("pnam"), ObjectSpecifier(FOUR_CC("cACT"), current, plat::formAbsolutePosition,
+                                                        plat::AELongDesc(2))))
                   .Text(),
               "Build");
 
@@ -220,28 +221,29 @@ TEST_F(ScriptedDocumentsTest, DocumentsAreFoundByTheirNameOrPositionOnly) {
     ASSERT_NE(doc, nullptr);
     const struct {
         const char* name;
-        AEDesc spec;
+        AEDesc specifier;
         OSStatus status;
     } cases[] = {
         {"by name", Doc(doc), 0},
-        {"first", Spec(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(1)), 0},
+        {"first", ObjectSpecifier(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(1)),
+         0},
         {"-1 is no document",
-         Spec(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(-1)),
+         ObjectSpecifier(FOUR_CC("docu"), AEDesc(), plat::formAbsolutePosition, plat::AELongDesc(-1)),
          plat::errAEEventFailed},
         {"a name of no open document",
-         Spec(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc("Nope.vrl")),
+         ObjectSpecifier(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc("Nope.vrl")),
          plat::errAEEventFailed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answer a = Get(Prop(FOUR_CC("PDAE"), c.spec));
+        const Answer a = Get(Prop(FOUR_CC("PDAE"), c.specifier));
         EXPECT_EQ(a.status, c.status);
     }
     // A read-only document's name carries the mark: only the name with it finds the document.
     doc->DB_FilePkg()->mReadOnly = true;
     EXPECT_EQ(Get(Prop(FOUR_CC("PDAE"), Doc(doc))).status, 0);
-    EXPECT_EQ(Get(Prop(FOUR_CC("PDAE"),
-                       Spec(FOUR_CC("docu"), AEDesc(), plat::formName, plat::AETextDesc("Plan.vrl"))))
+    EXPECT_EQ(Get(Prop(FOUR_CC("PDAE"), ObjectSpecifier(FOUR_CC("docu"), AEDesc(), plat::formName,
+                                                        plat::AETextDesc("Plan.vrl"))))
                   .status,
               plat::errAEEventFailed);
     doc->DB_FilePkg()->mReadOnly = false;
@@ -446,8 +448,8 @@ TEST_F(ScriptedDocumentsTest, PrintingTheCurrentDocumentShowsTheDialogOnlyWhenAs
     cVPlnDB* doc = BuildPlan(mHome.path() / "Plan.vrl");
     ASSERT_NE(doc, nullptr);
     wDBMgr->DBMgr_Set_CurDB(doc);
-    const AEDesc current = Spec(plat::formPropertyID, AEDesc(), plat::formPropertyID,
-                                plat::AECodeDesc(plat::typeType, FOUR_CC("PAAB")));
+    const AEDesc current = ObjectSpecifier(plat::formPropertyID, AEDesc(), plat::formPropertyID,
+                                           plat::AECodeDesc(plat::typeType, FOUR_CC("PAAB")));
     const auto printCurrent = [&](bool ask) {
         plat::AppleEvent event;
         plat::AECreateAppleEvent(FOUR_CC("aevt"), FOUR_CC("pdoc"), &event);
@@ -510,35 +512,35 @@ TEST_F(ScriptedDocumentsTest, EveryActivityIsAListOfIndexSpecifiersAndRangesAreL
     ASSERT_NE(doc, nullptr);
     const struct {
         const char* name;
-        AEDesc spec;
+        AEDesc specifier;
         std::vector<Long> indexes;
     } cases[] = {
         {"every",
-         Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition,
-              plat::AECodeDesc(plat::typeAbsoluteOrdinal, plat::kAEAll)),
+         ObjectSpecifier(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition,
+                         plat::AECodeDesc(plat::typeAbsoluteOrdinal, plat::kAEAll)),
          {1, 2, 3}},
         {"2 to 3",
-         Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange,
-              [&] {
-                  AEDesc range;
-                  AEDesc start = Activity(doc, 2), stop = Activity(doc, 3);
-                  plat::CreateRangeDescriptor(&start, &stop, true, &range);
-                  return range;
-              }()),
+         ObjectSpecifier(FOUR_CC("cACT"), Doc(doc), plat::formRange,
+                         [&] {
+                             AEDesc range;
+                             AEDesc start = Activity(doc, 2), stop = Activity(doc, 3);
+                             plat::CreateRangeDescriptor(&start, &stop, true, &range);
+                             return range;
+                         }()),
          {2, 3}},
         {"start after stop",
-         Spec(FOUR_CC("cACT"), Doc(doc), plat::formRange,
-              [&] {
-                  AEDesc range;
-                  AEDesc start = Activity(doc, 3), stop = Activity(doc, 1);
-                  plat::CreateRangeDescriptor(&start, &stop, true, &range);
-                  return range;
-              }()),
+         ObjectSpecifier(FOUR_CC("cACT"), Doc(doc), plat::formRange,
+                         [&] {
+                             AEDesc range;
+                             AEDesc start = Activity(doc, 3), stop = Activity(doc, 1);
+                             plat::CreateRangeDescriptor(&start, &stop, true, &range);
+                             return range;
+                         }()),
          {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answer a = Get(c.spec);
+        const Answer a = Get(c.specifier);
         ASSERT_EQ(a.status, 0);
         const AEDesc list = a.Direct();
         ASSERT_EQ(list.descriptorType, plat::typeAEList);
@@ -590,15 +592,16 @@ TEST_F(ScriptedDocumentsTest, ActivityPositionsCountFromEitherEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answer a =
-            Get(Prop(FOUR_CC("pnam"), Spec(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, c.key)));
+        const Answer a = Get(Prop(
+            FOUR_CC("pnam"), ObjectSpecifier(FOUR_CC("cACT"), Doc(doc), plat::formAbsolutePosition, c.key)));
         EXPECT_EQ(a.status, c.status);
         EXPECT_EQ(a.Text(), c.text);
     }
     EXPECT_EQ(doc->DB_File(kActivitiesFile)->File_NumRecords(), records);
     EXPECT_EQ(Lines(doc), 3);
     const AEDesc test = plat::AETextDesc("Build");
-    EXPECT_EQ(Get(Spec(FOUR_CC("cACT"), Doc(doc), plat::formTest, test)).status, plat::errAEEventNotHandled);
+    EXPECT_EQ(Get(ObjectSpecifier(FOUR_CC("cACT"), Doc(doc), plat::formTest, test)).status,
+              plat::errAEEventNotHandled);
 
     // Two lines past the end: both get default activities and the second takes the name.
     ASSERT_EQ(Set(Prop(FOUR_CC("pnam"), Activity(doc, 5)), plat::AETextDesc("Ship")).status, 0);
@@ -679,7 +682,7 @@ TEST_F(ScriptedDocumentsTest, ASetWhilePendingEditDoesNotFinishChangesNothing) {
     CurEditUtil = &pending;
     const struct {
         const char* name;
-        AEDesc spec;
+        AEDesc specifier;
         AEDesc value;
     } cases[] = {
         {"activity name", Prop(FOUR_CC("pnam"), Activity(doc, 1)), plat::AETextDesc("Other")},
@@ -690,7 +693,7 @@ TEST_F(ScriptedDocumentsTest, ASetWhilePendingEditDoesNotFinishChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answer a = Set(c.spec, c.value);
+        const Answer a = Set(c.specifier, c.value);
         EXPECT_EQ(a.status, plat::errAEEventFailed);
         EXPECT_EQ(a.Error(), Message(19));
     }
@@ -757,7 +760,7 @@ TEST_F(ScriptedDocumentsTest, BarPropertiesAndTheirRefusals) {
     doc->getScheduledFinishMoment(mDesignBar, finish);
     const struct {
         const char* name;
-        AEDesc spec;
+        AEDesc specifier;
         AEDesc value;
         OSStatus status;
         Int message;
@@ -780,7 +783,7 @@ TEST_F(ScriptedDocumentsTest, BarPropertiesAndTheirRefusals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answer a = Set(c.spec, c.value);
+        const Answer a = Set(c.specifier, c.value);
         EXPECT_EQ(a.status, c.status);
         EXPECT_EQ(a.Error(), c.message ? Message(c.message) : std::string());
         rMoment now;

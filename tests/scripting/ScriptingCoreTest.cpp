@@ -23,15 +23,15 @@ using scripttest::ScriptingTest;
 
 std::string Code(ULong c) { return {char(c >> 24), char(c >> 16), char(c >> 8), char(c)}; }
 
-AEDesc Spec(ULong want, AEDesc container, ULong form, AEDesc key) {
-    AEDesc spec;
-    CreateObjSpecifier(want, &container, form, &key, false, &spec);
-    return spec;
+AEDesc ObjectSpecifier(ULong want, AEDesc container, ULong form, AEDesc key) {
+    AEDesc specifier;
+    CreateObjSpecifier(want, &container, form, &key, false, &specifier);
+    return specifier;
 }
 AEDesc Prop(ULong code, AEDesc container = AEDesc()) {
-    return Spec(formPropertyID, container, formPropertyID, AECodeDesc(typeType, code));
+    return ObjectSpecifier(formPropertyID, container, formPropertyID, AECodeDesc(typeType, code));
 }
-AEDesc AppSpec() { return Spec(FOUR_CC("capp"), AEDesc(), formName, AETextDesc("any name")); }
+AEDesc AppSpecifier() { return ObjectSpecifier(FOUR_CC("capp"), AEDesc(), formName, AETextDesc("any name")); }
 
 // What an event answered: its result, the reply's '----', 'errn' and 'errs'.
 struct Answer {
@@ -70,9 +70,9 @@ protected:
                         (ULong(uint8_t(id[2])) << 8) | ULong(uint8_t(id[3])),
                     std::move(params));
     }
-    Answer Get(AEDesc spec) { return Core("getd", {{keyDirectObject, spec}}); }
-    Answer Set(AEDesc spec, AEDesc value) {
-        return Core("setd", {{keyDirectObject, spec}, {FOUR_CC("data"), value}});
+    Answer Get(AEDesc specifier) { return Core("getd", {{keyDirectObject, specifier}}); }
+    Answer Set(AEDesc specifier, AEDesc value) {
+        return Core("setd", {{keyDirectObject, specifier}, {FOUR_CC("data"), value}});
     }
     static std::string Text(const AEDesc& d) {
         std::string s;
@@ -120,12 +120,12 @@ TEST_F(ScriptingCoreTest, ApplicationProperties) {
 }
 
 TEST_F(ScriptingCoreTest, TheApplicationIsFoundByAnyNameOnly) {
-    const Answer byName = Get(AppSpec());
+    const Answer byName = Get(AppSpecifier());
     ASSERT_EQ(byName.result, noErr);
     EXPECT_EQ(Code(byName.direct.descriptorType), "obj ") << "an object answers the specifier sent";
     EXPECT_TRUE(AEHasKey(&byName.direct, keyAEKeyData));
     // By index there is no application: the null token, which no handler knows.
-    ExpectMessage(Get(Spec(FOUR_CC("capp"), AEDesc(), formAbsolutePosition, AELongDesc(1))), 41);
+    ExpectMessage(Get(ObjectSpecifier(FOUR_CC("capp"), AEDesc(), formAbsolutePosition, AELongDesc(1))), 41);
 }
 
 TEST_F(ScriptingCoreTest, TheCurrentDocumentIsAReference) {
@@ -179,9 +179,9 @@ TEST_F(ScriptingCoreTest, TokensOfNoKnownKindAndWrongClasses) {
          41},
         {"make of an activity", "crel", {{FOUR_CC("kocl"), AECodeDesc(typeType, FOUR_CC("cACT"))}}, 4},
         {"make of no class", "crel", {}, 4},
-        {"delete of the application", "delo", {{keyDirectObject, AppSpec()}}, 5},
-        {"save of the application", "save", {{keyDirectObject, AppSpec()}}, 6},
-        {"close of the application", "clos", {{keyDirectObject, AppSpec()}}, 3},
+        {"delete of the application", "delo", {{keyDirectObject, AppSpecifier()}}, 5},
+        {"save of the application", "save", {{keyDirectObject, AppSpecifier()}}, 6},
+        {"close of the application", "clos", {{keyDirectObject, AppSpecifier()}}, 3},
         {"close of nothing", "clos", {{keyDirectObject, AEDesc()}}, 41},
         {"close without a direct parameter", "clos", {}, 3},
     };
@@ -192,14 +192,15 @@ TEST_F(ScriptingCoreTest, TokensOfNoKnownKindAndWrongClasses) {
     // Descriptor errors pass through unchanged.
     EXPECT_EQ(Core("getd", {}).result, errAEDescNotFound);
     EXPECT_EQ(Core("setd", {{keyDirectObject, Prop(FOUR_CC("pnam"))}}).result, errAEDescNotFound);
-    EXPECT_EQ(Get(Spec(FOUR_CC("cXXX"), AEDesc(), formName, AETextDesc("a"))).result, errAEAccessorNotFound);
+    EXPECT_EQ(Get(ObjectSpecifier(FOUR_CC("cXXX"), AEDesc(), formName, AETextDesc("a"))).result,
+              errAEAccessorNotFound);
 }
 
 TEST_F(ScriptingCoreTest, ListItemsByIndex) {
     ASSERT_NE(NewDocument(), nullptr);
     ASSERT_NE(NewDocument(), nullptr);
-    const AEDesc every =
-        Spec(FOUR_CC("docu"), AEDesc(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll));
+    const AEDesc every = ObjectSpecifier(FOUR_CC("docu"), AEDesc(), formAbsolutePosition,
+                                         AECodeDesc(typeAbsoluteOrdinal, kAEAll));
     const Answer list = Get(every);
     ASSERT_EQ(list.result, noErr) << list.errs;
     EXPECT_EQ(Code(list.direct.descriptorType), "list");
@@ -207,7 +208,7 @@ TEST_F(ScriptingCoreTest, ListItemsByIndex) {
     AECountItems(&list.direct, &count);
     EXPECT_EQ(count, 2);
     // The second item of the list, then its name.
-    const AEDesc second = Spec(FOUR_CC("docu"), every, formAbsolutePosition, AELongDesc(2));
+    const AEDesc second = ObjectSpecifier(FOUR_CC("docu"), every, formAbsolutePosition, AELongDesc(2));
     const Answer item = Get(second);
     ASSERT_EQ(item.result, noErr);
     EXPECT_EQ(Code(item.direct.descriptorType), "obj ");
@@ -220,8 +221,8 @@ TEST_F(ScriptingCoreTest, CloseEveryDocumentWithoutSaving) {
         cDocumentWindow* w = ShowSavableDocument({}, true);
         ASSERT_NE(w, nullptr);
     }
-    const AEDesc every =
-        Spec(FOUR_CC("docu"), AEDesc(), formAbsolutePosition, AECodeDesc(typeAbsoluteOrdinal, kAEAll));
+    const AEDesc every = ObjectSpecifier(FOUR_CC("docu"), AEDesc(), formAbsolutePosition,
+                                         AECodeDesc(typeAbsoluteOrdinal, kAEAll));
     // The option under the program's own keyword.
     const Answer closed = Core(
         "clos", {{keyDirectObject, every}, {FOUR_CC("KSAV"), AECodeDesc(typeEnumerated, FOUR_CC("no  "))}});

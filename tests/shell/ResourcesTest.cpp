@@ -66,14 +66,14 @@ TEST_F(ResourcesTest, BundleFilesAndTheProgramsFolder) {
 TEST_F(ResourcesTest, TheProgramsFileProcessIconAndImages) {
     App();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    FSSpec spec;
-    ASSERT_EQ(cVPlnApp::UApp_Build_Appl_FSSpec(nullptr, &spec), 0);
+    FSSpec location;
+    ASSERT_EQ(cVPlnApp::UApp_Build_Appl_FSSpec(nullptr, &location), 0);
     cStr path;
-    ASSERT_EQ(cFileInfo::FileInfo_GetPathFromFSSpecs(spec, path), 0);
+    ASSERT_EQ(cFileInfo::FileInfo_GetPathFromFSSpecs(location, path), 0);
     EXPECT_EQ(shelltest::Utf8(path), self);
     const cStr beside("notes.txt");
-    ASSERT_EQ(cVPlnApp::UApp_Build_Appl_FSSpec(&beside, &spec), 0);
-    ASSERT_EQ(cFileInfo::FileInfo_GetPathFromFSSpecs(spec, path), 0);
+    ASSERT_EQ(cVPlnApp::UApp_Build_Appl_FSSpec(&beside, &location), 0);
+    ASSERT_EQ(cFileInfo::FileInfo_GetPathFromFSSpecs(location, path), 0);
     EXPECT_EQ(shelltest::Utf8(path), self.substr(0, self.rfind('/') + 1) + "notes.txt");
 
     struct Case {

@@ -41,9 +41,10 @@ const Accessor* Find(ULong desired, ULong container) {
 }
 
 // Resolves a specifier's container into its token and class.
-OSStatus ResolveContainer(const AEDesc* spec, AEDesc* token, ULong* cls) {
+OSStatus ResolveContainer(const AEDesc* specifier, AEDesc* token, ULong* cls) {
     AEDesc from;
-    if (AEGetKeyDesc(spec, keyAEContainer, typeWildCard, &from) != noErr || from.descriptorType == typeNull) {
+    if (AEGetKeyDesc(specifier, keyAEContainer, typeWildCard, &from) != noErr ||
+        from.descriptorType == typeNull) {
         *token = AEDesc();
         *cls = typeNull;
         return noErr;
@@ -67,18 +68,18 @@ OSStatus ResolveContainer(const AEDesc* spec, AEDesc* token, ULong* cls) {
 OSStatus CreateObjSpecifier(ULong desiredClass, AEDesc* container, ULong keyForm, AEDesc* keyData,
                             bool disposeInputs, AEDesc* result) {
     if (!container || !keyData || !result) return paramErr;
-    AEDesc spec;
-    AECreateDesc(typeObjectSpecifier, nullptr, 0, &spec);
+    AEDesc specifier;
+    AECreateDesc(typeObjectSpecifier, nullptr, 0, &specifier);
     AEDesc want = AECodeDesc(typeType, desiredClass), form = AECodeDesc(typeEnumerated, keyForm);
-    AEPutKeyDesc(&spec, keyAEDesiredClass, &want);
-    AEPutKeyDesc(&spec, keyAEKeyForm, &form);
-    AEPutKeyDesc(&spec, keyAEKeyData, keyData);
-    AEPutKeyDesc(&spec, keyAEContainer, container);
+    AEPutKeyDesc(&specifier, keyAEDesiredClass, &want);
+    AEPutKeyDesc(&specifier, keyAEKeyForm, &form);
+    AEPutKeyDesc(&specifier, keyAEKeyData, keyData);
+    AEPutKeyDesc(&specifier, keyAEContainer, container);
     if (disposeInputs) {
         AEDisposeDesc(container);
         AEDisposeDesc(keyData);
     }
-    *result = std::move(spec);
+    *result = std::move(specifier);
     return noErr;
 }
 

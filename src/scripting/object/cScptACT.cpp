@@ -58,11 +58,11 @@ Long ActRecordsNeeded(cSchedSRpt* report, Long position) {
 }
 
 // The document as it was found: by the name in its record.
-OSStatus ActDocSpecifier(const rScptDOC* doc, AEDesc* spec) {
+OSStatus ActDocSpecifier(const rScptDOC* doc, AEDesc* specifier) {
     AEDesc name;
     if (plat::AEGetKeyDesc(&doc->mRecord, FOUR_CC("pnam"), plat::typeUTF8Text, &name) == 0)
-        return cScptDOC::Create_ObjSpecifier(spec, plat::formName, &name);
-    return cScptDOC::Create_NameSpecifier(doc->mDB, spec);
+        return cScptDOC::Create_ObjSpecifier(specifier, plat::formName, &name);
+    return cScptDOC::Create_NameSpecifier(doc->mDB, specifier);
 }
 
 }  // namespace
@@ -155,17 +155,19 @@ OSStatus cScptACT::Create_List(AEDesc* list, const rScptDOC* doc, Long from, Lon
     AEDesc document;
     if (err == 0 && from <= to) err = ActDocSpecifier(doc, &document);
     for (Long p = from; err == 0 && p <= to; ++p) {
-        AEDesc container = document, key = plat::AELongDesc(p), spec;
-        err = plat::CreateObjSpecifier(kClass, &container, plat::formAbsolutePosition, &key, true, &spec);
-        if (err == 0) err = plat::AEPutDesc(list, 0, &spec);
+        AEDesc container = document, key = plat::AELongDesc(p), specifier;
+        err =
+            plat::CreateObjSpecifier(kClass, &container, plat::formAbsolutePosition, &key, true, &specifier);
+        if (err == 0) err = plat::AEPutDesc(list, 0, &specifier);
     }
     return wScript_Err = Int(err);
 }
 
-OSStatus cScptACT::Create_ObjSpecifier(AEDesc* spec, const rScptDOC* doc, ULong keyForm, AEDesc* keyData) {
+OSStatus cScptACT::Create_ObjSpecifier(AEDesc* specifier, const rScptDOC* doc, ULong keyForm,
+                                       AEDesc* keyData) {
     AEDesc document;
     OSStatus err = ActDocSpecifier(doc, &document);
-    if (err == 0) err = plat::CreateObjSpecifier(kClass, &document, keyForm, keyData, true, spec);
+    if (err == 0) err = plat::CreateObjSpecifier(kClass, &document, keyForm, keyData, true, specifier);
     return wScript_Err = Int(err);
 }
 

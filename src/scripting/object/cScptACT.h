@@ -52,7 +52,7 @@ public:
     // is after to.
     static plat::OSStatus Create_List(plat::AEDesc* list, const rScptDOC* doc, Long from, Long to);
     // A 'cACT' specifier in the document's specifier by name; the key data is taken over.
-    static plat::OSStatus Create_ObjSpecifier(plat::AEDesc* spec, const rScptDOC* doc, ULong keyForm,
+    static plat::OSStatus Create_ObjSpecifier(plat::AEDesc* specifier, const rScptDOC* doc, ULong keyForm,
                                               plat::AEDesc* keyData);
     // The token of the activity on the line (made when it is past the end).
     static plat::OSStatus Create(const rScptDOC* doc, Long position, UInt record, plat::AEDesc* token);

@@ -23,7 +23,7 @@ void PutText(AERecord* record, ULong key, const std::string& utf8) {
 }
 
 // The reference to the current document, by its display name; false when none is current.
-bool CurrentDocumentSpecifier(AEDesc* spec) {
+bool CurrentDocumentSpecifier(AEDesc* specifier) {
     cDB* document = wDBMgr ? wDBMgr->CurrentDB() : nullptr;
     if (!document) return false;
     cStr name;
@@ -31,7 +31,7 @@ bool CurrentDocumentSpecifier(AEDesc* spec) {
     std::string utf8;
     name.Str_Get_UTF8string(utf8);
     AEDesc key = AETextDesc(utf8, typeChar);
-    wScript_Err = cScptDOC::Create_ObjSpecifier(spec, formName, &key);
+    wScript_Err = cScptDOC::Create_ObjSpecifier(specifier, formName, &key);
     return true;
 }
 

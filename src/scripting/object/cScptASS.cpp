@@ -220,18 +220,19 @@ Int cScptASS::Assignment_from_Whose(const AEDesc*) { return Int(errAEEventNotHan
 Int cScptASS::Create_List(AEDescList* list, const rScptBAR* bar, Long from, Long to) {
     wScript_Err = Int(AECreateList(false, list));
     for (Long n = from; n <= to && wScript_Err == 0; ++n) {
-        AEDesc index = AELongDesc(n), spec;
-        wScript_Err = Int(Create_ObjSpecifier(&spec, bar, formAbsolutePosition, &index));
-        if (!wScript_Err) wScript_Err = Int(AEPutDesc(list, 0, &spec));
-        AEDisposeDesc(&spec);
+        AEDesc index = AELongDesc(n), specifier;
+        wScript_Err = Int(Create_ObjSpecifier(&specifier, bar, formAbsolutePosition, &index));
+        if (!wScript_Err) wScript_Err = Int(AEPutDesc(list, 0, &specifier));
+        AEDisposeDesc(&specifier);
     }
     return wScript_Err;
 }
 
-Int cScptASS::Create_ObjSpecifier(AEDesc* spec, const rScptBAR* bar, ULong keyForm, AEDesc* keyData) {
+Int cScptASS::Create_ObjSpecifier(AEDesc* specifier, const rScptBAR* bar, ULong keyForm, AEDesc* keyData) {
     AEDesc barIndex = AELongDesc(bar->mIndex), barSpec;
     wScript_Err = Int(cScptBAR::Create_ObjSpecifier(&barSpec, &bar->mAct, formAbsolutePosition, &barIndex));
-    if (!wScript_Err) wScript_Err = Int(CreateObjSpecifier(kClass, &barSpec, keyForm, keyData, true, spec));
+    if (!wScript_Err)
+        wScript_Err = Int(CreateObjSpecifier(kClass, &barSpec, keyForm, keyData, true, specifier));
     cScptMain::CleanUp(3, &barIndex, &barSpec, keyData);
     return wScript_Err;
 }

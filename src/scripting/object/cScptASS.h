@@ -56,7 +56,7 @@ public:
     static Int Assignment_from_Whose(const plat::AEDesc* keyData);
     static Int Create_List(plat::AEDescList* list, const rScptBAR* bar, Long from, Long to);
     // Of class 'cASS' in the bar's specifier by index.
-    static Int Create_ObjSpecifier(plat::AEDesc* spec, const rScptBAR* bar, ULong keyForm,
+    static Int Create_ObjSpecifier(plat::AEDesc* specifier, const rScptBAR* bar, ULong keyForm,
                                    plat::AEDesc* keyData);
 
     static Int CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);

@@ -65,9 +65,9 @@ Long BarNumVisBars(const rScptACT* act) {
 }
 
 // The activity by its position in the document.
-OSStatus BarActSpecifier(const rScptACT* act, AEDesc* spec) {
+OSStatus BarActSpecifier(const rScptACT* act, AEDesc* specifier) {
     AEDesc position = plat::AELongDesc(act->mPosition);
-    return cScptACT::Create_ObjSpecifier(spec, &act->mDoc, plat::formAbsolutePosition, &position);
+    return cScptACT::Create_ObjSpecifier(specifier, &act->mDoc, plat::formAbsolutePosition, &position);
 }
 
 }  // namespace
@@ -155,17 +155,19 @@ OSStatus cScptBAR::Create_List(AEDesc* list, const rScptACT* act, Long from, Lon
     AEDesc activity;
     if (err == 0 && from <= to) err = BarActSpecifier(act, &activity);
     for (Long n = from; err == 0 && n <= to; ++n) {
-        AEDesc container = activity, key = plat::AELongDesc(n), spec;
-        err = plat::CreateObjSpecifier(kClass, &container, plat::formAbsolutePosition, &key, true, &spec);
-        if (err == 0) err = plat::AEPutDesc(list, 0, &spec);
+        AEDesc container = activity, key = plat::AELongDesc(n), specifier;
+        err =
+            plat::CreateObjSpecifier(kClass, &container, plat::formAbsolutePosition, &key, true, &specifier);
+        if (err == 0) err = plat::AEPutDesc(list, 0, &specifier);
     }
     return wScript_Err = Int(err);
 }
 
-OSStatus cScptBAR::Create_ObjSpecifier(AEDesc* spec, const rScptACT* act, ULong keyForm, AEDesc* keyData) {
+OSStatus cScptBAR::Create_ObjSpecifier(AEDesc* specifier, const rScptACT* act, ULong keyForm,
+                                       AEDesc* keyData) {
     AEDesc activity;
     OSStatus err = BarActSpecifier(act, &activity);
-    if (err == 0) err = plat::CreateObjSpecifier(kClass, &activity, keyForm, keyData, true, spec);
+    if (err == 0) err = plat::CreateObjSpecifier(kClass, &activity, keyForm, keyData, true, specifier);
     return wScript_Err = Int(err);
 }
 

@@ -44,7 +44,7 @@ public:
     static plat::OSStatus Bar_from_Whose(const plat::AEDesc* keyData);
     static plat::OSStatus Create_List(plat::AEDesc* list, const rScptACT* act, Long from, Long to);
     // A 'cBAR' specifier in the activity's specifier by index; the key data is taken over.
-    static plat::OSStatus Create_ObjSpecifier(plat::AEDesc* spec, const rScptACT* act, ULong keyForm,
+    static plat::OSStatus Create_ObjSpecifier(plat::AEDesc* specifier, const rScptACT* act, ULong keyForm,
                                               plat::AEDesc* keyData);
 
     static plat::OSStatus Prop_Accessor(ULong desiredClass, const plat::AEDesc* container,

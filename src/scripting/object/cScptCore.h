@@ -23,7 +23,7 @@
 //     static Int Save(const plat::AEDesc* token);                // non-zero: message 6
 //     static Int Print(const plat::AEDesc* token, bool showDialog);  // non-zero: answered as it is
 //     static Int Create_List(plat::AEDescList* list, Long from, Long to);
-//     static Int Create_ObjSpecifier(plat::AEDesc* spec, ULong keyForm, plat::AEDesc* keyData);
+//     static Int Create_ObjSpecifier(plat::AEDesc* specifier, ULong keyForm, plat::AEDesc* keyData);
 //   cScptEVT: static plat::OSStatus Main_Handler(const plat::AppleEvent*, plat::AEDesc* reply, void*);
 #pragma once
 

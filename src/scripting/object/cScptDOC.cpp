@@ -241,22 +241,23 @@ OSStatus cScptDOC::Doc_from_AbsoluteOrdinal(const AEDesc* keyData, AEDesc* token
 OSStatus cScptDOC::Create_List(AEDesc* list, Long from, Long to) {
     OSStatus err = plat::AECreateList(false, list);
     for (Long p = from; err == 0 && p <= to; ++p) {
-        AEDesc spec;
-        err = Create_NameSpecifier(Doc_At(p), &spec);
-        if (err == 0) err = plat::AEPutDesc(list, 0, &spec);
+        AEDesc specifier;
+        err = Create_NameSpecifier(Doc_At(p), &specifier);
+        if (err == 0) err = plat::AEPutDesc(list, 0, &specifier);
     }
     return wScript_Err = Int(err);
 }
 
-OSStatus cScptDOC::Create_ObjSpecifier(AEDesc* spec, ULong keyForm, AEDesc* keyData) {
+OSStatus cScptDOC::Create_ObjSpecifier(AEDesc* specifier, ULong keyForm, AEDesc* keyData) {
     AEDesc application;
-    return wScript_Err = Int(plat::CreateObjSpecifier(kClass, &application, keyForm, keyData, true, spec));
+    return wScript_Err =
+               Int(plat::CreateObjSpecifier(kClass, &application, keyForm, keyData, true, specifier));
 }
 
-OSStatus cScptDOC::Create_NameSpecifier(const cVPlnDB* document, AEDesc* spec) {
+OSStatus cScptDOC::Create_NameSpecifier(const cVPlnDB* document, AEDesc* specifier) {
     if (!document) return plat::errAENoSuchObject;
     AEDesc name = plat::AETextDesc(DocUtf8(Name_Of(document)));
-    return Create_ObjSpecifier(spec, plat::formName, &name);
+    return Create_ObjSpecifier(specifier, plat::formName, &name);
 }
 
 OSStatus cScptDOC::Create(rScptDOC* record, const cStr* name, AEDesc* token) {
@@ -469,10 +470,10 @@ void cScptDOC::VDate_SRpt(rScptDOC* record, bool summary) {
 OSStatus cScptDOC::CreateElement(AEDesc* reply) {
     cVPlnDB* db = DO_NEW_SCHEDULE(true, nullptr, 0, false);
     if (!db) return plat::errAEEventFailed;
-    AEDesc spec;
-    OSStatus err = Create_NameSpecifier(db, &spec);
+    AEDesc specifier;
+    OSStatus err = Create_NameSpecifier(db, &specifier);
     if (err == 0 && reply && reply->descriptorType != plat::typeNull)
-        err = plat::AEPutKeyDesc(reply, plat::keyDirectObject, &spec);
+        err = plat::AEPutKeyDesc(reply, plat::keyDirectObject, &specifier);
     return wScript_Err = Int(err);
 }
 

@@ -50,9 +50,9 @@ public:
     // The list of document specifiers by name for the positions from to to.
     static plat::OSStatus Create_List(plat::AEDesc* list, Long from, Long to);
     // A 'docu' specifier in the application; the key data is taken over.
-    static plat::OSStatus Create_ObjSpecifier(plat::AEDesc* spec, ULong keyForm, plat::AEDesc* keyData);
+    static plat::OSStatus Create_ObjSpecifier(plat::AEDesc* specifier, ULong keyForm, plat::AEDesc* keyData);
     // The specifier of the document by its name.
-    static plat::OSStatus Create_NameSpecifier(const cVPlnDB* document, plat::AEDesc* spec);
+    static plat::OSStatus Create_NameSpecifier(const cVPlnDB* document, plat::AEDesc* specifier);
     // The property record of the document and its token.
     static plat::OSStatus Create(rScptDOC* record, const cStr* name, plat::AEDesc* token);
 

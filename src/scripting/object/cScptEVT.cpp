@@ -56,15 +56,15 @@ constexpr Int kEVT_FormatTab = 1, kEVT_CalendarFontType = 1;
 // The token of the parameter's object: a reference is followed to what it names (a few steps
 // at most, so that a reference to itself ends).
 Int EVT_Resolve(const AppleEvent* event, ULong key, AEDesc* token) {
-    AEDesc spec;
-    Int err = Int(AEGetParamDesc(event, key, typeObjectSpecifier, &spec));
-    if (!err) err = Int(AEResolve(&spec, 0, token));
+    AEDesc specifier;
+    Int err = Int(AEGetParamDesc(event, key, typeObjectSpecifier, &specifier));
+    if (!err) err = Int(AEResolve(&specifier, 0, token));
     for (int step = 0; !err && step < 8 && token->descriptorType == typeObjectSpecifier; ++step) {
         AEDesc next;
         err = Int(AEResolve(token, 0, &next));
         *token = std::move(next);
     }
-    AEDisposeDesc(&spec);
+    AEDisposeDesc(&specifier);
     return err;
 }
 
@@ -111,11 +111,11 @@ Int EVT_ViewStart(const AppleEvent* event, AEDesc* reply, rScptDOC* doc) {
 Int EVT_Export(const std::string& path, eScptFormatType format, cUtil* editor, cUtil* preview) {
     cStr full;
     full.Str_Cpy(path);
-    FSSpec spec{};
+    FSSpec specifier{};
     const bool inFolder =
-        cFileInfo::FileInfo_GetFSSpecsFromPath(full, &spec, nullptr) == 0 && !spec.name.Str_Empty();
+        cFileInfo::FileInfo_GetFSSpecsFromPath(full, &specifier, nullptr) == 0 && !specifier.name.Str_Empty();
     auto file = ZOV::RetainPointer<cFileInfo>::Adopt(
-        new cFileInfo(inFolder ? spec.vRefNum : 0, inFolder ? spec.parID : 0, &spec.name));
+        new cFileInfo(inFolder ? specifier.vRefNum : 0, inFolder ? specifier.parID : 0, &specifier.name));
     auto settings = ZOV::RetainPointer<cGraphicExportData>::Adopt(new cGraphicExportData(file.get()));
     settings->setFormat(Int(format));
     settings->setDestination(inFolder ? cGraphicExportData::kDestinationFile

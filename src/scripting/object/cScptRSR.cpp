@@ -199,19 +199,20 @@ Int cScptRSR::Resource_from_Whose(const AEDesc*) { return Int(errAEEventNotHandl
 Int cScptRSR::Create_List(AEDescList* list, const rScptDOC* doc, Long from, Long to) {
     wScript_Err = Int(AECreateList(false, list));
     for (Long n = from; n <= to && wScript_Err == 0; ++n) {
-        AEDesc index = AELongDesc(n), spec;
-        wScript_Err = Int(Create_ObjSpecifier(&spec, doc, formAbsolutePosition, &index));
-        if (!wScript_Err) wScript_Err = Int(AEPutDesc(list, 0, &spec));
-        AEDisposeDesc(&spec);
+        AEDesc index = AELongDesc(n), specifier;
+        wScript_Err = Int(Create_ObjSpecifier(&specifier, doc, formAbsolutePosition, &index));
+        if (!wScript_Err) wScript_Err = Int(AEPutDesc(list, 0, &specifier));
+        AEDisposeDesc(&specifier);
     }
     return wScript_Err;
 }
 
-Int cScptRSR::Create_ObjSpecifier(AEDesc* spec, const rScptDOC* doc, ULong keyForm, AEDesc* keyData) {
+Int cScptRSR::Create_ObjSpecifier(AEDesc* specifier, const rScptDOC* doc, ULong keyForm, AEDesc* keyData) {
     AEDesc name, docSpec;
     wScript_Err = Int(AEGetKeyDesc(&doc->mRecord, kRSR_PropName, typeWildCard, &name));
     if (!wScript_Err) wScript_Err = Int(cScptDOC::Create_ObjSpecifier(&docSpec, formName, &name));
-    if (!wScript_Err) wScript_Err = Int(CreateObjSpecifier(kClass, &docSpec, keyForm, keyData, true, spec));
+    if (!wScript_Err)
+        wScript_Err = Int(CreateObjSpecifier(kClass, &docSpec, keyForm, keyData, true, specifier));
     cScptMain::CleanUp(3, &name, &docSpec, keyData);
     return wScript_Err;
 }

@@ -58,7 +58,7 @@ public:
     // Specifiers by index of the positions from to to, in the document by name; empty when
     // from > to.
     static Int Create_List(plat::AEDescList* list, const rScptDOC* doc, Long from, Long to);
-    static Int Create_ObjSpecifier(plat::AEDesc* spec, const rScptDOC* doc, ULong keyForm,
+    static Int Create_ObjSpecifier(plat::AEDesc* specifier, const rScptDOC* doc, ULong keyForm,
                                    plat::AEDesc* keyData);
 
     static Int CountData_Token(const plat::AEDesc* token, Long* count, ULong desiredClass);

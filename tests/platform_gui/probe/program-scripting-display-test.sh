@@ -37,8 +37,8 @@ key() { # window, key
 "$program" plan.vrl >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 doc=$(window plan.vrl) || { fail "no document window: $(tail -5 "$tmp/err")"; exit 1; }
-docspec=$(named docu plan.vrl)
-count() { number "$(call Count "{'----': <$docspec>, 'kocl': <('type', <'cACT'>)>}")"; }
+document=$(named docu plan.vrl)
+count() { number "$(call Count "{'----': <$document>, 'kocl': <('type', <'cACT'>)>}")"; }
 for _ in $(seq 100); do
   [[ -n "$(count)" ]] && break
   sleep 0.1
@@ -47,9 +47,9 @@ sleep 1
 
 # A scripted Delete, undone from the Edit menu's key.
 lines=$(count)
-second=$(call GetData "{'----': <$(prop pnam "$(element cACT 2 "$docspec")")>}")
+second=$(call GetData "{'----': <$(prop pnam "$(element cACT 2 "$document")")>}")
 expect "activity 2 has a name" "('utf8', <'" "$second"
-expect "Delete of activity 2" "(@a{sv} {},)" "$(call Delete "{'----': <$(element cACT 2 "$docspec")>}")"
+expect "Delete of activity 2" "(@a{sv} {},)" "$(call Delete "{'----': <$(element cACT 2 "$document")>}")"
 expect "removes it" "$((lines - 1))" "$(count)"
 key "$doc" ctrl+z
 for _ in $(seq 50); do
@@ -58,11 +58,11 @@ for _ in $(seq 50); do
 done
 expect "Undo brings the line back" "$lines" "$(count)"
 expect "and the activity on it" "$second" \
-  "$(call GetData "{'----': <$(prop pnam "$(element cACT 2 "$docspec")")>}")"
+  "$(call GetData "{'----': <$(prop pnam "$(element cACT 2 "$document")")>}")"
 
 # Format opens the view's format dialog and answers once it closes; a call sent meanwhile waits.
 before=$(windows)
-call Format "{'KDOC': <$docspec>}" >"$tmp/format.out" &
+call Format "{'KDOC': <$document>}" >"$tmp/format.out" &
 format=$!
 dialog=
 for _ in $(seq 100); do
@@ -74,7 +74,7 @@ if [[ -z "$dialog" ]]; then
   fail "Format shows no dialog"
 else
   [[ -n "${SHOT:-}" ]] && import -window root "$SHOT/format-dialog.png"
-  call GetData "{'----': <$(prop pnam "$docspec")>}" >"$tmp/get.out" &
+  call GetData "{'----': <$(prop pnam "$document")>}" >"$tmp/get.out" &
   get=$!
   sleep 1.5
   [[ -s "$tmp/get.out" ]] && fail "a call ran while the dialog was up: $(cat "$tmp/get.out")"
