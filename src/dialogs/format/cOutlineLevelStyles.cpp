@@ -8,8 +8,10 @@
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/stream/cScrapRWBf.h"
 #include "document/cVPlnDB.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/geometry/Geometry.h"
@@ -190,25 +192,13 @@ bool cOutlineLevelStyles::CopyOutLineStyle() {
 
 bool cOutlineLevelStyles::PasteOutLineStyle() {
     if (!FIND_SCRAP(kScrapKind)) return false;
-    char* bytes = nullptr;
-    Long size = 0;
-    if (!GET_SCRAP(kScrapKind, &bytes, &size) || !bytes || size <= 0) {
-        DISP_HDL(bytes);
-        return false;
-    }
     // Read into a table of its own, of the table's tag only: the working table takes the
     // styles only once the whole record has been read.
-    auto* stream = new cExpRWBf;
+    auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
     cObj* read = nullptr;
-    if (INIT_NEW_RWBf(stream, 512, true, MachineType_Native) && stream->RWBf_Data() &&
-        stream->RWBf_Appnd_Blk(bytes, 0, size) == 0) {
-        stream->RWBf_Flush_Blk();
-        stream->RWBf_Set_Position(0);
-        stream->RWBf_Set_Last_Err(0);
+    if (INIT_NEW_RWBf(stream.get(), 512, true, MachineType_Native) &&
+        stream->ScrapRWBf_Load_Scrap(kScrapKind) > 0)
         read = stream->RWBf_Get_Obj_Of_Own_Type(new cOutLnLvPrpMgr);
-    }
-    DISP_HDL(bytes);
-    stream->release();
     auto* table = dynamic_cast<cOutLnLvPrpMgr*>(read);
     if (!table) {
         DISP_Obj(read);

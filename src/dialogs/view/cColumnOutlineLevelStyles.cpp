@@ -7,8 +7,10 @@
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/stream/cScrapRWBf.h"
 #include "core/text/cStr.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/geometry/Geometry.h"
@@ -157,19 +159,12 @@ bool cColumnOutlineLevelStyles::CopyOutLineStyle() {
 
 bool cColumnOutlineLevelStyles::PasteOutLineStyle() {
     if (!FIND_SCRAP(kScrapKind)) return false;
-    char* bytes = nullptr;
-    Long size = 0;
-    if (!GET_SCRAP(kScrapKind, &bytes, &size) || !bytes || size <= 0) {
-        DISP_HDL(bytes);
-        return false;
-    }
     // Read into a table of its own: the working copy is replaced only by a whole table.
     auto* read = new cColOLPrpMgr;
-    auto* stream = new cExpRWBf;
-    bool whole = INIT_NEW_RWBf(stream, 512, true, MachineType_Native) && stream->RWBf_Data() &&
-                 stream->RWBf_Appnd_Blk(bytes, 0, size) == 0 && read->ColOLPrpMgr_GetFrom_RWBf(stream) == 0;
-    DISP_HDL(bytes);
-    stream->release();
+    auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
+    const bool whole = INIT_NEW_RWBf(stream.get(), 512, true, MachineType_Native) &&
+                       stream->ScrapRWBf_Load_Scrap(kScrapKind) > 0 &&
+                       read->ColOLPrpMgr_GetFrom_RWBf(stream.get()) == 0;
     if (!whole) {
         W_Bug("cColumnOutlineLevelStyles::PasteOutLineStyle - the clipboard's table could not be read");
         read->release();
