@@ -134,13 +134,8 @@ OSStatus cScptACT::Activity_from_AbsoluteOrdinal(const rScptDOC* doc, const AEDe
 OSStatus cScptACT::Activity_from_Range(const AEDesc* container, const AEDesc* keyData, AEDesc* result) {
     const rScptDOC* doc = ActDocOf(container);
     if (!doc) return wScript_Err = plat::errAENoSuchObject;
-    AEDesc range, start, stop, startToken, stopToken;
-    OSStatus err = plat::AECoerceDesc(keyData, plat::typeAERecord, &range);
-    if (err == 0) err = plat::AEGetKeyDesc(&range, plat::keyAERangeStart, plat::typeObjectSpecifier, &start);
-    if (err == 0) err = plat::AEGetKeyDesc(&range, plat::keyAERangeStop, plat::typeObjectSpecifier, &stop);
-    if (err == 0) err = plat::AEResolve(&start, 0, &startToken);
-    if (err == 0) err = plat::AEResolve(&stop, 0, &stopToken);
-    if (err != 0) return wScript_Err = Int(err);
+    AEDesc startToken, stopToken;
+    if (Int err = cScptMain::Resolve_Range(keyData, &startToken, &stopToken)) return err;
     const rScptACT* from = startToken.get<rScptACT>();
     const rScptACT* to = stopToken.get<rScptACT>();
     if (!from || !to) return wScript_Err = plat::errAENoSuchObject;
@@ -150,17 +145,10 @@ OSStatus cScptACT::Activity_from_Range(const AEDesc* container, const AEDesc* ke
 OSStatus cScptACT::Activity_from_Whose(const AEDesc*) { return wScript_Err = plat::errAEEventNotHandled; }
 
 OSStatus cScptACT::Create_List(AEDesc* list, const rScptDOC* doc, Long from, Long to) {
-    OSStatus err = plat::AECreateList(false, list);
-    // Every item has the same container: it is made once.
     AEDesc document;
-    if (err == 0 && from <= to) err = ActDocSpecifier(doc, &document);
-    for (Long p = from; err == 0 && p <= to; ++p) {
-        AEDesc container = document, key = plat::AELongDesc(p), specifier;
-        err =
-            plat::CreateObjSpecifier(kClass, &container, plat::formAbsolutePosition, &key, true, &specifier);
-        if (err == 0) err = plat::AEPutDesc(list, 0, &specifier);
-    }
-    return wScript_Err = Int(err);
+    if (from <= to)
+        if (OSStatus err = ActDocSpecifier(doc, &document)) return wScript_Err = Int(err);
+    return cScptMain::Create_Index_List(list, kClass, document, from, to);
 }
 
 OSStatus cScptACT::Create_ObjSpecifier(AEDesc* specifier, const rScptDOC* doc, ULong keyForm,

@@ -199,33 +199,22 @@ Int cScptASS::Assignment_from_LongInteger(const rScptBAR* bar, Long index, AEDes
 }
 
 Int cScptASS::Assignment_from_Range(const rScptBAR* bar, const AEDesc* keyData, AEDesc* result) {
-    AEDesc range, start, stop, startToken, stopToken;
-    wScript_Err = Int(AECoerceDesc(keyData, typeAERecord, &range));
-    if (!wScript_Err) wScript_Err = Int(AEGetKeyDesc(&range, keyAERangeStart, typeObjectSpecifier, &start));
-    if (!wScript_Err) wScript_Err = Int(AEGetKeyDesc(&range, keyAERangeStop, typeObjectSpecifier, &stop));
-    if (!wScript_Err) wScript_Err = Int(AEResolve(&start, 0, &startToken));
-    if (!wScript_Err) wScript_Err = Int(AEResolve(&stop, 0, &stopToken));
-    if (!wScript_Err) {
-        const rScptASS* first = startToken.get<rScptASS>();
-        const rScptASS* last = stopToken.get<rScptASS>();
-        wScript_Err = first && last ? Int(Create_List(result, bar, first->mIndex, last->mIndex))
-                                    : Int(errAENoSuchObject);
-    }
-    cScptMain::CleanUp(5, &range, &start, &stop, &startToken, &stopToken);
-    return wScript_Err;
+    AEDesc startToken, stopToken;
+    if (cScptMain::Resolve_Range(keyData, &startToken, &stopToken)) return wScript_Err;
+    const rScptASS* first = startToken.get<rScptASS>();
+    const rScptASS* last = stopToken.get<rScptASS>();
+    return wScript_Err = first && last ? Int(Create_List(result, bar, first->mIndex, last->mIndex))
+                                       : Int(errAENoSuchObject);
 }
 
 Int cScptASS::Assignment_from_Whose(const AEDesc*) { return Int(errAEEventNotHandled); }
 
 Int cScptASS::Create_List(AEDescList* list, const rScptBAR* bar, Long from, Long to) {
-    wScript_Err = Int(AECreateList(false, list));
-    for (Long n = from; n <= to && wScript_Err == 0; ++n) {
-        AEDesc index = AELongDesc(n), specifier;
-        wScript_Err = Int(Create_ObjSpecifier(&specifier, bar, formAbsolutePosition, &index));
-        if (!wScript_Err) wScript_Err = Int(AEPutDesc(list, 0, &specifier));
-        AEDisposeDesc(&specifier);
-    }
-    return wScript_Err;
+    AEDesc barIndex = AELongDesc(bar->mIndex), barSpecifier;
+    if (from <= to &&
+        cScptBAR::Create_ObjSpecifier(&barSpecifier, &bar->mAct, formAbsolutePosition, &barIndex))
+        return wScript_Err;
+    return cScptMain::Create_Index_List(list, kClass, barSpecifier, from, to);
 }
 
 Int cScptASS::Create_ObjSpecifier(AEDesc* specifier, const rScptBAR* bar, ULong keyForm, AEDesc* keyData) {

@@ -134,13 +134,8 @@ OSStatus cScptBAR::Bar_from_AbsoluteOrdinal(const rScptACT* act, const AEDesc* k
 OSStatus cScptBAR::Bar_from_Range(const AEDesc* container, const AEDesc* keyData, AEDesc* result) {
     const rScptACT* act = BarActOf(container);
     if (!act) return wScript_Err = plat::errAENoSuchObject;
-    AEDesc range, start, stop, startToken, stopToken;
-    OSStatus err = plat::AECoerceDesc(keyData, plat::typeAERecord, &range);
-    if (err == 0) err = plat::AEGetKeyDesc(&range, plat::keyAERangeStart, plat::typeObjectSpecifier, &start);
-    if (err == 0) err = plat::AEGetKeyDesc(&range, plat::keyAERangeStop, plat::typeObjectSpecifier, &stop);
-    if (err == 0) err = plat::AEResolve(&start, 0, &startToken);
-    if (err == 0) err = plat::AEResolve(&stop, 0, &stopToken);
-    if (err != 0) return wScript_Err = Int(err);
+    AEDesc startToken, stopToken;
+    if (Int err = cScptMain::Resolve_Range(keyData, &startToken, &stopToken)) return err;
     const rScptBAR* from = startToken.get<rScptBAR>();
     const rScptBAR* to = stopToken.get<rScptBAR>();
     if (!from || !to) return wScript_Err = plat::errAENoSuchObject;
@@ -150,17 +145,10 @@ OSStatus cScptBAR::Bar_from_Range(const AEDesc* container, const AEDesc* keyData
 OSStatus cScptBAR::Bar_from_Whose(const AEDesc*) { return wScript_Err = plat::errAEEventNotHandled; }
 
 OSStatus cScptBAR::Create_List(AEDesc* list, const rScptACT* act, Long from, Long to) {
-    OSStatus err = plat::AECreateList(false, list);
-    // Every item has the same container: it is made once.
     AEDesc activity;
-    if (err == 0 && from <= to) err = BarActSpecifier(act, &activity);
-    for (Long n = from; err == 0 && n <= to; ++n) {
-        AEDesc container = activity, key = plat::AELongDesc(n), specifier;
-        err =
-            plat::CreateObjSpecifier(kClass, &container, plat::formAbsolutePosition, &key, true, &specifier);
-        if (err == 0) err = plat::AEPutDesc(list, 0, &specifier);
-    }
-    return wScript_Err = Int(err);
+    if (from <= to)
+        if (OSStatus err = BarActSpecifier(act, &activity)) return wScript_Err = Int(err);
+    return cScptMain::Create_Index_List(list, kClass, activity, from, to);
 }
 
 OSStatus cScptBAR::Create_ObjSpecifier(AEDesc* specifier, const rScptACT* act, ULong keyForm,

@@ -157,6 +157,27 @@ Int cScptMain::Create_Error_Message(AEDesc* reply, Int n) {
     return errAEEventFailed;
 }
 
+Int cScptMain::Resolve_Range(const AEDesc* keyData, AEDesc* startToken, AEDesc* stopToken) {
+    AEDesc range, start, stop;
+    Int err = Int(AECoerceDesc(keyData, typeAERecord, &range));
+    if (!err) err = Int(AEGetKeyDesc(&range, keyAERangeStart, typeObjectSpecifier, &start));
+    if (!err) err = Int(AEGetKeyDesc(&range, keyAERangeStop, typeObjectSpecifier, &stop));
+    if (!err) err = Int(AEResolve(&start, 0, startToken));
+    if (!err) err = Int(AEResolve(&stop, 0, stopToken));
+    CleanUp(3, &range, &start, &stop);
+    return wScript_Err = err;
+}
+
+Int cScptMain::Create_Index_List(AEDescList* list, ULong cls, const AEDesc& container, Long from, Long to) {
+    Int err = Int(AECreateList(false, list));
+    for (Long n = from; !err && n <= to; ++n) {
+        AEDesc within = container, key = AELongDesc(n), specifier;
+        err = Int(CreateObjSpecifier(cls, &within, formAbsolutePosition, &key, true, &specifier));
+        if (!err) err = Int(AEPutDesc(list, 0, &specifier));
+    }
+    return wScript_Err = err;
+}
+
 Int cScptMain::CleanUp(Long count, ...) {
     Int result = 0;
     va_list args;

@@ -64,6 +64,13 @@ public:
     // The working-time member of the unit's pair when the document's duration unit is exactly
     // that member, else the elapsed member; a value outside 1 to 12 counts as hours.
     static Long DUS_to_ResourceAllocUnits(cVPlnDB* document, Long unit);
+    // The tokens of a range's first and last elements: the range record's start and stop
+    // specifiers, resolved. 0 or the first error.
+    static Int Resolve_Range(const plat::AEDesc* keyData, plat::AEDesc* startToken, plat::AEDesc* stopToken);
+    // A list of the specifiers of the elements from to to of the class by index in the
+    // container (the same container for every item); empty when from > to.
+    static Int Create_Index_List(plat::AEDescList* list, ULong cls, const plat::AEDesc& container, Long from,
+                                 Long to);
     // Brings the program to the front (the window activation event, sent without a reply).
     static Int Send_Activate();
 };

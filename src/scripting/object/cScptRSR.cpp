@@ -88,6 +88,14 @@ Int RSR_Create(rScptRSR rsr, AEDesc* token) {
     return wScript_Err;
 }
 
+// The specifier of the resource's document, by its name; 0 or wScript_Err.
+Int RSR_DocSpecifier(const rScptDOC* doc, AEDesc* specifier) {
+    AEDesc name;
+    wScript_Err = Int(AEGetKeyDesc(&doc->mRecord, kRSR_PropName, typeWildCard, &name));
+    if (!wScript_Err) wScript_Err = Int(cScptDOC::Create_ObjSpecifier(specifier, formName, &name));
+    return wScript_Err;
+}
+
 }  // namespace
 
 ULong cScptRSR::Prop_From_FldID(UInt field) {
@@ -176,44 +184,27 @@ Int cScptRSR::Resource_from_LongInteger(const rScptDOC* doc, Long position, AEDe
 }
 
 Int cScptRSR::Resource_from_Range(const rScptDOC* doc, const AEDesc* keyData, AEDesc* result) {
-    AEDesc range, start, stop, startToken, stopToken;
-    wScript_Err = Int(AECoerceDesc(keyData, typeAERecord, &range));
-    if (!wScript_Err) wScript_Err = Int(AEGetKeyDesc(&range, keyAERangeStart, typeObjectSpecifier, &start));
-    if (!wScript_Err) wScript_Err = Int(AEGetKeyDesc(&range, keyAERangeStop, typeObjectSpecifier, &stop));
-    if (!wScript_Err) wScript_Err = Int(AEResolve(&start, 0, &startToken));
-    if (!wScript_Err) wScript_Err = Int(AEResolve(&stop, 0, &stopToken));
-    if (!wScript_Err) {
-        const rScptRSR* first = startToken.get<rScptRSR>();
-        const rScptRSR* last = stopToken.get<rScptRSR>();
-        if (first && last)
-            wScript_Err = Int(Create_List(result, doc, first->mPosition, last->mPosition));
-        else
-            wScript_Err = Int(errAENoSuchObject);
-    }
-    cScptMain::CleanUp(5, &range, &start, &stop, &startToken, &stopToken);
-    return wScript_Err;
+    AEDesc startToken, stopToken;
+    if (cScptMain::Resolve_Range(keyData, &startToken, &stopToken)) return wScript_Err;
+    const rScptRSR* first = startToken.get<rScptRSR>();
+    const rScptRSR* last = stopToken.get<rScptRSR>();
+    return wScript_Err = first && last ? Int(Create_List(result, doc, first->mPosition, last->mPosition))
+                                       : Int(errAENoSuchObject);
 }
 
 Int cScptRSR::Resource_from_Whose(const AEDesc*) { return Int(errAEEventNotHandled); }
 
 Int cScptRSR::Create_List(AEDescList* list, const rScptDOC* doc, Long from, Long to) {
-    wScript_Err = Int(AECreateList(false, list));
-    for (Long n = from; n <= to && wScript_Err == 0; ++n) {
-        AEDesc index = AELongDesc(n), specifier;
-        wScript_Err = Int(Create_ObjSpecifier(&specifier, doc, formAbsolutePosition, &index));
-        if (!wScript_Err) wScript_Err = Int(AEPutDesc(list, 0, &specifier));
-        AEDisposeDesc(&specifier);
-    }
-    return wScript_Err;
+    AEDesc document;
+    if (from <= to && RSR_DocSpecifier(doc, &document)) return wScript_Err;
+    return cScptMain::Create_Index_List(list, kClass, document, from, to);
 }
 
 Int cScptRSR::Create_ObjSpecifier(AEDesc* specifier, const rScptDOC* doc, ULong keyForm, AEDesc* keyData) {
-    AEDesc name, docSpec;
-    wScript_Err = Int(AEGetKeyDesc(&doc->mRecord, kRSR_PropName, typeWildCard, &name));
-    if (!wScript_Err) wScript_Err = Int(cScptDOC::Create_ObjSpecifier(&docSpec, formName, &name));
-    if (!wScript_Err)
-        wScript_Err = Int(CreateObjSpecifier(kClass, &docSpec, keyForm, keyData, true, specifier));
-    cScptMain::CleanUp(3, &name, &docSpec, keyData);
+    AEDesc document;
+    if (!RSR_DocSpecifier(doc, &document))
+        wScript_Err = Int(CreateObjSpecifier(kClass, &document, keyForm, keyData, true, specifier));
+    cScptMain::CleanUp(2, &document, keyData);
     return wScript_Err;
 }
 
