@@ -14,7 +14,7 @@
 //                  keeps for the whole process, such as the loaded string collections)
 // With opened, the scheduled document is saved to a file, released, and opened from the file as
 // the program opens it; the figures are then those of the opened document and its own pass (the
-// opening already ran one, so its tables are in madeInUsePerBar).
+// pass's tables are already there once it is open, so they count in madeInUsePerBar).
 // Goal: inUsePerBar at most 1,000 at 65,535 bars.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
