@@ -12,17 +12,22 @@
 
 // Each block has its own place in an arena that only grows at its end: a block that no longer
 // fits where it is moves to the end and leaves its old bytes dead. When more than half of the
-// arena is dead the live blocks are copied together again, in block order. The stored offsets
-// are kept in a Fenwick tree over the block lengths, so a write updates them in O(log n) and
-// no write moves the bytes or the offsets of later blocks.
+// arena is dead the live blocks are copied together again, in block order. No write moves the
+// bytes of later blocks. A block's stored offset is the lengths before it added up, counted when
+// asked: only small stores (a formula's parts) ask for it, and a tree kept for it cost every
+// block of every field four bytes and every write an update.
+//
+// The slots grow by a quarter, not by doubling: every block of every field has one, and doubling
+// left up to half of them as room that nothing used. The arena still doubles: a block rewritten
+// longer moves to its end, and rewrites of many blocks would copy it at every smaller step. A
+// store read from a file has both exactly as large as its blocks.
 struct cIB::Blocks {
     // off: the place in the arena; 0 for an empty block.
     using Slot = cIB::Span;
-    std::vector<Slot> slots;    // slots[i - 1] is block i
-    std::vector<Long> sums{0};  // Fenwick tree over the lengths, 1-based; sums[0] unused
-    char* arena = NEW_HDL(0);   // never null
-    Long cap = 0, used = 0;     // bytes allocated and handed out
-    Long live = 0;              // the lengths together
+    std::vector<Slot> slots;   // slots[i - 1] is block i
+    char* arena = NEW_HDL(0);  // never null
+    Long cap = 0, used = 0;    // bytes allocated and handed out
+    Long live = 0;             // the lengths together
 
     ~Blocks() { DISP_HDL(arena); }
 
@@ -32,34 +37,18 @@ struct cIB::Blocks {
         return q >= b && q - b < uint64_t(cap);
     }
 
-    static Long Low(Long k) { return k & -k; }
-    void SumAdd(Long i, Long delta) {
-        for (Long k = i, n = Count(); k <= n; k += Low(k)) sums[size_t(k)] += delta;
-    }
+    // The lengths of blocks 1 .. i together.
     Long Prefix(Long i) const {
-        Long s = 0;
-        for (Long k = i; k > 0; k -= Low(k)) s += sums[size_t(k)];
-        return s;
+        int64_t s = 0;
+        for (Long k = 0; k < i; ++k) s += slots[size_t(k)].len;
+        return Long(s);
     }
-    // Appends empty blocks up to n. A node over new blocks only sums to 0; the few whose range
-    // reaches back into the old blocks take the old part, so a record buffer growing to a high
-    // field number costs a pass over the new slots, not two prefix sums each.
+    // Appends empty blocks up to n.
     void Grow_Empty(Long n) {
-        const Long old = Count();
-        if (n <= old) return;
-        const Long total = Prefix(old);
+        if (n <= Count()) return;
+        if (size_t(n) > slots.capacity())
+            slots.reserve(std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
         slots.resize(size_t(n));
-        sums.resize(size_t(n) + 1, 0);
-        for (Long k = old + 1; k <= n; ++k)
-            if (const Long from = k - Low(k); from < old) sums[size_t(k)] = total - Prefix(from);
-    }
-    void Rebuild() {
-        const Long n = Count();
-        sums.assign(size_t(n) + 1, 0);
-        for (Long k = 1; k <= n; ++k) {
-            sums[size_t(k)] += slots[size_t(k - 1)].len;
-            if (const Long p = k + Low(k); p <= n) sums[size_t(p)] += sums[size_t(k)];
-        }
     }
 
     bool Reserve(int64_t need) {
@@ -96,10 +85,9 @@ struct cIB::Blocks {
         used = at;
     }
 
-    void Clear(Slot& s, Long i) {
+    void Clear(Slot& s) {
         if (s.len == 0) return;
         if (s.off + s.len == used) used = s.off;
-        SumAdd(i, -s.len);
         live -= s.len;
         s = Slot{};
     }
@@ -114,6 +102,10 @@ Int cIB::ObjectType() const { return kObjectType; }
 Long cIB::IB_Num_Blks() const { return mBlks->Count(); }
 
 Long cIB::IB_Data_Len() const { return mBlks->live; }
+
+int64_t cIB::IB_Held_Bytes() const {
+    return int64_t(mBlks->cap) + int64_t(mBlks->slots.capacity() * sizeof(Blocks::Slot));
+}
 
 // Block store, after the object header, writer's byte order:
 //   0  Long  block count n
@@ -174,19 +166,15 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     Long* index = reinterpret_cast<Long*>(idxHdl);
     if (stream->HasToSwapBytes())
         for (Long i = 1; i <= n; ++i) stream->Swap_Long(&index[i]);
-    // The index checked, the slots laid and the offset tree built in one pass: each tree node
-    // is the difference of two end offsets. Done apart, these passes were a good part of
-    // reading a large document.
+    // The index checked and the slots laid in one pass.
     auto* b = new Blocks;
     b->slots.resize(size_t(n));
-    b->sums.resize(size_t(n) + 1);
     bool ascending = index[0] == 0;
     for (Long i = 1; i <= n; ++i) {
         // In 64 bits: a damaged index must not overflow before it is refused.
         const int64_t len = int64_t(index[i]) - index[i - 1];
         ascending &= len >= 0;
         if (len > 0) b->slots[size_t(i - 1)] = Blocks::Slot{index[i - 1], Long(len)};
-        b->sums[size_t(i)] = Long(int64_t(index[i]) - index[i - Blocks::Low(i)]);
     }
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();
     if (err == 0 && (dataLen < index[n] || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())))
@@ -226,8 +214,7 @@ Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
     if (dataLen < 0 || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())) return refuse();
     if (dataLen == 0) {
         const Blocks& b = *mBlks;
-        if (b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0 || b.sums.size() != 1 ||
-            b.sums[0] != 0) {
+        if (b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0) {
             delete mBlks;
             mBlks = new Blocks;
         }
@@ -248,9 +235,8 @@ void cIB::IB_Set_NumBlks(Long n) {
     Blocks& b = *mBlks;
     if (n < 0) n = 0;
     while (b.Count() > n) {
-        b.Clear(b.slots.back(), b.Count());
+        b.Clear(b.slots.back());
         b.slots.pop_back();
-        b.sums.pop_back();
     }
     b.Grow_Empty(n);
 }
@@ -329,7 +315,6 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
         std::memset(b.arena + off + old.len, 0, size_t(len - old.len));
     if (size > len) b.arena[off + len] = 0;
     b.slots[size_t(i - 1)] = Blocks::Slot{off, Long(size)};
-    if (delta != 0) b.SumAdd(i, Long(delta));
     b.live += Long(delta);
     b.Compact_If_Sparse();
 }
@@ -338,7 +323,6 @@ void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long 
     Blocks& b = *mBlks;
     if (i >= 1 && i <= b.Count()) {
         b.slots.insert(b.slots.begin() + (i - 1), Blocks::Slot{});
-        b.Rebuild();
     }
     IB_Add_Blk(i, isString, data, offset, len);
 }
@@ -346,7 +330,7 @@ void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long 
 void cIB::IB_Clr_Blk(Long i) {
     Blocks& b = *mBlks;
     if (i < 1 || i > b.Count()) return;
-    b.Clear(b.slots[size_t(i - 1)], i);
+    b.Clear(b.slots[size_t(i - 1)]);
     if (i == b.Count()) IB_Drop_Trailing_Empty();
     b.Compact_If_Sparse();
 }
@@ -358,7 +342,6 @@ void cIB::IB_Del_Blk(Long i) {
     // Clearing the last block may already have removed it with the empty ones before it.
     if (i <= b.Count()) {
         b.slots.erase(b.slots.begin() + (i - 1));
-        b.Rebuild();
     }
     IB_Drop_Trailing_Empty();
 }

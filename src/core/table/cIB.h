@@ -26,9 +26,12 @@ public:
     Long IB_Num_Blks() const;
     // Bytes of all blocks together, as in the stored data block.
     Long IB_Data_Len() const;
-    // Block i's offset in the stored data block, its address and length; with isString a final
-    // zero byte is not counted. True when the length is above 0; out of range: null and 0. The
-    // address stays valid until the next change to the store.
+    // Bytes the store holds in memory for its blocks: their arena and their places, the room for
+    // growth included.
+    int64_t IB_Held_Bytes() const;
+    // Block i's offset in the stored data block (counted over the blocks before it: for small
+    // stores), its address and length; with isString a final zero byte is not counted. True when the length
+    // is above 0; out of range: null and 0. The address stays valid until the next change to the store.
     bool IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len) const;
     bool IB_Blk_Exists(Long i) const;
     // Stores len bytes from data + offset as block i: i below 1 appends, i beyond the count first

@@ -569,9 +569,9 @@ bool cCalculation::Calculation_Eval_Primary(cCalcAtom* result, rPosRange* range)
 }
 
 bool cCalculation::Calculation_Value_Token_To_CalcAtm(cCalcAtom* atom) {
-    Long offset = 0, len = 0;
+    Long len = 0;
     char* ptr = nullptr;
-    mValBlks->IB_Get_Blk(mCurIndex, false, &offset, &ptr, &len);
+    mValBlks->IB_Get_Blk(mCurIndex, false, nullptr, &ptr, &len);
     switch (mCurToken.detail) {
     case TokConst_Number: {
         if (len != 8) return false;
@@ -812,9 +812,9 @@ Int cCalculation::Obj_GetFrom_RWBf(cRWBf* stream) {
 Int cCalculation::Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(Long n, cRWBf* stream) {
     const rToken t = Calculation_Token(n);
     if (t.kind != Tok_Const) return 0;
-    Long offset = 0, len = 0;
+    Long len = 0;
     char* ptr = nullptr;
-    mValBlks->IB_Get_Blk(n, false, &offset, &ptr, &len);
+    mValBlks->IB_Get_Blk(n, false, nullptr, &ptr, &len);
     switch (t.detail) {
     case TokConst_Bool:
         return stream->RWBf_Apnd_Bool(Bool(len > 0 && ptr[0] != 0 ? 1 : 0));

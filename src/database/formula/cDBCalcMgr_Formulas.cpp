@@ -43,9 +43,9 @@ std::vector<FldKey> References(const cDBFldCalc* calc) {
     for (Long i = 1; blocks && i <= calc->Calculation_NumTokens(); ++i) {
         const rToken t = calc->Calculation_Token(i);
         if (t.kind != Tok_Field || t.detail != 0) continue;
-        Long offset = 0, len = 0;
+        Long len = 0;
         char* ptr = nullptr;
-        if (!blocks->IB_Get_Blk(i, false, &offset, &ptr, &len) || len != 4) continue;
+        if (!blocks->IB_Get_Blk(i, false, nullptr, &ptr, &len) || len != 4) continue;
         UInt block[2];
         std::memcpy(block, ptr, 4);
         out.emplace_back(block[0], block[1]);
@@ -143,9 +143,9 @@ Int cDBCalcMgr::DBCalcMgr_Build_FileFld_DependencyTbl(UInt file, UInt field) {
                 DBCalcMgr_Add_Dependency(file, field, {0, pseudo});
             continue;
         }
-        Long offset = 0, len = 0;
+        Long len = 0;
         char* ptr = nullptr;
-        if (t.kind != Tok_Field || t.detail != 0 || !blocks->IB_Get_Blk(i, false, &offset, &ptr, &len) ||
+        if (t.kind != Tok_Field || t.detail != 0 || !blocks->IB_Get_Blk(i, false, nullptr, &ptr, &len) ||
             len != 4)
             continue;
         rFldOrdTL source;

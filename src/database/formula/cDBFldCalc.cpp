@@ -129,9 +129,9 @@ Int cDBFldCalc::Calculation_Add_Varbl_Token(rToken* token, rTokenPos* position) 
 
 bool cDBFldCalc::Calculation_Varbl_Token_To_CalcAtm(const rToken* token, Long index, cCalcAtom* atom) {
     if (!token || token->kind != Tok_Field || token->detail != 0) return false;
-    Long offset = 0, len = 0;
+    Long len = 0;
     char* ptr = nullptr;
-    if (!mValBlks->IB_Get_Blk(index, false, &offset, &ptr, &len) || len != 4) {
+    if (!mValBlks->IB_Get_Blk(index, false, nullptr, &ptr, &len) || len != 4) {
         atom->CalcAtom_Set_DataType(DTyp_None);
         return false;
     }
@@ -400,9 +400,9 @@ Int cDBFldCalc::Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(Long n, cRWBf* stre
     if (t.kind != Tok_Field) return cCalculation::Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(n, stream);
     if (t.detail != 0) return 0;
     UInt block[2] = {0, 0};
-    Long offset = 0, len = 0;
+    Long len = 0;
     char* ptr = nullptr;
-    if (mValBlks->IB_Get_Blk(n, false, &offset, &ptr, &len) && len == 4) std::memcpy(block, ptr, 4);
+    if (mValBlks->IB_Get_Blk(n, false, nullptr, &ptr, &len) && len == 4) std::memcpy(block, ptr, 4);
     Int err = stream->RWBf_Apnd_UInt(block[0]);
     return err ? err : stream->RWBf_Apnd_UInt(block[1]);
 }

@@ -493,8 +493,8 @@ TEST(BlockStore, EditsAfterReadingMatchEditsInMemory) {
     inMemory->release();
 }
 
-// A store read back knows every block's stored offset (its offset tree is built from the index
-// as it is read) and keeps it through edits; its view shows the blocks as IB_Get_Blk does.
+// A store read back knows every block's stored offset (the lengths before it, as read from the
+// index) and keeps it through edits; its view shows the blocks as IB_Get_Blk does.
 TEST(BlockStore, ReadStoreKnowsItsOffsetsAndShowsItsBlocks) {
     cIB* source = new cIB;
     for (Long k = 1; k <= 77; ++k) Put(*source, k, Value(k));
@@ -523,4 +523,55 @@ TEST(BlockStore, ReadStoreKnowsItsOffsetsAndShowsItsBlocks) {
     read->release();
     s->release();
     source->release();
+}
+
+// A store filled one block at a time holds at most a quarter more places than blocks (and a
+// small first room), its arena at most twice its bytes; read back, exactly as much as it needs.
+// Growth keeps every block.
+TEST(BlockStore, GrowthKeepsLittleRoomAndAReadStoreNone) {
+    struct Case {
+        const char* name;
+        Long blocks;
+        Long (*len)(Long k);
+    } cases[] = {
+        {"one block", 1, [](Long) { return Long(8); }},
+        {"eight-byte values", 20000, [](Long) { return Long(8); }},
+        {"texts of varied length", 9000, [](Long k) { return Long(2 + 2 * (k % 40)); }},
+        {"every third block empty", 9000, [](Long k) { return k % 3 == 0 ? Long(0) : Long(6 + k % 7); }},
+    };
+    constexpr int64_t kSlot = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB b;
+        std::vector<std::string> expect;
+        for (Long k = 1; k <= c.blocks; ++k) {
+            std::string v(size_t(c.len(k)), char('a' + k % 26));
+            if (!v.empty()) v[0] = char(k & 0x7F);
+            Add(b, k, v);
+            expect.push_back(v);
+        }
+        // A store never ends with an empty block.
+        while (!expect.empty() && expect.back().empty()) expect.pop_back();
+        ASSERT_EQ(Blocks(b), expect);
+        const int64_t data = b.IB_Data_Len(), places = kSlot * b.IB_Num_Blks();
+        const int64_t exact = data + places;
+        EXPECT_GE(b.IB_Held_Bytes(), exact);
+        EXPECT_LE(b.IB_Held_Bytes(), 2 * data + 64 + places + places / 4 + 4 * kSlot);
+        ExpectStoredOffsets(b);
+
+        cExpRWBf* s = NewMemStream();
+        ASSERT_EQ(b.Obj_ApndTo_RWBf(s), 0);
+        auto* read = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->IB_Held_Bytes(), exact);
+        EXPECT_EQ(Blocks(*read), expect);
+        // One more block past the end grows the read store's places by a quarter at most.
+        Add(*read, read->IB_Num_Blks() + 1, "zz");
+        const int64_t grownPlaces = kSlot * read->IB_Num_Blks();
+        EXPECT_LE(read->IB_Held_Bytes(),
+                  2 * int64_t(read->IB_Data_Len()) + 64 + grownPlaces + grownPlaces / 4 + 4 * kSlot);
+        EXPECT_EQ(StoredBytes(*read).size(), StoredBytes(b).size() + 4 + 2);
+        read->release();
+        s->release();
+    }
 }
