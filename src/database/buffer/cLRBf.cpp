@@ -317,6 +317,15 @@ bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) 
 }
 
 bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed) {
+    return SetTextValue(file, field, format, text, changed, true);
+}
+
+bool cLRBf::setUniqueValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed) {
+    return SetTextValue(file, field, format, text, changed, false);
+}
+
+bool cLRBf::SetTextValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed,
+                         bool checkUnique) {
     if (changed) *changed = false;
     cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
     if (!f) return true;
@@ -334,7 +343,7 @@ bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* 
     const std::vector<char> bytes = Bytes(converted);
     rValue value = Value(bytes);
     // A linked file's value is compared with the other records of that file, not the master's.
-    if (f->Fld_Unique() && f->Fld_Find_Value(LRBf_RecID(file), value)) return false;
+    if (checkUnique && f->Fld_Unique() && f->Fld_Find_Value(LRBf_RecID(file), value)) return false;
     if (f->FieldType() != FldTyp_Link) {
         if (f->Fld_Value_Empty(value)) value.clear();
         const bool ok = setValue(file, field, value, changed);

@@ -99,6 +99,9 @@ public:
     // The same from text; false when the text is refused (not in a restricted choice list, not
     // a value of the field, held by another record of a unique field, a link to no record).
     bool setValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed);
+    // The same for a text its caller knows no other record of the file holds: a unique field's
+    // search of every record is left out (an importer keeps its own index of the names it made).
+    bool setUniqueValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed);
     bool setString(UInt file, UInt field, const std::wstring& text);
     void setInt(UInt file, UInt field, Int value);
     void setLong(UInt file, UInt field, Long value);
@@ -154,6 +157,8 @@ private:
     // The record the row holds of the file; 0 for a new one or a file not in the row.
     UInt LRBf_RecID(UInt file) const;
     void LRBf_Init_Defaults(UInt file, bool withCalculations);
+    bool SetTextValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed,
+                      bool checkUnique);
     // Whether every new record of the row can get its id.
     bool LRBf_RecIDs_Left() const;
 
