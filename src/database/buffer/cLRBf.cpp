@@ -37,6 +37,12 @@ std::vector<char> Bytes(const rValue& v) {
     return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
 }
 
+// Whether Bytes(a) == Bytes(b), without copying either.
+bool SameBytes(const rValue& a, const rValue& b) {
+    const Long na = a.empty() ? 0 : a.size, nb = b.empty() ? 0 : b.size;
+    return na == nb && (na == 0 || std::memcmp(a.bytes(), b.bytes(), size_t(na)) == 0);
+}
+
 rValue Value(const std::vector<char>& bytes) {
     return bytes.empty() ? rValue() : rValue(bytes.data(), 0, Long(bytes.size()));
 }
@@ -305,9 +311,8 @@ bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) 
         rValue current;
         b->RBf_Get_Value(field, true, current);
         // Texts that collate equal but differ ("resume", "résumé") are a real edit.
-        const bool sameBytes = Bytes(current) == Bytes(value);
         if (f->Fld_Equal_Values(b->RBf_RecID(), current, value, false) &&
-            (sameBytes || f->FieldDataType() != DTyp_Text))
+            (f->FieldDataType() != DTyp_Text || SameBytes(current, value)))
             return true;
     }
     b->RBf_Put_Value(field, value);
@@ -464,14 +469,33 @@ void cLRBf::updateCalculations() {
 }
 
 namespace {
-// The (file, field) lines of the manager's update list of (file, field), copied.
-std::vector<rFldOrdTL> UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
-    std::vector<rFldOrdTL> lines;
-    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
-    for (Long i = 1; table && i <= table->mNumLines; ++i)
-        lines.push_back({VLT_UInt(table, i, 0), VLT_UInt(table, i, 2)});
-    return lines;
-}
+// The (file, field) lines of the manager's update list of (file, field), copied (the updates
+// they lead to may change the list). Every value of a new record asks for one: a short list
+// stays in place, without a block of its own.
+class UpdateList {
+public:
+    UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
+        const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+        mCount = table && table->mNumLines > 0 ? size_t(table->mNumLines) : 0;
+        rFldOrdTL* lines = mInline;
+        if (mCount > kInline) {
+            mMore.resize(mCount);
+            lines = mMore.data();
+        }
+        for (size_t i = 0; i < mCount; ++i)
+            lines[i] = {VLT_UInt(table, Long(i) + 1, 0), VLT_UInt(table, Long(i) + 1, 2)};
+    }
+    UpdateList(const UpdateList&) = delete;
+    UpdateList& operator=(const UpdateList&) = delete;
+    const rFldOrdTL* begin() const { return mCount > kInline ? mMore.data() : mInline; }
+    const rFldOrdTL* end() const { return begin() + mCount; }
+
+private:
+    static constexpr size_t kInline = 16;
+    rFldOrdTL mInline[kInline];
+    std::vector<rFldOrdTL> mMore;
+    size_t mCount = 0;
+};
 }  // namespace
 
 void cLRBf::updateCalculationsForModifiedValue(cDBCalcMgr* manager, UInt file, UInt field) {
