@@ -114,6 +114,27 @@ public:
     void setImage(UInt file, UInt field, const cObj* image);
     bool isValueModified(UInt file, UInt field) const;
 
+    // While one lives, a new record's defaults follow a plan of its file made once: the fields
+    // that have a default or a place in a manager's update table, in position order, each fixed
+    // default (neither a serial number nor the current moment, nor an object) converted once. The
+    // plan is checked against the file and the managers' tables at each use and made again when
+    // they differ. Importers make one for each pass that adds many records; one that moves fields
+    // between files calls Forget after.
+    class DefaultsMemo {
+    public:
+        DefaultsMemo();
+        ~DefaultsMemo();
+        DefaultsMemo(const DefaultsMemo&) = delete;
+        DefaultsMemo& operator=(const DefaultsMemo&) = delete;
+        static void Forget();
+
+    private:
+        DefaultsMemo* mOuter;
+    };
+
+    // The fields of a file that have lines in a manager's update table.
+    class DefaultsFields;
+
     // Defaults and calculations.
     void initDefaultValues(UInt file);
     void initDefaultValuesAndCalculations(UInt file);
@@ -157,6 +178,11 @@ private:
     // The record the row holds of the file; 0 for a new one or a file not in the row.
     UInt LRBf_RecID(UInt file) const;
     void LRBf_Init_Defaults(UInt file, bool withCalculations);
+    // The general walk of the fields from position first on.
+    void LRBf_Init_Defaults_From(UInt file, bool withCalculations, Long first, const DefaultsFields& custom,
+                                 const DefaultsFields& app);
+    // The walk that a defaults memo's plan of the file allows; false (nothing done) without one.
+    bool LRBf_Init_Defaults_Planned(UInt file, bool withCalculations);
     bool SetTextValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed,
                       bool checkUnique);
     // Whether every new record of the row can get its id.

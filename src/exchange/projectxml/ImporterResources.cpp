@@ -73,6 +73,7 @@ void Importer::ProcessResources(XML::CXMLObject* project) {
         }
     } index(*this);
     m_resourceNameIndex = true;
+    cLRBf::DefaultsMemo defaults;
     for (XML::CXMLObject* resource : resources->GetObjects()) ProcessResource(resource);
 }
 

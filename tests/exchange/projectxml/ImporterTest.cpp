@@ -17,7 +17,10 @@
 #include "core/text/cStr.h"
 #include "core/xml/CXMLDocument.h"
 #include "core/xml/CXMLObject.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/cDBMgr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
 #include "document/buffer/cVPlnLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/field/cRsrcRateFld.h"
@@ -484,6 +487,84 @@ TEST_F(ProjectXMLPasses, AKnownUniqueNameIsEnteredAsTheOrdinaryEntryEntersIt) {
         ordinary.Discard();
         unique.Discard();
     }
+}
+
+// The defaults plan of an import's passes enters every new record as the walk of all fields
+// does: each field of each record the same, but for those that differ between two records made
+// the same way (new identities, line numbers).
+TEST_F(ProjectXMLPasses, NewRecordsAreTheSameWithTheDefaultsPlan) {
+    cVPlnDB* doc = ImportText(Project(""));
+    ASSERT_NE(doc, nullptr);
+    struct Input {
+        const char* name;
+        Double duration;
+        Long calendar;
+        Double percent;
+    } const kInputs[] = {{"A", NilD, NilL, 0}, {"B", 2.5, 1, NilD}, {"C", 0, NilL, 100}, {"D", 1, 1, 40}};
+    // One task and one resource entered from each input; the records made.
+    struct Made {
+        UInt activity, bar, resource;
+    };
+    auto enter = [&](const Input& in, const std::string& suffix) {
+        Made made{};
+        {
+            LRBfWrapper buffers(Schedule(doc), kActivitiesFile, kBarsFile);
+            cVPlnLRBf* activity = buffers.GetLRBf(kActivitiesFile);
+            cVPlnLRBf* bar = buffers.GetLRBf(kBarsFile);
+            if (!activity || !bar) return made;
+            cStr name;
+            name.Str_Cpy(std::string(in.name) + suffix);
+            activity->setValue(kActivitiesFile, 2, nullptr, &name, nullptr);
+            if (in.duration != NilD) bar->setDouble(kBarsFile, 10, in.duration);
+            if (in.calendar != NilL) bar->setLong(kBarsFile, 59, in.calendar);
+            if (in.percent != NilD) bar->setDouble(kBarsFile, 16, in.percent);
+            EXPECT_TRUE(buffers.Commit());
+        }
+        made.activity = Activity(doc, Schedule(doc)->SRpt_RecDisTbl_NumLines());
+        made.bar = doc->VPlnDB_Activity_VisBar_RecID(made.activity, 1);
+        {
+            LRBfWrapper buffers(Resources(doc), kResourcesFile);
+            cStr name;
+            name.Str_Cpy(std::string("R") + in.name + suffix);
+            if (cVPlnLRBf* resource = buffers.GetLRBf(kResourcesFile))
+                resource->setValue(kResourcesFile, 2, nullptr, &name, nullptr);
+            EXPECT_TRUE(buffers.Commit());
+        }
+        made.resource = Resources(doc)->SRpt_RecDisTbl_RecID(Resources(doc)->SRpt_RecDisTbl_NumLines());
+        return made;
+    };
+    std::vector<Made> walked, again, planned;
+    for (const Input& in : kInputs) walked.push_back(enter(in, ""));
+    for (const Input& in : kInputs) again.push_back(enter(in, " 2"));
+    {
+        cLRBf::DefaultsMemo defaults;
+        for (const Input& in : kInputs) planned.push_back(enter(in, " 3"));
+    }
+    auto bytes = [&](UInt file, UInt field, UInt record) {
+        cFld* f = doc->DB_Fld(file, field);
+        const rValue v = f->Fld_Get_Value(record, false);
+        return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+    };
+    Long compared = 0;
+    for (size_t i = 0; i < std::size(kInputs); ++i) {
+        SCOPED_TRACE(kInputs[i].name);
+        const std::pair<UInt, UInt Made::*> kFiles[] = {
+            {kActivitiesFile, &Made::activity}, {kBarsFile, &Made::bar}, {kResourcesFile, &Made::resource}};
+        for (const auto& [file, member] : kFiles) {
+            ASSERT_NE(walked[i].*member, 0) << file;
+            ASSERT_NE(planned[i].*member, 0);
+            const Long highest = doc->DB_File(file)->File_Highest_FldID();
+            for (UInt field = 1; field <= UInt(highest); ++field) {
+                cFld* f = doc->DB_Fld(file, field);
+                if (!f || f->Fld_Stores_Objects()) continue;
+                const auto a = bytes(file, field, walked[i].*member);
+                if (a != bytes(file, field, again[i].*member)) continue;
+                EXPECT_EQ(a, bytes(file, field, planned[i].*member)) << "file " << file << " field " << field;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 TEST_F(ProjectXMLPasses, ContouredAssignmentFromTimephasedWork) {
