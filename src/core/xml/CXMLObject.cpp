@@ -220,7 +220,7 @@ void CXMLObject::AddEmbeddedChild(CXMLObject* child) {
 void CXMLObject::DetachEmbeddedChild(CXMLObject* child) {
     if (!child || child->mParent != this) return;
     child->mParent = nullptr;
-    mObjects.remove(child);
+    mObjects.erase(std::remove(mObjects.begin(), mObjects.end(), child), mObjects.end());
 }
 
 CXMLObject* CXMLObject::GetFirstEmbeddedChild() const {
