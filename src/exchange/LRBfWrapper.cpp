@@ -58,20 +58,21 @@ bool LRBfWrapper::Commit() {
         if (mBuffers.count(file) && std::find(order.begin(), order.end(), file) == order.end())
             order.push_back(file);
     for (UInt file : order) {
-        const std::string where = "entering the new record of file " + std::to_string(file);
+        // Named only when something fails: an import commits once for every item it reads.
+        auto where = [file] { return "entering the new record of file " + std::to_string(file); };
         // The destructor commits: nothing may leave it, and the importer asks for the failure.
         try {
-            if (!mBuffers[file]->enter()) Fail(where + " was refused");
+            if (!mBuffers[file]->enter()) Fail(where() + " was refused");
         } catch (const std::exception& e) {
-            Fail(where + " threw: " + e.what());
+            Fail(where() + " threw: " + e.what());
         } catch (const char* text) {
-            Fail(where + " threw: " + (text ? text : ""));
+            Fail(where() + " threw: " + (text ? text : ""));
         } catch (const std::string& text) {
-            Fail(where + " threw: " + text);
+            Fail(where() + " threw: " + text);
         } catch (ULong code) {
-            Fail(where + " threw code " + std::to_string(code));
+            Fail(where() + " threw code " + std::to_string(code));
         } catch (...) {
-            Fail(where + " threw");
+            Fail(where() + " threw");
         }
     }
     for (UInt file : order) DISP_Obj(mBuffers[file]);

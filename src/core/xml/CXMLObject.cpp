@@ -144,7 +144,17 @@ ULong CXMLObject::GetClassID() const { return 0; }
 
 const std::string& CXMLObject::GetXMLTag() const { return mXMLTag; }
 
-void CXMLObject::PostCreation() { mText = SU::Trim(mText, " \t\r\n"); }
+void CXMLObject::PostCreation() {
+    // In place: most texts have nothing to trim, and a copy of each would take a block.
+    static constexpr const char* kSpace = " \t\r\n";
+    const size_t last = mText.find_last_not_of(kSpace);
+    if (last == std::string::npos) {
+        mText.clear();
+        return;
+    }
+    mText.erase(last + 1);
+    mText.erase(0, mText.find_first_not_of(kSpace));
+}
 
 void CXMLObject::EndCharacterData() {}
 
@@ -220,7 +230,7 @@ void CXMLObject::AddEmbeddedChild(CXMLObject* child) {
 void CXMLObject::DetachEmbeddedChild(CXMLObject* child) {
     if (!child || child->mParent != this) return;
     child->mParent = nullptr;
-    mObjects.remove(child);
+    mObjects.erase(std::remove(mObjects.begin(), mObjects.end(), child), mObjects.end());
 }
 
 CXMLObject* CXMLObject::GetFirstEmbeddedChild() const {

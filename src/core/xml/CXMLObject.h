@@ -3,9 +3,9 @@
 #pragma once
 
 #include <iosfwd>
-#include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 
@@ -43,11 +43,12 @@ protected:
     AttributeMap mAttributes;
 };
 
-// The children of an element, in document order.
+// The children of an element, in document order: one block per element that has children (a
+// file of many elements reads and walks them without a node of its own for each).
 template <class T>
 class CXMLObjectList {
 public:
-    using List = std::list<T>;
+    using List = std::vector<T>;
     virtual ~CXMLObjectList() = default;
 
     const List& GetObjects() const { return mObjects; }

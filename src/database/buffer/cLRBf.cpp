@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "database/calc/cDBCalcMgr.h"
 #include "database/db/cDB.h"
 #include "database/db/detail/DBStream.h"
+#include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cCalcFld.h"
 #include "database/field/cFld.h"
@@ -37,6 +39,12 @@ std::vector<char> Bytes(const rValue& v) {
     return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
 }
 
+// Whether Bytes(a) == Bytes(b), without copying either.
+bool SameBytes(const rValue& a, const rValue& b) {
+    const Long na = a.empty() ? 0 : a.size, nb = b.empty() ? 0 : b.size;
+    return na == nb && (na == 0 || std::memcmp(a.bytes(), b.bytes(), size_t(na)) == 0);
+}
+
 rValue Value(const std::vector<char>& bytes) {
     return bytes.empty() ? rValue() : rValue(bytes.data(), 0, Long(bytes.size()));
 }
@@ -47,11 +55,13 @@ UInt RecID(const rValue& v) {
     return id;
 }
 
+}  // namespace
+
 // The fields of one file that have a line in a manager's update table, from one pass over it: a
 // new record's defaults ask for every field of the file, and most are used by no formula.
-class LRBfDefaults_UpdateFields {
+class cLRBf::DefaultsFields {
 public:
-    LRBfDefaults_UpdateFields(const cDBCalcMgr* manager, UInt file)
+    DefaultsFields(const cDBCalcMgr* manager, UInt file)
         : mTable(manager ? manager->DBCalcMgr_ModUpdateTbl() : nullptr),
           mLines(mTable ? mTable->mNumLines : 0) {
         for (Long i = 1; i <= mLines; ++i) {
@@ -62,18 +72,63 @@ public:
         }
     }
     // False only while the manager's table is still the one read, with as many lines.
-    bool mayHave(const cDBCalcMgr* manager, UInt field) const {
+    bool mayHave(const cDBCalcMgr* manager, UInt field) const { return !sameTable(manager) || has(field); }
+    bool sameTable(const cDBCalcMgr* manager) const {
         const cVLT* table = manager ? manager->DBCalcMgr_ModUpdateTbl() : nullptr;
-        if (table != mTable || (table && table->mNumLines != mLines)) return true;
-        return field < mFields.size() && mFields[field];
+        return table == mTable && (!table || table->mNumLines == mLines);
     }
+    bool has(UInt field) const { return field < mFields.size() && mFields[field]; }
 
 private:
     const cVLT* mTable;
     Long mLines;
     std::vector<bool> mFields;
 };
+
+namespace {
+
+// One field of a file's plan: where it is, what it is, and its default when that is fixed.
+struct PlannedField {
+    Long position = 0;
+    UInt id = 0;
+    cFld* field = nullptr;
+    const cDBDflVal* dflVal = nullptr;
+    // A default that is the same text for every record and no object: converted once.
+    bool fixed = false;
+    bool converts = false;
+    std::vector<char> bytes;
+    bool custom = false, app = false;
+};
+
+struct FilePlan {
+    cDB* db = nullptr;
+    UInt file = 0;
+    cFileObj* fileObj = nullptr;
+    Long positions = 0;
+    Long highestID = 0;
+    std::optional<cLRBf::DefaultsFields> custom, app;
+    std::vector<PlannedField> fields;
+};
+
+cLRBf::DefaultsMemo* gDefaultsMemo = nullptr;
+std::vector<FilePlan> gPlans;
+
+bool IsFixedDefault(const cFld* f) {
+    const cDBDflVal* d = f->Fld_DBDflVal();
+    return d && d->DflVal_Kind() != cDBDflVal::kSerial && d->DflVal_Kind() != cDBDflVal::kCurrent &&
+           !f->Fld_Stores_Objects();
+}
+
 }  // namespace
+
+cLRBf::DefaultsMemo::DefaultsMemo() : mOuter(gDefaultsMemo) { gDefaultsMemo = this; }
+
+cLRBf::DefaultsMemo::~DefaultsMemo() {
+    gDefaultsMemo = mOuter;
+    if (!gDefaultsMemo) gPlans.clear();
+}
+
+void cLRBf::DefaultsMemo::Forget() { gPlans.clear(); }
 
 void ShowTipHost_Set(IShowTipHost* host) { sShowTip = host; }
 
@@ -305,9 +360,8 @@ bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) 
         rValue current;
         b->RBf_Get_Value(field, true, current);
         // Texts that collate equal but differ ("resume", "résumé") are a real edit.
-        const bool sameBytes = Bytes(current) == Bytes(value);
         if (f->Fld_Equal_Values(b->RBf_RecID(), current, value, false) &&
-            (sameBytes || f->FieldDataType() != DTyp_Text))
+            (f->FieldDataType() != DTyp_Text || SameBytes(current, value)))
             return true;
     }
     b->RBf_Put_Value(field, value);
@@ -317,6 +371,15 @@ bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) 
 }
 
 bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed) {
+    return SetTextValue(file, field, format, text, changed, true);
+}
+
+bool cLRBf::setUniqueValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed) {
+    return SetTextValue(file, field, format, text, changed, false);
+}
+
+bool cLRBf::SetTextValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed,
+                         bool checkUnique) {
     if (changed) *changed = false;
     cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
     if (!f) return true;
@@ -334,7 +397,7 @@ bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* 
     const std::vector<char> bytes = Bytes(converted);
     rValue value = Value(bytes);
     // A linked file's value is compared with the other records of that file, not the master's.
-    if (f->Fld_Unique() && f->Fld_Find_Value(LRBf_RecID(file), value)) return false;
+    if (checkUnique && f->Fld_Unique() && f->Fld_Find_Value(LRBf_RecID(file), value)) return false;
     if (f->FieldType() != FldTyp_Link) {
         if (f->Fld_Value_Empty(value)) value.clear();
         const bool ok = setValue(file, field, value, changed);
@@ -416,8 +479,16 @@ void cLRBf::initDefaultValuesAndCalculations(UInt file) { LRBf_Init_Defaults(fil
 void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
     cFileObj* fo = mDB && file ? mDB->DB_File(file) : nullptr;
     if (!fo) return;
-    const LRBfDefaults_UpdateFields custom(mDB->DB_CalcMgr(), file), app(mDB->DB_AppDynCalcMgr(), file);
-    for (Long p = 1; p <= fo->File_NumFldPositions(); ++p) {
+    if (LRBf_Init_Defaults_Planned(file, withCalculations)) return;
+    const DefaultsFields custom(mDB->DB_CalcMgr(), file), app(mDB->DB_AppDynCalcMgr(), file);
+    LRBf_Init_Defaults_From(file, withCalculations, 1, custom, app);
+}
+
+void cLRBf::LRBf_Init_Defaults_From(UInt file, bool withCalculations, Long first,
+                                    const DefaultsFields& custom, const DefaultsFields& app) {
+    cFileObj* fo = mDB->DB_File(file);
+    if (!fo) return;
+    for (Long p = first; p <= fo->File_NumFldPositions(); ++p) {
         const UInt id = fo->File_Fld_ID(p);
         cFld* f = fo->File_Fld(id);
         if (!f) continue;
@@ -439,6 +510,91 @@ void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
     }
 }
 
+bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
+    if (!gDefaultsMemo) return false;
+    cFileObj* fo = mDB->DB_File(file);
+    cDBCalcMgr* customMgr = mDB->DB_CalcMgr();
+    cDBCalcMgr* appMgr = mDB->DB_AppDynCalcMgr();
+    FilePlan* plan = nullptr;
+    for (FilePlan& p : gPlans)
+        if (p.db == mDB && p.file == file) plan = &p;
+    // The plan holds while the file has the same fields at the same places, with the same
+    // defaults, and the managers the same tables.
+    bool valid = plan && plan->fileObj == fo && plan->positions == fo->File_NumFldPositions() &&
+                 plan->highestID == fo->File_Highest_FldID() && plan->custom->sameTable(customMgr) &&
+                 plan->app->sameTable(appMgr);
+    for (size_t i = 0; valid && i < plan->fields.size(); ++i) {
+        const PlannedField& pf = plan->fields[i];
+        valid = fo->File_Fld_ID(pf.position) == pf.id && fo->File_Fld(pf.id) == pf.field &&
+                pf.field->Fld_DBDflVal() == pf.dflVal && IsFixedDefault(pf.field) == pf.fixed;
+    }
+    if (!valid) {
+        if (!plan) plan = &gPlans.emplace_back();
+        *plan = FilePlan();
+        plan->db = mDB;
+        plan->file = file;
+        plan->fileObj = fo;
+        plan->positions = fo->File_NumFldPositions();
+        plan->highestID = fo->File_Highest_FldID();
+        plan->custom.emplace(customMgr, file);
+        plan->app.emplace(appMgr, file);
+        for (Long p = 1; p <= plan->positions; ++p) {
+            const UInt id = fo->File_Fld_ID(p);
+            cFld* f = fo->File_Fld(id);
+            if (!f) continue;
+            PlannedField pf;
+            pf.position = p;
+            pf.id = id;
+            pf.field = f;
+            pf.dflVal = f->Fld_DBDflVal();
+            pf.custom = plan->custom->has(id);
+            pf.app = plan->app->has(id);
+            if (!pf.dflVal && !pf.custom && !pf.app) continue;
+            pf.fixed = IsFixedDefault(f);
+            if (pf.fixed) {
+                rValue deflt;
+                pf.converts = f->Fld_Get_Default_Value(&deflt);
+                pf.bytes = Bytes(deflt);
+            }
+            plan->fields.push_back(std::move(pf));
+        }
+    }
+    // As the general walk, over only the fields that have something to do; should the entries
+    // change a manager's table, the general walk takes over after the field that did it.
+    const DefaultsFields& custom = *plan->custom;
+    const DefaultsFields& app = *plan->app;
+    for (const PlannedField& pf : plan->fields) {
+        cFld* f = pf.field;
+        if (pf.dflVal) {
+            rValue current;
+            getValue(file, pf.id, true, current);
+            if (f->Fld_Value_Empty(current)) {
+                if (pf.fixed) {
+                    if (pf.converts) setValue(file, pf.id, Value(pf.bytes), nullptr);
+                } else {
+                    rValue deflt;
+                    if (f->Fld_Get_Default_Value(&deflt)) {
+                        auto made = ZOV::RetainPointer<cObj>::Adopt(
+                            f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr);
+                        if (setValue(file, pf.id, Value(Bytes(deflt)), nullptr)) made.release();
+                    }
+                }
+            }
+        }
+        if (withCalculations) {
+            if (custom.mayHave(mDB->DB_CalcMgr(), pf.id))
+                updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, pf.id);
+            if (app.mayHave(mDB->DB_AppDynCalcMgr(), pf.id))
+                updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, pf.id);
+            if (!custom.sameTable(mDB->DB_CalcMgr()) || !app.sameTable(mDB->DB_AppDynCalcMgr())) {
+                LRBf_Init_Defaults_From(file, withCalculations, pf.position + 1, custom, app);
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
 void cLRBf::updateCalculations() {
     if (!mDB) return;
     for (Long i = mFiles->mNumLines; i >= 1; --i) {
@@ -455,14 +611,33 @@ void cLRBf::updateCalculations() {
 }
 
 namespace {
-// The (file, field) lines of the manager's update list of (file, field), copied.
-std::vector<rFldOrdTL> UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
-    std::vector<rFldOrdTL> lines;
-    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
-    for (Long i = 1; table && i <= table->mNumLines; ++i)
-        lines.push_back({VLT_UInt(table, i, 0), VLT_UInt(table, i, 2)});
-    return lines;
-}
+// The (file, field) lines of the manager's update list of (file, field), copied (the updates
+// they lead to may change the list). Every value of a new record asks for one: a short list
+// stays in place, without a block of its own.
+class UpdateList {
+public:
+    UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
+        const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+        mCount = table && table->mNumLines > 0 ? size_t(table->mNumLines) : 0;
+        rFldOrdTL* lines = mInline;
+        if (mCount > kInline) {
+            mMore.resize(mCount);
+            lines = mMore.data();
+        }
+        for (size_t i = 0; i < mCount; ++i)
+            lines[i] = {VLT_UInt(table, Long(i) + 1, 0), VLT_UInt(table, Long(i) + 1, 2)};
+    }
+    UpdateList(const UpdateList&) = delete;
+    UpdateList& operator=(const UpdateList&) = delete;
+    const rFldOrdTL* begin() const { return mCount > kInline ? mMore.data() : mInline; }
+    const rFldOrdTL* end() const { return begin() + mCount; }
+
+private:
+    static constexpr size_t kInline = 16;
+    rFldOrdTL mInline[kInline];
+    std::vector<rFldOrdTL> mMore;
+    size_t mCount = 0;
+};
 }  // namespace
 
 void cLRBf::updateCalculationsForModifiedValue(cDBCalcMgr* manager, UInt file, UInt field) {

@@ -99,6 +99,9 @@ public:
     // The same from text; false when the text is refused (not in a restricted choice list, not
     // a value of the field, held by another record of a unique field, a link to no record).
     bool setValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed);
+    // The same for a text its caller knows no other record of the file holds: a unique field's
+    // search of every record is left out (an importer keeps its own index of the names it made).
+    bool setUniqueValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed);
     bool setString(UInt file, UInt field, const std::wstring& text);
     void setInt(UInt file, UInt field, Int value);
     void setLong(UInt file, UInt field, Long value);
@@ -110,6 +113,27 @@ public:
     // one is there; the caller keeps its reference.
     void setImage(UInt file, UInt field, const cObj* image);
     bool isValueModified(UInt file, UInt field) const;
+
+    // While one lives, a new record's defaults follow a plan of its file made once: the fields
+    // that have a default or a place in a manager's update table, in position order, each fixed
+    // default (neither a serial number nor the current moment, nor an object) converted once. The
+    // plan is checked against the file and the managers' tables at each use and made again when
+    // they differ. Importers make one for each pass that adds many records; one that moves fields
+    // between files calls Forget after.
+    class DefaultsMemo {
+    public:
+        DefaultsMemo();
+        ~DefaultsMemo();
+        DefaultsMemo(const DefaultsMemo&) = delete;
+        DefaultsMemo& operator=(const DefaultsMemo&) = delete;
+        static void Forget();
+
+    private:
+        DefaultsMemo* mOuter;
+    };
+
+    // The fields of a file that have lines in a manager's update table.
+    class DefaultsFields;
 
     // Defaults and calculations.
     void initDefaultValues(UInt file);
@@ -154,6 +178,13 @@ private:
     // The record the row holds of the file; 0 for a new one or a file not in the row.
     UInt LRBf_RecID(UInt file) const;
     void LRBf_Init_Defaults(UInt file, bool withCalculations);
+    // The general walk of the fields from position first on.
+    void LRBf_Init_Defaults_From(UInt file, bool withCalculations, Long first, const DefaultsFields& custom,
+                                 const DefaultsFields& app);
+    // The walk that a defaults memo's plan of the file allows; false (nothing done) without one.
+    bool LRBf_Init_Defaults_Planned(UInt file, bool withCalculations);
+    bool SetTextValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed,
+                      bool checkUnique);
     // Whether every new record of the row can get its id.
     bool LRBf_RecIDs_Left() const;
 

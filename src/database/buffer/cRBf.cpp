@@ -62,11 +62,12 @@ bool cRBf::RBf_Block(UInt field, rValue* out) const {
 
 // Values are kept with their exact length: padding an odd one would enter it one byte longer.
 void cRBf::RBf_Store_Block(UInt field, const rValue& value) {
-    const std::vector<char> bytes = RBfBytes(value);
-    if (bytes.empty())
+    // The block store copies bytes that lie in its own arena before it grows: the value is
+    // stored from where it is.
+    if (value.empty())
         mValues->IB_Clr_Blk(field);
     else
-        mValues->IB_Add_Blk(field, false, bytes.data(), 0, Long(bytes.size()));
+        mValues->IB_Add_Blk(field, false, value.bytes(), 0, value.size);
 }
 
 void cRBf::RBf_Load(UInt record) {

@@ -27,6 +27,9 @@ public:
     void DflVal_Set_Type(Int kind, Int fieldType);
     void DflVal_Set_Static_Str(const cStr* text);
     cStr* DflVal_Get_Default_Str(cStr* out) const;
+    // The fixed text of a static default, read in place; null for every other kind, and for a
+    // static default without a text.
+    const cStr* DflVal_Static_Str() const { return mKind == kStatic ? mText : nullptr; }
     bool DflVal_Valid_For_Fld(const cFld* field) const;
     // Advances a serial number by its step.
     void DflVal_CommitValue();

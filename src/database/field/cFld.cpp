@@ -218,6 +218,9 @@ void cFld::Fld_Set_DBDflVal(cDBDflVal* value) {
 bool cFld::Fld_Get_Default_Value(rValue* out) {
     if (out) out->clear();
     if (!mDflVal || !out) return false;
+    // A new record of a file asks each field with a default: a fixed text is not copied first.
+    if (const cStr* fixed = mDflVal->DflVal_Static_Str(); fixed && !fixed->Str_Empty())
+        return Fld_Conv_Str_To_Value(fixed, nullptr, out);
     cStr text;
     mDflVal->DflVal_Get_Default_Str(&text);
     return Fld_Conv_Str_To_Value(&text, nullptr, out);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -132,6 +133,10 @@ private:
     void ProcessResource(XML::CXMLObject* resource);
     void EnterResourceName(LRBfWrapper& buffers, cStr& name);
     bool IsDuplicateResourceName(LRBfWrapper& buffers, cStr& name);
+    // The collation keys of the names the resources file holds, read from every record once
+    // and kept up to date as the pass adds resources; false when a name has no key.
+    bool ReadResourceNameKeys();
+    void NoteResourceName(UInt resource);
     static void ReadType(XML::CXMLObject* resource, cStr& type);
     void ReadRatesRanges(XML::CXMLObject* resource, Long uid);
     static void ReadRates(XML::CXMLObject* element, std::string& costPerUse, std::string& standard,
@@ -159,6 +164,13 @@ private:
     std::map<Long, UInt> m_activityByTask;
     std::map<Long, UInt> m_barByTask;
     std::map<Long, UInt> m_resourceByUID;
+    // While the resource pass runs: names equal by the text collation have equal keys, so a name
+    // is found among all others by one look-up instead of a comparison with each.
+    std::unordered_set<std::string> m_resourceNameKeys;
+    bool m_resourceNameKeysRead = false;
+    bool m_resourceNameIndex = false;
+    Long m_resourceHighID = 0;
+    UInt m_resourceRecords = 0;
     UInt m_milestoneStyle = 0;
     std::map<Long, Utils::CalendarWeek> m_calendarWeeks;
     std::map<Long, Long> m_calendarByUID;

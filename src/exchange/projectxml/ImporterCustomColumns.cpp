@@ -3,6 +3,7 @@
 
 #include "core/xml/CXMLObject.h"
 #include "core/xml/XMLStringUtilities.h"
+#include "database/buffer/cLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/outline/cWBSProp.h"
 #include "exchange/LRBfWrapper.h"
@@ -113,6 +114,8 @@ void Importer::EnterSummaryTaskValues(XML::CXMLObject* task, LRBfWrapper& buffer
         if (column->HasBarSummaryOptions(m_db)) continue;
         column->SetValue(child, buffers);
         column->SetFileID(m_db, kActivitiesFile);
+        // The field moved to the activities: the plans of both files' defaults are read again.
+        cLRBf::DefaultsMemo::Forget();
         column->SetValue(child, buffers);
     }
 }

@@ -4,8 +4,10 @@
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
 #include "core/xml/XMLStringUtilities.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/rValue.h"
 #include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
 #include "document/buffer/cVPlnLRBf.h"
 #include "document/cVPlnDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
@@ -40,12 +42,38 @@ void ResourcePutText(LRBfWrapper& buffers, UInt field, const cStr& text) {
     Utils::FieldUtils::SetVRLFieldValue(kResourcesFile, field, buffers, utf8, nullptr);
 }
 
+// A name's collation key, the one that EQUAL_DATA's text comparison sees: "E" for the empty
+// name; false for a value that equals no other (one byte, or a text the collation cannot fold).
+bool NameKey(const rValue& value, std::string& key) {
+    if (value.empty()) {
+        key = "E";
+        return true;
+    }
+    if (value.size < 2) return false;
+    cStr text;
+    text.Str_Cpy_Data(value.bytes(), 0, value.size, cStr::kKindUTF16);
+    return text.Str_Equality_Key(key);
+}
+
 }  // namespace
 
 void Importer::ProcessResources(XML::CXMLObject* project) {
     if (!project) throw std::string("Importer::ProcessResources: Project node is NULL");
     XML::CXMLObject* resources = Child(project, "Resources");
     if (!resources) return;
+    // The index of names lives for this pass only: nothing else keeps it up to date.
+    struct NameIndex {
+        Importer& importer;
+        explicit NameIndex(Importer& i) : importer(i) { Clear(); }
+        ~NameIndex() { Clear(); }
+        void Clear() {
+            importer.m_resourceNameKeys.clear();
+            importer.m_resourceNameKeysRead = false;
+            importer.m_resourceNameIndex = false;
+        }
+    } index(*this);
+    m_resourceNameIndex = true;
+    cLRBf::DefaultsMemo defaults;
     for (XML::CXMLObject* resource : resources->GetObjects()) ProcessResource(resource);
 }
 
@@ -81,7 +109,46 @@ void Importer::ProcessResource(XML::CXMLObject* resource) {
         }
         if (!buffers.Commit()) throw std::string("Importer::ProcessResource: " + buffers.failure());
     }
-    m_resourceByUID[uid] = viewModel->SRpt_RecDisTbl_RecID(viewModel->SRpt_RecDisTbl_NumLines());
+    const UInt record = viewModel->SRpt_RecDisTbl_RecID(viewModel->SRpt_RecDisTbl_NumLines());
+    m_resourceByUID[uid] = record;
+    NoteResourceName(record);
+}
+
+bool Importer::ReadResourceNameKeys() {
+    m_resourceNameKeys.clear();
+    m_resourceNameKeysRead = false;
+    cFld* field = m_db->DB_Fld(kResourcesFile, kResourceName);
+    cFileObj* file = m_db->DB_File(kResourcesFile);
+    if (!field || !file || field->FieldDataType() != DTyp_Text) return false;
+    const Long high = file->File_RecIDs()->mHighID;
+    for (Long id = 1; id <= high; ++id) {
+        if (file->File_Record_Free(UInt(id), nullptr)) continue;
+        std::string key;
+        if (NameKey(field->Fld_Get_Value(UInt(id), false), key)) m_resourceNameKeys.insert(std::move(key));
+    }
+    m_resourceHighID = high;
+    m_resourceRecords = file->File_NumRecords();
+    m_resourceNameKeysRead = true;
+    return true;
+}
+
+void Importer::NoteResourceName(UInt resource) {
+    if (!m_resourceNameKeysRead) return;
+    cFld* field = m_db->DB_Fld(kResourcesFile, kResourceName);
+    cFileObj* file = m_db->DB_File(kResourcesFile);
+    // Only the one new record is noted; any other change to the file, and the index is read again
+    // when next asked.
+    const bool one = file && field && resource != 0 && file->File_NumRecords() == m_resourceRecords + 1 &&
+                     file->File_RecIDs()->mHighID >= m_resourceHighID &&
+                     !file->File_Record_Free(resource, nullptr);
+    if (!one) {
+        m_resourceNameKeysRead = false;
+        return;
+    }
+    std::string key;
+    if (NameKey(field->Fld_Get_Value(resource, false), key)) m_resourceNameKeys.insert(std::move(key));
+    m_resourceHighID = file->File_RecIDs()->mHighID;
+    m_resourceRecords = file->File_NumRecords();
 }
 
 void Importer::EnterResourceName(LRBfWrapper& buffers, cStr& name) {
@@ -91,7 +158,12 @@ void Importer::EnterResourceName(LRBfWrapper& buffers, cStr& name) {
     candidate.Str_Cpy(base);
     for (Long n = 2; IsDuplicateResourceName(buffers, candidate); ++n)
         candidate.Str_Cpy(base + " " + std::to_string(n));
-    ResourcePutText(buffers, kResourceName, candidate);
+    // The name was looked for among all the others just now: the buffer need not look again.
+    cVPlnLRBf* buffer = buffers.GetLRBf(kResourcesFile);
+    if (buffer && m_resourceNameKeysRead)
+        buffer->setUniqueValue(kResourcesFile, kResourceName, nullptr, &candidate, nullptr);
+    else
+        ResourcePutText(buffers, kResourceName, candidate);
 }
 
 bool Importer::IsDuplicateResourceName(LRBfWrapper& /*buffers*/, cStr& name) {
@@ -99,6 +171,10 @@ bool Importer::IsDuplicateResourceName(LRBfWrapper& /*buffers*/, cStr& name) {
     if (!field) return false;
     rValue value;
     if (!field->Fld_Conv_Str_To_Value(&name, nullptr, &value)) return false;
+    if (m_resourceNameIndex && (m_resourceNameKeysRead || ReadResourceNameKeys())) {
+        std::string key;
+        return NameKey(value, key) && m_resourceNameKeys.count(key) != 0;
+    }
     return m_db->DB_Get_RecID(kResourcesFile, kResourceName, value) != NilUI;
 }
 

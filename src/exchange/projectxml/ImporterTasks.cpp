@@ -59,7 +59,11 @@ void Importer::ProcessTasks(XML::CXMLObject* project) {
     if (!project) throw std::string("Importer::ProcessTasks: Project node is NULL");
     XML::CXMLObject* tasks = Child(project, "Tasks");
     if (!tasks) return;
-    for (XML::CXMLObject* task : tasks->GetObjects()) ProcessTask(task);
+    {
+        // Every task enters an activity and a bar of the same fields and defaults.
+        cLRBf::DefaultsMemo defaults;
+        for (XML::CXMLObject* task : tasks->GetObjects()) ProcessTask(task);
+    }
     // The rows were entered without renumbering each time (which costs a walk of every row per
     // row); the numbers, link columns and outline texts follow once here.
     if (IDocumentViewModel* schedule = m_db->VPlnDB_SchedViewModel()) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/xml/CXMLDocument.h"
+#include "core/xml/XMLStringUtilities.h"
 #include "support/TempDir.h"
 
 using XML::CXMLDocument;
@@ -122,6 +123,36 @@ TEST(XMLReader, BuildsTheTree) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetText(), "");
     EXPECT_EQ(Written(*c), "<c/>\n");
+}
+
+// An element's text loses its surrounding space, tabs and line ends once its end tag is read,
+// exactly as the string utilities' trim takes them off.
+TEST(XMLReader, TextsAreTrimmedAsTheTrimOfTheStringUtilities) {
+    const char* const kTexts[] = {"",
+                                  " ",
+                                  "a",
+                                  " a ",
+                                  "\t\n a b \n",
+                                  "2009-06-01T08:00:00",
+                                  "  a text that is longer than a short string keeps  ",
+                                  "\n\n\t",
+                                  "inner  space\tstays",
+                                  " <![CDATA[ x ]]> "};
+    std::string xml = "<r>";
+    for (const char* text : kTexts) xml += std::string("<e>") + text + "</e>";
+    xml += "</r>";
+    XML::CXMLDocument doc;
+    XML::CXMLObject* root = doc.ReadXMLStream(xml.data(), xml.size());
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->GetObjectCount(), std::size(kTexts));
+    size_t i = 0;
+    for (const XML::CXMLObject* e : root->GetObjects()) {
+        std::string raw = kTexts[i++];
+        if (const size_t at = raw.find("<![CDATA["); at != std::string::npos)
+            raw = raw.substr(0, at) + " x " + raw.substr(raw.find("]]>") + 3);
+        SCOPED_TRACE(raw);
+        EXPECT_EQ(e->GetText(), XML::StringUtilities::Trim(raw, " \t\r\n"));
+    }
 }
 
 TEST(XMLReader, EncodingsComeOutAsUTF8) {

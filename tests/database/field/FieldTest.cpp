@@ -417,6 +417,49 @@ TEST(CalcFld, StoreAndReverseLinks) {
     DISP_Obj(db);
 }
 
+// A fixed default text is converted where the default keeps it; the value must be the one a
+// copy of the text converts to, for every class of field and every kind of text.
+TEST(FldBase, AFixedDefaultGivesTheValueOfItsTextsCopy) {
+    struct Case {
+        const char* name;
+        cFld* (*make)();
+        Int type;
+        const char* text;
+    } const kCases[] = {
+        {"text", [] { return static_cast<cFld*>(NewFld<cTxtFld>()); }, FldTyp_Txt, "Default text"},
+        {"accented text", [] { return static_cast<cFld*>(NewFld<cTxtFld>()); }, FldTyp_Txt,
+         "R\xC3\xA9sum\xC3\xA9"},
+        {"spaced text", [] { return static_cast<cFld*>(NewFld<cTxtFld>()); }, FldTyp_Txt, "  x  "},
+        {"number", [] { return static_cast<cFld*>(NewFld<cDblFld>()); }, FldTyp_Dbl, "12.25"},
+        {"no number", [] { return static_cast<cFld*>(NewFld<cDblFld>()); }, FldTyp_Dbl, "abc"},
+        {"long", [] { return static_cast<cFld*>(NewFld<cLIntFld>()); }, FldTyp_LInt, "-42"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        cFld* f = c.make();
+        auto* dfl = new cDBDflVal;
+        dfl->DflVal_Set_Type(cDBDflVal::kStatic, c.type);
+        cStr text(c.text);
+        dfl->DflVal_Set_Static_Str(&text);
+        f->Fld_Set_DBDflVal(dfl);
+        rValue fixed;
+        const bool gotFixed = f->Fld_Get_Default_Value(&fixed);
+        const std::vector<char> fixedBytes =
+            fixed.empty() ? std::vector<char>()
+                          : std::vector<char>(fixed.bytes(), fixed.bytes() + fixed.size);
+        cStr copy;
+        copy.Str_Cpy(&text);
+        rValue converted;
+        const bool gotCopy = f->Fld_Conv_Str_To_Value(&copy, nullptr, &converted);
+        const std::vector<char> copyBytes =
+            converted.empty() ? std::vector<char>()
+                              : std::vector<char>(converted.bytes(), converted.bytes() + converted.size);
+        EXPECT_EQ(gotFixed, gotCopy);
+        EXPECT_EQ(fixedBytes, copyBytes);
+        DISP_Obj(f);
+    }
+}
+
 TEST(FldBase, DuplicateDefaultsAndOldLibraryVersions) {
     auto* f = NewFld<cDblFld>();
     f->Fld_Set_Options(0x10);

@@ -17,7 +17,11 @@
 #include "core/text/cStr.h"
 #include "core/xml/CXMLDocument.h"
 #include "core/xml/CXMLObject.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/cDBMgr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "document/buffer/cVPlnLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/field/cRsrcRateFld.h"
 #include "document/outline/cWBSProp.h"
@@ -30,6 +34,7 @@
 #include "engine/work/WorkRange.h"
 #include "exchange/IImportHost.h"
 #include "exchange/InstallExchangeHosts.h"
+#include "exchange/LRBfWrapper.h"
 #include "exchange/mindmap/IMindMapOptionsHost.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
@@ -59,11 +64,19 @@ public:
     rMoment now() const override { return today; }
     // A default document whose day unit shades no non-working time, as a user may keep it.
     bool plainDays = false;
+    // Resources the new document has before the import reads the file's.
+    std::vector<std::wstring> presentResources;
     cVPlnDB* newSchedule(const cStr& defaultName, Int kind) override {
         cVPlnDB* doc = IImportHost::newSchedule(defaultName, kind);
         if (auto* schedule =
                 doc && plainDays ? dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel()) : nullptr)
             schedule->SRpt_Set_ShadeNonWrk(2, false);
+        for (const std::wstring& name : presentResources) {
+            LRBfWrapper buffers(doc ? dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_RsrcViewModel()) : nullptr,
+                                kResourcesFile);
+            if (cVPlnLRBf* buffer = buffers.GetLRBf(kResourcesFile))
+                buffer->setString(kResourcesFile, 2, name);
+        }
         return doc;
     }
 };
@@ -404,6 +417,154 @@ TEST_F(ProjectXMLPasses, ARateListThatBreaksOffLeavesTheResourcesOwnRates) {
             cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, Resources(doc)->SRpt_RecDisTbl_RecID(1), doc);
         EXPECT_DOUBLE_EQ(rate.ratePerUnit, 40.0);
     }
+}
+
+// A name that the text collation finds equal to one the document holds (case counts; accents
+// and character width do not) takes the first free number; the pass keeps an index of the names,
+// which must answer as a comparison with every name would, the document's own names among them.
+TEST_F(ProjectXMLPasses, ResourceNamesEqualByCollationAreNumbered) {
+    host.presentResources = {L"Bob", L"Carl 2"};
+    struct Case {
+        const char* given;
+        const wchar_t* entered;
+    } const kCases[] = {
+        {"Ann", L"Ann"},
+        {"ann", L"ann"},
+        {"\xC3\x81nn", L"\u00C1nn 2"},
+        {"\xEF\xBC\xA1\xEF\xBD\x8E\xEF\xBD\x8E", L"\uFF21\uFF4E\uFF4E 3"},
+        {"Ann 2", L"Ann 2 2"},
+        {"Ann", L"Ann 4"},
+        {"Anne", L"Anne"},
+        {"Bob", L"Bob 2"},
+        {"bob", L"bob"},
+        {"Carl", L"Carl"},
+        {"Carl", L"Carl 3"},
+        {"Bo\xCC\x81\x62", L"Bo\u0301b 3"},
+    };
+    std::string list;
+    Long uid = 1;
+    for (const Case& c : kCases)
+        list += Resource(uid++, std::string("<Name>") + c.given + "</Name><Type>1</Type>");
+    cVPlnDB* doc = ImportText(Project("<Resources>" + list + "</Resources>"));
+    ASSERT_NE(doc, nullptr);
+    cVPlnSRpt* resources = Resources(doc);
+    const Long present = Long(host.presentResources.size());
+    ASSERT_EQ(resources->SRpt_RecDisTbl_NumLines(), present + Long(std::size(kCases)));
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].given);
+        std::wstring name;
+        doc->getResourceName(resources->SRpt_RecDisTbl_RecID(present + Long(i) + 1), name);
+        EXPECT_EQ(name, std::wstring(kCases[i].entered));
+    }
+}
+
+// The unique text entry of a row buffer that leaves out the search of the other records gives
+// the same value, flags and answers as the ordinary entry, for texts no other record holds.
+TEST_F(ProjectXMLPasses, AKnownUniqueNameIsEnteredAsTheOrdinaryEntryEntersIt) {
+    host.presentResources = {L"Held"};
+    cVPlnDB* doc = ImportText(Project(""));
+    ASSERT_NE(doc, nullptr);
+    const char* const kTexts[] = {
+        "Ann", " Ann ",         "\xC3\x81nn", "",
+        " ",   "A\xEF\xBC\xA1", "x 2",        "Name that is rather long for a resource but still a name"};
+    for (const char* text : kTexts) {
+        SCOPED_TRACE(text);
+        LRBfWrapper ordinary(Resources(doc), kResourcesFile), unique(Resources(doc), kResourcesFile);
+        cVPlnLRBf* a = ordinary.GetLRBf(kResourcesFile);
+        cVPlnLRBf* b = unique.GetLRBf(kResourcesFile);
+        ASSERT_TRUE(a && b);
+        cStr name;
+        name.Str_Cpy(std::string(text));
+        bool changedA = false, changedB = false;
+        EXPECT_EQ(a->setValue(kResourcesFile, 2, nullptr, &name, &changedA),
+                  b->setUniqueValue(kResourcesFile, 2, nullptr, &name, &changedB));
+        EXPECT_EQ(changedA, changedB);
+        EXPECT_EQ(a->isValueModified(kResourcesFile, 2), b->isValueModified(kResourcesFile, 2));
+        std::wstring valueA, valueB;
+        a->getString(kResourcesFile, 2, valueA);
+        b->getString(kResourcesFile, 2, valueB);
+        EXPECT_EQ(valueA, valueB);
+        ordinary.Discard();
+        unique.Discard();
+    }
+}
+
+// The defaults plan of an import's passes enters every new record as the walk of all fields
+// does: each field of each record the same, but for those that differ between two records made
+// the same way (new identities, line numbers).
+TEST_F(ProjectXMLPasses, NewRecordsAreTheSameWithTheDefaultsPlan) {
+    cVPlnDB* doc = ImportText(Project(""));
+    ASSERT_NE(doc, nullptr);
+    struct Input {
+        const char* name;
+        Double duration;
+        Long calendar;
+        Double percent;
+    } const kInputs[] = {{"A", NilD, NilL, 0}, {"B", 2.5, 1, NilD}, {"C", 0, NilL, 100}, {"D", 1, 1, 40}};
+    // One task and one resource entered from each input; the records made.
+    struct Made {
+        UInt activity, bar, resource;
+    };
+    auto enter = [&](const Input& in, const std::string& suffix) {
+        Made made{};
+        {
+            LRBfWrapper buffers(Schedule(doc), kActivitiesFile, kBarsFile);
+            cVPlnLRBf* activity = buffers.GetLRBf(kActivitiesFile);
+            cVPlnLRBf* bar = buffers.GetLRBf(kBarsFile);
+            if (!activity || !bar) return made;
+            cStr name;
+            name.Str_Cpy(std::string(in.name) + suffix);
+            activity->setValue(kActivitiesFile, 2, nullptr, &name, nullptr);
+            if (in.duration != NilD) bar->setDouble(kBarsFile, 10, in.duration);
+            if (in.calendar != NilL) bar->setLong(kBarsFile, 59, in.calendar);
+            if (in.percent != NilD) bar->setDouble(kBarsFile, 16, in.percent);
+            EXPECT_TRUE(buffers.Commit());
+        }
+        made.activity = Activity(doc, Schedule(doc)->SRpt_RecDisTbl_NumLines());
+        made.bar = doc->VPlnDB_Activity_VisBar_RecID(made.activity, 1);
+        {
+            LRBfWrapper buffers(Resources(doc), kResourcesFile);
+            cStr name;
+            name.Str_Cpy(std::string("R") + in.name + suffix);
+            if (cVPlnLRBf* resource = buffers.GetLRBf(kResourcesFile))
+                resource->setValue(kResourcesFile, 2, nullptr, &name, nullptr);
+            EXPECT_TRUE(buffers.Commit());
+        }
+        made.resource = Resources(doc)->SRpt_RecDisTbl_RecID(Resources(doc)->SRpt_RecDisTbl_NumLines());
+        return made;
+    };
+    std::vector<Made> walked, again, planned;
+    for (const Input& in : kInputs) walked.push_back(enter(in, ""));
+    for (const Input& in : kInputs) again.push_back(enter(in, " 2"));
+    {
+        cLRBf::DefaultsMemo defaults;
+        for (const Input& in : kInputs) planned.push_back(enter(in, " 3"));
+    }
+    auto bytes = [&](UInt file, UInt field, UInt record) {
+        cFld* f = doc->DB_Fld(file, field);
+        const rValue v = f->Fld_Get_Value(record, false);
+        return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+    };
+    Long compared = 0;
+    for (size_t i = 0; i < std::size(kInputs); ++i) {
+        SCOPED_TRACE(kInputs[i].name);
+        const std::pair<UInt, UInt Made::*> kFiles[] = {
+            {kActivitiesFile, &Made::activity}, {kBarsFile, &Made::bar}, {kResourcesFile, &Made::resource}};
+        for (const auto& [file, member] : kFiles) {
+            ASSERT_NE(walked[i].*member, 0) << file;
+            ASSERT_NE(planned[i].*member, 0);
+            const Long highest = doc->DB_File(file)->File_Highest_FldID();
+            for (UInt field = 1; field <= UInt(highest); ++field) {
+                cFld* f = doc->DB_Fld(file, field);
+                if (!f || f->Fld_Stores_Objects()) continue;
+                const auto a = bytes(file, field, walked[i].*member);
+                if (a != bytes(file, field, again[i].*member)) continue;
+                EXPECT_EQ(a, bytes(file, field, planned[i].*member)) << "file " << file << " field " << field;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 TEST_F(ProjectXMLPasses, ContouredAssignmentFromTimephasedWork) {
