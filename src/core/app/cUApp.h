@@ -83,11 +83,16 @@ cObj* ObjFromRegistry(cRWBf* stream, Int tag);
 cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag);
 
 // Registers T under its T::kObjectType. The maker is `new T`, or T::NewUnreadObject() for a
-// class that has no empty constructor (whoever reads the object sets the rest).
+// class that has no empty constructor (whoever reads the object sets the rest). A class with
+// T::NewObjectToRead(stream) gets that object when one is asked for to be read from a stream
+// (it is read at once, so it need not be made whole first), and `new T` otherwise.
 template <class T>
 void RegisterObjType() {
     if constexpr (requires { T::NewUnreadObject(); })
         RegisterObjType(T::kObjectType, [](cRWBf*, Int) -> cObj* { return T::NewUnreadObject(); });
+    else if constexpr (requires(cRWBf * s) { T::NewObjectToRead(s); })
+        RegisterObjType(T::kObjectType,
+                        [](cRWBf* s, Int) -> cObj* { return s ? T::NewObjectToRead(s) : new T; });
     else
         RegisterObjType(T::kObjectType, [](cRWBf*, Int) -> cObj* { return new T; });
 }
