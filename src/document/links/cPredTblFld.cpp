@@ -170,15 +170,15 @@ rValue LinesValue(const cVLT& t) {
 class BarsInUse {
 public:
     // One walk beside the free table rather than a search of it per id.
-    BarsInUse(const cVPlnDB* db, const cFileObj* bars)
-        : mInUse(size_t(bars->File_Highest_RecID()) + 1, false) {
-        ForEachRecordUnchanged(db, kBarsFile, [this](UInt id) { mInUse[id] = true; });
+    BarsInUse(const cVPlnDB* db, const cFileObj* bars) : mInUse(size_t(bars->File_Highest_RecID()) + 1, 0) {
+        ForEachRecordUnchanged(db, kBarsFile, [this](UInt id) { mInUse[id] = 1; });
     }
-    bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar]; }
+    bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar] != 0; }
     Long Highest() const { return Long(mInUse.size()) - 1; }
 
 private:
-    std::vector<bool> mInUse;
+    // A byte a bar, not a bit: tested for every line of both link fields.
+    std::vector<unsigned char> mInUse;
 };
 
 // A bar's line names a missing bar or the bar itself; lines of other files are left alone.
