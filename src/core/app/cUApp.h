@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -90,10 +91,13 @@ template <class T>
 void RegisterObjType() {
     if constexpr (requires { T::NewUnreadObject(); })
         RegisterObjType(T::kObjectType, [](cRWBf*, Int) -> cObj* { return T::NewUnreadObject(); });
-    else if constexpr (requires(cRWBf * s) { T::NewObjectToRead(s); })
+    else if constexpr (requires(cRWBf * s) { T::NewObjectToRead(s); }) {
+        // A subclass must make its own: one that only inherits its base's would make the base.
+        static_assert(std::is_same_v<decltype(T::NewObjectToRead(nullptr)), T*>,
+                      "NewObjectToRead must make an object of the class itself");
         RegisterObjType(T::kObjectType,
                         [](cRWBf* s, Int) -> cObj* { return s ? T::NewObjectToRead(s) : new T; });
-    else
+    } else
         RegisterObjType(T::kObjectType, [](cRWBf*, Int) -> cObj* { return new T; });
 }
 // Every registered tag, retired ones included, in increasing order.

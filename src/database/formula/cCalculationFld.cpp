@@ -59,7 +59,7 @@ cCalculationFld::~cCalculationFld() = default;
 
 cCalculationFld::cCalculationFld(Unread) {}
 
-cObj* cCalculationFld::NewObjectToRead(cRWBf*) { return new cCalculationFld(Unread{}); }
+cCalculationFld* cCalculationFld::NewObjectToRead(cRWBf*) { return new cCalculationFld(Unread{}); }
 
 Int cCalculationFld::ObjectType() const { return kObjectType; }
 cObj* cCalculationFld::NewSameClassObject() const { return new cCalculationFld; }

@@ -14,7 +14,7 @@ public:
     ~cCalculationFld() override;
     // A field to be read from the stream at once, whose reader sets the calculation: none is
     // made only to be replaced.
-    static cObj* NewObjectToRead(cRWBf* stream);
+    static cCalculationFld* NewObjectToRead(cRWBf* stream);
 
     static constexpr Int kObjectType = 121;
     Int ObjectType() const override;

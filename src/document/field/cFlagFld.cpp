@@ -18,7 +18,7 @@ cFlagFld::cFlagFld() {
     ChoiceField_Set_List(this, words, 2);
 }
 
-cObj* cFlagFld::NewObjectToRead(cRWBf* stream) {
+cFlagFld* cFlagFld::NewObjectToRead(cRWBf* stream) {
     // Library version 1 below 7 stored no choice lists: such a field keeps the one made here.
     if (stream->RWBf_LibVersion(1) < 7) return new cFlagFld;
     return new cFlagFld(WithoutList{});

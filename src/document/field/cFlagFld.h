@@ -15,7 +15,7 @@ public:
     cFlagFld();
     // A field to be read from the stream at once: the reader of a stream that carries choice
     // lists replaces the list, so none is made for it.
-    static cObj* NewObjectToRead(cRWBf* stream);
+    static cFlagFld* NewObjectToRead(cRWBf* stream);
 
     Int ObjectType() const override;
     cObj* NewSameClassObject() const override;
