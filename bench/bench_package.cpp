@@ -1,28 +1,40 @@
 // Saving and opening generated schedule documents of 1,000, 10,000 and 65,535 bars with links
 // through the document's file package, beside writing and reading the same bytes with plain
 // file I/O (the plain write syncs and renames like the safe save does). Each reports MB/s.
+// BM_OpenWithViews: a generated 10,000-bar network on a five-level outline in a schedule view
+// model, recalculated and saved once; each iteration opens it, reads its bytes
+// plainly and recalculates the opened document once whole (pass, summary bars of every row,
+// critical path, column and graph summaries), each timed on its own. "ratio" is the open over
+// the read plus the recalculation. Goal: within 1.5.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "database/objfield/ObjRef.h"
+#include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
 #include "document/support/ScheduleGenerator.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "storage/file/cFileInfo.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
 
@@ -171,8 +183,117 @@ void BM_PlainRead(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * SavedSize(bars));
 }
 
+// A schedule view model that shows a given list of activities; it is stored as the program's own.
+class ShownSchedSRpt : public cSchedSRpt {
+public:
+    void Show(const std::vector<UInt>& records) {
+        mRecDisTbl->Set_NumLines(Long(records.size()));
+        SRpt_Replace_RecDisTbl_Records(records.data(), Long(records.size()));
+    }
+};
+
+void WholeRecalculation(IDocumentViewModel& vm) {
+    vm.calculateSchedule();
+    vm.calculateSummaryBars(true);
+    vm.calculateCriticalPath();
+    vm.calculateColumnSummaries();
+    vm.calculateGraphSummaries();
+}
+
+// The generated network on a five-level outline of the given rows in a schedule view model,
+// numbered, with its outline and link texts, as bench_viewmodel's schedule documents are made:
+// row n shows activity n with bar n.
+RetainPointer<cVPlnDB> DocumentWithViews(Long rows) {
+    std::mt19937 rng(5);
+    std::vector<Int> levels(static_cast<size_t>(rows));
+    Int level = 1;
+    for (Long i = 1; i <= rows; ++i) {
+        level = i == 1 ? 1 : Int(1 + rng() % std::min<unsigned>(unsigned(level) + 1, 5u));
+        levels[size_t(i - 1)] = level;
+    }
+    const Long bars = rows;
+    ScheduleGeneratorOptions options;
+    options.shape = ScheduleShape::kNetwork;
+    options.bars = bars;
+    RetainPointer<cVPlnDB> doc = ScheduleGenerator(options).build();
+    for (Long b = bars; b >= 1; --b) doc->setPercentComplete(UInt(b), 0.0);
+    auto* vm = new ShownSchedSRpt;
+    const cStr name("Schedule");
+    doc->DB_Add_New_Rpt(vm, &name, kActivitiesFile, 1);
+    doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+    std::vector<UInt> activities(static_cast<size_t>(rows));
+    for (Long i = 0; i < rows; ++i) activities[size_t(i)] = UInt(i + 1);
+    for (Long i = rows - 1; i >= 0; --i) {
+        const UInt act = activities[size_t(i)];
+        auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
+        data->ActData_Set_Level(levels[size_t(i)]);
+        cObj* obj = data;
+        if (doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+    }
+    vm->Show(activities);
+    vm->renumberRowIDField();
+    vm->renumberLineNumField();
+    vm->updateParentTreeAndWBS();
+    vm->updateLinkColumnCalculations();
+    WholeRecalculation(*vm);
+    return doc;
+}
+
+void BM_OpenWithViews(benchmark::State& state) {
+    const Long rows = Long(state.range(0));
+    if (!SetUp()) {
+        state.SkipWithError("the resources folder could not be read");
+        return;
+    }
+    const std::string path = Folder() + "/views-" + std::to_string(rows) + ".vrl";
+    {
+        RetainPointer<cVPlnDB> doc = DocumentWithViews(rows);
+        RetainPointer<cVPlnDBFilePkg> pkg = PackageOf(path);
+        pkg->OFilePkg_Set_Object(doc.get());
+        if (pkg->FilePkg_Save_To_Disk() != 0) {
+            state.SkipWithError("the document could not be saved");
+            return;
+        }
+    }
+    using Clock = std::chrono::steady_clock;
+    double openTime = 0, readTime = 0, recalcTime = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        cVPlnDBFilePkg* pkg = PackageOf(path).release();
+        cDB* db = nullptr;
+        if (wDBMgr->DBMgr_Open_DB(pkg, false, true, &db, true) != 0) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(Contents(path));
+        const auto t2 = Clock::now();
+        IDocumentViewModel* vm = static_cast<cVPlnDB*>(db)->VPlnDB_SchedViewModel();
+        auto* shown = dynamic_cast<cSchedSRpt*>(vm);
+        if (!shown || shown->SRpt_RecDisTbl_NumLines() != rows) {
+            state.SkipWithError("the document was opened without its view");
+            break;
+        }
+        WholeRecalculation(*vm);
+        const auto t3 = Clock::now();
+        wDBMgr->DBMgr_Close_DB(db);
+        openTime += std::chrono::duration<double>(t1 - t0).count();
+        readTime += std::chrono::duration<double>(t2 - t1).count();
+        recalcTime += std::chrono::duration<double>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const double n = double(std::max<int64_t>(1, int64_t(state.iterations())));
+    struct stat st;
+    state.counters["MB"] = stat(path.c_str(), &st) == 0 ? double(st.st_size) / 1e6 : 0;
+    state.counters["open_ms"] = 1e3 * openTime / n;
+    state.counters["read_ms"] = 1e3 * readTime / n;
+    state.counters["recalc_ms"] = 1e3 * recalcTime / n;
+    state.counters["ratio"] = readTime + recalcTime > 0 ? openTime / (readTime + recalcTime) : 0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_OpenWithViews)->Arg(10000)->ArgName("rows")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1000)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Arg(1000)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond);

@@ -50,13 +50,6 @@ bool In(UInt v, std::initializer_list<UInt> set) {
 
 bool InRange(UInt v, UInt first, UInt last) { return v >= first && v <= last; }
 
-// A collection item's text, empty when the collection or item is missing.
-cStr NameItem(Long collection, Long index) {
-    cStr s;
-    s.Str_Get_From_XML_StringCollection(collection, index, cStr::kXMLStrings);
-    return s;
-}
-
 cStr KindItem(Long index) {
     cStr s;
     s.Str_Get_From_XML_StringCollection(kFieldKinds, index, cStr::kXMLStrings);
@@ -114,7 +107,7 @@ void cVPlnDB::VPlnDB_Init_DefaultFieldNames() {
                 break;
             }
             // A name the resources do not have keeps the one the field already carries.
-            const cStr name = NameItem(collection, id);
+            const cStr& name = cStr::Str_XML_String(collection, id);
             if (!name.Str_Empty()) field->Fld_Set_Default_Name(&name);
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "PrivateHome.h"
@@ -74,6 +75,23 @@ TEST_F(RegistryTest, EveryTagMakesItsClassAndRoundTrips) {
         ASSERT_NE(back.get(), nullptr);
         EXPECT_EQ(back->ObjectType(), tag);
         EXPECT_EQ(Written(back.get()), first);
+    }
+}
+
+// The object made for reading a record from a stream, which some classes make without what
+// their reader replaces, is of the tag's own class too.
+TEST_F(RegistryTest, EveryTagMakesItsClassToBeRead) {
+    auto stream = RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native));
+    for (Int tag : RegisteredObjTypes()) {
+        SCOPED_TRACE(testing::Message() << "tag " << tag);
+        auto obj = RetainPointer<cObj>::Adopt(UApp_Obj_From_ObjType(stream.get(), tag));
+        ASSERT_NE(obj.get(), nullptr);
+        EXPECT_EQ(obj->ObjectType(), tag);
+        auto whole = RetainPointer<cObj>::Adopt(UApp_Obj_From_ObjType(nullptr, tag));
+        ASSERT_NE(whole.get(), nullptr);
+        const cObj& toRead = *obj;
+        const cObj& made = *whole;
+        EXPECT_EQ(typeid(toRead), typeid(made));
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -83,12 +84,20 @@ cObj* ObjFromRegistry(cRWBf* stream, Int tag);
 cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag);
 
 // Registers T under its T::kObjectType. The maker is `new T`, or T::NewUnreadObject() for a
-// class that has no empty constructor (whoever reads the object sets the rest).
+// class that has no empty constructor (whoever reads the object sets the rest). A class with
+// T::NewObjectToRead(stream) gets that object when one is asked for to be read from a stream
+// (it is read at once, so it need not be made whole first), and `new T` otherwise.
 template <class T>
 void RegisterObjType() {
     if constexpr (requires { T::NewUnreadObject(); })
         RegisterObjType(T::kObjectType, [](cRWBf*, Int) -> cObj* { return T::NewUnreadObject(); });
-    else
+    else if constexpr (requires(cRWBf * s) { T::NewObjectToRead(s); }) {
+        // A subclass must make its own: one that only inherits its base's would make the base.
+        static_assert(std::is_same_v<decltype(T::NewObjectToRead(nullptr)), T*>,
+                      "NewObjectToRead must make an object of the class itself");
+        RegisterObjType(T::kObjectType,
+                        [](cRWBf* s, Int) -> cObj* { return s ? T::NewObjectToRead(s) : new T; });
+    } else
         RegisterObjType(T::kObjectType, [](cRWBf*, Int) -> cObj* { return new T; });
 }
 // Every registered tag, retired ones included, in increasing order.

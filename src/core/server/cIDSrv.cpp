@@ -240,9 +240,11 @@ Int cIDSrv::IDSrv_Read_Tables(cRWBf* stream) {
     // below highest (freeing highest lowers it), the reserved and deleted ones up to highest.
     // Otherwise the searches miss, and compacting would free an id in use or lower highest.
     const auto fits = [this](const cVLT* t, Long top) {
+        Long before = 0;
         for (Long i = 1; t && i <= t->mNumLines; ++i) {
             const Long id = ValSrv_Val(t, i);
-            if (id < 1 || id > top || (i > 1 && id <= ValSrv_Val(t, i - 1))) return false;
+            if (id < 1 || id > top || (i > 1 && id <= before)) return false;
+            before = id;
         }
         return true;
     };

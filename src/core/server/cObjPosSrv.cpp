@@ -109,22 +109,45 @@ Int cObjPosSrv::Obj_ApndTo_RWBf(cRWBf* stream) {
     return err;
 }
 
+namespace {
+// Servers of at most so many identifiers check their positions in a table of marks.
+constexpr Long kMarkedIDs = Long(1) << 20;
+}  // namespace
+
 Int cObjPosSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cObjSrv::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     auto* pos = static_cast<cPosSrv*>(stream->RWBf_Get_Obj(new cPosSrv));
     if (!pos) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
-    // Every position names an identifier in use, and none twice.
-    std::vector<Long> ids;
+    // Every position names an identifier in use, and none twice. Up to a modest highest, the
+    // identifiers are marked off in a table (the free ones first, from the free table as read:
+    // ascending, each below highest) rather than searched for and sorted.
     bool bad = false;
-    for (Long p = 1; p <= pos->PosSrv_Num_Pos() && !bad; ++p) {
-        const Long id = pos->PosSrv_Get_ID(p);
-        if (id == 0) continue;
-        bad = IDSrv_ID_Free(id, nullptr);
-        ids.push_back(id);
+    if (mHighID <= kMarkedIDs) {
+        enum : char { kInUse, kFree, kNamed };
+        std::vector<char> marks(size_t(mHighID) + 1, kInUse);
+        for (Long i = 1; mFreeTbl && i <= mFreeTbl->mNumLines; ++i) {
+            const Long id = ValSrv_Val(mFreeTbl.get(), i);
+            if (id >= 1 && id <= mHighID) marks[size_t(id)] = kFree;
+        }
+        for (Long p = 1; p <= pos->PosSrv_Num_Pos() && !bad; ++p) {
+            const Long id = pos->PosSrv_Get_ID(p);
+            if (id == 0) continue;
+            bad = id < 1 || id > mHighID || marks[size_t(id)] != kInUse;
+            if (!bad) marks[size_t(id)] = kNamed;
+        }
+    } else {
+        std::vector<Long> ids;
+        for (Long p = 1; p <= pos->PosSrv_Num_Pos() && !bad; ++p) {
+            const Long id = pos->PosSrv_Get_ID(p);
+            if (id == 0) continue;
+            bad = IDSrv_ID_Free(id, nullptr);
+            ids.push_back(id);
+        }
+        std::sort(ids.begin(), ids.end());
+        bad = bad || std::adjacent_find(ids.begin(), ids.end()) != ids.end();
     }
-    std::sort(ids.begin(), ids.end());
-    if (bad || std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
+    if (bad) {
         pos->release();
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;

@@ -1,5 +1,8 @@
 #include "core/server/cObjSrv.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 
@@ -73,9 +76,34 @@ Int cObjSrv::ObjSrv_Read_Objects(cRWBf* stream) {
     cIOT* objs = static_cast<cIOT*>(stream->RWBf_Get_Obj(fresh));
     if (!objs) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
     // An object under a free identifier, or above highest, would be replaced by the next one
-    // handed that identifier.
-    for (Long id = 1; id <= objs->mNumLines; ++id) {
-        if (!objs->Get_Obj(id) || !IDSrv_ID_Free(id, nullptr)) continue;
+    // handed that identifier. With the free table's lines of the identifiers' own size (and
+    // identifiers that fit them), only its identifiers and those above highest can be free: they
+    // are looked at, not every object's identifier searched for in the table.
+    bool heldFree = false;
+    const bool plainTable = !mFreeTbl || (mFreeTbl->mSizeLine == mValSize &&
+                                          (mValSize == 4 || (mValSize == 2 && mHighID <= 65535)));
+    if (!plainTable) {
+        for (Long id = 1; id <= objs->mNumLines && !heldFree; ++id)
+            heldFree = objs->Get_Obj(id) && IDSrv_ID_Free(id, nullptr);
+    } else {
+        for (Long id = std::max<Long>(mHighID + 1, 1); id <= objs->mNumLines && !heldFree; ++id)
+            heldFree = objs->Get_Obj(id) != nullptr;
+        // Each line read as ValSrv_Put_Val writes an identifier, so that a line the search finds
+        // is one of those looked at.
+        const Long lines = mFreeTbl ? mFreeTbl->mNumLines : 0;
+        for (Long p = 1; p <= lines && !heldFree; ++p) {
+            Long id = 0;
+            if (mValSize == 4) {
+                std::memcpy(&id, mFreeTbl->L_Ptr(p), 4);
+            } else {
+                UInt u = 0;
+                std::memcpy(&u, mFreeTbl->L_Ptr(p), 2);
+                id = u;
+            }
+            heldFree = id >= 1 && id <= objs->mNumLines && objs->Get_Obj(id) && IDSrv_ID_Free(id, nullptr);
+        }
+    }
+    if (heldFree) {
         objs->release();
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;

@@ -421,86 +421,15 @@ void cRWBf::RWBf_Set_DataHdl(char* data, Long n) {
 Int cRWBf::RWBf_Apnd_Bool(Bool v) { return RWBf_Appnd_Blk(reinterpret_cast<const char*>(&v), 0, 1); }
 Int cRWBf::RWBf_Apnd_Bool(const Bool* v) { return RWBf_Apnd_Bool(v ? *v : Bool(0)); }
 
-Int cRWBf::RWBf_Get_Bool(Bool& v) { return RWBf_Get_Char(v); }
-Int cRWBf::RWBf_Get_Bool(Bool* v) {
-    Bool b = 0;
-    Int err = RWBf_Get_Char(b);
-    if (err == 0 && v) *v = b;
-    return err;
-}
-Int cRWBf::RWBf_Get_Bool(bool& v) {
-    Bool b = 0;
-    Int err = RWBf_Get_Char(b);
-    if (err == 0) v = b != 0;
-    return err;
-}
-
 Int cRWBf::RWBf_Apnd_Char(Char v) { return RWBf_Appnd_Blk(reinterpret_cast<const char*>(&v), 0, 1); }
-Int cRWBf::RWBf_Get_Char(Char& v) {
-    Char c = 0;
-    Int err = RWBf_Get_Blk(reinterpret_cast<char*>(&c), 0, 1);
-    if (err == 0) v = c;
-    return err;
-}
-
 Int cRWBf::RWBf_Apnd_Int(Int v) { return RWBf_Appnd_Blk(reinterpret_cast<const char*>(&v), 0, 2); }
-Int cRWBf::RWBf_Get_Int(Int& v) {
-    Int x = 0;
-    Int err = RWBf_Get_Blk(reinterpret_cast<char*>(&x), 0, 2);
-    if (err == 0) {
-        Swap_Int(&x);
-        v = x;
-    }
-    return err;
-}
-
 Int cRWBf::RWBf_Apnd_UInt(UInt v) { return RWBf_Appnd_Blk(reinterpret_cast<const char*>(&v), 0, 2); }
-Int cRWBf::RWBf_Get_UInt(UInt& v) {
-    UInt x = 0;
-    Int err = RWBf_Get_Blk(reinterpret_cast<char*>(&x), 0, 2);
-    if (err == 0) {
-        Swap_UInt16(&x);
-        v = x;
-    }
-    return err;
-}
-
 Int cRWBf::RWBf_Apnd_Long(Long v) { return RWBf_Appnd_Blk(reinterpret_cast<const char*>(&v), 0, 4); }
-Int cRWBf::RWBf_Get_Long(Long& v) {
-    Long x = 0;
-    Int err = RWBf_Get_Blk(reinterpret_cast<char*>(&x), 0, 4);
-    if (err == 0) {
-        Swap_Long(&x);
-        v = x;
-    }
-    return err;
-}
-
 Int cRWBf::RWBf_Apnd_ULong(ULong v) { return RWBf_Appnd_Blk(reinterpret_cast<const char*>(&v), 0, 4); }
-Int cRWBf::RWBf_Get_ULong(ULong& v) {
-    ULong x = 0;
-    Int err = RWBf_Get_Blk(reinterpret_cast<char*>(&x), 0, 4);
-    if (err == 0) {
-        Swap_Long(&x);
-        v = x;
-    }
-    return err;
-}
-
 Int cRWBf::RWBf_Apnd_Double(Double v) { return RWBf_Appnd_Blk(reinterpret_cast<const char*>(&v), 0, 8); }
-Int cRWBf::RWBf_Get_Double(Double& v) {
-    Double x = 0;
-    Int err = RWBf_Get_Blk(reinterpret_cast<char*>(&x), 0, 8);
-    if (err == 0) {
-        Swap_Double(&x);
-        v = x;
-    }
-    return err;
-}
 
 // A pointer does not fit in 4 bytes, and its low half may be 0: only its presence is stored.
 Int cRWBf::RWBf_Apnd_DataRef(const void* p) { return RWBf_Apnd_Long(p ? 1 : 0); }
-Int cRWBf::RWBf_Get_DataRef(Long& ref) { return RWBf_Get_Long(ref); }
 
 // Point, 4 bytes: Int v, Int h (PC writers: h, v).
 Int cRWBf::RWBf_Apnd_Point(const Point& p) {

@@ -4,6 +4,9 @@
 // decide where the bytes live by overriding the four block operations.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
 #include "core/cTypes.h"
 #include "core/obj/cObj.h"
 
@@ -113,32 +116,53 @@ public:
     // exceeds dstSize.
     Int RWBf_Get_String(char* dst, Long dstSize);
     Int SkipBytes(ULong n);
+    // The next n (at least 1) bytes when the loaded block holds them all, read past as
+    // RWBf_Get_Blk reads them; null, with nothing read, otherwise. Valid until the next read.
+    const char* RWBf_Take_Loaded(Long n) {
+        if (n < 1 || mPos >= mLength || n > mLength - mPos) return nullptr;
+        mRewindOnLoad = false;
+        const char* p = mData + mPos;
+        mPos += n;
+        mLastErr = 0;
+        return p;
+    }
     // Takes ownership of data (a heap block) as the buffer, n bytes long, ready to read.
     void RWBf_Set_DataHdl(char* data, Long n);
 
     // Typed appends and reads of fixed sizes: Bool and Char 1 byte, Int, UInt and EnumType 2,
     // Long, ULong and DataRef 4, Double 8, Point 4, Rect 8, Moment 6, colour 9, text
     // attributes 19. Appends copy native order; reads convert by the swap mode.
+    // The reads of one value are inline: a document's schema is read a few bytes at a time.
     Int RWBf_Apnd_Bool(Bool v);
     Int RWBf_Apnd_Bool(const Bool* v);
-    Int RWBf_Get_Bool(Bool& v);
-    Int RWBf_Get_Bool(Bool* v);
-    Int RWBf_Get_Bool(bool& v);
+    Int RWBf_Get_Bool(Bool& v) { return RWBf_Get_Char(v); }
+    Int RWBf_Get_Bool(Bool* v) {
+        Bool b = 0;
+        Int err = RWBf_Get_Char(b);
+        if (err == 0 && v) *v = b;
+        return err;
+    }
+    Int RWBf_Get_Bool(bool& v) {
+        Bool b = 0;
+        Int err = RWBf_Get_Char(b);
+        if (err == 0) v = b != 0;
+        return err;
+    }
     Int RWBf_Apnd_Char(Char v);
-    Int RWBf_Get_Char(Char& v);
+    Int RWBf_Get_Char(Char& v) { return GetValue(v); }
     Int RWBf_Apnd_Int(Int v);
-    Int RWBf_Get_Int(Int& v);
+    Int RWBf_Get_Int(Int& v) { return GetValue(v); }
     Int RWBf_Apnd_UInt(UInt v);
-    Int RWBf_Get_UInt(UInt& v);
+    Int RWBf_Get_UInt(UInt& v) { return GetValue(v); }
     Int RWBf_Apnd_Long(Long v);
-    Int RWBf_Get_Long(Long& v);
+    Int RWBf_Get_Long(Long& v) { return GetValue(v); }
     Int RWBf_Apnd_ULong(ULong v);
-    Int RWBf_Get_ULong(ULong& v);
+    Int RWBf_Get_ULong(ULong& v) { return GetValue(v); }
     Int RWBf_Apnd_Double(Double v);
-    Int RWBf_Get_Double(Double& v);
+    Int RWBf_Get_Double(Double& v) { return GetValue(v); }
     // Presence word: 1 for a non-null pointer, 0 for null; readers test it for non-zero.
     Int RWBf_Apnd_DataRef(const void* p);
-    Int RWBf_Get_DataRef(Long& ref);
+    Int RWBf_Get_DataRef(Long& ref) { return RWBf_Get_Long(ref); }
     Int RWBf_Apnd_Point(const Point& p);
     Int RWBf_Get_Point(Point& p);
     Int RWBf_Apnd_Rect(const Rect& r);
@@ -222,6 +246,37 @@ protected:
     bool mRewindOnLoad = false;
 
 private:
+    // One value of 1, 2, 4 or 8 bytes converted by the swap mode; v is left as it was when the
+    // read fails. Bytes that the loaded block holds are taken as RWBf_Get_Blk's short way takes
+    // them; any other read goes through RWBf_Get_Blk.
+    template <class T>
+    Int GetValue(T& v) {
+        T x;
+        if (mPos < mLength && Long(sizeof(T)) <= mLength - mPos) {
+            mRewindOnLoad = false;
+            std::memcpy(&x, mData + mPos, sizeof(T));
+            mPos += Long(sizeof(T));
+            mLastErr = 0;
+        } else if (Int err = RWBf_Get_Blk(reinterpret_cast<char*>(&x), 0, Long(sizeof(T)))) {
+            return err;
+        }
+        if constexpr (sizeof(T) > 1)
+            if (HasToSwapBytes()) ReverseBytes(&x);
+        v = x;
+        return 0;
+    }
+    template <class T>
+    static void ReverseBytes(T* x) {
+        unsigned char b[sizeof(T)];
+        std::memcpy(b, x, sizeof(T));
+        for (size_t i = 0; i < sizeof(T) / 2; ++i) {
+            const unsigned char t = b[i];
+            b[i] = b[sizeof(T) - 1 - i];
+            b[sizeof(T) - 1 - i] = t;
+        }
+        std::memcpy(x, b, sizeof(T));
+    }
+
     // Runs obj's reader one nesting level down; releases obj and gives null on failure.
     cObj* RWBf_Read_Nested(cObj* obj);
 

@@ -84,7 +84,14 @@ Int cIOT::Obj_GetFrom_RWBf(cRWBf* stream) {
     for (Long i = 1; err == 0 && i <= count; ++i) {
         const char* mark = marks + (i - 1) * Long(storedSize);
         bool present = false;
-        for (Int k = 0; k < storedSize && !present; ++k) present = mark[k] != 0;
+        // Marks are most often 4 bytes (a table of thousands of field positions): tested whole.
+        if (storedSize == 4) {
+            ULong word;
+            std::memcpy(&word, mark, 4);
+            present = word != 0;
+        } else {
+            for (Int k = 0; k < storedSize && !present; ++k) present = mark[k] != 0;
+        }
         if (!present) continue;
         cObj* obj = stream->RWBf_Read_Obj(mAccept);
         if (!obj) {

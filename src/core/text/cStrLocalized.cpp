@@ -21,10 +21,26 @@ std::vector<std::unique_ptr<VADIZ::cDialogStrings>>& CollectionTable() {
     return s_stringCollectionTable;
 }
 
-// Plain texts by (collection id, index), empty ones included; looked up constantly.
-std::map<std::pair<Long, Long>, cStr>& StringCache() {
-    static std::map<std::pair<Long, Long>, cStr> s_stringCache;
+// Plain texts by collection id − 1 and index, empty ones included (null: not looked up yet);
+// looked up constantly, a document's default field names among them. Indexes above
+// kMaxIndexedText are kept by (collection id, index) instead.
+constexpr Long kMaxIndexedText = 65535;
+std::vector<std::vector<std::unique_ptr<cStr>>>& StringCache() {
+    static std::vector<std::vector<std::unique_ptr<cStr>>> s_stringCache;
     return s_stringCache;
+}
+std::map<std::pair<Long, Long>, std::unique_ptr<cStr>>& LargeIndexCache() {
+    static std::map<std::pair<Long, Long>, std::unique_ptr<cStr>> s_largeIndexCache;
+    return s_largeIndexCache;
+}
+
+std::unique_ptr<cStr>& CacheSlot(Long collectionId, Long index) {
+    if (index > kMaxIndexedText) return LargeIndexCache()[{collectionId, index}];
+    auto& cache = StringCache();
+    if (Long(cache.size()) < collectionId) cache.resize(size_t(collectionId));
+    auto& texts = cache[size_t(collectionId - 1)];
+    if (Long(texts.size()) <= index) texts.resize(size_t(index) + 1);
+    return texts[size_t(index)];
 }
 
 }  // namespace
@@ -61,17 +77,26 @@ std::wstring CollectionText(const VADIZ::cDialogStrings* strings, Long index,
 }  // namespace StrInternal
 
 cStr* cStr::Str_Get_From_XML_StringCollection(Long collectionId, Long index, XML_StringCollections kind) {
+    if (collectionId < 1 || index < 0) return Str_Cpy();
+    if (kind == kXMLStrings) return Str_Cpy(&Str_XML_String(collectionId, index));
     Str_Cpy();
-    if (collectionId < 1 || index < 0) return this;
-    if (kind == kXMLStrings) {
-        auto it = StringCache().find({collectionId, index});
-        if (it != StringCache().end()) return Str_Cpy(&it->second);
-    }
     const VADIZ::cDialogStrings* strings = StrInternal::StringCollection(collectionId);
     if (!strings) return this;
     Str_Cpy(StrInternal::CollectionText(strings, index, kind));
-    if (kind == kXMLStrings) StringCache().emplace(std::make_pair(collectionId, index), cStr(this));
     return this;
+}
+
+const cStr& cStr::Str_XML_String(Long collectionId, Long index) {
+    static const cStr kNone;
+    if (collectionId < 1 || index < 0) return kNone;
+    std::unique_ptr<cStr>& slot = CacheSlot(collectionId, index);
+    if (slot) return *slot;
+    // A collection that cannot be read is asked again next time.
+    const VADIZ::cDialogStrings* strings = StrInternal::StringCollection(collectionId);
+    if (!strings) return kNone;
+    slot = std::make_unique<cStr>();
+    slot->Str_Cpy(StrInternal::CollectionText(strings, index, kXMLStrings));
+    return *slot;
 }
 
 cStr* cStr::Str_Get_From_XML_StringCollection(std::wstring& out, Long collectionId, Long index,
@@ -83,6 +108,7 @@ cStr* cStr::Str_Get_From_XML_StringCollection(std::wstring& out, Long collection
 
 void cStr::Str_Forget_XML_StringCollections() {
     StringCache().clear();
+    LargeIndexCache().clear();
     CollectionTable().clear();
 }
 

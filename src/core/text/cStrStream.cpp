@@ -29,15 +29,26 @@ Int cStr::Str_GetFrom_RWBf(cRWBf* stream) {
     UInt version = 0;
     Int err = stream->RWBf_Get_UInt(version);
     if (err) return err;
+    // The units are copied straight from the loaded block when it holds them, as most names
+    // are; otherwise through a block of their own, as RWBf_Get_Sz_Hdl reads them.
     Long n = 0;
-    char* block = stream->RWBf_Get_Sz_Hdl(&n);
-    err = stream->RWBf_Last_Err();
-    if (err) {
-        if (block) DISP_HDL(block);
-        return err;
+    if ((err = stream->RWBf_Get_Long(n))) return err;
+    if (n >= 1 && n > stream->RWBf_Bytes_Left()) {
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
     }
-    Str_Cpy_Data(block, 0, block ? n : 0, kKindUTF16);
-    if (block) DISP_HDL(block);
+    if (const char* loaded = stream->RWBf_Take_Loaded(n)) {
+        Str_Cpy_Data(loaded, 0, n, kKindUTF16);
+    } else {
+        char* block = n >= 1 ? stream->RWBf_Get_Hdl(n) : nullptr;
+        err = stream->RWBf_Last_Err();
+        if (err) {
+            if (block) DISP_HDL(block);
+            return err;
+        }
+        Str_Cpy_Data(block, 0, block ? n : 0, kKindUTF16);
+        if (block) DISP_HDL(block);
+    }
     Str_Swap(stream);
     return 0;
 }

@@ -87,6 +87,10 @@ Int cCalcFld::CalcFld_ValBlk_ApndTo_RWBf(cRWBf*) { return 0; }
 Int cCalcFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf*) { return 0; }
 
 void cCalcFld::CalcFld_Evaluate_All_Records() {
+    CalcFld_Put_All_Records([this](UInt id) { return CalcFld_Calculate_Value(id, true, nullptr); });
+}
+
+void cCalcFld::CalcFld_Put_All_Records(const std::function<rValue(UInt)>& value) {
     cIDSrv* ids = mFile ? mFile->File_RecIDs() : nullptr;
     if (!ids) return;
     Long freePos = 0, nextFree = 0;
@@ -94,8 +98,7 @@ void cCalcFld::CalcFld_Evaluate_All_Records() {
     for (Long id = 1; id <= ids->mHighID; ++id) {
         if (id == nextFree) id = ids->IDSrv_Next_Good_ID(id, &freePos, &nextFree);
         if (id < 1 || id > ids->mHighID) break;
-        rValue v = CalcFld_Calculate_Value(UInt(id), true, nullptr);
-        Fld_Put_Value(UInt(id), v);
+        Fld_Put_Value(UInt(id), value(UInt(id)));
     }
 }
 

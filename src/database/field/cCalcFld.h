@@ -3,6 +3,8 @@
 // deprecated reverse-link field is kept only to read old documents.
 #pragma once
 
+#include <functional>
+
 #include "database/field/cFld.h"
 
 class cIB;
@@ -44,12 +46,16 @@ public:
     void CalcFld_Store_Value_ValBlk(UInt record, const rValue& value);
     void CalcFld_Clear_Value_ValBlk(UInt record);
     // Computes and stores the value of every record in use in the field's file.
-    void CalcFld_Evaluate_All_Records();
+    virtual void CalcFld_Evaluate_All_Records();
 
     cIB* CalcFld_ValBlks() const { return mValBlks.get(); }
     Int CalcFld_Version() const { return mCalcVersion; }
 
 protected:
+    // Stores value(record) for every record in use in the field's file, in the order
+    // CalcFld_Evaluate_All_Records takes them.
+    void CalcFld_Put_All_Records(const std::function<rValue(UInt)>& value);
+
     ZOV::RetainPointer<cIB> mValBlks;
     Int mCalcVersion = 0;
 };

@@ -1,7 +1,9 @@
 #include "database/file/cFileObj.h"
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "core/server/cIDSrv.h"
@@ -274,7 +276,21 @@ namespace {
 // range cannot be used.
 bool Server_Fits(const cValSrv* s) { return s->mKind == kSrvKind_UInt && s->mMax >= 1 && s->mMax <= 65535; }
 
-bool Is_Field(const cObj* obj) { return dynamic_cast<const cFld*>(obj) != nullptr; }
+// Whether obj is a field. A schema holds hundreds of fields of a few dozen classes, and the cast
+// walks the class tree each time: its answer is kept by class, in a small table of this thread's.
+bool Is_Field(const cObj* obj) {
+    if (!obj) return false;
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool field = false;
+    };
+    constexpr size_t kSlots = 64;
+    thread_local Known known[kSlots];
+    const std::type_info* type = &typeid(*obj);
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    if (slot.type != type) slot = {type, dynamic_cast<const cFld*>(obj) != nullptr};
+    return slot.field;
+}
 
 Int Read_Old_Name(cRWBf* stream, cStr* name) {
     Long len = 0;
@@ -329,8 +345,9 @@ Int cFileObj::Obj_GetFrom_RWBf(cRWBf* stream) {
     for (Long id = 1; id <= mFlds->ObjSrv_Num_Lines(); ++id) {
         cObj* obj = mFlds->ObjPosSrv_Get_Obj(id);
         if (!obj) continue;
-        auto* f = dynamic_cast<cFld*>(obj);
-        if (!f || f->Fld_ID() != id) return DB_Refuse(stream);
+        if (!Is_Field(obj)) return DB_Refuse(stream);
+        auto* f = static_cast<cFld*>(obj);
+        if (f->Fld_ID() != id) return DB_Refuse(stream);
         f->Fld_Set_File_FldID(this, UInt(id));
     }
 

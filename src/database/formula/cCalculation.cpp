@@ -46,6 +46,8 @@ cCalculation::cCalculation()
     : mTokenTbl(ZOV::RetainPointer<cVLT>::Adopt(new cVLT(kTokenLine))),
       mValBlks(ZOV::RetainPointer<cIB>::Adopt(new cIB)) {}
 
+cCalculation::cCalculation(UnreadTables) {}
+
 cCalculation::~cCalculation() {
     delete mText;
     mTokenTbl.reset();

@@ -189,6 +189,10 @@ public:
     bool Calculation_NotEqual_CalcAtm(cCalcAtom* left, cCalcAtom* right);
 
 protected:
+    // A calculation that a reader is about to fill: its tables are made by the reader.
+    struct UnreadTables {};
+    explicit cCalculation(UnreadTables);
+
     // Appends a token and its position; the new token count.
     Long Calculation_Add_Token(const rToken& token, const rTokenPos& position);
     // Stores the value block of token n.

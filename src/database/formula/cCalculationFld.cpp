@@ -57,6 +57,10 @@ cCalculationFld::cCalculationFld() : mCalc(ZOV::RetainPointer<cDBFldCalc>::Adopt
 
 cCalculationFld::~cCalculationFld() = default;
 
+cCalculationFld::cCalculationFld(Unread) {}
+
+cCalculationFld* cCalculationFld::NewObjectToRead(cRWBf*) { return new cCalculationFld(Unread{}); }
+
 Int cCalculationFld::ObjectType() const { return kObjectType; }
 cObj* cCalculationFld::NewSameClassObject() const { return new cCalculationFld; }
 Int cCalculationFld::FieldType() const { return FldTyp_Calculation; }
@@ -352,11 +356,16 @@ Int cCalculationFld::Obj_ApndTo_RWBf(cRWBf* stream) {
 }
 
 Int cCalculationFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    // A field made for reading has no calculation until its own is read; one whose reading
+    // fails before gets an empty one, as a field made otherwise has.
     Int err = cVarFld::Obj_GetFrom_RWBf(stream);
-    if (err) return err;
-    if ((err = stream->RWBf_Get_UInt(mCalcFldVersion))) return err;
+    if (!err) err = stream->RWBf_Get_UInt(mCalcFldVersion);
+    if (err) {
+        if (!mCalc) mCalc.adopt(new cDBFldCalc);
+        return err;
+    }
     mCalc.reset();
-    mCalc.adopt(static_cast<cDBFldCalc*>(stream->RWBf_Get_Obj(new cDBFldCalc)));
+    mCalc.adopt(static_cast<cDBFldCalc*>(stream->RWBf_Get_Obj(cDBFldCalc::DBFldCalc_New_Unread())));
     if (!mCalc) {
         mCalc.adopt(new cDBFldCalc);
         return DB_Read_Err(stream);

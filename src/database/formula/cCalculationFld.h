@@ -12,6 +12,9 @@ class cCalculationFld : public cVarFld {
 public:
     cCalculationFld();
     ~cCalculationFld() override;
+    // A field to be read from the stream at once, whose reader sets the calculation: none is
+    // made only to be replaced.
+    static cCalculationFld* NewObjectToRead(cRWBf* stream);
 
     static constexpr Int kObjectType = 121;
     Int ObjectType() const override;
@@ -52,6 +55,9 @@ protected:
     void Fld_Description_Result_Str(cStr* out) override;
 
 private:
+    struct Unread {};
+    explicit cCalculationFld(Unread);
+
     Int CalculationFld_ResultType() const;
     bool CalculationFld_Invalid() const;
 

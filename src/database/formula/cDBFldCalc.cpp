@@ -48,6 +48,8 @@ bool Lists(const cVLT* list, UInt file, UInt field) {
 }  // namespace
 
 cDBFldCalc::cDBFldCalc() = default;
+cDBFldCalc::cDBFldCalc(UnreadTables tag) : cCalculation(tag) {}
+cDBFldCalc* cDBFldCalc::DBFldCalc_New_Unread() { return new cDBFldCalc(UnreadTables{}); }
 
 Int cDBFldCalc::ObjectType() const { return kObjectType; }
 

@@ -16,6 +16,9 @@ class cWrkCal;
 class cDBFldCalc : public cCalculation {
 public:
     cDBFldCalc();
+    // A calculation to be read at once (Obj_GetFrom_RWBf makes its tables); nothing else may
+    // use it before.
+    static cDBFldCalc* DBFldCalc_New_Unread();
 
     static constexpr Int kObjectType = 126;
     Int ObjectType() const override;
@@ -64,6 +67,8 @@ public:
     Int DBFldCalc_Version() const { return mFldCalcVersion; }
 
 private:
+    explicit cDBFldCalc(UnreadTables tag);
+
     // The optional unit argument and the closing ")"; unit becomes the document's duration
     // unit when absent or out of range, and empty tells that an empty unit was given.
     bool DBFldCalc_Read_Unit(Long* unit, bool* empty);

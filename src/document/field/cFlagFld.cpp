@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/stream/cRWBf.h"
 #include "document/field/ChoiceFieldSupport.h"
 
 namespace {
@@ -15,6 +16,12 @@ cFlagFld::cFlagFld() {
     const cStr words[] = {cStr(kFlagWords, kNo, cStr::kXMLStrings),
                           cStr(kFlagWords, kYes, cStr::kXMLStrings)};
     ChoiceField_Set_List(this, words, 2);
+}
+
+cFlagFld* cFlagFld::NewObjectToRead(cRWBf* stream) {
+    // Library version 1 below 7 stored no choice lists: such a field keeps the one made here.
+    if (stream->RWBf_LibVersion(1) < 7) return new cFlagFld;
+    return new cFlagFld(WithoutList{});
 }
 
 Int cFlagFld::ObjectType() const { return kObjectType; }

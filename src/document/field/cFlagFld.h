@@ -13,6 +13,9 @@ public:
 
     // The choice list: the no word, then the yes word.
     cFlagFld();
+    // A field to be read from the stream at once: the reader of a stream that carries choice
+    // lists replaces the list, so none is made for it.
+    static cFlagFld* NewObjectToRead(cRWBf* stream);
 
     Int ObjectType() const override;
     cObj* NewSameClassObject() const override;
@@ -30,4 +33,8 @@ public:
     static void getValueTypeString(Int value, cStr& out);
     // 1 for the yes word or "1", 2 for anything else.
     static Int getValueTypeEnum(const cStr& text);
+
+private:
+    struct WithoutList {};
+    explicit cFlagFld(WithoutList) {}
 };

@@ -1,6 +1,9 @@
 #include "document/field/cMultFld.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <typeinfo>
 
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
@@ -97,7 +100,13 @@ Int GetStr(cRWBf* stream, std::u16string& s) {
 
 // ---- cMultFld ----
 
-cVPlnDB* cMultFld::MultFld_Document() const { return dynamic_cast<cVPlnDB*>(Fld_DB()); }
+cVPlnDB* cMultFld::MultFld_Document() const {
+    cDB* db = Fld_DB();
+    // Nearly always a schedule document itself, asked once a record: its class is compared
+    // before the cast walks the class tree.
+    if (db && typeid(*db) == typeid(cVPlnDB)) return static_cast<cVPlnDB*>(db);
+    return dynamic_cast<cVPlnDB*>(db);
+}
 
 Int cMultFld::FieldDataType() const { return DTyp_Text; }
 
@@ -250,6 +259,35 @@ Int cBarRowIDFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cMultFld::Obj_GetFrom_RWBf(stream);
     if (err == 0) err = stream->RWBf_Get_Int(version);
     return err ? err : mSettings.Get(stream);
+}
+
+// The text of MultFld_Calculate_Str, its digits written straight into the value's units: every
+// bar's is worked out as a document is read.
+rValue cBarRowIDFld::CalcFld_Calculate_Value(UInt record, bool, cLRBf* buffer) {
+    mText.clear();
+    if (record == 0 && !buffer) return rValue();
+    return BarRowIDFld_Text(RowValue(MultFld_Document(), kBarIdFld, record, buffer));
+}
+
+// The bar id field looked up once for all the bars, not once a bar.
+void cBarRowIDFld::CalcFld_Evaluate_All_Records() {
+    cVPlnDB* db = MultFld_Document();
+    cFld* ids = db ? db->DB_Fld(kBarsFile, kBarIdFld) : nullptr;
+    CalcFld_Put_All_Records([this, ids](UInt record) {
+        mText.clear();
+        return BarRowIDFld_Text(ids ? ids->Fld_Get_Value(record, false) : rValue());
+    });
+}
+
+rValue cBarRowIDFld::BarRowIDFld_Text(const rValue& v) {
+    if (!v.data || v.size != 4) return rValue();
+    Long id = 0;
+    std::memcpy(&id, v.bytes(), 4);
+    if (id == NilL) return rValue();
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    mText.assign(digits, end);
+    return MultFldTextValue(mText);
 }
 
 void cBarRowIDFld::MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* buffer) {

@@ -97,9 +97,15 @@ public:
     Int FieldType() const override { return kFieldType; }
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    rValue CalcFld_Calculate_Value(UInt record, bool flag, cLRBf* buffer) override;
+    void CalcFld_Evaluate_All_Records() override;
     void MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* buffer) override;
 
     rBarIDTextSettings mSettings;
+
+private:
+    // The text of a bar id value (mText, cleared by the caller).
+    rValue BarRowIDFld_Text(const rValue& id);
 };
 
 // Read only: the bar-link text field of version-9 documents; its value is always empty.

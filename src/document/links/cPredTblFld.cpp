@@ -66,35 +66,73 @@ Int cLinkTblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     return stream->RWBf_Last_Err();
 }
 
+namespace {
+
+template <bool kSwapped>
+UInt LineUInt(const char* p) {
+    UInt v;
+    std::memcpy(&v, p, 2);
+    if constexpr (kSwapped) v = UInt((v >> 8) | (v << 8));
+    return v;
+}
+
+template <bool kSwapped>
+Long LineLong(const char* p) {
+    if constexpr (kSwapped) return GetLong(p, true);
+    Long v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+struct rRepairLayout {
+    Long size, fileAt, barAt, lagAt, codeAt;
+    bool resetCodes;
+};
+
+// The first record from `from` on that has a line to repair, or a length that is no whole
+// number of lines; count + 1 when none has. Every record of both link fields is looked at as a
+// document is read: the byte order and whether lines carry a file are fixed for the loop.
+template <bool kSwapped, bool kFiled>
+Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& l) {
+    for (Long record = from; record <= view.count; ++record) {
+        const Long len = view.Len(record);
+        if (len < l.size) continue;
+        const char* p = view.Blk(record);
+        Long at = 0;
+        for (; at + l.size <= len; at += l.size) {
+            const char* line = p + at;
+            // Evaluated whole, without a branch per test: the tests are ints, so that & and |
+            // are meant.
+            const int bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
+            const int toItself = LineUInt<kSwapped>(line + l.barAt) == record;
+            const int noLag = LineLong<kSwapped>(line + l.lagAt) == NilL;
+            const int otherCode = LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default;
+            if (((bar & toItself) | noLag | (int(l.resetCodes) & bar & otherCode)) != 0) return record;
+        }
+        if (at != len) return record;
+    }
+    return view.count + 1;
+}
+
+}  // namespace
+
 void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
     if (!mValBlks) return;
     const Long size = LinkTblFld_LineSize(), fileAt = LinkTblFld_FileAt(), barAt = LinkTblFld_BarAt();
     const Long lagAt = LinkTblFld_LagAt(), codeAt = LinkTblFld_CodeAt();
+    const rRepairLayout layout{size, fileAt, barAt, lagAt, codeAt, resetCodes};
     auto toBar = [&](const char* line) { return fileAt < 0 || GetUInt(line + fileAt, swapped) == kBarsFile; };
-    // Evaluated whole, without a branch per test: the tests are ints, so that & and | are meant.
-    auto needsRepair = [&](const char* line, Long record) {
-        const int bar = toBar(line);
-        const int toItself = GetUInt(line + barAt, swapped) == record;
-        const int noLag = GetLong(line + lagAt, swapped) == NilL;
-        const int otherCode = GetLong(line + codeAt, swapped) != kLagCal_Default;
-        return ((bar & toItself) | noLag | (int(resetCodes) & bar & otherCode)) != 0;
-    };
+    Long (*next)(const cIB::View&, Long, const rRepairLayout&) =
+        swapped ? (fileAt < 0 ? NextToRepair<true, false> : NextToRepair<true, true>)
+                : (fileAt < 0 ? NextToRepair<false, false> : NextToRepair<false, true>);
     std::vector<char> lines;
-    // The blocks are looked at where they lie, without a call per record; a repair changes
-    // the store, so the view is taken again after one.
+    // The blocks are looked at where they lie, without a call per record; most values need
+    // nothing and are not copied. A repair changes the store, so the view is taken again after
+    // one.
     cIB::View view = mValBlks->IB_View();
-    for (Long record = 1; record <= view.count; ++record) {
+    for (Long record = next(view, 1, layout); record <= view.count; record = next(view, record + 1, layout)) {
         const Long len = view.Len(record);
-        if (len < size) continue;
         const char* p = view.Blk(record);
-        // Most values need nothing: look first, and copy only a value that changes. A length
-        // that is no whole number of lines is found where the walk stops, without a division
-        // per record.
-        bool needed = false;
-        Long at = 0;
-        for (; !needed && at + size <= len; at += size) needed = needsRepair(p + at, record);
-        if (!needed && at != len) needed = true;
-        if (!needed) continue;
         lines.assign(p, p + (len - len % size));
         for (Long at = 0; at + size <= Long(lines.size());) {
             char* line = lines.data() + at;
@@ -132,15 +170,15 @@ rValue LinesValue(const cVLT& t) {
 class BarsInUse {
 public:
     // One walk beside the free table rather than a search of it per id.
-    BarsInUse(const cVPlnDB* db, const cFileObj* bars)
-        : mInUse(size_t(bars->File_Highest_RecID()) + 1, false) {
-        ForEachRecordUnchanged(db, kBarsFile, [this](UInt id) { mInUse[id] = true; });
+    BarsInUse(const cVPlnDB* db, const cFileObj* bars) : mInUse(size_t(bars->File_Highest_RecID()) + 1, 0) {
+        ForEachRecordUnchanged(db, kBarsFile, [this](UInt id) { mInUse[id] = 1; });
     }
-    bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar]; }
+    bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar] != 0; }
     Long Highest() const { return Long(mInUse.size()) - 1; }
 
 private:
-    std::vector<bool> mInUse;
+    // A byte a bar, not a bit: tested for every line of both link fields.
+    std::vector<unsigned char> mInUse;
 };
 
 // A bar's line names a missing bar or the bar itself; lines of other files are left alone.

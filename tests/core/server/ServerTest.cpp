@@ -614,6 +614,40 @@ TEST_F(Servers, ObjectsAndPositionsOnlyUnderIdsInUse) {
     }
 }
 
+// Objects under each of several free ids, first, middle and last, and beside them: the free
+// table's ids are looked at in place of a search for each object's id.
+TEST_F(Servers, ObjectsUnderAnyOfSeveralFreeIdsAreRefused) {
+    struct Case {
+        std::vector<int> objects;
+        int lines;
+        bool accepted;
+    } cases[] = {
+        {{1, 3, 4, 6, 7, 8, 10}, 10, true},
+        {{1, 2}, 10, false},
+        {{5, 10}, 10, false},
+        {{9}, 9, false},
+        {{3, 4, 6}, 6, true},
+        {{1, 3, 4, 6, 7, 8, 10, 11}, 11, false},
+        {{}, 12, true},
+        {{8}, 8, true},
+        {{4, 6}, 12, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "objects " << c.objects.size() << " lines " << c.lines);
+        std::vector<long long> positions;
+        for (int id : c.objects)
+            if (id <= 10 && id != 2 && id != 5 && id != 9) positions.push_back(id);
+        cExpRWBf* s = StreamOver(ObjPosImage(10, {2, 5, 9}, c.objects, c.lines, positions));
+        cObj* back = s->RWBf_Read_Obj();
+        EXPECT_EQ(back != nullptr, c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadCount);
+        }
+        DISP_Obj(back);
+        s->release();
+    }
+}
+
 TEST_F(Servers, NestingIsBoundedByTheStream) {
     // Each server takes two levels, its own and its object table's.
     const int fits = cRWBf::RWBf_Max_Obj_Depth / 2;

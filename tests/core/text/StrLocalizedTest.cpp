@@ -82,6 +82,38 @@ TEST_F(StrLocalized, CollectionsAreReadOnceAndTextsCached) {
     EXPECT_EQ(cStrLst::XML_StringCollection_NumStrings(12, cStr::kXMLStrings), 4);
 }
 
+// The kept text that a copy is made from: the same as the copy for small and very large
+// indexes, unchanged while other texts are kept beside it, read again once forgotten.
+TEST_F(StrLocalized, KeptTextsByIndex) {
+    Add(15);
+    VADIZ::cDialogStrings far;
+    far.SetText(VADIZ::cDialogStrings::kStrings, 70000, L"Far");
+    far.SetText(VADIZ::cDialogStrings::kStrings, 2, L"Near");
+    mSource.Add(16, far);
+    struct Case {
+        Long collection, index;
+        const char16_t* text;
+    } cases[] = {{15, 1, u"Open"},    {15, 2, u"Caf\u00e9"}, {15, 0, u""}, {15, 500, u""}, {16, 2, u"Near"},
+                 {16, 70000, u"Far"}, {16, 69999, u""},      {0, 1, u""},  {15, -1, u""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.collection << "/" << c.index);
+        const cStr& kept = cStr::Str_XML_String(c.collection, c.index);
+        EXPECT_EQ(StrLocalizedU(kept), c.text);
+        cStr copy;
+        copy.Str_Get_From_XML_StringCollection(c.collection, c.index, cStr::kXMLStrings);
+        EXPECT_EQ(StrLocalizedU(copy), c.text);
+        EXPECT_EQ(&cStr::Str_XML_String(c.collection, c.index), &kept);
+    }
+    const cStr& open = cStr::Str_XML_String(15, 1);
+    for (Long i = 1; i <= 300; ++i) cStr::Str_XML_String(15, i);
+    EXPECT_EQ(StrLocalizedU(open), u"Open");
+    EXPECT_EQ(mSource.ReadCount(15), 1);
+    cStr::Str_Forget_XML_StringCollections();
+    EXPECT_EQ(StrLocalizedU(cStr::Str_XML_String(15, 1)), u"Open");
+    EXPECT_EQ(StrLocalizedU(cStr::Str_XML_String(16, 70000)), u"Far");
+    EXPECT_EQ(mSource.ReadCount(15), 2);
+}
+
 TEST_F(StrLocalized, MissingCollectionIsTriedAgainAndThrowsWhenCounted) {
     EXPECT_TRUE(cStr(13, 1, cStr::kXMLStrings).Str_Empty());
     EXPECT_TRUE(cStr(13, 1, cStr::kXMLMenuItems).Str_Empty());

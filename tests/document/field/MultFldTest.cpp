@@ -86,4 +86,47 @@ TEST(MultFld, BarIdText) {
     EXPECT_EQ(MultFldText(field.CalcFld_Calculate_Value(0, true, nullptr)), u"");
 }
 
+// The bar id text is written as digits straight into the value; it must be the text that
+// MultFld_Calculate_Str makes, for one bar and for all the bars of a document at once (a bar
+// whose record was freed among them).
+TEST(MultFld, BarIdTextIsTheCalculatedText) {
+    RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    struct Case {
+        bool stored;
+        Long id;
+    } cases[] = {{true, 1},           {true, 42},   {true, 65535}, {true, 2147483647}, {true, -7},
+                 {true, -2147483647}, {true, NilL}, {false, 0},    {true, 100000},     {true, 0}};
+    std::vector<UInt> records;
+    for (const Case& c : cases) {
+        const UInt bar = bars->File_New_RecID();
+        if (c.stored) {
+            ASSERT_EQ(doc->DB_Put_Value(kBarsFile, 17, bar, rValue(&c.id, 0, 4)), 0);
+        }
+        records.push_back(bar);
+    }
+    const UInt freed = bars->File_New_RecID();
+    bars->File_Free_Record(freed);
+    auto* field = dynamic_cast<cBarRowIDFld*>(doc->DB_Fld(kBarsFile, 28));
+    ASSERT_NE(field, nullptr);
+    auto calculated = [&](UInt bar) {
+        cStr text;
+        field->MultFld_Calculate_Str(bar, text, nullptr);
+        std::u16string units;
+        for (Long k = 0; k < text.Str_Length(); ++k) units.push_back(char16_t(text.Str_Chr_At_Pos(k)));
+        return units;
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "case " << i << " id " << cases[i].id);
+        EXPECT_EQ(MultFldText(field->CalcFld_Calculate_Value(records[i], true, nullptr)),
+                  calculated(records[i]));
+    }
+    field->CalcFld_Evaluate_All_Records();
+    for (size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "case " << i << " id " << cases[i].id);
+        EXPECT_EQ(MultFldText(field->Fld_Get_Value(records[i], false)), calculated(records[i]));
+    }
+    EXPECT_EQ(MultFldText(field->Fld_Get_Value(freed, false)), u"");
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "../DocTestSupport.h"
 #include "core/obj/RetainPointer.h"
@@ -255,6 +257,78 @@ TEST_F(LinkTblFldRead, OlderStreamsGetTheDefaultLagCalendar) {
         const auto kept = Lines(field, 2);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(Long(kept[0].link.lagCalendar), 7);
+    }
+}
+
+// The repair of both link fields, in both byte orders and with and without resetting the lag
+// calendars, on varied lines (links to the bar itself, empty lags, other calendars, lines of
+// other files, lengths that are no whole number of lines), against the rule worked out line by
+// line: a value shorter than a line stays; any other loses its partial line and its bar lines
+// to the bar itself, its empty lags become 0 and, when reset, its bar lines' calendars the
+// default one.
+TEST(LinkTblFldRepair, EveryLineAsTheRuleSays) {
+    struct Layout {
+        Long fileAt, barAt;
+    };
+    auto put = [](std::vector<unsigned char>& b, size_t at, auto v, bool swapped) {
+        auto* p = reinterpret_cast<unsigned char*>(&v);
+        if (swapped) std::reverse(p, p + sizeof v);
+        std::memcpy(b.data() + at, p, sizeof v);
+    };
+    for (bool pred : {false, true}) {
+        for (bool swapped : {false, true}) {
+            for (bool reset : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (pred ? "predecessors" : "successors") << " swapped "
+                                                << swapped << " reset " << reset);
+                cPredTblFld predField;
+                cSuccTblFld succField;
+                cLinkTblFld& field = pred ? static_cast<cLinkTblFld&>(predField) : succField;
+                field.initializeFieldAfterConstruction();
+                const Layout l = pred ? Layout{0, 2} : Layout{-1, 0};
+                const Long size = l.barAt + 16;
+                std::vector<std::vector<unsigned char>> values(120), expected(120);
+                unsigned seed = 11;
+                auto next = [&seed](unsigned n) {
+                    seed = seed * 1103515245u + 12345u;
+                    return (seed >> 16) % n;
+                };
+                for (UInt record = 1; record <= values.size(); ++record) {
+                    std::vector<unsigned char>& v = values[record - 1];
+                    std::vector<unsigned char>& e = expected[record - 1];
+                    const unsigned lines = next(4);
+                    for (unsigned k = 0; k < lines; ++k) {
+                        const UInt file = pred && next(5) == 0 ? UInt(kActivitiesFile) : UInt(kBarsFile);
+                        const UInt other = next(6) == 0 ? record : UInt(1 + next(150));
+                        const Long lag = next(4) == 0 ? NilL : Long(next(1000));
+                        const Long code = next(3) == 0 ? kLagCal_Default : Long(next(7)) - 3;
+                        std::vector<unsigned char> line(size_t(size), 0);
+                        if (pred) put(line, size_t(l.fileAt), file, swapped);
+                        put(line, size_t(l.barAt), other, swapped);
+                        put(line, size_t(l.barAt + 4), lag, swapped);
+                        put(line, size_t(l.barAt + 8), code, swapped);
+                        put(line, size_t(l.barAt + 12), Long(record * 3 + k), swapped);
+                        v.insert(v.end(), line.begin(), line.end());
+                        const bool bar = file == kBarsFile;
+                        if (bar && other == record) continue;
+                        if (lag == NilL) put(line, size_t(l.barAt + 4), Long(0), swapped);
+                        if (reset && bar) put(line, size_t(l.barAt + 8), Long(kLagCal_Default), swapped);
+                        e.insert(e.end(), line.begin(), line.end());
+                    }
+                    // A partial line now and then.
+                    if (next(8) == 0) v.insert(v.end(), {1, 2, 3});
+                    if (v.size() < size_t(size)) e = v;
+                    if (!v.empty()) field.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                }
+                field.LinkTblFld_Repair_Lines(swapped, reset);
+                for (UInt record = 1; record <= values.size(); ++record) {
+                    SCOPED_TRACE(testing::Message() << "record " << record);
+                    const rValue got = field.Fld_Get_Value(record, false);
+                    std::vector<unsigned char> bytes;
+                    if (got.data) bytes.assign(got.bytes(), got.bytes() + got.size);
+                    EXPECT_EQ(bytes, expected[record - 1]);
+                }
+            }
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/text/cStr.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
@@ -21,6 +22,7 @@
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/cDskRWBf.h"
 #include "storage/pkg/cOFilePkg.h"
+#include "support/ByteImage.h"
 #include "support/ScriptedPrompts.h"
 
 namespace {
@@ -130,6 +132,74 @@ TEST_F(FilePkgTest, DiskStreamLongReadsGiveTheFileInOrder) {
     EXPECT_NE(s->RWBf_Get_Blk(rest.data(), 0, Long(rest.size())), 0);
     EXPECT_NE(s->RWBf_Last_Err(), 0);
     FileRefNums::Close(ref);
+}
+
+// Values of every fixed size and texts of many lengths, laid so that the block edges fall
+// inside them, read from the file block by block give what a stream holding all the bytes
+// gives; the values without the texts also in the other byte order (whose text lengths would
+// not be lengths).
+TEST_F(FilePkgTest, DiskStreamValuesAcrossBlockEdges) {
+    constexpr int kRecords = 400;
+    auto write = [](bool texts) {
+        auto w = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
+        for (int i = 0; i < kRecords; ++i) {
+            EXPECT_EQ(w->RWBf_Apnd_Char(Char(i)), 0);
+            EXPECT_EQ(w->RWBf_Apnd_Int(Int(i * 7 - 900)), 0);
+            EXPECT_EQ(w->RWBf_Apnd_UInt(UInt(i * 131)), 0);
+            EXPECT_EQ(w->RWBf_Apnd_Long(Long(i) * 100003 - 7), 0);
+            EXPECT_EQ(w->RWBf_Apnd_ULong(ULong(i) * 2654435761u), 0);
+            EXPECT_EQ(w->RWBf_Apnd_Double(i / 3.0), 0);
+            if (!texts) continue;
+            std::u16string units;
+            for (int k = 0; k < i % 37; ++k) units.push_back(char16_t(u'a' + (i + k) % 26));
+            EXPECT_EQ(cStr(units.c_str()).Str_ApndTo_RWBf(w.get()), 0);
+        }
+        return Written(w.get());
+    };
+    // Each record read, as text, until the first failure.
+    auto readAll = [](cRWBf* s, bool texts) {
+        std::vector<std::string> out;
+        for (int i = 0; i < kRecords; ++i) {
+            Char c = 0;
+            Int a = 0;
+            UInt b = 0;
+            Long l = 0;
+            ULong u = 0;
+            Double d = 0;
+            cStr text;
+            if (s->RWBf_Get_Char(c) || s->RWBf_Get_Int(a) || s->RWBf_Get_UInt(b) || s->RWBf_Get_Long(l) ||
+                s->RWBf_Get_ULong(u) || s->RWBf_Get_Double(d) || (texts && text.Str_GetFrom_RWBf(s)))
+                break;
+            std::string t;
+            text.Str_Get_UTF8string(t);
+            out.push_back(std::to_string(c) + " " + std::to_string(a) + " " + std::to_string(b) + " " +
+                          std::to_string(l) + " " + std::to_string(u) + " " + std::to_string(d) + " " + t);
+        }
+        return out;
+    };
+    struct Case {
+        MachineType machine;
+        bool texts;
+    } cases[] = {{MachineType_Native, true}, {MachineType_Native, false}, {MachineType_Mac, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "machine " << c.machine << " texts " << c.texts);
+        const std::vector<char> bytes = write(c.texts);
+        ASSERT_GT(bytes.size(), 8000u);
+        const std::string path = Dir() + "/values.bin";
+        WriteFile(path, std::string(bytes.begin(), bytes.end()));
+        auto held = RetainPointer<cExpRWBf>::Adopt(StreamOver(bytes, false));
+        held->SetMachineType(c.machine);
+        const std::vector<std::string> expected = readAll(held.get(), c.texts);
+        ASSERT_EQ(expected.size(), size_t(kRecords));
+        Int ref = 0;
+        ASSERT_EQ(FileRefNums::Open(path, false, false, &ref), 0);
+        auto s = RetainPointer<cDskRWBf>::Adopt(new cDskRWBf);
+        INIT_NEW_RWBf(s.get(), 1024, true, c.machine);
+        s->DskRWBf_Set_FileRef(ref);
+        EXPECT_EQ(readAll(s.get(), c.texts), expected);
+        EXPECT_EQ(s->RWBf_Bytes_Left(), 0);
+        FileRefNums::Close(ref);
+    }
 }
 
 TEST_F(FilePkgTest, ObjectPackageRoundTripsAnObjectThroughTheFile) {
