@@ -852,7 +852,7 @@ private:
     // The bar fields 1 … kHeldBarFields - 1 while held, each also as a fixed field (null if not).
     static constexpr UInt kHeldBarFields = 65;
     Int mBarFieldHolds = 0;
-    const cFld* mHeldBarFld[kHeldBarFields] = {};
+    cFld* mHeldBarFld[kHeldBarFields] = {};
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
 
     ULong mLastSaveTicks = 0;

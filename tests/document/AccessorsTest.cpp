@@ -490,3 +490,63 @@ TEST_F(AccessorsTest, HeldBarFieldsReadWhatTheFieldsHold) {
     mDoc->getIsCritical(first, now);
     EXPECT_TRUE(now);
 }
+
+// While the bar fields are held, a value written to a bar field goes straight into the held
+// field: the same writes on two sets of bars, one set held and one not, give the same stored
+// values, the same results (a bar id past the file's records, id 0, a field past the held ones)
+// and the same counts of changes, edits and layout changes.
+TEST_F(AccessorsTest, HeldBarFieldsTakeWhatTheFieldsTake) {
+    struct Outcome {
+        std::vector<Int> results;
+        std::vector<double> values;
+        ULong changes = 0, edits = 0, layouts = 0;
+    };
+    auto run = [&](bool held) {
+        const UInt a = NewRecord(kBarsFile), b = NewRecord(kBarsFile);
+        Outcome out;
+        const ULong changes = mDoc->DB_Change_Count(), edits = mDoc->VPlnDB_Edit_Serial(),
+                    layouts = mDoc->VPlnDB_Layout_Serial();
+        if (held) mDoc->holdBarFields(true);
+        const Int shortValue = 3;
+        for (UInt bar : {a, b, UInt(b + 30), UInt(0)}) {
+            out.results.push_back(mDoc->setEarlyStartMoment(bar, rMoment(9000, 480)));
+            out.results.push_back(mDoc->setLateFinishMoment(bar, rMoment(9001, NilI)));
+            out.results.push_back(mDoc->setTotalFloat(bar, bar == a ? 1.5 : NilD));
+            out.results.push_back(mDoc->setIsCritical(bar, bar == a));
+            out.results.push_back(mDoc->setBarBits(bar, bar == a ? Int(16 | 4) : Int(0)));
+            out.results.push_back(mDoc->setRevisedDuration(bar, 2.5));
+            out.results.push_back(mDoc->DB_Put_Value(kBarsFile, 61, bar, rValue(&shortValue, 0, 2)));
+            // A value of the wrong size is refused by the field.
+            out.results.push_back(mDoc->DB_Put_Value(kBarsFile, 29, bar, rValue(&shortValue, 0, 2)));
+            out.results.push_back(mDoc->DB_Put_Value(kBarsFile, 200, bar, rValue(&shortValue, 0, 2)));
+        }
+        if (held) mDoc->holdBarFields(false);
+        out.changes = mDoc->DB_Change_Count() - changes;
+        out.edits = mDoc->VPlnDB_Edit_Serial() - edits;
+        out.layouts = mDoc->VPlnDB_Layout_Serial() - layouts;
+        for (UInt bar : {a, b, UInt(b + 30)}) {
+            rMoment m;
+            mDoc->getEarlyStartMoment(bar, m);
+            out.values.insert(out.values.end(), {double(m.day), double(m.minute)});
+            mDoc->getLateFinishMoment(bar, m);
+            out.values.insert(out.values.end(), {double(m.day), double(m.minute)});
+            Double d = 0;
+            mDoc->getTotalFloat(bar, d);
+            out.values.push_back(d);
+            mDoc->getRevisedDuration(bar, d);
+            out.values.push_back(d);
+            bool critical = false;
+            mDoc->getIsCritical(bar, critical);
+            out.values.insert(out.values.end(), {double(critical), double(mDoc->VPlnDB_BarBits(bar)),
+                                                 double(mDoc->getBarShortValue(bar, 61))});
+        }
+        return out;
+    };
+    const Outcome plain = run(false), held = run(true);
+    EXPECT_EQ(held.results, plain.results);
+    EXPECT_EQ(held.values, plain.values);
+    EXPECT_EQ(held.changes, plain.changes);
+    EXPECT_EQ(held.edits, plain.edits);
+    EXPECT_EQ(held.layouts, plain.layouts);
+    EXPECT_GT(plain.changes, 0u);
+}
