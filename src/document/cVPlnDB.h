@@ -625,6 +625,9 @@ public:
     UInt getConstraintType(UInt bar) const override;
     Int setConstraintType(UInt bar, UInt type) override;
     void getIsCritical(UInt bar, bool& v) const override;
+    void getBarPassValues(UInt bar, rBarPassValues& v) const override;
+    // getBarPassValues from the held fields' lines; false when they are not held as expected.
+    bool heldBarPassValues(UInt bar, rBarPassValues& v) const;
     Int setIsCritical(UInt bar, bool v) override;
     bool isEffortDriven(UInt bar) const override;
     Int setEffortDriven(UInt bar, bool v) override;

@@ -95,9 +95,12 @@ bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter se
 }
 
 void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set, Int field, Double value,
-                 TaskModificationSet& mods, Long& writes) {
+                 TaskModificationSet& mods, Long& writes, const Double* known = nullptr) {
     Double old = NilD;
-    (d->*get)(bar, old);
+    if (known)
+        old = *known;
+    else
+        (d->*get)(bar, old);
     if (SameDouble(old, value)) return;
     (d->*set)(bar, value);
     ++writes;
@@ -164,20 +167,26 @@ void ScheduleEngine::enterTaskTable() {
         ++writes;
     }
     d->clearModifiedValuesTable();
+    rBarPassValues stored;
     for (size_t i = mTaskTable.size(); i-- > 0;) {
         const TaskInfo& task = mTaskTable[i];
         const Entry& e = mEntries[i];
         TaskModificationSet set(d, task.bar);
+        // Read in one call; each value stands for its getter's until the bar's first write.
+        d->getBarPassValues(task.bar, stored);
+        const Long unwritten = writes;
+        auto known = [&](const rMoment& m) { return writes == unwritten ? &m : nullptr; };
         EnterMoment(d, task.bar, &IEngineDocument::getEarlyStartMoment, &IEngineDocument::setEarlyStartMoment,
-                    kEarlyStart, task.earlyStart, set, writes);
+                    kEarlyStart, task.earlyStart, set, writes, nullptr, known(stored.earlyStart));
         EnterMoment(d, task.bar, &IEngineDocument::getEarlyFinishMoment,
-                    &IEngineDocument::setEarlyFinishMoment, kEarlyFinish, task.earlyFinish, set, writes);
+                    &IEngineDocument::setEarlyFinishMoment, kEarlyFinish, task.earlyFinish, set, writes,
+                    nullptr, known(stored.earlyFinish));
         EnterMoment(d, task.bar, &IEngineDocument::getLateStartMoment, &IEngineDocument::setLateStartMoment,
-                    kLateStart, task.lateStart, set, writes);
+                    kLateStart, task.lateStart, set, writes, nullptr, known(stored.lateStart));
         EnterMoment(d, task.bar, &IEngineDocument::getLateFinishMoment, &IEngineDocument::setLateFinishMoment,
-                    kLateFinish, task.lateFinish, set, writes);
-        calculateStartFinishMoment(task, e, set);
-        calculateFloatDurations(task, e, set);
+                    kLateFinish, task.lateFinish, set, writes, nullptr, known(stored.lateFinish));
+        calculateStartFinishMoment(task, e, set, stored, unwritten);
+        calculateFloatDurations(task, e, set, stored, unwritten);
         calculateLinkDurations(task);
         if (!set.isEmpty()) {
             if (SummaryBarEngine* summaries = d->getSummaryBarEngine())
@@ -191,27 +200,34 @@ void ScheduleEngine::enterTaskTable() {
 }
 
 void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entry& e,
-                                                TaskModificationSet& set) {
+                                                TaskModificationSet& set, const rBarPassValues& stored,
+                                                Long unwritten) {
     IEngineDocument* d = mDocument;
     Long& writes = mTimes.writes;
     const UInt bar = task.bar;
-    const bool wasRevised = d->isBarRevised(bar);
+    auto known = [&](const rMoment& m) { return writes == unwritten ? &m : nullptr; };
+    const bool wasRevised = writes == unwritten ? stored.revised : d->isBarRevised(bar);
     rMoment revisedStart, revisedFinish;
     if (EnterMoment(d, bar, &IEngineDocument::getRevisedStartMoment, &IEngineDocument::setRevisedStartMoment,
-                    kRevisedStart, e.start, set, writes, &revisedStart) &&
+                    kRevisedStart, e.start, set, writes, &revisedStart, known(stored.revisedStart)) &&
         task.hasActualFinish)
         EnterMoment(d, bar, &IEngineDocument::getActualStartMoment, &IEngineDocument::setActualStartMoment,
                     kActualStart, e.start, set, writes);
     if (EnterMoment(d, bar, &IEngineDocument::getRevisedFinishMoment,
                     &IEngineDocument::setRevisedFinishMoment, kRevisedFinish, e.finish, set, writes,
-                    &revisedFinish) &&
+                    &revisedFinish, known(stored.revisedFinish)) &&
         task.hasActualFinish)
         EnterMoment(d, bar, &IEngineDocument::getActualFinishMoment, &IEngineDocument::setActualFinishMoment,
                     kActualFinish, e.finish, set, writes);
 
     rMoment schedStart, schedFinish;
-    d->getScheduledStartMoment(bar, schedStart);
-    d->getScheduledFinishMoment(bar, schedFinish);
+    if (writes == unwritten) {
+        schedStart = stored.scheduledStart;
+        schedFinish = stored.scheduledFinish;
+    } else {
+        d->getScheduledStartMoment(bar, schedStart);
+        d->getScheduledFinishMoment(bar, schedFinish);
+    }
     if ((!wasRevised || schedStart.isEmpty()) &&
         EnterMoment(d, bar, &IEngineDocument::getScheduledStartMoment,
                     &IEngineDocument::setScheduledStartMoment, kSchedStart, revisedStart, set, writes,
@@ -270,20 +286,26 @@ void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entr
     }
 }
 
-void ScheduleEngine::calculateFloatDurations(const TaskInfo& task, const Entry& e, TaskModificationSet& set) {
+void ScheduleEngine::calculateFloatDurations(const TaskInfo& task, const Entry& e, TaskModificationSet& set,
+                                             const rBarPassValues& stored, Long unwritten) {
     IEngineDocument* d = mDocument;
     Long& writes = mTimes.writes;
     const UInt bar = task.bar;
+    // Laying a resource-driven bar's work may have changed what the document holds.
+    auto known = [&](const Double& v) { return writes == unwritten && !task.resourceDriven ? &v : nullptr; };
     EnterDouble(d, bar, &IEngineDocument::getStartFloat, &IEngineDocument::setStartFloat, kStartFloat,
-                e.startFloat, set, writes);
+                e.startFloat, set, writes, known(stored.startFloat));
     EnterDouble(d, bar, &IEngineDocument::getFinishFloat, &IEngineDocument::setFinishFloat, kFinishFloat,
-                e.finishFloat, set, writes);
+                e.finishFloat, set, writes, known(stored.finishFloat));
     EnterDouble(d, bar, &IEngineDocument::getTotalFloat, &IEngineDocument::setTotalFloat, kTotalFloat,
-                e.totalFloat, set, writes);
+                e.totalFloat, set, writes, known(stored.totalFloat));
     EnterDouble(d, bar, &IEngineDocument::getFreeFloat, &IEngineDocument::setFreeFloat, kFreeFloat,
-                e.freeFloat, set, writes);
+                e.freeFloat, set, writes, known(stored.freeFloat));
     bool critical = false;
-    d->getIsCritical(bar, critical);
+    if (writes == unwritten && !task.resourceDriven)
+        critical = stored.critical;
+    else
+        d->getIsCritical(bar, critical);
     if (critical != e.critical) {
         d->setIsCritical(bar, e.critical);
         ++writes;
