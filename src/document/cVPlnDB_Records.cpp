@@ -449,7 +449,10 @@ bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeSt
 // ---- Activities ----
 
 Int cVPlnDB::VPlnDB_Activity_Level(UInt activity) const {
-    auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity));
+    cRecData* data = RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity);
+    // A pass asks this for every row: an activity's own data is taken without the cast's walk.
+    auto* d = data && typeid(*data) == typeid(cActData) ? static_cast<cActData*>(data)
+                                                        : dynamic_cast<cActData*>(data);
     return d ? d->ActData_Level() : 1;
 }
 
