@@ -625,6 +625,8 @@ public:
     UInt getConstraintType(UInt bar) const override;
     Int setConstraintType(UInt bar, UInt type) override;
     void getIsCritical(UInt bar, bool& v) const override;
+    // Each field keeps its values apart: a write touches no other field.
+    bool isBarFieldWriteIndependent() const override { return true; }
     void getBarPassValues(UInt bar, rBarPassValues& v) const override;
     // getBarPassValues from the held fields' lines; false when they are not held as expected.
     bool heldBarPassValues(UInt bar, rBarPassValues& v) const;

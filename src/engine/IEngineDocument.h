@@ -154,6 +154,9 @@ public:
     virtual Int setTotalFloat(UInt /*bar*/, Double /*v*/) { return -1; }
     virtual Int setWork(Long /*bar*/, Double /*v*/) { return -1; }
 
+    // Whether a bar field's write leaves every other field's stored value as it was: a pass may
+    // then compare with what it read of the bar before it wrote some of its values.
+    virtual bool isBarFieldWriteIndependent() const { return false; }
     // All of them at once, each as its own getter gives it.
     virtual void getBarPassValues(UInt bar, rBarPassValues& v) const {
         getEarlyStartMoment(bar, v.earlyStart);

@@ -127,5 +127,7 @@ private:
     Long mLinksLeftOut = 0;
     Long mDurationUnits = 0;
     bool mInPass = false;
+    // The document's isBarFieldWriteIndependent, for the entering of the results.
+    bool mWritesIndependent = false;
     ScheduleStepTimes mTimes;
 };

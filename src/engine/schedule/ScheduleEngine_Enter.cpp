@@ -168,14 +168,18 @@ void ScheduleEngine::enterTaskTable() {
     }
     d->clearModifiedValuesTable();
     rBarPassValues stored;
+    // Each value read stands for its getter's until the bar's first write, or until its own
+    // write where the document's fields keep their values apart (a field is written once).
+    mWritesIndependent = d->isBarFieldWriteIndependent();
     for (size_t i = mTaskTable.size(); i-- > 0;) {
         const TaskInfo& task = mTaskTable[i];
         const Entry& e = mEntries[i];
         TaskModificationSet set(d, task.bar);
-        // Read in one call; each value stands for its getter's until the bar's first write.
         d->getBarPassValues(task.bar, stored);
         const Long unwritten = writes;
-        auto known = [&](const rMoment& m) { return writes == unwritten ? &m : nullptr; };
+        auto known = [&](const rMoment& m) {
+            return mWritesIndependent || writes == unwritten ? &m : nullptr;
+        };
         EnterMoment(d, task.bar, &IEngineDocument::getEarlyStartMoment, &IEngineDocument::setEarlyStartMoment,
                     kEarlyStart, task.earlyStart, set, writes, nullptr, known(stored.earlyStart));
         EnterMoment(d, task.bar, &IEngineDocument::getEarlyFinishMoment,
@@ -205,8 +209,9 @@ void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entr
     IEngineDocument* d = mDocument;
     Long& writes = mTimes.writes;
     const UInt bar = task.bar;
-    auto known = [&](const rMoment& m) { return writes == unwritten ? &m : nullptr; };
-    const bool wasRevised = writes == unwritten ? stored.revised : d->isBarRevised(bar);
+    auto fresh = [&] { return mWritesIndependent || writes == unwritten; };
+    auto known = [&](const rMoment& m) { return fresh() ? &m : nullptr; };
+    const bool wasRevised = fresh() ? stored.revised : d->isBarRevised(bar);
     rMoment revisedStart, revisedFinish;
     if (EnterMoment(d, bar, &IEngineDocument::getRevisedStartMoment, &IEngineDocument::setRevisedStartMoment,
                     kRevisedStart, e.start, set, writes, &revisedStart, known(stored.revisedStart)) &&
@@ -221,7 +226,7 @@ void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entr
                     kActualFinish, e.finish, set, writes);
 
     rMoment schedStart, schedFinish;
-    if (writes == unwritten) {
+    if (fresh()) {
         schedStart = stored.scheduledStart;
         schedFinish = stored.scheduledFinish;
     } else {
@@ -292,7 +297,8 @@ void ScheduleEngine::calculateFloatDurations(const TaskInfo& task, const Entry& 
     Long& writes = mTimes.writes;
     const UInt bar = task.bar;
     // Laying a resource-driven bar's work may have changed what the document holds.
-    auto known = [&](const Double& v) { return writes == unwritten && !task.resourceDriven ? &v : nullptr; };
+    auto fresh = [&] { return (mWritesIndependent || writes == unwritten) && !task.resourceDriven; };
+    auto known = [&](const Double& v) { return fresh() ? &v : nullptr; };
     EnterDouble(d, bar, &IEngineDocument::getStartFloat, &IEngineDocument::setStartFloat, kStartFloat,
                 e.startFloat, set, writes, known(stored.startFloat));
     EnterDouble(d, bar, &IEngineDocument::getFinishFloat, &IEngineDocument::setFinishFloat, kFinishFloat,
@@ -302,7 +308,7 @@ void ScheduleEngine::calculateFloatDurations(const TaskInfo& task, const Entry& 
     EnterDouble(d, bar, &IEngineDocument::getFreeFloat, &IEngineDocument::setFreeFloat, kFreeFloat,
                 e.freeFloat, set, writes, known(stored.freeFloat));
     bool critical = false;
-    if (writes == unwritten && !task.resourceDriven)
+    if (fresh())
         critical = stored.critical;
     else
         d->getIsCritical(bar, critical);
