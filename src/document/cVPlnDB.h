@@ -858,6 +858,9 @@ private:
     static constexpr UInt kHeldBarFields = 65;
     Int mBarFieldHolds = 0;
     cFld* mHeldBarFld[kHeldBarFields] = {};
+    // Whether the held fields are the fixed ones heldBarPassValues reads (1 yes, 2 no, 0 not yet
+    // looked at in this hold).
+    mutable Int mHeldPassFields = 0;
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
 
     ULong mLastSaveTicks = 0;

@@ -304,15 +304,18 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
         kBarEarlyStart, kBarEarlyFinish, kBarLateStart, kBarLateFinish, 6, 8, 1, 3};
     static constexpr UInt kFloatFields[4] = {kBarStartFloat, kBarFinishFloat, kBarTotalFloat, kBarFreeFloat};
     if (mBarFieldHolds <= 0) return false;
-    auto held = [&](UInt field, Long size) {
-        const cFixedFld* f = mHeldBarFixed[field];
-        return f && f->FixedFld_ValSize() == size ? f : nullptr;
-    };
-    for (UInt field : kDateFields)
-        if (!held(field, 4) || !held(field + 1, 2)) return false;
-    for (UInt field : kFloatFields)
-        if (!held(field, 8)) return false;
-    if (!held(kAccessorsBarBits, 2)) return false;
+    // The fields are looked at once for each hold.
+    if (mHeldPassFields == 0) {
+        auto held = [&](UInt field, Long size) {
+            const cFixedFld* f = mHeldBarFixed[field];
+            return f && f->FixedFld_ValSize() == size;
+        };
+        bool all = held(kAccessorsBarBits, 2);
+        for (UInt field : kDateFields) all = all && held(field, 4) && held(field + 1, 2);
+        for (UInt field : kFloatFields) all = all && held(field, 8);
+        mHeldPassFields = all ? 1 : 2;
+    }
+    if (mHeldPassFields != 1) return false;
     // The bar's line of a field, null past the field's lines.
     auto line = [bar](const cFixedFld* f) -> const char* {
         const cVLT* lines = f->FixedFld_ValTbl();

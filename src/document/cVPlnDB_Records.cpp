@@ -309,6 +309,7 @@ void cVPlnDB::holdBarFields(bool on) {
         return;
     }
     if (mBarFieldHolds++ > 0) return;
+    mHeldPassFields = 0;
     const cFileObj* bars = DB_File(kBarsFile);
     for (UInt field = 1; field < kHeldBarFields; ++field) {
         cFld* f = bars ? bars->File_Fld(field) : nullptr;
