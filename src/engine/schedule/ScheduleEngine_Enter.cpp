@@ -112,6 +112,7 @@ void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter se
 void ScheduleEngine::computeResults() {
     mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
+    const U::FloatDurationUnit unit(mDocument, mDurationUnits);
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         const TaskInfo& task = mTaskTable[i];
         Entry& e = mEntries[i];
@@ -122,8 +123,8 @@ void ScheduleEngine::computeResults() {
         const TaskInfo& task = mTaskTable[i];
         Entry& e = mEntries[i];
         if (!task.alap) {
-            U::CalculateFloatDuration(task, task.earlyStart, task.lateStart, e.startFloat, mDurationUnits);
-            U::CalculateFloatDuration(task, task.earlyFinish, task.lateFinish, e.finishFloat, mDurationUnits);
+            unit.calculate(task, task.earlyStart, task.lateStart, e.startFloat);
+            unit.calculate(task, task.earlyFinish, task.lateFinish, e.finishFloat);
             e.totalFloat = e.finishFloat > e.startFloat ? e.finishFloat : e.startFloat;
             if (task.hasActualFinish) {
                 e.freeFloat = 0.0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -745,6 +747,38 @@ TEST_F(ScheduleUtilsTest, NextAndPreviousMomentsLieOnWorkingTime) {
         m = c.in;
         ScheduleEngineUtils::PrevMoment(bar, m);
         EXPECT_EQ(m, c.prev);
+    }
+}
+
+// The floats of a pass, with the unit's minutes looked up once, are those of
+// CalculateFloatDuration to the bit: every unit number (none, elapsed, work, not a unit),
+// settings of no length, both directions, equal moments and a bar without a calendar.
+TEST_F(ScheduleUtilsTest, FloatDurationUnitGivesCalculateFloatDuration) {
+    auto bits = [](Double d) {
+        uint64_t u = 0;
+        std::memcpy(&u, &d, 8);
+        return u;
+    };
+    std::mt19937 rng(3);
+    ScheduleBar bar;
+    bar.document = &doc;
+    for (const Double hours : {8.0, 7.5, 0.0}) {
+        doc.setHoursPerDay(hours);
+        doc.setHoursPerWeek(hours * 5);
+        for (Long unit = -1; unit <= 16; ++unit) {
+            const ScheduleEngineUtils::FloatDurationUnit once(&doc, unit);
+            for (int i = 0; i < 40; ++i) {
+                SCOPED_TRACE(testing::Message() << "hours " << hours << " unit " << unit << " case " << i);
+                bar.calendar = i == 39 ? nullptr : &standard();
+                const rMoment a = At(kMon + Long(rng() % 20), int(rng() % 24), int(rng() % 60));
+                const rMoment b =
+                    i % 10 == 0 ? a : At(kMon + Long(rng() % 20), int(rng() % 24), int(rng() % 60));
+                Double general = 0, fast = 1;
+                ScheduleEngineUtils::CalculateFloatDuration(bar, a, b, general, unit);
+                once.calculate(bar, a, b, fast);
+                EXPECT_EQ(bits(fast), bits(general));
+            }
+        }
     }
 }
 
