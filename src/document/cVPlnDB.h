@@ -625,6 +625,11 @@ public:
     UInt getConstraintType(UInt bar) const override;
     Int setConstraintType(UInt bar, UInt type) override;
     void getIsCritical(UInt bar, bool& v) const override;
+    // Each field keeps its values apart: a write touches no other field.
+    bool isBarFieldWriteIndependent() const override { return true; }
+    void getBarPassValues(UInt bar, rBarPassValues& v) const override;
+    // getBarPassValues from the held fields' lines; false when they are not held as expected.
+    bool heldBarPassValues(UInt bar, rBarPassValues& v) const;
     Int setIsCritical(UInt bar, bool v) override;
     bool isEffortDriven(UInt bar) const override;
     Int setEffortDriven(UInt bar, bool v) override;
@@ -852,7 +857,10 @@ private:
     // The bar fields 1 … kHeldBarFields - 1 while held, each also as a fixed field (null if not).
     static constexpr UInt kHeldBarFields = 65;
     Int mBarFieldHolds = 0;
-    const cFld* mHeldBarFld[kHeldBarFields] = {};
+    cFld* mHeldBarFld[kHeldBarFields] = {};
+    // Whether the held fields are the fixed ones heldBarPassValues reads (1 yes, 2 no, 0 not yet
+    // looked at in this hold).
+    mutable Int mHeldPassFields = 0;
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
 
     ULong mLastSaveTicks = 0;

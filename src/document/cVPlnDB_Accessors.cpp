@@ -2,8 +2,10 @@
 #include <cstring>
 
 #include "core/except/cZOVException.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/default/cDBDflVal.h"
+#include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
@@ -22,6 +24,7 @@ constexpr UInt kBarActualDuration = 15;
 constexpr UInt kBarPercentComplete = 16;
 constexpr UInt kBarPriority = 18;
 constexpr UInt kBarResources = 21;
+constexpr UInt kAccessorsBarBits = 25;
 constexpr UInt kAccessorsBarStyle = 26;
 constexpr UInt kBarEarlyStart = 29;
 constexpr UInt kBarEarlyFinish = 31;
@@ -277,6 +280,83 @@ Int cVPlnDB::setConstraintType(UInt bar, UInt type) {
 
 void cVPlnDB::getIsCritical(UInt bar, bool& v) const { v = FlagOf(this, kBarCritical, bar); }
 Int cVPlnDB::setIsCritical(UInt bar, bool v) { return PutFlag(this, kBarCritical, bar, v); }
+void cVPlnDB::getBarPassValues(UInt bar, rBarPassValues& v) const {
+    if (heldBarPassValues(bar, v)) return;
+    // What each getter reads, without a virtual call for each.
+    getMoment(bar, kBarsFile, kBarEarlyStart, 30, v.earlyStart);
+    getMoment(bar, kBarsFile, kBarEarlyFinish, 32, v.earlyFinish);
+    getMoment(bar, kBarsFile, kBarLateStart, 34, v.lateStart);
+    getMoment(bar, kBarsFile, kBarLateFinish, 36, v.lateFinish);
+    getMoment(bar, kBarsFile, 6, 7, v.revisedStart);
+    getMoment(bar, kBarsFile, 8, 9, v.revisedFinish);
+    getMoment(bar, kBarsFile, 1, 2, v.scheduledStart);
+    getMoment(bar, kBarsFile, 3, 4, v.scheduledFinish);
+    v.startFloat = DoubleOf(this, kBarStartFloat, bar);
+    v.finishFloat = DoubleOf(this, kBarFinishFloat, bar);
+    v.totalFloat = DoubleOf(this, kBarTotalFloat, bar);
+    v.freeFloat = DoubleOf(this, kBarFreeFloat, bar);
+    v.critical = FlagOf(this, kBarCritical, bar);
+    v.revised = (VPlnDB_BarBits(bar) & kBarBit_Revised) != 0;
+}
+
+bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
+    static constexpr UInt kDateFields[8] = {
+        kBarEarlyStart, kBarEarlyFinish, kBarLateStart, kBarLateFinish, 6, 8, 1, 3};
+    static constexpr UInt kFloatFields[4] = {kBarStartFloat, kBarFinishFloat, kBarTotalFloat, kBarFreeFloat};
+    if (mBarFieldHolds <= 0) return false;
+    // The fields are looked at once for each hold.
+    if (mHeldPassFields == 0) {
+        auto held = [&](UInt field, Long size) {
+            const cFixedFld* f = mHeldBarFixed[field];
+            return f && f->FixedFld_ValSize() == size;
+        };
+        bool all = held(kAccessorsBarBits, 2);
+        for (UInt field : kDateFields) all = all && held(field, 4) && held(field + 1, 2);
+        for (UInt field : kFloatFields) all = all && held(field, 8);
+        mHeldPassFields = all ? 1 : 2;
+    }
+    if (mHeldPassFields != 1) return false;
+    // The bar's line of a field, null past the field's lines.
+    auto line = [bar](const cFixedFld* f) -> const char* {
+        const cVLT* lines = f->FixedFld_ValTbl();
+        return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nullptr;
+    };
+    // As getMoment reads a held moment: a bar past the lines has the field's nil value.
+    auto moment = [&](UInt field, rMoment& m) {
+        const cFixedFld* date = mHeldBarFixed[field];
+        const cFixedFld* time = mHeldBarFixed[field + 1];
+        const char* d = line(date);
+        const char* t = line(time);
+        if (!d) d = date->Fld_Nil_Val_Ptr();
+        if (!t) t = time->Fld_Nil_Val_Ptr();
+        m.day = NilL;
+        m.minute = NilI;
+        if (d) std::memcpy(&m.day, d, 4);
+        if (t) std::memcpy(&m.minute, t, 2);
+    };
+    rMoment* moments[8] = {&v.earlyStart,   &v.earlyFinish,   &v.lateStart,      &v.lateFinish,
+                           &v.revisedStart, &v.revisedFinish, &v.scheduledStart, &v.scheduledFinish};
+    for (int i = 0; i < 8; ++i) moment(kDateFields[i], *moments[i]);
+    // As DoubleOf: a nil line or a bar past the lines is empty.
+    Double* floats[4] = {&v.startFloat, &v.finishFloat, &v.totalFloat, &v.freeFloat};
+    for (int i = 0; i < 4; ++i) {
+        const cFixedFld* f = mHeldBarFixed[kFloatFields[i]];
+        const char* p = line(f);
+        *floats[i] = NilD;
+        if (p && !f->FixedFld_Line_Is_Nil(p)) std::memcpy(floats[i], p, 8);
+    }
+    // The flag field keeps its values in its own way.
+    v.critical = FlagOf(this, kBarCritical, bar);
+    // As VPlnDB_BarBits.
+    const cFixedFld* bitsField = mHeldBarFixed[kAccessorsBarBits];
+    const char* b = line(bitsField);
+    if (!b) b = bitsField->Fld_Nil_Val_Ptr();
+    Int bits = NilI;
+    if (b) std::memcpy(&bits, b, 2);
+    v.revised = bits != NilI && (bits & kBarBit_Revised) != 0;
+    return true;
+}
+
 bool cVPlnDB::isEffortDriven(UInt bar) const { return FlagOf(this, kBarEffortDriven, bar); }
 Int cVPlnDB::setEffortDriven(UInt bar, bool v) { return PutFlag(this, kBarEffortDriven, bar, v); }
 bool cVPlnDB::isFixedDuration(UInt bar) const { return FlagOf(this, kAccessorsBarFixedDuration, bar); }

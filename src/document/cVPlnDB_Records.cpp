@@ -158,7 +158,16 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
         field == kRecordsBarPredTbl || field == kRecordsBarSuccTbl)
         ++mLayoutSerial;
     if (mRecordOldVals && mOldValMgr && record != 0) mOldValMgr->OldValMgr_Put_OldVal(file, field, record);
-    const Int err = cDB::DB_Put_Value(file, field, record, value);
+    Int err;
+    if (file == kBarsFile && record != 0 && mBarFieldHolds > 0 && field < kHeldBarFields &&
+        mHeldBarFld[field]) {
+        // What cDB::DB_Put_Value does, with the field the hold looked up: a pass writes tens of
+        // thousands of values.
+        DB_Count_Change();
+        err = mHeldBarFld[field]->Fld_Put_Value(record, value);
+    } else {
+        err = cDB::DB_Put_Value(file, field, record, value);
+    }
     if (file == kResourcesFile && field == kRecordsRsrcName && record != 0) {
         const std::vector<char> b = ValueBytes(this, file, field, record);
         std::u16string name(b.size() / 2, u'\0');
@@ -300,9 +309,10 @@ void cVPlnDB::holdBarFields(bool on) {
         return;
     }
     if (mBarFieldHolds++ > 0) return;
+    mHeldPassFields = 0;
     const cFileObj* bars = DB_File(kBarsFile);
     for (UInt field = 1; field < kHeldBarFields; ++field) {
-        const cFld* f = bars ? bars->File_Fld(field) : nullptr;
+        cFld* f = bars ? bars->File_Fld(field) : nullptr;
         mHeldBarFld[field] = f;
         mHeldBarFixed[field] = dynamic_cast<const cFixedFld*>(f);
     }
@@ -440,7 +450,10 @@ bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeSt
 // ---- Activities ----
 
 Int cVPlnDB::VPlnDB_Activity_Level(UInt activity) const {
-    auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity));
+    cRecData* data = RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity);
+    // A pass asks this for every row: an activity's own data is taken without the cast's walk.
+    auto* d = data && typeid(*data) == typeid(cActData) ? static_cast<cActData*>(data)
+                                                        : dynamic_cast<cActData*>(data);
     return d ? d->ActData_Level() : 1;
 }
 

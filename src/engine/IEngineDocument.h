@@ -48,6 +48,15 @@ struct rSummaryOptions {
     UInt sumMilestoneStyle = 0;
 };
 
+// The stored values of one bar that a pass compares its results with before it writes them.
+struct rBarPassValues {
+    rMoment earlyStart, earlyFinish, lateStart, lateFinish;
+    rMoment revisedStart, revisedFinish, scheduledStart, scheduledFinish;
+    Double startFloat = NilD, finishFloat = NilD, totalFloat = NilD, freeFloat = NilD;
+    bool critical = false;
+    bool revised = false;
+};
+
 class IEngineDocument {
 public:
     virtual ~IEngineDocument() = default;
@@ -144,6 +153,27 @@ public:
     virtual Int setFreeFloat(UInt /*bar*/, Double /*v*/) { return -1; }
     virtual Int setTotalFloat(UInt /*bar*/, Double /*v*/) { return -1; }
     virtual Int setWork(Long /*bar*/, Double /*v*/) { return -1; }
+
+    // Whether a bar field's write leaves every other field's stored value as it was: a pass may
+    // then compare with what it read of the bar before it wrote some of its values.
+    virtual bool isBarFieldWriteIndependent() const { return false; }
+    // All of them at once, each as its own getter gives it.
+    virtual void getBarPassValues(UInt bar, rBarPassValues& v) const {
+        getEarlyStartMoment(bar, v.earlyStart);
+        getEarlyFinishMoment(bar, v.earlyFinish);
+        getLateStartMoment(bar, v.lateStart);
+        getLateFinishMoment(bar, v.lateFinish);
+        getRevisedStartMoment(bar, v.revisedStart);
+        getRevisedFinishMoment(bar, v.revisedFinish);
+        getScheduledStartMoment(bar, v.scheduledStart);
+        getScheduledFinishMoment(bar, v.scheduledFinish);
+        getStartFloat(bar, v.startFloat);
+        getFinishFloat(bar, v.finishFloat);
+        getTotalFloat(bar, v.totalFloat);
+        getFreeFloat(bar, v.freeFloat);
+        getIsCritical(bar, v.critical);
+        v.revised = isBarRevised(bar);
+    }
 
     // Constraint type 1–8; 0 when the field is empty.
     virtual UInt getConstraintType(UInt /*bar*/) const { return 0; }

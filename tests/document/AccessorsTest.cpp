@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "database/file/cFileObj.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/field/cFlagFld.h"
+#include "engine/schedule/ScheduleEngine.h"
+#include "support/ScheduleGenerator.h"
 
 namespace {
 
@@ -489,4 +493,150 @@ TEST_F(AccessorsTest, HeldBarFieldsReadWhatTheFieldsHold) {
     file->File_Replace_Fld(44, critical);
     mDoc->getIsCritical(first, now);
     EXPECT_TRUE(now);
+}
+
+// While the bar fields are held, a value written to a bar field goes straight into the held
+// field: the same writes on two sets of bars, one set held and one not, give the same stored
+// values, the same results (a bar id past the file's records, id 0, a field past the held ones)
+// and the same counts of changes, edits and layout changes.
+TEST_F(AccessorsTest, HeldBarFieldsTakeWhatTheFieldsTake) {
+    struct Outcome {
+        std::vector<Int> results;
+        std::vector<double> values;
+        ULong changes = 0, edits = 0, layouts = 0;
+    };
+    auto run = [&](bool held) {
+        const UInt a = NewRecord(kBarsFile), b = NewRecord(kBarsFile);
+        Outcome out;
+        const ULong changes = mDoc->DB_Change_Count(), edits = mDoc->VPlnDB_Edit_Serial(),
+                    layouts = mDoc->VPlnDB_Layout_Serial();
+        if (held) mDoc->holdBarFields(true);
+        const Int shortValue = 3;
+        for (UInt bar : {a, b, UInt(b + 30), UInt(0)}) {
+            out.results.push_back(mDoc->setEarlyStartMoment(bar, rMoment(9000, 480)));
+            out.results.push_back(mDoc->setLateFinishMoment(bar, rMoment(9001, NilI)));
+            out.results.push_back(mDoc->setTotalFloat(bar, bar == a ? 1.5 : NilD));
+            out.results.push_back(mDoc->setIsCritical(bar, bar == a));
+            out.results.push_back(mDoc->setBarBits(bar, bar == a ? Int(16 | 4) : Int(0)));
+            out.results.push_back(mDoc->setRevisedDuration(bar, 2.5));
+            out.results.push_back(mDoc->DB_Put_Value(kBarsFile, 61, bar, rValue(&shortValue, 0, 2)));
+            // A value of the wrong size is refused by the field.
+            out.results.push_back(mDoc->DB_Put_Value(kBarsFile, 29, bar, rValue(&shortValue, 0, 2)));
+            out.results.push_back(mDoc->DB_Put_Value(kBarsFile, 200, bar, rValue(&shortValue, 0, 2)));
+        }
+        if (held) mDoc->holdBarFields(false);
+        out.changes = mDoc->DB_Change_Count() - changes;
+        out.edits = mDoc->VPlnDB_Edit_Serial() - edits;
+        out.layouts = mDoc->VPlnDB_Layout_Serial() - layouts;
+        for (UInt bar : {a, b, UInt(b + 30)}) {
+            rMoment m;
+            mDoc->getEarlyStartMoment(bar, m);
+            out.values.insert(out.values.end(), {double(m.day), double(m.minute)});
+            mDoc->getLateFinishMoment(bar, m);
+            out.values.insert(out.values.end(), {double(m.day), double(m.minute)});
+            Double d = 0;
+            mDoc->getTotalFloat(bar, d);
+            out.values.push_back(d);
+            mDoc->getRevisedDuration(bar, d);
+            out.values.push_back(d);
+            bool critical = false;
+            mDoc->getIsCritical(bar, critical);
+            out.values.insert(out.values.end(), {double(critical), double(mDoc->VPlnDB_BarBits(bar)),
+                                                 double(mDoc->getBarShortValue(bar, 61))});
+        }
+        return out;
+    };
+    const Outcome plain = run(false), held = run(true);
+    EXPECT_EQ(held.results, plain.results);
+    EXPECT_EQ(held.values, plain.values);
+    EXPECT_EQ(held.changes, plain.changes);
+    EXPECT_EQ(held.edits, plain.edits);
+    EXPECT_EQ(held.layouts, plain.layouts);
+    EXPECT_GT(plain.changes, 0u);
+}
+
+// The values a pass compares with, read for a bar at once, are what each getter reads, held and
+// not: on a scheduled generated network with some values emptied, flags set and bars past
+// the lines of some fields, and on the ids no record has.
+TEST(AccessorsPassValues, ReadAtOnceAsEachGetterReadsThem) {
+    auto doc = ScheduleGenerator({ScheduleShape::kNetwork, 300}).build();
+    ASSERT_TRUE(doc->getScheduleEngine()->calculate().ok);
+    std::mt19937 rng(7);
+    for (UInt bar = 1; bar <= 300; bar += 1 + UInt(rng() % 5)) {
+        switch (rng() % 5) {
+        case 0:
+            doc->setTotalFloat(bar, NilD);
+            doc->setEarlyStartMoment(bar, rMoment(NilL, NilI));
+            break;
+        case 1:
+            doc->setIsCritical(bar, true);
+            doc->markBarRevised(bar, true);
+            break;
+        case 2:
+            doc->setLateFinishMoment(bar, rMoment(9001, NilI));
+            doc->setScheduledStartMoment(bar, rMoment(NilL, 600));
+            break;
+        case 3:
+            doc->setFreeFloat(bar, -2.5);
+            doc->setIsCritical(bar, false);
+            break;
+        default:
+            break;
+        }
+    }
+    // Written past the last bar: the other fields' lines end before this one.
+    doc->setStartFloat(340, 1.0);
+    auto byGetters = [&](UInt bar) {
+        rBarPassValues v;
+        doc->getEarlyStartMoment(bar, v.earlyStart);
+        doc->getEarlyFinishMoment(bar, v.earlyFinish);
+        doc->getLateStartMoment(bar, v.lateStart);
+        doc->getLateFinishMoment(bar, v.lateFinish);
+        doc->getRevisedStartMoment(bar, v.revisedStart);
+        doc->getRevisedFinishMoment(bar, v.revisedFinish);
+        doc->getScheduledStartMoment(bar, v.scheduledStart);
+        doc->getScheduledFinishMoment(bar, v.scheduledFinish);
+        doc->getStartFloat(bar, v.startFloat);
+        doc->getFinishFloat(bar, v.finishFloat);
+        doc->getTotalFloat(bar, v.totalFloat);
+        doc->getFreeFloat(bar, v.freeFloat);
+        doc->getIsCritical(bar, v.critical);
+        v.revised = doc->isBarRevised(bar);
+        return v;
+    };
+    auto same = [](const rBarPassValues& a, const rBarPassValues& b) {
+        auto bits = [](Double d) {
+            uint64_t u = 0;
+            std::memcpy(&u, &d, 8);
+            return u;
+        };
+        return a.earlyStart == b.earlyStart && a.earlyFinish == b.earlyFinish && a.lateStart == b.lateStart &&
+               a.lateFinish == b.lateFinish && a.revisedStart == b.revisedStart &&
+               a.revisedFinish == b.revisedFinish && a.scheduledStart == b.scheduledStart &&
+               a.scheduledFinish == b.scheduledFinish && bits(a.startFloat) == bits(b.startFloat) &&
+               bits(a.finishFloat) == bits(b.finishFloat) && bits(a.totalFloat) == bits(b.totalFloat) &&
+               bits(a.freeFloat) == bits(b.freeFloat) && a.critical == b.critical && a.revised == b.revised;
+    };
+    Long differ = 0, critical = 0, revised = 0, empty = 0;
+    for (bool held : {false, true}) {
+        if (held) doc->holdBarFields(true);
+        for (UInt bar = 0; bar <= 360; ++bar) {
+            rBarPassValues v;
+            doc->getBarPassValues(bar, v);
+            const rBarPassValues w = byGetters(bar);
+            if (!same(v, w)) {
+                ++differ;
+                ADD_FAILURE() << "bar " << bar << (held ? " held" : "");
+            }
+            critical += w.critical;
+            revised += w.revised;
+            empty += IS_NilD(w.totalFloat);
+        }
+        if (held) doc->holdBarFields(false);
+    }
+    EXPECT_EQ(differ, 0);
+    // The cases above were met.
+    EXPECT_GT(critical, 0);
+    EXPECT_GT(revised, 0);
+    EXPECT_GT(empty, 0);
 }

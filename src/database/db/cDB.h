@@ -193,6 +193,8 @@ public:
     ULong DB_Change_Count() const { return mChangeCount; }
 
 protected:
+    // Counts a value written by a subclass that puts it into its field itself.
+    void DB_Count_Change() { ++mChangeCount; }
     // Heard after every change of the report list: a report added, the list made anew or read.
     virtual void DB_Rpts_Changed() {}
 

@@ -59,7 +59,34 @@ bool Refused(const char* operation, Double minutes) {
 // Search for working time forward (backward); false, the moment unchanged, when there is none
 // in reach. Going backward a previous date is entered at minute 1440, so a shift that ends at
 // 24:00 keeps its last minute.
+// The search of Snap over the dates of a day index; false, the moment unchanged, when it reaches
+// the window's end first (a window holds no idle run as long as cWrkCal::kMaxIdleDays).
+bool SnapInIndex(const WrkCalDayIndex& index, rMoment& m, bool backward) {
+    const int64_t step = backward ? -1 : 1;
+    Int minute = m.minute;
+    for (int64_t day = m.day; day >= index.firstDay() && day <= index.lastDay(); day += step) {
+        const rWrkDay& d = index.at(day);
+        const Int count = index.before(day + 1) > index.before(day) ? d.getShiftCount() : Int(0);
+        for (Int i = 0; i < count; ++i) {
+            const rShift& s = d.shifts[backward ? count - 1 - i : i];
+            if (backward ? minute > s.finish : minute < s.start) {
+                m = rMoment(Long(day), backward ? s.finish : s.start);
+                return true;
+            }
+            if (backward ? minute >= s.start : minute <= s.finish) {
+                m = rMoment(Long(day), minute);
+                return true;
+            }
+        }
+        minute = backward ? Int(kDayMinutes) : Int(0);
+    }
+    return false;
+}
+
 bool Snap(const WrkCalChain& chain, rMoment& m, bool backward) {
+    // Within a pass the dates are searched in the chain's day index; the walk answers the rest.
+    if (const WrkCalDayIndex* index = chain.dayIndex(m.day, m.day))
+        if (SnapInIndex(*index, m, backward)) return true;
     WrkCalCursor cur(chain, backward);
     cur.seek(m.day);
     const int64_t step = backward ? -1 : 1;
@@ -291,7 +318,8 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
         return true;
     }
     const char* operation = backward ? "calculateStartDate" : "calculateFinishDate";
-    if (from.isEmpty() || Refused(operation, Double(n))) {
+    // n is a whole positive count: only one beyond the limit is refused (and logged).
+    if (from.isEmpty() || (n > cWrkCal::kMaxDurationMinutes && Refused(operation, Double(n)))) {
         out.clear();
         return false;
     }

@@ -19,6 +19,7 @@
 #include "engine/schedule/TaskInfo.h"
 
 class IEngineDocument;
+struct rBarPassValues;
 class ITimeConstraintsCalculator;
 class IPrecedenceConstraintsCalculator;
 class ILinkDurationCalculator;
@@ -88,8 +89,12 @@ private:
     void snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m);
     void computeResults();
     void enterTaskTable();
-    void calculateStartFinishMoment(const TaskInfo& task, const Entry& entry, TaskModificationSet& set);
-    void calculateFloatDurations(const TaskInfo& task, const Entry& entry, TaskModificationSet& set);
+    // stored: the bar's values as read before its first write, while the count of writes is
+    // still unwritten.
+    void calculateStartFinishMoment(const TaskInfo& task, const Entry& entry, TaskModificationSet& set,
+                                    const rBarPassValues& stored, Long unwritten);
+    void calculateFloatDurations(const TaskInfo& task, const Entry& entry, TaskModificationSet& set,
+                                 const rBarPassValues& stored, Long unwritten);
     void calculateLinkDurations(const TaskInfo& task);
     void clearLinkDurationsLeftOut();
     const cWrkCal* lagCalendar(Long id);
@@ -122,5 +127,7 @@ private:
     Long mLinksLeftOut = 0;
     Long mDurationUnits = 0;
     bool mInPass = false;
+    // The document's isBarFieldWriteIndependent, for the entering of the results.
+    bool mWritesIndependent = false;
     ScheduleStepTimes mTimes;
 };

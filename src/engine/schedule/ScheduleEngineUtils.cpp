@@ -222,6 +222,21 @@ void CalculateFloatDuration(const ScheduleBar& bar, const rMoment& from, const r
     out = UnitsOf(bar.document, bar.calendar ? bar.calendar->workMinutesBetween(from, to) : 0, unit);
 }
 
+FloatDurationUnit::FloatDurationUnit(IEngineDocument* document, Long unit) {
+    // What UnitsManager::getUnitsFromMinutes divides by: the unit's minutes, times 1 exactly.
+    const bool known = unit >= UnitsManager::kElapsedHours && unit <= UnitsManager::kWorkMinutes &&
+                       unit != UnitsManager::kNotAUnit;
+    mMinutes = known ? UnitsManager(document).getMinutesFromUnits(1.0, unit) : 0.0;
+}
+
+void FloatDurationUnit::calculate(const ScheduleBar& bar, const rMoment& from, const rMoment& to,
+                                  Double& out) const {
+    // As UnitsOf, whose count of minutes is never nil.
+    const int64_t minutes = bar.calendar ? bar.calendar->workMinutesBetween(from, to) : 0;
+    const Double v = mMinutes == 0.0 ? NilD : Double(minutes < 0 ? -minutes : minutes) / mMinutes;
+    out = minutes < 0 && !IS_NilD(v) ? -v : v;
+}
+
 void CalculateUnits(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out, Long unit) {
     if (cBarAssTbl* table = WorkingAssignments(bar)) {
         WorkSchedule merged;

@@ -39,6 +39,17 @@ void PrevMoment(const ScheduleBar& bar, rMoment& m);
 // Working time from one moment to another on the bar's own calendar (negative backwards).
 void CalculateFloatDuration(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out,
                             Long unit);
+// The same with the unit's minutes looked up once (the document's work-time settings as they
+// are when it is made), for the many floats of a pass.
+class FloatDurationUnit {
+public:
+    FloatDurationUnit(IEngineDocument* document, Long unit);
+    void calculate(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out) const;
+
+private:
+    // 0 where the unit is none.
+    Double mMinutes = 0.0;
+};
 // The bar's duration between two moments: its assignments' work laid between them, else (no
 // assignment with a calendar) the working time of its own calendar.
 void CalculateUnits(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out, Long unit);

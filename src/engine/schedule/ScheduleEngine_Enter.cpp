@@ -95,9 +95,12 @@ bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter se
 }
 
 void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set, Int field, Double value,
-                 TaskModificationSet& mods, Long& writes) {
+                 TaskModificationSet& mods, Long& writes, const Double* known = nullptr) {
     Double old = NilD;
-    (d->*get)(bar, old);
+    if (known)
+        old = *known;
+    else
+        (d->*get)(bar, old);
     if (SameDouble(old, value)) return;
     (d->*set)(bar, value);
     ++writes;
@@ -109,6 +112,7 @@ void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter se
 void ScheduleEngine::computeResults() {
     mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
+    const U::FloatDurationUnit unit(mDocument, mDurationUnits);
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         const TaskInfo& task = mTaskTable[i];
         Entry& e = mEntries[i];
@@ -119,8 +123,8 @@ void ScheduleEngine::computeResults() {
         const TaskInfo& task = mTaskTable[i];
         Entry& e = mEntries[i];
         if (!task.alap) {
-            U::CalculateFloatDuration(task, task.earlyStart, task.lateStart, e.startFloat, mDurationUnits);
-            U::CalculateFloatDuration(task, task.earlyFinish, task.lateFinish, e.finishFloat, mDurationUnits);
+            unit.calculate(task, task.earlyStart, task.lateStart, e.startFloat);
+            unit.calculate(task, task.earlyFinish, task.lateFinish, e.finishFloat);
             e.totalFloat = e.finishFloat > e.startFloat ? e.finishFloat : e.startFloat;
             if (task.hasActualFinish) {
                 e.freeFloat = 0.0;
@@ -164,20 +168,30 @@ void ScheduleEngine::enterTaskTable() {
         ++writes;
     }
     d->clearModifiedValuesTable();
+    rBarPassValues stored;
+    // Each value read stands for its getter's until the bar's first write, or until its own
+    // write where the document's fields keep their values apart (a field is written once).
+    mWritesIndependent = d->isBarFieldWriteIndependent();
     for (size_t i = mTaskTable.size(); i-- > 0;) {
         const TaskInfo& task = mTaskTable[i];
         const Entry& e = mEntries[i];
         TaskModificationSet set(d, task.bar);
+        d->getBarPassValues(task.bar, stored);
+        const Long unwritten = writes;
+        auto known = [&](const rMoment& m) {
+            return mWritesIndependent || writes == unwritten ? &m : nullptr;
+        };
         EnterMoment(d, task.bar, &IEngineDocument::getEarlyStartMoment, &IEngineDocument::setEarlyStartMoment,
-                    kEarlyStart, task.earlyStart, set, writes);
+                    kEarlyStart, task.earlyStart, set, writes, nullptr, known(stored.earlyStart));
         EnterMoment(d, task.bar, &IEngineDocument::getEarlyFinishMoment,
-                    &IEngineDocument::setEarlyFinishMoment, kEarlyFinish, task.earlyFinish, set, writes);
+                    &IEngineDocument::setEarlyFinishMoment, kEarlyFinish, task.earlyFinish, set, writes,
+                    nullptr, known(stored.earlyFinish));
         EnterMoment(d, task.bar, &IEngineDocument::getLateStartMoment, &IEngineDocument::setLateStartMoment,
-                    kLateStart, task.lateStart, set, writes);
+                    kLateStart, task.lateStart, set, writes, nullptr, known(stored.lateStart));
         EnterMoment(d, task.bar, &IEngineDocument::getLateFinishMoment, &IEngineDocument::setLateFinishMoment,
-                    kLateFinish, task.lateFinish, set, writes);
-        calculateStartFinishMoment(task, e, set);
-        calculateFloatDurations(task, e, set);
+                    kLateFinish, task.lateFinish, set, writes, nullptr, known(stored.lateFinish));
+        calculateStartFinishMoment(task, e, set, stored, unwritten);
+        calculateFloatDurations(task, e, set, stored, unwritten);
         calculateLinkDurations(task);
         if (!set.isEmpty()) {
             if (SummaryBarEngine* summaries = d->getSummaryBarEngine())
@@ -191,27 +205,35 @@ void ScheduleEngine::enterTaskTable() {
 }
 
 void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entry& e,
-                                                TaskModificationSet& set) {
+                                                TaskModificationSet& set, const rBarPassValues& stored,
+                                                Long unwritten) {
     IEngineDocument* d = mDocument;
     Long& writes = mTimes.writes;
     const UInt bar = task.bar;
-    const bool wasRevised = d->isBarRevised(bar);
+    auto fresh = [&] { return mWritesIndependent || writes == unwritten; };
+    auto known = [&](const rMoment& m) { return fresh() ? &m : nullptr; };
+    const bool wasRevised = fresh() ? stored.revised : d->isBarRevised(bar);
     rMoment revisedStart, revisedFinish;
     if (EnterMoment(d, bar, &IEngineDocument::getRevisedStartMoment, &IEngineDocument::setRevisedStartMoment,
-                    kRevisedStart, e.start, set, writes, &revisedStart) &&
+                    kRevisedStart, e.start, set, writes, &revisedStart, known(stored.revisedStart)) &&
         task.hasActualFinish)
         EnterMoment(d, bar, &IEngineDocument::getActualStartMoment, &IEngineDocument::setActualStartMoment,
                     kActualStart, e.start, set, writes);
     if (EnterMoment(d, bar, &IEngineDocument::getRevisedFinishMoment,
                     &IEngineDocument::setRevisedFinishMoment, kRevisedFinish, e.finish, set, writes,
-                    &revisedFinish) &&
+                    &revisedFinish, known(stored.revisedFinish)) &&
         task.hasActualFinish)
         EnterMoment(d, bar, &IEngineDocument::getActualFinishMoment, &IEngineDocument::setActualFinishMoment,
                     kActualFinish, e.finish, set, writes);
 
     rMoment schedStart, schedFinish;
-    d->getScheduledStartMoment(bar, schedStart);
-    d->getScheduledFinishMoment(bar, schedFinish);
+    if (fresh()) {
+        schedStart = stored.scheduledStart;
+        schedFinish = stored.scheduledFinish;
+    } else {
+        d->getScheduledStartMoment(bar, schedStart);
+        d->getScheduledFinishMoment(bar, schedFinish);
+    }
     if ((!wasRevised || schedStart.isEmpty()) &&
         EnterMoment(d, bar, &IEngineDocument::getScheduledStartMoment,
                     &IEngineDocument::setScheduledStartMoment, kSchedStart, revisedStart, set, writes,
@@ -270,20 +292,27 @@ void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entr
     }
 }
 
-void ScheduleEngine::calculateFloatDurations(const TaskInfo& task, const Entry& e, TaskModificationSet& set) {
+void ScheduleEngine::calculateFloatDurations(const TaskInfo& task, const Entry& e, TaskModificationSet& set,
+                                             const rBarPassValues& stored, Long unwritten) {
     IEngineDocument* d = mDocument;
     Long& writes = mTimes.writes;
     const UInt bar = task.bar;
+    // Laying a resource-driven bar's work may have changed what the document holds.
+    auto fresh = [&] { return (mWritesIndependent || writes == unwritten) && !task.resourceDriven; };
+    auto known = [&](const Double& v) { return fresh() ? &v : nullptr; };
     EnterDouble(d, bar, &IEngineDocument::getStartFloat, &IEngineDocument::setStartFloat, kStartFloat,
-                e.startFloat, set, writes);
+                e.startFloat, set, writes, known(stored.startFloat));
     EnterDouble(d, bar, &IEngineDocument::getFinishFloat, &IEngineDocument::setFinishFloat, kFinishFloat,
-                e.finishFloat, set, writes);
+                e.finishFloat, set, writes, known(stored.finishFloat));
     EnterDouble(d, bar, &IEngineDocument::getTotalFloat, &IEngineDocument::setTotalFloat, kTotalFloat,
-                e.totalFloat, set, writes);
+                e.totalFloat, set, writes, known(stored.totalFloat));
     EnterDouble(d, bar, &IEngineDocument::getFreeFloat, &IEngineDocument::setFreeFloat, kFreeFloat,
-                e.freeFloat, set, writes);
+                e.freeFloat, set, writes, known(stored.freeFloat));
     bool critical = false;
-    d->getIsCritical(bar, critical);
+    if (fresh())
+        critical = stored.critical;
+    else
+        d->getIsCritical(bar, critical);
     if (critical != e.critical) {
         d->setIsCritical(bar, e.critical);
         ++writes;

@@ -391,10 +391,10 @@ TEST_F(CalendarTest, WalksAgreeWithPlainPerDateForms) {
     }
 }
 
-// Within a scope the walks search a day index that grows as they need it, in both directions
-// and up to its cap, past which the walks themselves answer: the results stay those of the
-// walks outside a scope (and the per-date ones) for walks in any order, near and far, and for
-// calendars whose idle runs end the walks.
+// Within a scope the walks and snaps search a day index that grows as they need it, in both
+// directions and up to its cap, past which the walks themselves answer: the results stay those
+// of the walks outside a scope (and the per-date ones) for walks in any order, near and far,
+// and for calendars whose idle runs end the walks.
 TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
     struct Case {
         rMoment from, to;
@@ -402,6 +402,7 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
         bool finished, started;
         rMoment finish, start;
         int64_t between;
+        rMoment snappedForward, snappedBackward, edgeForward, edgeBackward;
     };
     std::mt19937 rng(20261218);
     for (int round = 0; round < 40; ++round) {
@@ -430,6 +431,11 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
             c.finished = top.finishFromStart(c.from, c.amount, c.finish);
             c.started = top.startFromFinish(c.from, c.amount, c.start);
             c.between = top.workMinutesBetween(c.from, c.to);
+            c.snappedForward = c.snappedBackward = c.edgeForward = c.edgeBackward = c.from;
+            top.snapDateForward(c.snappedForward);
+            top.snapDateBackward(c.snappedBackward);
+            top.snapEdgeForward(c.edgeForward);
+            top.snapEdgeBackward(c.edgeBackward);
             if (!idle) {
                 EXPECT_EQ(c.finish, RefFinish(top, c.from, c.amount));
                 EXPECT_EQ(c.start, RefStart(top, c.from, c.amount));
@@ -450,6 +456,15 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
             EXPECT_EQ(out, c.start);
             EXPECT_EQ(top.workMinutesBetween(c.from, c.to), c.between);
             EXPECT_EQ(top.workMinutesBetween(c.to, c.from), -c.between);
+            rMoment f = c.from, b = c.from, ef = c.from, eb = c.from;
+            top.snapDateForward(f);
+            top.snapDateBackward(b);
+            top.snapEdgeForward(ef);
+            top.snapEdgeBackward(eb);
+            EXPECT_EQ(f, c.snappedForward);
+            EXPECT_EQ(b, c.snappedBackward);
+            EXPECT_EQ(ef, c.edgeForward);
+            EXPECT_EQ(eb, c.edgeBackward);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -480,6 +483,83 @@ TEST_F(ScheduleTest, SecondPassWritesNothingAndReportsOnlyTheCriticalFlag) {
     EXPECT_EQ(doc.reported.size(), 4u);
 }
 
+// A document whose fields keep their values apart lets the pass compare a bar's later values
+// with what it read of the bar before its first write: on a random network with as-late-as-
+// possible bars, actual dates, revised bars and lags, passes after edits write, report and
+// ask for the same as with every value read again after a write.
+TEST(ScheduleEntry, KeptReadsEnterWhatReadingAgainEnters) {
+    FakeEngineDocument kept, reread;
+    kept.writeIndependent = true;
+    std::mt19937 rng(11);
+    for (FakeEngineDocument* d : {&kept, &reread}) d->projects[std::wstring()].start = At(kMon, 8);
+    constexpr UInt kBars = 80;
+    for (UInt id = 1; id <= kBars; ++id) {
+        const Double days = Double(1 + rng() % 4);
+        const UInt kind = UInt(rng() % 8);
+        for (FakeEngineDocument* d : {&kept, &reread}) {
+            FakeBar& b = d->bar(id);
+            b.revisedDuration = days;
+            if (kind == 1) b.constraintType = 2;
+            if (kind == 2) b.bits = 32;
+            if (kind == 3) b.actualStart = At(kMon, 8);
+            if (kind == 4) b.scheduledStart = At(kTue, 8);
+        }
+    }
+    for (UInt id = 2; id <= kBars; ++id) {
+        const UInt from = UInt(1 + rng() % (id - 1));
+        const Int type = Int(1 + rng() % 4);
+        const Long lag = rng() % 3 == 0 ? Long(rng() % 3) * kWD : 0;
+        for (FakeEngineDocument* d : {&kept, &reread}) d->link(from, id, type, lag);
+    }
+    ScheduleEngine keptEngine(&kept), rereadEngine(&reread);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        for (FakeEngineDocument* d : {&kept, &reread}) {
+            d->reported.clear();
+            d->updates.clear();
+        }
+        ASSERT_TRUE(keptEngine.calculate().ok);
+        ASSERT_TRUE(rereadEngine.calculate().ok);
+        EXPECT_EQ(keptEngine.getLastStepTimes().writes, rereadEngine.getLastStepTimes().writes);
+        EXPECT_EQ(kept.reported, reread.reported);
+        EXPECT_EQ(kept.updates, reread.updates);
+        for (UInt id = 1; id <= kBars; ++id) {
+            SCOPED_TRACE(testing::Message() << "bar " << id);
+            const FakeBar &a = kept.bars[id], &b = reread.bars[id];
+            EXPECT_EQ(a.earlyStart, b.earlyStart);
+            EXPECT_EQ(a.earlyFinish, b.earlyFinish);
+            EXPECT_EQ(a.lateStart, b.lateStart);
+            EXPECT_EQ(a.lateFinish, b.lateFinish);
+            EXPECT_EQ(a.revisedStart, b.revisedStart);
+            EXPECT_EQ(a.revisedFinish, b.revisedFinish);
+            EXPECT_EQ(a.scheduledStart, b.scheduledStart);
+            EXPECT_EQ(a.scheduledFinish, b.scheduledFinish);
+            EXPECT_EQ(a.actualStart, b.actualStart);
+            EXPECT_EQ(a.actualFinish, b.actualFinish);
+            EXPECT_EQ(a.bits, b.bits);
+            EXPECT_EQ(a.critical, b.critical);
+            for (auto [x, y] : {std::pair{a.startFloat, b.startFloat},
+                                {a.finishFloat, b.finishFloat},
+                                {a.totalFloat, b.totalFloat},
+                                {a.freeFloat, b.freeFloat}})
+                EXPECT_TRUE(x == y || (IS_NilD(x) && IS_NilD(y))) << x << " " << y;
+        }
+        // Edits between passes: durations, an actual finish, a revised mark, a moved stored date.
+        for (int k = 0; k < 6; ++k) {
+            const UInt id = UInt(1 + rng() % kBars);
+            const UInt what = UInt(rng() % 4);
+            const Double days = Double(1 + rng() % 5);
+            for (FakeEngineDocument* d : {&kept, &reread}) {
+                FakeBar& b = d->bars[id];
+                if (what == 0) b.revisedDuration = days;
+                if (what == 1) b.actualFinish = b.earlyFinish;
+                if (what == 2) b.bits ^= 32;
+                if (what == 3) b.lateStart = At(kWed, 9);
+            }
+        }
+    }
+}
+
 TEST_F(ScheduleTest, ReportsAFieldOnlyWhereItsPartChanged) {
     task(1, 1);
     run();
@@ -667,6 +747,38 @@ TEST_F(ScheduleUtilsTest, NextAndPreviousMomentsLieOnWorkingTime) {
         m = c.in;
         ScheduleEngineUtils::PrevMoment(bar, m);
         EXPECT_EQ(m, c.prev);
+    }
+}
+
+// The floats of a pass, with the unit's minutes looked up once, are those of
+// CalculateFloatDuration to the bit: every unit number (none, elapsed, work, not a unit),
+// settings of no length, both directions, equal moments and a bar without a calendar.
+TEST_F(ScheduleUtilsTest, FloatDurationUnitGivesCalculateFloatDuration) {
+    auto bits = [](Double d) {
+        uint64_t u = 0;
+        std::memcpy(&u, &d, 8);
+        return u;
+    };
+    std::mt19937 rng(3);
+    ScheduleBar bar;
+    bar.document = &doc;
+    for (const Double hours : {8.0, 7.5, 0.0}) {
+        doc.setHoursPerDay(hours);
+        doc.setHoursPerWeek(hours * 5);
+        for (Long unit = -1; unit <= 16; ++unit) {
+            const ScheduleEngineUtils::FloatDurationUnit once(&doc, unit);
+            for (int i = 0; i < 40; ++i) {
+                SCOPED_TRACE(testing::Message() << "hours " << hours << " unit " << unit << " case " << i);
+                bar.calendar = i == 39 ? nullptr : &standard();
+                const rMoment a = At(kMon + Long(rng() % 20), int(rng() % 24), int(rng() % 60));
+                const rMoment b =
+                    i % 10 == 0 ? a : At(kMon + Long(rng() % 20), int(rng() % 24), int(rng() % 60));
+                Double general = 0, fast = 1;
+                ScheduleEngineUtils::CalculateFloatDuration(bar, a, b, general, unit);
+                once.calculate(bar, a, b, fast);
+                EXPECT_EQ(bits(fast), bits(general));
+            }
+        }
     }
 }
 

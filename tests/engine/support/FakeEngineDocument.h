@@ -238,6 +238,8 @@ public:
     bool separateProjects = false;
     bool recordingOldValues = false;
     bool recordingReassignments = false;
+    // What isBarFieldWriteIndependent says (the maps keep each field apart either way).
+    bool writeIndependent = false;
     SummaryBarEngine* summaryEngine = nullptr;
     // Summary-bar settings and the schedule view's columns (bar field ids in column order).
     bool scheduleViewModel = true;
@@ -390,6 +392,7 @@ public:
     void VPlnDB_Activate_OldValMgr(bool on, bool clear) override;
     void clearModifiedValuesTable() override;
     void reportModifiedValue(UInt field, UInt bar) override { reported.emplace_back(field, bar); }
+    bool isBarFieldWriteIndependent() const override { return writeIndependent; }
     void updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) override;
     SummaryBarEngine* getSummaryBarEngine() const override { return summaryEngine; }
 
