@@ -456,8 +456,11 @@ public:
     // false when the field is not held as a fixed field.
     bool heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const {
         if (mBarFieldHolds <= 0 || field >= kHeldBarFields || !mHeldBarFixed[field]) return false;
-        // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
-        const cFixedFld* f = mHeldBarFixed[field];
+        FixedLineValue(mHeldBarFixed[field], bar, emptyAsNone, value);
+        return true;
+    }
+    // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
+    static void FixedLineValue(const cFixedFld* f, UInt bar, bool emptyAsNone, rValue& value) {
         const cVLT* lines = f->FixedFld_ValTbl();
         const Long size = f->FixedFld_ValSize();
         if (lines && bar >= 1 && bar <= lines->mNumLines) {
@@ -466,8 +469,14 @@ public:
         } else {
             value = emptyAsNone ? rValue() : rValue(f->Fld_Nil_Val_Ptr(), 0, size);
         }
-        return true;
     }
+    // How a bar field's number is read (getBarNumber): straight from the lines of a fixed
+    // double field or the blocks of a computed double field, else through the field.
+    struct HeldBarNumber {
+        enum Kind : unsigned char { kUnresolved, kAbsent, kFixedDouble, kCalcDouble, kOther };
+        Kind kind = kUnresolved;
+        cFld* field = nullptr;
+    };
     bool VPlnDB_Bar_Hidden(UInt bar) const;
     bool isMasterSummaryBar(UInt bar) const override;
     bool isBarRevised(UInt bar) const override;
@@ -728,6 +737,10 @@ public:
     Int setBarShortValue(UInt bar, UInt field, Int v) override;
     Int getBarShortValue(UInt bar, UInt field) const override;
     void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
+    // Reads each value as getBarNumber and getBarMoment do, the fields looked up once.
+    std::unique_ptr<IBarValueReader>
+    newBarValueReader(const std::vector<UInt>& numberFields,
+                      const std::vector<std::pair<UInt, UInt>>& momentFields) override;
     Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
     // With the other bar-bit accessors (cVPlnDB_Records.cpp).
     Int setBarBits(UInt bar, Int bits) override;
@@ -854,6 +867,10 @@ private:
     Int mBarFieldHolds = 0;
     const cFld* mHeldBarFld[kHeldBarFields] = {};
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
+    // getBarNumber's field lookups while the bar fields are held, each made at the field's first
+    // read: a summary update reads the same few fields of every bar.
+    const HeldBarNumber* heldBarNumber(UInt field) const;
+    mutable std::vector<HeldBarNumber> mHeldBarNumbers;
 
     ULong mLastSaveTicks = 0;
 };

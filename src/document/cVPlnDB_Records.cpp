@@ -296,6 +296,7 @@ void cVPlnDB::holdBarFields(bool on) {
         if (mBarFieldHolds > 0 && --mBarFieldHolds == 0) {
             std::fill(std::begin(mHeldBarFld), std::end(mHeldBarFld), nullptr);
             std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
+            mHeldBarNumbers.clear();
         }
         return;
     }

@@ -1,16 +1,21 @@
 #include <cstring>
+#include <typeinfo>
 
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
 #include "core/table/cVLT.h"
 #include "database/buffer/cRBf.h"
+#include "database/field/cCalcFld.h"
+#include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
+#include "document/field/cCalcNumberFlds.h"
+#include "document/field/cPerComplFld.h"
 
 namespace {
 
@@ -23,7 +28,104 @@ bool HasFreeRecID(const cFileObj* file) {
     return !ids || (ids->mFreeTbl && ids->mFreeTbl->mNumLines > 0) || ids->mHighID < ids->mMax;
 }
 
+using HeldBarNumber = cVPlnDB::HeldBarNumber;
+
+// How a bar field's number is read: only the classes whose value and conversion to a double are
+// the plain ones of an 8-byte double (the line or the stored block as it is, empty when it is a
+// form of NilD) are read straight.
+HeldBarNumber::Kind BarNumberKind(const cFld* field) {
+    if (!field) return HeldBarNumber::kAbsent;
+    const std::type_info& type = typeid(*field);
+    if (type == typeid(cDblFld) || type == typeid(cDurFld) || type == typeid(cPerComplFld))
+        return HeldBarNumber::kFixedDouble;
+    if (type == typeid(cBarRsrcTotFld) || type == typeid(cTotalCostCalcFld) ||
+        type == typeid(cPercentUsedCalcFld) || type == typeid(cStatusCalcFld))
+        return HeldBarNumber::kCalcDouble;
+    return HeldBarNumber::kOther;
+}
+
+// What getBarNumber gives of a field of that kind.
+Double BarNumber(const HeldBarNumber& held, UInt bar) {
+    rValue value;
+    switch (held.kind) {
+    case HeldBarNumber::kAbsent:
+    case HeldBarNumber::kUnresolved:
+        return NilD;
+    case HeldBarNumber::kFixedDouble:
+        cVPlnDB::FixedLineValue(static_cast<const cFixedFld*>(held.field), bar, false, value);
+        break;
+    case HeldBarNumber::kCalcDouble:
+        static_cast<const cCalcFld*>(held.field)->CalcFld_Get_Value_ValBlk(bar, false, &value);
+        break;
+    case HeldBarNumber::kOther: {
+        const Double v = held.field->Fld_Get_Val_Dbl(bar);
+        return IS_NilD(v) ? NilD : v;
+    }
+    }
+    Double v = NilD;
+    if (!value.empty() && value.size == 8) std::memcpy(&v, value.bytes(), 8);
+    return IS_NilD(v) ? NilD : v;
+}
+
+// A field's value as Fld_Get_Value(record, false) gives it, a fixed field's read from its lines.
+struct BarValueField {
+    const cFld* field = nullptr;
+    const cFixedFld* fixed = nullptr;
+
+    explicit BarValueField(const cFld* f) : field(f), fixed(dynamic_cast<const cFixedFld*>(f)) {}
+    rValue value(UInt bar) const {
+        rValue v;
+        if (fixed)
+            cVPlnDB::FixedLineValue(fixed, bar, false, v);
+        else if (field)
+            v = field->Fld_Get_Value(bar, false);
+        return v;
+    }
+};
+
+class DocumentBarValueReader : public IBarValueReader {
+public:
+    DocumentBarValueReader(const cVPlnDB& db, const std::vector<UInt>& numberFields,
+                           const std::vector<std::pair<UInt, UInt>>& momentFields) {
+        for (UInt field : numberFields) {
+            HeldBarNumber held;
+            held.field = field == 0 ? nullptr : db.DB_Fld(kBarsFile, field);
+            held.kind = BarNumberKind(held.field);
+            mNumbers.push_back(held);
+        }
+        for (const auto& [date, time] : momentFields) {
+            mDates.emplace_back(db.DB_Fld(kBarsFile, date));
+            mTimes.emplace_back(db.DB_Fld(kBarsFile, time));
+        }
+    }
+
+    void readBar(UInt bar, Double* numbers, rMoment* moments) override {
+        for (size_t i = 0; i < mNumbers.size(); ++i) numbers[i] = BarNumber(mNumbers[i], bar);
+        for (size_t i = 0; i < mDates.size(); ++i) {
+            // cVPlnDB::getMoment's reading: Fld_Value_Long and Fld_Value_Int.
+            const rValue day = mDates[i].value(bar);
+            const rValue minute = mTimes[i].value(bar);
+            rMoment& m = moments[i];
+            m.day = NilL;
+            m.minute = NilI;
+            if (!day.empty() && day.size == 4) std::memcpy(&m.day, day.bytes(), 4);
+            if (!minute.empty() && minute.size == 2) std::memcpy(&m.minute, minute.bytes(), 2);
+        }
+    }
+
+private:
+    std::vector<HeldBarNumber> mNumbers;
+    std::vector<BarValueField> mDates;
+    std::vector<BarValueField> mTimes;
+};
+
 }  // namespace
+
+std::unique_ptr<IBarValueReader>
+cVPlnDB::newBarValueReader(const std::vector<UInt>& numberFields,
+                           const std::vector<std::pair<UInt, UInt>>& momentFields) {
+    return std::make_unique<DocumentBarValueReader>(*this, numberFields, momentFields);
+}
 
 bool cVPlnDB::isShowSummaryBars() const {
     const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
@@ -59,7 +161,22 @@ Int cVPlnDB::getFieldSummaryType(UInt field) {
     return VPlnDB_Get_SumOpt_From_FldID(field, line);
 }
 
+const cVPlnDB::HeldBarNumber* cVPlnDB::heldBarNumber(UInt field) const {
+    if (mBarFieldHolds <= 0 || field == 0) return nullptr;
+    if (field >= mHeldBarNumbers.size()) mHeldBarNumbers.resize(size_t(field) + 1);
+    HeldBarNumber& held = mHeldBarNumbers[field];
+    if (held.kind == HeldBarNumber::kUnresolved) {
+        held.field = DB_Fld(kBarsFile, field);
+        held.kind = BarNumberKind(held.field);
+    }
+    return &held;
+}
+
 void cVPlnDB::getBarNumber(UInt bar, UInt field, Double& v) const {
+    if (const HeldBarNumber* held = heldBarNumber(field)) {
+        v = BarNumber(*held, bar);
+        return;
+    }
     v = DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, field, bar);
     if (IS_NilD(v)) v = NilD;
 }
@@ -70,8 +187,11 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
 
 Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
 Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
-    const cFld* f = DB_Fld(kBarsFile, field);
-    const rValue v = f ? f->Fld_Get_Value(bar, true) : rValue();
+    rValue v;
+    if (!heldBarValue(field, bar, true, v)) {
+        const cFld* f = DB_Fld(kBarsFile, field);
+        v = f ? f->Fld_Get_Value(bar, true) : rValue();
+    }
     Int value = NilI;
     if (!v.empty() && v.size == 2) std::memcpy(&value, v.bytes(), 2);
     return value;

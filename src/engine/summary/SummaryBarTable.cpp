@@ -30,6 +30,12 @@ SummaryBarTable::CalculatorSet& SummaryBarTable::set(Long key) {
     return it->second.calculators;
 }
 
+void SummaryBarTable::useReader(IBarValueReader* reader, size_t numbers, size_t moments) {
+    mReader = reader;
+    mNumbers.assign(numbers, NilD);
+    mMoments.assign(moments, rMoment{NilL, NilI});
+}
+
 void SummaryBarTable::clear() {
     for (auto& [key, s] : mSets) {
         if (!s.used) continue;
@@ -57,9 +63,18 @@ void SummaryBarTable::addBars(UInt activity) {
         const UInt bar = lines[i].id;
         if (mDocument->VPlnDB_BarBits(bar) & (kBitSummary | kBitHidden)) continue;
         // Merging a one-bar accumulator gives what taking the bar gives, to the bit.
-        for (auto& c : mBar) {
-            c->reset();
-            c->addBar(*mDocument, bar);
+        if (mReader) {
+            mReader->readBar(bar, mNumbers.data(), mMoments.data());
+            const SummaryBarValues values{mNumbers.data(), mMoments.data()};
+            for (auto& c : mBar) {
+                c->reset();
+                c->addValues(values);
+            }
+        } else {
+            for (auto& c : mBar) {
+                c->reset();
+                c->addBar(*mDocument, bar);
+            }
         }
         for (size_t k = 0; k < n; ++k) all[k]->add(*mBar[k]);
         if (mDocument->isMilestoneBarStyle(bar)) {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/cTypes.h"
+#include "core/date/rMoment.h"
 
+class IBarValueReader;
 class IEngineDocument;
 class ISummaryCalculator;
 
@@ -33,6 +35,9 @@ public:
     SummaryBarTable(const SummaryBarTable&) = delete;
     SummaryBarTable& operator=(const SummaryBarTable&) = delete;
 
+    // From now on the bars taken are read through the reader, whose fields are the layout of
+    // the prototypes' values (numbers and moments); null: each calculator reads its own.
+    void useReader(IBarValueReader* reader, size_t numbers, size_t moments);
     // Empties every set, as a table just made; the sets made stay for the next group.
     void clear();
     // Takes the activity's bars that are neither summary bars nor hidden.
@@ -73,6 +78,10 @@ private:
     // The style set of the last bar taken; bars of a group mostly share a few styles.
     Long mLastStyle = kMasterSet;
     CalculatorSet* mLastStyleSet = nullptr;
+    IBarValueReader* mReader = nullptr;
+    // One bar's values, as the reader gives them.
+    std::vector<Double> mNumbers;
+    std::vector<rMoment> mMoments;
     // Reused by enter: the listing of the activity's summary bars.
     SummaryBarList mListed;
     std::vector<ListedBar> mListedMilestones;

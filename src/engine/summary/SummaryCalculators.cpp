@@ -23,7 +23,7 @@ bool SameValue(Double a, Double b) {
 Double ColumnSummaryCalculator::value(IEngineDocument& document, UInt bar) const {
     Double v = NilD;
     document.getBarNumber(bar, mField, v);
-    return SummaryCalculatorsIsNil(v) ? NilD : v;
+    return Empty(v);
 }
 
 void ColumnSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
@@ -32,8 +32,7 @@ void ColumnSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
     if (!SameValue(stored, mResult)) document.setBarNumber(bar, mField, mResult);
 }
 
-void TotalSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    const Double v = value(document, bar);
+void TotalSummaryCalculator::take(Double v) {
     if (v == NilD) return;
     mSum += v;
     ++mCount;
@@ -51,8 +50,7 @@ void TotalSummaryCalculator::add(const ISummaryCalculator& other) {
     mCount += o.mCount;
 }
 
-void AverageSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    const Double v = value(document, bar);
+void AverageSummaryCalculator::take(Double v) {
     if (v == NilD) return;
     mSum += v;
     ++mCount;
@@ -75,8 +73,6 @@ void MinSummaryCalculator::take(Double v) {
     if (mSmallest == NilD || v < mSmallest) mSmallest = v;
 }
 
-void MinSummaryCalculator::addBar(IEngineDocument& document, UInt bar) { take(value(document, bar)); }
-
 void MinSummaryCalculator::add(const ISummaryCalculator& other) {
     take(static_cast<const MinSummaryCalculator&>(other).mSmallest);
 }
@@ -86,14 +82,12 @@ void MaxSummaryCalculator::take(Double v) {
     if (mLargest == NilD || v > mLargest) mLargest = v;
 }
 
-void MaxSummaryCalculator::addBar(IEngineDocument& document, UInt bar) { take(value(document, bar)); }
-
 void MaxSummaryCalculator::add(const ISummaryCalculator& other) {
     take(static_cast<const MaxSummaryCalculator&>(other).mLargest);
 }
 
-void CountSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    if (value(document, bar) != NilD) ++mCount;
+void CountSummaryCalculator::take(Double v) {
+    if (v != NilD) ++mCount;
 }
 
 void CountSummaryCalculator::reset() {
@@ -105,8 +99,7 @@ void CountSummaryCalculator::add(const ISummaryCalculator& other) {
     mCount += static_cast<const CountSummaryCalculator&>(other).mCount;
 }
 
-void StdDeviationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    const Double v = value(document, bar);
+void StdDeviationSummaryCalculator::take(Double v) {
     if (v == NilD) return;
     ++mCount;
     mSum += v;
@@ -141,6 +134,19 @@ void WeightedAverageSummaryCalculator::addBar(IEngineDocument& document, UInt ba
     Double w = NilD, x = NilD;
     document.getBarNumber(bar, kRevisedDurationField, w);
     document.getBarNumber(bar, kPercentCompleteField, x);
+    takeBar(w, x);
+}
+
+void WeightedAverageSummaryCalculator::layOutValues(SummaryValueLayout& layout) {
+    mWeightPlace = layout.number(kRevisedDurationField);
+    mPercentPlace = layout.number(kPercentCompleteField);
+}
+
+void WeightedAverageSummaryCalculator::addValues(const SummaryBarValues& values) {
+    takeBar(values.numbers[mWeightPlace], values.numbers[mPercentPlace]);
+}
+
+void WeightedAverageSummaryCalculator::takeBar(Double w, Double x) {
     if (SummaryCalculatorsIsNil(w) || SummaryCalculatorsIsNil(x)) return;
     // A zero-length bar (a milestone) still counts once.
     if (w == 0.0) w = 1.0;
@@ -181,11 +187,24 @@ void StartFinishDurationSummaryCalculator::takeFinish(const rMoment& m) {
 }
 
 void StartFinishDurationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    rMoment m;
-    document.getBarMoment(bar, mStartDate, mStartTime, m);
-    takeStart(m);
-    document.getBarMoment(bar, mFinishDate, mFinishTime, m);
-    takeFinish(m);
+    rMoment start, finish;
+    document.getBarMoment(bar, mStartDate, mStartTime, start);
+    document.getBarMoment(bar, mFinishDate, mFinishTime, finish);
+    takeBar(start, finish);
+}
+
+void StartFinishDurationSummaryCalculator::layOutValues(SummaryValueLayout& layout) {
+    mStartPlace = layout.moment(mStartDate, mStartTime);
+    mFinishPlace = layout.moment(mFinishDate, mFinishTime);
+}
+
+void StartFinishDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
+    takeBar(values.moments[mStartPlace], values.moments[mFinishPlace]);
+}
+
+void StartFinishDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
+    takeStart(start);
+    takeFinish(finish);
 }
 
 void StartFinishDurationSummaryCalculator::add(const ISummaryCalculator& other) {
@@ -239,16 +258,20 @@ ISummaryCalculator* ActualDatesDurationSummaryCalculator::create() const {
 }
 
 void ActualDatesDurationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    rMoment m;
-    document.getBarMoment(bar, mStartDate, mStartTime, m);
-    takeStart(m);
+    rMoment start, finish;
+    document.getBarMoment(bar, mStartDate, mStartTime, start);
+    document.getBarMoment(bar, mFinishDate, mFinishTime, finish);
+    takeBar(start, finish);
+}
+
+void ActualDatesDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
+    takeStart(start);
     if (mOpenFinish) return;
-    document.getBarMoment(bar, mFinishDate, mFinishTime, m);
-    if (m.isEmpty()) {
+    if (finish.isEmpty()) {
         mFinish.clear();
         mOpenFinish = true;
     } else {
-        takeFinish(m);
+        takeFinish(finish);
     }
 }
 
