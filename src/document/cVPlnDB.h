@@ -452,6 +452,8 @@ public:
     void holdBarFields(bool on) override;
     // A bar field, from the held lookups while the bar fields are held.
     const cFld* VPlnDB_Bar_Fld(UInt field) const;
+    // What DB_Get_Double gives of a bar field, from the held lookups while they are held.
+    Double VPlnDB_Bar_Double(UInt field, UInt bar) const;
     // A bar's value as the fixed field's Fld_Get_Value gives it, read from the held lookups;
     // false when the field is not held as a fixed field.
     bool heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const {
@@ -490,6 +492,8 @@ public:
                                 Int mode, cLRBf* buffer);
 
     Int VPlnDB_Activity_Level(UInt activity) const override;
+    // The activity's data (activities field 1); null when it has none.
+    cActData* VPlnDB_ActData(UInt activity) const;
     Int VPlnDB_Activity_MaxLevel() const;
     Long getRowID(UInt activity) const;
     void VPlnDB_Shift_Activity_Level(UInt activity, Int delta);

@@ -9,6 +9,7 @@
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cRBf.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/field/cDblFld.h"
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
@@ -314,6 +315,16 @@ const cFld* cVPlnDB::VPlnDB_Bar_Fld(UInt field) const {
     return DB_Fld(kBarsFile, field);
 }
 
+Double cVPlnDB::VPlnDB_Bar_Double(UInt field, UInt bar) const {
+    if (mBarFieldHolds <= 0) return DB_Get_Double(kBarsFile, kBarsFile, field, bar);
+    rValue v;
+    if (!heldBarValue(field, bar, false, v)) {
+        const cFld* f = VPlnDB_Bar_Fld(field);
+        if (f) v = f->Fld_Get_Value(bar, false);
+    }
+    return Fld_Value_Double(v);
+}
+
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
     rValue heldDate, heldTime;
     if (file == kBarsFile && heldBarValue(dateField, record, false, heldDate) &&
@@ -440,8 +451,15 @@ bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeSt
 
 // ---- Activities ----
 
+cActData* cVPlnDB::VPlnDB_ActData(UInt activity) const {
+    cRecData* data = RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity);
+    // RecDataOf knows an activity's data by its class already: no second walk of the class tree.
+    if (data && typeid(*data) == typeid(cActData)) return static_cast<cActData*>(data);
+    return dynamic_cast<cActData*>(data);
+}
+
 Int cVPlnDB::VPlnDB_Activity_Level(UInt activity) const {
-    auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity));
+    const cActData* d = VPlnDB_ActData(activity);
     return d ? d->ActData_Level() : 1;
 }
 

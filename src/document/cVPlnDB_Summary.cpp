@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr UInt kSummaryActRecData = 1;
 constexpr Int kSummaryItemBar = 1;
 
 // Whether a new record of the file can get an id, as the row buffer finds it when it enters one.
@@ -133,8 +132,7 @@ bool cVPlnDB::isShowSummaryBars() const {
 }
 
 void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
-    auto* data = dynamic_cast<cActData*>(
-        const_cast<cVPlnDB*>(this)->VPlnDB_RecData(kActivitiesFile, kSummaryActRecData, activity));
+    const cActData* data = VPlnDB_ActData(activity);
     if (!data) data = VPlnDB_Dflt_ActData();
     options = rSummaryOptions{};
     if (!data) return;

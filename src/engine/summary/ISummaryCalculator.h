@@ -10,6 +10,7 @@
 #include "core/date/rMoment.h"
 
 class IEngineDocument;
+class cWrkCal;
 
 // The fields that the calculators of an update read of every bar, each once: a calculator asks
 // for the place of each field it reads in the bar's gathered values.
@@ -43,6 +44,20 @@ struct SummaryBarValues {
     const rMoment* moments = nullptr;
 };
 
+// The calendar that counts time for the summary bar being entered, looked up once for all the
+// calculators that enter it: their writes leave the bar's calendar as it is.
+class SummaryBarCalendar {
+public:
+    SummaryBarCalendar(IEngineDocument& document, UInt bar) : mDocument(document), mBar(bar) {}
+    cWrkCal* get();
+
+private:
+    IEngineDocument& mDocument;
+    UInt mBar;
+    bool mKnown = false;
+    cWrkCal* mCalendar = nullptr;
+};
+
 class ISummaryCalculator {
 public:
     virtual ~ISummaryCalculator() = default;
@@ -60,6 +75,8 @@ public:
     virtual void addValues(const SummaryBarValues& values) = 0;
     virtual void calculate() = 0;
     virtual void enter(IEngineDocument& document, UInt bar) = 0;
+    // Enters as enter does, the bar's calendar taken from calendar (which is of that bar).
+    virtual void enterWith(IEngineDocument& document, UInt bar, SummaryBarCalendar&) { enter(document, bar); }
     virtual bool isEmpty() const = 0;
     virtual void reset() = 0;
     virtual bool isChildDependent() const { return false; }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -27,7 +28,33 @@ public:
         UInt bar = 0;
         bool used = false;
     };
-    using SummaryBarList = std::map<UInt, ListedBar>;
+    // An activity's summary bars by key (the style id, kMasterKey for the master summary bar)
+    // in key order; an activity has a few, so a sorted vector keeps them without allocating.
+    class SummaryBarList {
+    public:
+        using Entry = std::pair<UInt, ListedBar>;
+        void clear() { mEntries.clear(); }
+        ListedBar* find(UInt key) {
+            for (Entry& e : mEntries)
+                if (e.first == key) return &e.second;
+            return nullptr;
+        }
+        bool contains(UInt key) { return find(key) != nullptr; }
+        // Sets the key's bar, in its place by key.
+        void put(UInt key, const ListedBar& bar) {
+            auto at = mEntries.begin();
+            while (at != mEntries.end() && at->first < key) ++at;
+            if (at != mEntries.end() && at->first == key)
+                at->second = bar;
+            else
+                mEntries.insert(at, Entry(key, bar));
+        }
+        std::vector<Entry>::const_iterator begin() const { return mEntries.begin(); }
+        std::vector<Entry>::const_iterator end() const { return mEntries.end(); }
+
+    private:
+        std::vector<Entry> mEntries;
+    };
 
     // The flag is not used.
     SummaryBarTable(IEngineDocument* document, bool flag, const CalculatorSet* prototypes);
@@ -65,6 +92,8 @@ private:
         CalculatorSet calculators;
     };
     CalculatorSet& set(Long key);
+    // The set of the bar's style, marked used.
+    CalculatorSet& styleSetOf(UInt bar);
     // Bars fields 62 and 63 recomputed, 61, 60 and 64 set to 0, after a summary bar was written.
     void finishSummaryBar(UInt bar);
     void clearConstraint(UInt bar);

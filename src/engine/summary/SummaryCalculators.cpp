@@ -226,9 +226,18 @@ bool StartFinishDurationSummaryCalculator::enterMoment(IEngineDocument& document
     return true;
 }
 
-Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& document, UInt bar) const {
+cWrkCal* SummaryBarCalendar::get() {
+    if (!mKnown) {
+        mCalendar = mDocument.getWorkCalendar(Long(mBar));
+        mKnown = true;
+    }
+    return mCalendar;
+}
+
+Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& document,
+                                                             SummaryBarCalendar& barCalendar) const {
     if (mStart.isEmpty() || mFinish.isEmpty()) return NilD;
-    cWrkCal* calendar = document.getWorkCalendar(Long(bar));
+    cWrkCal* calendar = barCalendar.get();
     if (!calendar) return NilD;
     Double units = NilD;
     calendar->calculateUnits(mStart, mFinish, units, document.getDurationUnits());
@@ -236,10 +245,16 @@ Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& do
 }
 
 void StartFinishDurationSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
+    SummaryBarCalendar calendar(document, bar);
+    enterWith(document, bar, calendar);
+}
+
+void StartFinishDurationSummaryCalculator::enterWith(IEngineDocument& document, UInt bar,
+                                                     SummaryBarCalendar& calendar) {
     enterMoment(document, bar, mStartDate, mStartTime, mStart, true);
     enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, true);
     if (mDuration == 0) return;
-    const Double d = durationBetween(document, bar);
+    const Double d = durationBetween(document, calendar);
     Double stored = NilD;
     document.getBarNumber(bar, mDuration, stored);
     if (SameValue(stored, d)) return;
@@ -287,14 +302,15 @@ void ActualDatesDurationSummaryCalculator::add(const ISummaryCalculator& other) 
     }
 }
 
-void ActualDatesDurationSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
+void ActualDatesDurationSummaryCalculator::enterWith(IEngineDocument& document, UInt bar,
+                                                     SummaryBarCalendar& calendar) {
     bool changed = enterMoment(document, bar, mStartDate, mStartTime, mStart, false);
     changed = enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, false) || changed;
     if (mDuration == 0) return;
     Long ownCalendar = NilL;
     document.getTaskWorkCalendarId(Long(bar), ownCalendar);
     if (!changed && ownCalendar == NilL) return;
-    const Double d = durationBetween(document, bar);
+    const Double d = durationBetween(document, calendar);
     Double stored = NilD;
     document.getBarNumber(bar, mDuration, stored);
     if (!SameValue(stored, d)) document.setBarNumber(bar, mDuration, d);

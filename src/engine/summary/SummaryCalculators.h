@@ -175,6 +175,7 @@ public:
     void addValues(const SummaryBarValues& values) override;
     void calculate() override {}
     void enter(IEngineDocument& document, UInt bar) override;
+    void enterWith(IEngineDocument& document, UInt bar, SummaryBarCalendar& calendar) override;
     bool isEmpty() const override { return mStart.isEmpty() && mFinish.isEmpty(); }
     void reset() override {
         mStart.clear();
@@ -193,7 +194,7 @@ protected:
                      bool report);
     // The working time between the moments in the duration unit on the bar's calendar; NilD
     // when either is empty or the bar has no calendar.
-    Double durationBetween(IEngineDocument& document, UInt bar) const;
+    Double durationBetween(IEngineDocument& document, SummaryBarCalendar& calendar) const;
 
     // Takes one bar's start and finish.
     virtual void takeBar(const rMoment& start, const rMoment& finish);
@@ -212,7 +213,7 @@ public:
     ISummaryCalculator* create() const override;
     ISummaryCalculator* clone() const override { return new ActualDatesDurationSummaryCalculator(*this); }
     void addBar(IEngineDocument& document, UInt bar) override;
-    void enter(IEngineDocument& document, UInt bar) override;
+    void enterWith(IEngineDocument& document, UInt bar, SummaryBarCalendar& calendar) override;
     void reset() override {
         StartFinishDurationSummaryCalculator::reset();
         mOpenFinish = false;
