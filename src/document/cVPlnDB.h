@@ -452,6 +452,9 @@ public:
     void holdBarFields(bool on) override;
     // A bar field, from the held lookups while the bar fields are held.
     const cFld* VPlnDB_Bar_Fld(UInt field) const;
+    // An activity field; while the bar fields are held, fields 1 to 4 (data, name, text info,
+    // items) come from lookups made once with them.
+    const cFld* VPlnDB_Act_Fld(UInt field) const;
     // What DB_Get_Double gives of a bar field, from the held lookups while they are held.
     Double VPlnDB_Bar_Double(UInt field, UInt bar) const;
     // A bar's value as the fixed field's Fld_Get_Value gives it, read from the held lookups;
@@ -871,6 +874,8 @@ private:
     Int mBarFieldHolds = 0;
     const cFld* mHeldBarFld[kHeldBarFields] = {};
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
+    static constexpr UInt kHeldActFields = 5;
+    const cFld* mHeldActFld[kHeldActFields] = {};
     // getBarNumber's field lookups while the bar fields are held, each made at the field's first
     // read: a summary update reads the same few fields of every bar.
     const HeldBarNumber* heldBarNumber(UInt field) const;

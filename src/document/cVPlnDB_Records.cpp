@@ -298,6 +298,7 @@ void cVPlnDB::holdBarFields(bool on) {
             std::fill(std::begin(mHeldBarFld), std::end(mHeldBarFld), nullptr);
             std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
             mHeldBarNumbers.clear();
+            std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
         }
         return;
     }
@@ -308,6 +309,14 @@ void cVPlnDB::holdBarFields(bool on) {
         mHeldBarFld[field] = f;
         mHeldBarFixed[field] = dynamic_cast<const cFixedFld*>(f);
     }
+    const cFileObj* activities = DB_File(kActivitiesFile);
+    for (UInt field = 1; field < kHeldActFields; ++field)
+        mHeldActFld[field] = activities ? activities->File_Fld(field) : nullptr;
+}
+
+const cFld* cVPlnDB::VPlnDB_Act_Fld(UInt field) const {
+    if (mBarFieldHolds > 0 && field < kHeldActFields) return mHeldActFld[field];
+    return DB_Fld(kActivitiesFile, field);
 }
 
 const cFld* cVPlnDB::VPlnDB_Bar_Fld(UInt field) const {
@@ -452,7 +461,12 @@ bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeSt
 // ---- Activities ----
 
 cActData* cVPlnDB::VPlnDB_ActData(UInt activity) const {
-    cRecData* data = RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity);
+    // RecDataOf's reading, with the field from the held lookups.
+    const cFld* f = VPlnDB_Act_Fld(kRecordsActRecData);
+    if (!f || !f->Fld_Stores_Objects()) return nullptr;
+    cObj* obj = ObjRef_Obj(f->Fld_Get_Value(activity, false));
+    cRecData* data =
+        obj && typeid(*obj) == typeid(cActData) ? static_cast<cActData*>(obj) : dynamic_cast<cRecData*>(obj);
     // RecDataOf knows an activity's data by its class already: no second walk of the class tree.
     if (data && typeid(*data) == typeid(cActData)) return static_cast<cActData*>(data);
     return dynamic_cast<cActData*>(data);

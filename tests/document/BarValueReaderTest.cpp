@@ -8,8 +8,10 @@
 #include "core/obj/RetainPointer.h"
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/schedule/ScheduleEngine.h"
 #include "support/ScheduleGenerator.h"
@@ -127,6 +129,55 @@ TEST(BarValueReader, HeldNumbersReadWhatTheFieldsHold) {
     doc->getBarNumber(4, 46, now);
     doc->holdBarFields(false);
     EXPECT_EQ(now, 12.5);
+}
+
+// The activity reads of a summary update (level, summary options, item lines) answer the same
+// held or not, for activities with data, without data, and ids no record has; once released,
+// a field put in place of another is the one read.
+TEST(BarValueReader, HeldActivityFieldsReadWhatTheFieldsHold) {
+    auto doc = VariedDocument();
+    for (UInt activity = 1; activity <= 120; activity += 2) {
+        auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
+        ASSERT_NE(data, nullptr);
+        data->ActData_Set_Level(Int(1 + activity % 5));
+        data->ActData_Set_MasterSumOption(Int(activity % 3));
+        data->ActData_Set_PerStyleSumOption(Int(1 + activity % 2));
+        cObj* obj = data;
+        if (doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+    }
+    auto read = [&](UInt activity) {
+        std::vector<Long> v;
+        v.push_back(doc->VPlnDB_Activity_Level(activity));
+        rSummaryOptions o;
+        doc->getActivitySummaryOptions(activity, o);
+        v.insert(v.end(), {o.masterBar, o.perStyle, o.milestone, o.milestoneStyle, Long(o.sumBarStyle),
+                           Long(o.sumMilestoneStyle)});
+        Long count = 0;
+        const rRowItemTL* lines = doc->getActivityItemLines(activity, count);
+        v.push_back(count);
+        for (Long i = 0; i < count; ++i) v.insert(v.end(), {lines[i].file, Long(lines[i].id)});
+        return v;
+    };
+    std::vector<std::vector<Long>> free;
+    for (UInt activity = 0; activity <= 125; ++activity) free.push_back(read(activity));
+    doc->holdBarFields(true);
+    for (UInt activity = 0; activity <= 125; ++activity)
+        EXPECT_EQ(read(activity), free[activity]) << "activity " << activity;
+    doc->holdBarFields(false);
+
+    cFileObj* file = doc->DB_File(kActivitiesFile);
+    cFld* items = file->File_Fld(4);
+    // An empty text field in its place.
+    cFld* fresh = doc->DB_Alloc_Fld(file->File_Fld(12)->FieldType());
+    ASSERT_NE(fresh, nullptr);
+    items->retain();
+    file->File_Replace_Fld(4, fresh);
+    Long count = 0;
+    doc->getActivityItemLines(3, count);
+    EXPECT_EQ(count, 0);
+    file->File_Replace_Fld(4, items);
+    doc->getActivityItemLines(3, count);
+    EXPECT_EQ(count, free[3][7]);
 }
 
 }  // namespace
