@@ -187,7 +187,7 @@ Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(k
 Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
     rValue v;
     if (!heldBarValue(field, bar, true, v)) {
-        const cFld* f = DB_Fld(kBarsFile, field);
+        const cFld* f = VPlnDB_Bar_Fld(field);
         v = f ? f->Fld_Get_Value(bar, true) : rValue();
     }
     Int value = NilI;

@@ -44,16 +44,20 @@ struct SummaryBarValues {
     const rMoment* moments = nullptr;
 };
 
-// The calendar that counts time for the summary bar being entered, looked up once for all the
-// calculators that enter it: their writes leave the bar's calendar as it is.
-class SummaryBarCalendar {
+// What the calculators entering one summary bar share: the calendar that counts its time,
+// looked up once (their writes leave it as it is), and, when given, the bar's stored moments in
+// the places of the layout, read before the first of them enters: each writes only its own.
+class SummaryBarEntry {
 public:
-    SummaryBarCalendar(IEngineDocument& document, UInt bar) : mDocument(document), mBar(bar) {}
-    cWrkCal* get();
+    SummaryBarEntry(IEngineDocument& document, UInt bar, const rMoment* storedMoments = nullptr)
+        : mDocument(document), mBar(bar), mStoredMoments(storedMoments) {}
+    cWrkCal* calendar();
+    const rMoment* storedMoments() const { return mStoredMoments; }
 
 private:
     IEngineDocument& mDocument;
     UInt mBar;
+    const rMoment* mStoredMoments;
     bool mKnown = false;
     cWrkCal* mCalendar = nullptr;
 };
@@ -75,8 +79,8 @@ public:
     virtual void addValues(const SummaryBarValues& values) = 0;
     virtual void calculate() = 0;
     virtual void enter(IEngineDocument& document, UInt bar) = 0;
-    // Enters as enter does, the bar's calendar taken from calendar (which is of that bar).
-    virtual void enterWith(IEngineDocument& document, UInt bar, SummaryBarCalendar&) { enter(document, bar); }
+    // Enters as enter does, with what the entry of that bar shares.
+    virtual void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry&) { enter(document, bar); }
     virtual bool isEmpty() const = 0;
     virtual void reset() = 0;
     virtual bool isChildDependent() const { return false; }

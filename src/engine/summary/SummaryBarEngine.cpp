@@ -154,6 +154,7 @@ void SummaryBarEngine::update(bool all) {
             SummaryValueLayout layout;
             for (auto& p : mPrototypes) p->layOutValues(layout);
             mReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
+            mStoredReader = mDocument->newBarValueReader({}, layout.momentFields());
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
             mWalkDone = false;
@@ -168,13 +169,14 @@ void SummaryBarEngine::update(bool all) {
     mTables.clear();
     mPrototypes.clear();
     mReader.reset();
+    mStoredReader.reset();
 }
 
 SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
     if (depth >= mTables.size()) mTables.resize(depth + 1);
     if (!mTables[depth]) {
         mTables[depth] = std::make_unique<SummaryBarTable>(mDocument, false, &mPrototypes);
-        mTables[depth]->useReader(mReader.get(), mReadNumbers, mReadMoments);
+        mTables[depth]->useReader(mReader.get(), mStoredReader.get(), mReadNumbers, mReadMoments);
     } else
         mTables[depth]->clear();
     return *mTables[depth];

@@ -55,6 +55,8 @@ private:
     CalculatorList mPrototypes;
     // The reader of the prototypes' fields for the update under way, and how many of each kind.
     std::unique_ptr<IBarValueReader> mReader;
+    // The reader of the layout's moments alone, for the summary bars' stored ones.
+    std::unique_ptr<IBarValueReader> mStoredReader;
     size_t mReadNumbers = 0;
     size_t mReadMoments = 0;
     // The tables of the update under way, by nesting depth, cleared for each group.

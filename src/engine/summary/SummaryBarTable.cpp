@@ -30,10 +30,19 @@ SummaryBarTable::CalculatorSet& SummaryBarTable::set(Long key) {
     return it->second.calculators;
 }
 
-void SummaryBarTable::useReader(IBarValueReader* reader, size_t numbers, size_t moments) {
+void SummaryBarTable::useReader(IBarValueReader* reader, IBarValueReader* stored, size_t numbers,
+                                size_t moments) {
     mReader = reader;
+    mStoredReader = stored;
+    mStoredMoments.assign(moments, rMoment{NilL, NilI});
     mNumbers.assign(numbers, NilD);
     mMoments.assign(moments, rMoment{NilL, NilI});
+}
+
+const rMoment* SummaryBarTable::storedMoments(UInt bar) {
+    if (!mStoredReader) return nullptr;
+    mStoredReader->readBar(bar, nullptr, mStoredMoments.data());
+    return mStoredMoments.data();
 }
 
 void SummaryBarTable::clear() {
@@ -217,10 +226,10 @@ void SummaryBarTable::enter(UInt activity) {
                         mDocument->setBarBits(bar, next);
                     }
                     if (!master) clearConstraint(bar);
-                    SummaryBarCalendar calendar(*mDocument, bar);
+                    SummaryBarEntry entry(*mDocument, bar, storedMoments(bar));
                     for (auto& c : calculators) {
                         c->calculate();
-                        c->enterWith(*mDocument, bar, calendar);
+                        c->enterWith(*mDocument, bar, entry);
                     }
                     finishSummaryBar(bar);
                 }
@@ -251,11 +260,11 @@ void SummaryBarTable::enter(UInt activity) {
             const Int bits = mDocument->VPlnDB_BarBits(bar);
             if (bool(bits & kBitHidden) == showSummaries)
                 mDocument->setBarBits(bar, showSummaries ? Int(bits & ~kBitHidden) : Int(bits | kBitHidden));
-            SummaryBarCalendar calendar(*mDocument, bar);
+            SummaryBarEntry entry(*mDocument, bar, storedMoments(bar));
             for (auto& c : fresh) {
                 c->addBar(*mDocument, child);
                 c->calculate();
-                c->enterWith(*mDocument, bar, calendar);
+                c->enterWith(*mDocument, bar, entry);
                 c->reset();
             }
             finishSummaryBar(bar);

@@ -64,7 +64,8 @@ public:
 
     // From now on the bars taken are read through the reader, whose fields are the layout of
     // the prototypes' values (numbers and moments); null: each calculator reads its own.
-    void useReader(IBarValueReader* reader, size_t numbers, size_t moments);
+    // stored reads the moments of the layout alone, of the summary bars entered.
+    void useReader(IBarValueReader* reader, IBarValueReader* stored, size_t numbers, size_t moments);
     // Empties every set, as a table just made; the sets made stay for the next group.
     void clear();
     // Takes the activity's bars that are neither summary bars nor hidden.
@@ -92,6 +93,8 @@ private:
         CalculatorSet calculators;
     };
     CalculatorSet& set(Long key);
+    // The summary bar's moments of the layout as it holds them; null without a stored reader.
+    const rMoment* storedMoments(UInt bar);
     // The set of the bar's style, marked used.
     CalculatorSet& styleSetOf(UInt bar);
     // Bars fields 62 and 63 recomputed, 61, 60 and 64 set to 0, after a summary bar was written.
@@ -108,6 +111,9 @@ private:
     Long mLastStyle = kMasterSet;
     CalculatorSet* mLastStyleSet = nullptr;
     IBarValueReader* mReader = nullptr;
+    IBarValueReader* mStoredReader = nullptr;
+    // A summary bar's stored moments, as the stored reader gives them.
+    std::vector<rMoment> mStoredMoments;
     // One bar's values, as the reader gives them.
     std::vector<Double> mNumbers;
     std::vector<rMoment> mMoments;

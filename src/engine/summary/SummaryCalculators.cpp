@@ -214,9 +214,13 @@ void StartFinishDurationSummaryCalculator::add(const ISummaryCalculator& other) 
 }
 
 bool StartFinishDurationSummaryCalculator::enterMoment(IEngineDocument& document, UInt bar, UInt dateField,
-                                                       UInt timeField, const rMoment& m, bool report) {
+                                                       UInt timeField, const rMoment& m, bool report,
+                                                       const rMoment* read) {
     rMoment stored;
-    document.getBarMoment(bar, dateField, timeField, stored);
+    if (read)
+        stored = *read;
+    else
+        document.getBarMoment(bar, dateField, timeField, stored);
     if (stored == m || (stored.isEmpty() && m.isEmpty())) return false;
     document.setBarMoment(bar, dateField, timeField, m);
     if (report) {
@@ -226,7 +230,7 @@ bool StartFinishDurationSummaryCalculator::enterMoment(IEngineDocument& document
     return true;
 }
 
-cWrkCal* SummaryBarCalendar::get() {
+cWrkCal* SummaryBarEntry::calendar() {
     if (!mKnown) {
         mCalendar = mDocument.getWorkCalendar(Long(mBar));
         mKnown = true;
@@ -235,9 +239,9 @@ cWrkCal* SummaryBarCalendar::get() {
 }
 
 Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& document,
-                                                             SummaryBarCalendar& barCalendar) const {
+                                                             SummaryBarEntry& entry) const {
     if (mStart.isEmpty() || mFinish.isEmpty()) return NilD;
-    cWrkCal* calendar = barCalendar.get();
+    cWrkCal* calendar = entry.calendar();
     if (!calendar) return NilD;
     Double units = NilD;
     calendar->calculateUnits(mStart, mFinish, units, document.getDurationUnits());
@@ -245,16 +249,19 @@ Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& do
 }
 
 void StartFinishDurationSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
-    SummaryBarCalendar calendar(document, bar);
-    enterWith(document, bar, calendar);
+    SummaryBarEntry entry(document, bar);
+    enterWith(document, bar, entry);
 }
 
 void StartFinishDurationSummaryCalculator::enterWith(IEngineDocument& document, UInt bar,
-                                                     SummaryBarCalendar& calendar) {
-    enterMoment(document, bar, mStartDate, mStartTime, mStart, true);
-    enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, true);
+                                                     SummaryBarEntry& entry) {
+    const rMoment* moments = entry.storedMoments();
+    enterMoment(document, bar, mStartDate, mStartTime, mStart, true,
+                moments ? &moments[mStartPlace] : nullptr);
+    enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, true,
+                moments ? &moments[mFinishPlace] : nullptr);
     if (mDuration == 0) return;
-    const Double d = durationBetween(document, calendar);
+    const Double d = durationBetween(document, entry);
     Double stored = NilD;
     document.getBarNumber(bar, mDuration, stored);
     if (SameValue(stored, d)) return;
@@ -303,14 +310,18 @@ void ActualDatesDurationSummaryCalculator::add(const ISummaryCalculator& other) 
 }
 
 void ActualDatesDurationSummaryCalculator::enterWith(IEngineDocument& document, UInt bar,
-                                                     SummaryBarCalendar& calendar) {
-    bool changed = enterMoment(document, bar, mStartDate, mStartTime, mStart, false);
-    changed = enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, false) || changed;
+                                                     SummaryBarEntry& entry) {
+    const rMoment* moments = entry.storedMoments();
+    bool changed = enterMoment(document, bar, mStartDate, mStartTime, mStart, false,
+                               moments ? &moments[mStartPlace] : nullptr);
+    changed = enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, false,
+                          moments ? &moments[mFinishPlace] : nullptr) ||
+              changed;
     if (mDuration == 0) return;
     Long ownCalendar = NilL;
     document.getTaskWorkCalendarId(Long(bar), ownCalendar);
     if (!changed && ownCalendar == NilL) return;
-    const Double d = durationBetween(document, calendar);
+    const Double d = durationBetween(document, entry);
     Double stored = NilD;
     document.getBarNumber(bar, mDuration, stored);
     if (!SameValue(stored, d)) document.setBarNumber(bar, mDuration, d);

@@ -175,7 +175,7 @@ public:
     void addValues(const SummaryBarValues& values) override;
     void calculate() override {}
     void enter(IEngineDocument& document, UInt bar) override;
-    void enterWith(IEngineDocument& document, UInt bar, SummaryBarCalendar& calendar) override;
+    void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) override;
     bool isEmpty() const override { return mStart.isEmpty() && mFinish.isEmpty(); }
     void reset() override {
         mStart.clear();
@@ -190,11 +190,12 @@ protected:
     void takeStart(const rMoment& m);
     void takeFinish(const rMoment& m);
     // Writes a moment into a field pair when it differs; true when written.
+    // stored: the moment the bar holds, when already read.
     bool enterMoment(IEngineDocument& document, UInt bar, UInt dateField, UInt timeField, const rMoment& m,
-                     bool report);
+                     bool report, const rMoment* stored = nullptr);
     // The working time between the moments in the duration unit on the bar's calendar; NilD
     // when either is empty or the bar has no calendar.
-    Double durationBetween(IEngineDocument& document, SummaryBarCalendar& calendar) const;
+    Double durationBetween(IEngineDocument& document, SummaryBarEntry& entry) const;
 
     // Takes one bar's start and finish.
     virtual void takeBar(const rMoment& start, const rMoment& finish);
@@ -213,7 +214,7 @@ public:
     ISummaryCalculator* create() const override;
     ISummaryCalculator* clone() const override { return new ActualDatesDurationSummaryCalculator(*this); }
     void addBar(IEngineDocument& document, UInt bar) override;
-    void enterWith(IEngineDocument& document, UInt bar, SummaryBarCalendar& calendar) override;
+    void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) override;
     void reset() override {
         StartFinishDurationSummaryCalculator::reset();
         mOpenFinish = false;
