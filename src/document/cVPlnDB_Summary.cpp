@@ -66,19 +66,30 @@ Double BarNumber(const HeldBarNumber& held, UInt bar) {
     return IS_NilD(v) ? NilD : v;
 }
 
-// A field's value as Fld_Get_Value(record, false) gives it, a fixed field's read from its lines.
+// A field's value as Fld_Get_Value(record, false) gives it: a fixed field's read from its lines,
+// with the value of a bar past them (the field's Nil value) taken once.
 struct BarValueField {
     const cFld* field = nullptr;
     const cFixedFld* fixed = nullptr;
+    Long size = 0;
+    const char* nil = nullptr;
 
-    explicit BarValueField(const cFld* f) : field(f), fixed(dynamic_cast<const cFixedFld*>(f)) {}
-    rValue value(UInt bar) const {
-        rValue v;
-        if (fixed)
-            cVPlnDB::FixedLineValue(fixed, bar, false, v);
-        else if (field)
-            v = field->Fld_Get_Value(bar, false);
-        return v;
+    explicit BarValueField(const cFld* f) : field(f), fixed(dynamic_cast<const cFixedFld*>(f)) {
+        if (!fixed) return;
+        size = fixed->FixedFld_ValSize();
+        nil = fixed->Fld_Nil_Val_Ptr();
+    }
+    // The value's bytes and size; null for an empty value.
+    const char* bytes(UInt bar, Long& n) const {
+        if (fixed) {
+            n = size;
+            if (size == 0) return nullptr;
+            const cVLT* lines = fixed->FixedFld_ValTbl();
+            return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nil;
+        }
+        const rValue v = field ? field->Fld_Get_Value(bar, false) : rValue();
+        n = v.size;
+        return v.empty() ? nullptr : v.bytes();
     }
 };
 
@@ -91,6 +102,7 @@ public:
             held.field = field == 0 ? nullptr : db.DB_Fld(kBarsFile, field);
             held.kind = BarNumberKind(held.field);
             mNumbers.push_back(held);
+            mNumberFields.emplace_back(held.kind == HeldBarNumber::kFixedDouble ? held.field : nullptr);
         }
         for (const auto& [date, time] : momentFields) {
             mDates.emplace_back(db.DB_Fld(kBarsFile, date));
@@ -99,21 +111,35 @@ public:
     }
 
     void readBar(UInt bar, Double* numbers, rMoment* moments) override {
-        for (size_t i = 0; i < mNumbers.size(); ++i) numbers[i] = BarNumber(mNumbers[i], bar);
+        for (size_t i = 0; i < mNumbers.size(); ++i) {
+            if (mNumbers[i].kind != HeldBarNumber::kFixedDouble) {
+                numbers[i] = BarNumber(mNumbers[i], bar);
+                continue;
+            }
+            // BarNumber's reading of a fixed double field.
+            Long n = 0;
+            const char* b = mNumberFields[i].bytes(bar, n);
+            Double v = NilD;
+            if (b && n == 8) std::memcpy(&v, b, 8);
+            numbers[i] = IS_NilD(v) ? NilD : v;
+        }
         for (size_t i = 0; i < mDates.size(); ++i) {
             // cVPlnDB::getMoment's reading: Fld_Value_Long and Fld_Value_Int.
-            const rValue day = mDates[i].value(bar);
-            const rValue minute = mTimes[i].value(bar);
+            Long dayBytes = 0, minuteBytes = 0;
+            const char* day = mDates[i].bytes(bar, dayBytes);
+            const char* minute = mTimes[i].bytes(bar, minuteBytes);
             rMoment& m = moments[i];
             m.day = NilL;
             m.minute = NilI;
-            if (!day.empty() && day.size == 4) std::memcpy(&m.day, day.bytes(), 4);
-            if (!minute.empty() && minute.size == 2) std::memcpy(&m.minute, minute.bytes(), 2);
+            if (day && dayBytes == 4) std::memcpy(&m.day, day, 4);
+            if (minute && minuteBytes == 2) std::memcpy(&m.minute, minute, 2);
         }
     }
 
 private:
     std::vector<HeldBarNumber> mNumbers;
+    // The fixed double fields among the numbers, read straight; the others are not used.
+    std::vector<BarValueField> mNumberFields;
     std::vector<BarValueField> mDates;
     std::vector<BarValueField> mTimes;
 };
