@@ -28,6 +28,7 @@
 #include "engine/units/UnitsManager.h"
 
 class cActData;
+class cSchedLRBf;
 class cAssignDB;
 class cAssignment;
 class cAutoArchiveSettings;
@@ -874,6 +875,9 @@ private:
     Int mBarFieldHolds = 0;
     const cFld* mHeldBarFld[kHeldBarFields] = {};
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
+    // The row buffer that makes the summary bars while the bar fields are held.
+    ZOV::RetainPointer<cSchedLRBf> mSummaryRow;
+    bool mSummaryRowBusy = false;
     static constexpr UInt kHeldActFields = 5;
     const cFld* mHeldActFld[kHeldActFields] = {};
     // getBarNumber's field lookups while the bar fields are held, each made at the field's first

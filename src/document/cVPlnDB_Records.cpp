@@ -17,6 +17,7 @@
 #include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/cVPlnDB.h"
 #include "document/calc/FieldSorter.h"
@@ -299,6 +300,7 @@ void cVPlnDB::holdBarFields(bool on) {
             std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
             mHeldBarNumbers.clear();
             std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
+            mSummaryRow.reset();
         }
         return;
     }

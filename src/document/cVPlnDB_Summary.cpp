@@ -240,7 +240,21 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
         }
         return 0;
     }
-    cSchedLRBf row(this, kBarsFile);
+    // While the bar fields are held (a summary update) one row buffer makes every summary bar:
+    // loading the empty record readies it as a new one is. A row entered from within the entry
+    // of another gets one of its own.
+    ZOV::RetainPointer<cSchedLRBf> own;
+    const bool shared = mBarFieldHolds > 0 && !mSummaryRowBusy;
+    if (shared && !mSummaryRow)
+        mSummaryRow = ZOV::RetainPointer<cSchedLRBf>::Adopt(new cSchedLRBf(this, kBarsFile));
+    if (!shared) own = ZOV::RetainPointer<cSchedLRBf>::Adopt(new cSchedLRBf(this, kBarsFile));
+    cSchedLRBf& row = shared ? *mSummaryRow : *own;
+    struct Busy {
+        bool& busy;
+        const bool was;
+        explicit Busy(bool& b) : busy(b), was(b) { busy = true; }
+        ~Busy() { busy = was; }
+    } busy(mSummaryRowBusy);
     row.load(0);
     row.setBarActivity(activity);
     row.setSummaryBar(true);
@@ -248,11 +262,12 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
     row.setBarStyleID(style);
     row.setMasterSummaryBar(master);
     Int offset = -1;
+    Long line = 0;
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) {
-        const Long line = vm->lineOfRecord(activity);
-        row.setDisplayLineNum(line);
+        line = vm->lineOfRecord(activity);
         offset = vm->newBarVerticalOffset(line, kBarsFile, style);
     }
+    row.setDisplayLineNum(line);
     row.setBarVerticalOffset(offset < 0 ? Int(10) : offset);
     if (!row.enter()) return 0;
     const UInt bar = row.LRBf_MasterRecID();
