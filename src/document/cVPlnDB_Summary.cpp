@@ -20,6 +20,7 @@
 namespace {
 
 constexpr Int kSummaryItemBar = 1;
+constexpr UInt kSummaryBarBits = 25;
 
 // Whether a new record of the file can get an id, as the row buffer finds it when it enters one.
 bool HasFreeRecID(const cFileObj* file) {
@@ -257,10 +258,15 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
     } busy(mSummaryRowBusy);
     row.load(0);
     row.setBarActivity(activity);
-    row.setSummaryBar(true);
+    // The summary and master bits in one write: what setSummaryBar(true), then
+    // setMasterSummaryBar(master), leave in the row.
+    Int bits = row.getInt(kBarsFile, kSummaryBarBits);
+    if (bits == NilI) bits = 0;
+    bits = Int((bits & ~(kBarBit_Summary | kBarBit_MasterSummary)) | kBarBit_Summary |
+               (master ? kBarBit_MasterSummary : 0));
+    row.setBarBits(bits);
     row.setConstraintType(1);
     row.setBarStyleID(style);
-    row.setMasterSummaryBar(master);
     Int offset = -1;
     Long line = 0;
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) {

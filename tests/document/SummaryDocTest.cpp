@@ -172,6 +172,14 @@ TEST(SummaryDocRows, SummaryBarsMadeWhileHeldAreThoseMadeAlone) {
             EXPECT_TRUE(same) << "bar " << bar << " field " << field;
         }
     }
+    for (UInt bar = 1; bar <= UInt(made.size()); ++bar) {
+        const Int both = kBarBit_Summary | kBarBit_MasterSummary;
+        const Int expected = made[bar - 1].master ? both : Int(kBarBit_Summary);
+        EXPECT_EQ(alone->VPlnDB_BarBits(bar) & both, expected) << "bar " << bar;
+        UInt style = 0;
+        alone->getBarStyleID(bar, style);
+        EXPECT_EQ(style, made[bar - 1].style) << "bar " << bar;
+    }
     for (UInt activity = 1; activity <= 4; ++activity) {
         Long na = 0, nh = 0;
         const rRowItemTL* la = alone->getActivityItemLines(activity, na);
