@@ -18,6 +18,13 @@ bool SameValue(Double a, Double b) {
     return (SummaryCalculatorsIsNil(a) && SummaryCalculatorsIsNil(b)) || a == b;
 }
 
+// DateTime_Compare_Moment(a, b) < 0, which orders by day, then minute, with the minute 1440 of
+// a day read as minute 0 of the next: every bar of a group is compared, mostly without one.
+bool Earlier(const rMoment& a, const rMoment& b) {
+    if (a.minute != 1440 && b.minute != 1440) return a.day < b.day || (a.day == b.day && a.minute < b.minute);
+    return cDateTime::DateTime_Compare_Moment(a, b) < 0;
+}
+
 }  // namespace
 
 Double ColumnSummaryCalculator::value(IEngineDocument& document, UInt bar) const {
@@ -178,12 +185,12 @@ ISummaryCalculator* StartFinishDurationSummaryCalculator::create() const {
 
 void StartFinishDurationSummaryCalculator::takeStart(const rMoment& m) {
     if (m.isEmpty()) return;
-    if (mStart.isEmpty() || cDateTime::DateTime_Compare_Moment(m, mStart) < 0) mStart = m;
+    if (mStart.isEmpty() || Earlier(m, mStart)) mStart = m;
 }
 
 void StartFinishDurationSummaryCalculator::takeFinish(const rMoment& m) {
     if (m.isEmpty()) return;
-    if (mFinish.isEmpty() || cDateTime::DateTime_Compare_Moment(m, mFinish) > 0) mFinish = m;
+    if (mFinish.isEmpty() || Earlier(mFinish, m)) mFinish = m;
 }
 
 void StartFinishDurationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {

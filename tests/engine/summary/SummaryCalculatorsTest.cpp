@@ -286,4 +286,33 @@ TEST(SummaryGatheredValues, TakeWhatReadingTakes) {
     }
 }
 
+// A day's minute 1440 and the next day's minute 0 are the same moment: of the two, the one taken
+// first stays the earliest start and the latest finish, and either is later than the day's noon.
+TEST(SummaryDateOrder, TheEndOfADayIsTheStartOfTheNext) {
+    const rMoment end(kMonday, 1440), next(kTuesday, 0), noon = At(kMonday, 12);
+    struct Case {
+        const char* name;
+        std::vector<rMoment> moments;
+        rMoment start, finish;
+    } cases[] = {
+        {"end first", {end, next}, end, end},
+        {"next first", {next, end}, next, next},
+        {"noon and end", {noon, end}, noon, end},
+        {"end and noon", {end, noon}, noon, end},
+        {"next, noon, end", {next, noon, end}, noon, next},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeEngineDocument doc;
+        StartFinishDurationSummaryCalculator calc(6, 7, 8, 9, 0);
+        for (size_t i = 0; i < c.moments.size(); ++i) {
+            doc.bar(UInt(i + 1)).revisedStart = c.moments[i];
+            doc.bar(UInt(i + 1)).revisedFinish = c.moments[i];
+            calc.addBar(doc, UInt(i + 1));
+        }
+        EXPECT_EQ(calc.getStart(), c.start);
+        EXPECT_EQ(calc.getFinish(), c.finish);
+    }
+}
+
 }  // namespace
