@@ -13,6 +13,7 @@
 #include "document/IDocFilePkgHost.h"
 #include "document/IDocumentViewModel.h"
 #include "document/IViewModelHost.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"

@@ -28,6 +28,7 @@
 #include "engine/units/UnitsManager.h"
 
 class cActData;
+class cSchedLRBf;
 class cAssignDB;
 class cAssignment;
 class cAutoArchiveSettings;
@@ -452,12 +453,20 @@ public:
     void holdBarFields(bool on) override;
     // A bar field, from the held lookups while the bar fields are held.
     const cFld* VPlnDB_Bar_Fld(UInt field) const;
+    // An activity field; while the bar fields are held, fields 1 to 4 (data, name, text info,
+    // items) come from lookups made once with them.
+    const cFld* VPlnDB_Act_Fld(UInt field) const;
+    // What DB_Get_Double gives of a bar field, from the held lookups while they are held.
+    Double VPlnDB_Bar_Double(UInt field, UInt bar) const;
     // A bar's value as the fixed field's Fld_Get_Value gives it, read from the held lookups;
     // false when the field is not held as a fixed field.
     bool heldBarValue(UInt field, UInt bar, bool emptyAsNone, rValue& value) const {
         if (mBarFieldHolds <= 0 || field >= kHeldBarFields || !mHeldBarFixed[field]) return false;
-        // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
-        const cFixedFld* f = mHeldBarFixed[field];
+        FixedLineValue(mHeldBarFixed[field], bar, emptyAsNone, value);
+        return true;
+    }
+    // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
+    static void FixedLineValue(const cFixedFld* f, UInt bar, bool emptyAsNone, rValue& value) {
         const cVLT* lines = f->FixedFld_ValTbl();
         const Long size = f->FixedFld_ValSize();
         if (lines && bar >= 1 && bar <= lines->mNumLines) {
@@ -466,8 +475,14 @@ public:
         } else {
             value = emptyAsNone ? rValue() : rValue(f->Fld_Nil_Val_Ptr(), 0, size);
         }
-        return true;
     }
+    // How a bar field's number is read (getBarNumber): straight from the lines of a fixed
+    // double field or the blocks of a computed double field, else through the field.
+    struct HeldBarNumber {
+        enum Kind : unsigned char { kUnresolved, kAbsent, kFixedDouble, kCalcDouble, kOther };
+        Kind kind = kUnresolved;
+        cFld* field = nullptr;
+    };
     bool VPlnDB_Bar_Hidden(UInt bar) const;
     bool isMasterSummaryBar(UInt bar) const override;
     bool isBarRevised(UInt bar) const override;
@@ -481,6 +496,8 @@ public:
                                 Int mode, cLRBf* buffer);
 
     Int VPlnDB_Activity_Level(UInt activity) const override;
+    // The activity's data (activities field 1); null when it has none.
+    cActData* VPlnDB_ActData(UInt activity) const;
     Int VPlnDB_Activity_MaxLevel() const;
     Long getRowID(UInt activity) const;
     void VPlnDB_Shift_Activity_Level(UInt activity, Int delta);
@@ -733,6 +750,10 @@ public:
     Int setBarShortValue(UInt bar, UInt field, Int v) override;
     Int getBarShortValue(UInt bar, UInt field) const override;
     void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
+    // Reads each value as getBarNumber and getBarMoment do, the fields looked up once.
+    std::unique_ptr<IBarValueReader>
+    newBarValueReader(const std::vector<UInt>& numberFields,
+                      const std::vector<std::pair<UInt, UInt>>& momentFields) override;
     Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
     // With the other bar-bit accessors (cVPlnDB_Records.cpp).
     Int setBarBits(UInt bar, Int bits) override;
@@ -862,6 +883,15 @@ private:
     // looked at in this hold).
     mutable Int mHeldPassFields = 0;
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
+    // The row buffer that makes the summary bars while the bar fields are held.
+    ZOV::RetainPointer<cSchedLRBf> mSummaryRow;
+    bool mSummaryRowBusy = false;
+    static constexpr UInt kHeldActFields = 5;
+    const cFld* mHeldActFld[kHeldActFields] = {};
+    // getBarNumber's field lookups while the bar fields are held, each made at the field's first
+    // read: a summary update reads the same few fields of every bar.
+    const HeldBarNumber* heldBarNumber(UInt field) const;
+    mutable std::vector<HeldBarNumber> mHeldBarNumbers;
 
     ULong mLastSaveTicks = 0;
 };

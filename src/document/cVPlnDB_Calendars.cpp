@@ -167,7 +167,12 @@ cWrkCal* cVPlnDB::getWorkCalendar(Long bar) {
                          "cVPlnDB: the task calendar does not exist; the project calendar counts", bar))
         return mCalendars.getWorkCalendar(id);
     std::wstring guid;
-    if (bar != 0) getBarFileGUID(bar, guid);
+    if (bar != 0) {
+        // Most bars are the document's own, with no source GUID: nothing to copy.
+        const cFld* f = VPlnDB_Bar_Fld(kBarSourceGUID);
+        const rValue v = f ? f->Fld_Get_Value(UInt(bar), false) : rValue();
+        if (!v.empty() && v.size >= 2) getBarFileGUID(bar, guid);
+    }
     return getProjectWorkCalendar(guid);
 }
 

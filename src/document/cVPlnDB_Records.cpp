@@ -9,6 +9,7 @@
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cRBf.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/field/cDblFld.h"
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
@@ -16,6 +17,7 @@
 #include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/cVPlnDB.h"
 #include "document/calc/FieldSorter.h"
@@ -305,6 +307,9 @@ void cVPlnDB::holdBarFields(bool on) {
         if (mBarFieldHolds > 0 && --mBarFieldHolds == 0) {
             std::fill(std::begin(mHeldBarFld), std::end(mHeldBarFld), nullptr);
             std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
+            mHeldBarNumbers.clear();
+            std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
+            mSummaryRow.reset();
         }
         return;
     }
@@ -316,11 +321,29 @@ void cVPlnDB::holdBarFields(bool on) {
         mHeldBarFld[field] = f;
         mHeldBarFixed[field] = dynamic_cast<const cFixedFld*>(f);
     }
+    const cFileObj* activities = DB_File(kActivitiesFile);
+    for (UInt field = 1; field < kHeldActFields; ++field)
+        mHeldActFld[field] = activities ? activities->File_Fld(field) : nullptr;
+}
+
+const cFld* cVPlnDB::VPlnDB_Act_Fld(UInt field) const {
+    if (mBarFieldHolds > 0 && field < kHeldActFields) return mHeldActFld[field];
+    return DB_Fld(kActivitiesFile, field);
 }
 
 const cFld* cVPlnDB::VPlnDB_Bar_Fld(UInt field) const {
     if (mBarFieldHolds > 0 && field < kHeldBarFields) return mHeldBarFld[field];
     return DB_Fld(kBarsFile, field);
+}
+
+Double cVPlnDB::VPlnDB_Bar_Double(UInt field, UInt bar) const {
+    if (mBarFieldHolds <= 0) return DB_Get_Double(kBarsFile, kBarsFile, field, bar);
+    rValue v;
+    if (!heldBarValue(field, bar, false, v)) {
+        const cFld* f = VPlnDB_Bar_Fld(field);
+        if (f) v = f->Fld_Get_Value(bar, false);
+    }
+    return Fld_Value_Double(v);
 }
 
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
@@ -449,11 +472,18 @@ bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeSt
 
 // ---- Activities ----
 
+cActData* cVPlnDB::VPlnDB_ActData(UInt activity) const {
+    // RecDataOf's reading, with the field from the held lookups.
+    const cFld* f = VPlnDB_Act_Fld(kRecordsActRecData);
+    if (!f || !f->Fld_Stores_Objects()) return nullptr;
+    cObj* obj = ObjRef_Obj(f->Fld_Get_Value(activity, false));
+    // An activity's own data is known by its class: no walk of the class tree.
+    if (obj && typeid(*obj) == typeid(cActData)) return static_cast<cActData*>(obj);
+    return dynamic_cast<cActData*>(obj);
+}
+
 Int cVPlnDB::VPlnDB_Activity_Level(UInt activity) const {
-    cRecData* data = RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity);
-    // A pass asks this for every row: an activity's own data is taken without the cast's walk.
-    auto* d = data && typeid(*data) == typeid(cActData) ? static_cast<cActData*>(data)
-                                                        : dynamic_cast<cActData*>(data);
+    const cActData* d = VPlnDB_ActData(activity);
     return d ? d->ActData_Level() : 1;
 }
 

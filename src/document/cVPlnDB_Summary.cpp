@@ -1,21 +1,26 @@
 #include <cstring>
+#include <typeinfo>
 
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
 #include "core/table/cVLT.h"
 #include "database/buffer/cRBf.h"
+#include "database/field/cCalcFld.h"
+#include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
+#include "document/field/cCalcNumberFlds.h"
+#include "document/field/cPerComplFld.h"
 
 namespace {
 
-constexpr UInt kSummaryActRecData = 1;
 constexpr Int kSummaryItemBar = 1;
+constexpr UInt kSummaryBarBits = 25;
 
 // Whether a new record of the file can get an id, as the row buffer finds it when it enters one.
 bool HasFreeRecID(const cFileObj* file) {
@@ -23,7 +28,130 @@ bool HasFreeRecID(const cFileObj* file) {
     return !ids || (ids->mFreeTbl && ids->mFreeTbl->mNumLines > 0) || ids->mHighID < ids->mMax;
 }
 
+using HeldBarNumber = cVPlnDB::HeldBarNumber;
+
+// How a bar field's number is read: only the classes whose value and conversion to a double are
+// the plain ones of an 8-byte double (the line or the stored block as it is, empty when it is a
+// form of NilD) are read straight.
+HeldBarNumber::Kind BarNumberKind(const cFld* field) {
+    if (!field) return HeldBarNumber::kAbsent;
+    const std::type_info& type = typeid(*field);
+    if (type == typeid(cDblFld) || type == typeid(cDurFld) || type == typeid(cPerComplFld))
+        return HeldBarNumber::kFixedDouble;
+    if (type == typeid(cBarRsrcTotFld) || type == typeid(cTotalCostCalcFld) ||
+        type == typeid(cPercentUsedCalcFld) || type == typeid(cStatusCalcFld))
+        return HeldBarNumber::kCalcDouble;
+    return HeldBarNumber::kOther;
+}
+
+// What getBarNumber gives of a field of that kind.
+Double BarNumber(const HeldBarNumber& held, UInt bar) {
+    rValue value;
+    switch (held.kind) {
+    case HeldBarNumber::kAbsent:
+    case HeldBarNumber::kUnresolved:
+        return NilD;
+    case HeldBarNumber::kFixedDouble:
+        cVPlnDB::FixedLineValue(static_cast<const cFixedFld*>(held.field), bar, false, value);
+        break;
+    case HeldBarNumber::kCalcDouble:
+        static_cast<const cCalcFld*>(held.field)->CalcFld_Get_Value_ValBlk(bar, false, &value);
+        break;
+    case HeldBarNumber::kOther: {
+        const Double v = held.field->Fld_Get_Val_Dbl(bar);
+        return IS_NilD(v) ? NilD : v;
+    }
+    }
+    Double v = NilD;
+    if (!value.empty() && value.size == 8) std::memcpy(&v, value.bytes(), 8);
+    return IS_NilD(v) ? NilD : v;
+}
+
+// A field's value as Fld_Get_Value(record, false) gives it: a fixed field's read from its lines,
+// with the value of a bar past them (the field's Nil value) taken once.
+struct BarValueField {
+    const cFld* field = nullptr;
+    const cFixedFld* fixed = nullptr;
+    Long size = 0;
+    const char* nil = nullptr;
+
+    explicit BarValueField(const cFld* f) : field(f), fixed(dynamic_cast<const cFixedFld*>(f)) {
+        if (!fixed) return;
+        size = fixed->FixedFld_ValSize();
+        nil = fixed->Fld_Nil_Val_Ptr();
+    }
+    // The value's bytes and size; null for an empty value.
+    const char* bytes(UInt bar, Long& n) const {
+        if (fixed) {
+            n = size;
+            if (size == 0) return nullptr;
+            const cVLT* lines = fixed->FixedFld_ValTbl();
+            return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nil;
+        }
+        const rValue v = field ? field->Fld_Get_Value(bar, false) : rValue();
+        n = v.size;
+        return v.empty() ? nullptr : v.bytes();
+    }
+};
+
+class DocumentBarValueReader : public IBarValueReader {
+public:
+    DocumentBarValueReader(const cVPlnDB& db, const std::vector<UInt>& numberFields,
+                           const std::vector<std::pair<UInt, UInt>>& momentFields) {
+        for (UInt field : numberFields) {
+            HeldBarNumber held;
+            held.field = field == 0 ? nullptr : db.DB_Fld(kBarsFile, field);
+            held.kind = BarNumberKind(held.field);
+            mNumbers.push_back(held);
+            mNumberFields.emplace_back(held.kind == HeldBarNumber::kFixedDouble ? held.field : nullptr);
+        }
+        for (const auto& [date, time] : momentFields) {
+            mDates.emplace_back(db.DB_Fld(kBarsFile, date));
+            mTimes.emplace_back(db.DB_Fld(kBarsFile, time));
+        }
+    }
+
+    void readBar(UInt bar, Double* numbers, rMoment* moments) override {
+        for (size_t i = 0; i < mNumbers.size(); ++i) {
+            if (mNumbers[i].kind != HeldBarNumber::kFixedDouble) {
+                numbers[i] = BarNumber(mNumbers[i], bar);
+                continue;
+            }
+            // BarNumber's reading of a fixed double field.
+            Long n = 0;
+            const char* b = mNumberFields[i].bytes(bar, n);
+            Double v = NilD;
+            if (b && n == 8) std::memcpy(&v, b, 8);
+            numbers[i] = IS_NilD(v) ? NilD : v;
+        }
+        for (size_t i = 0; i < mDates.size(); ++i) {
+            // cVPlnDB::getMoment's reading: Fld_Value_Long and Fld_Value_Int.
+            Long dayBytes = 0, minuteBytes = 0;
+            const char* day = mDates[i].bytes(bar, dayBytes);
+            const char* minute = mTimes[i].bytes(bar, minuteBytes);
+            rMoment& m = moments[i];
+            m.day = NilL;
+            m.minute = NilI;
+            if (day && dayBytes == 4) std::memcpy(&m.day, day, 4);
+            if (minute && minuteBytes == 2) std::memcpy(&m.minute, minute, 2);
+        }
+    }
+
+private:
+    std::vector<HeldBarNumber> mNumbers;
+    // The fixed double fields among the numbers, read straight; the others are not used.
+    std::vector<BarValueField> mNumberFields;
+    std::vector<BarValueField> mDates;
+    std::vector<BarValueField> mTimes;
+};
+
 }  // namespace
+
+std::unique_ptr<IBarValueReader>
+cVPlnDB::newBarValueReader(const std::vector<UInt>& numberFields,
+                           const std::vector<std::pair<UInt, UInt>>& momentFields) {
+    return std::make_unique<DocumentBarValueReader>(*this, numberFields, momentFields);
+}
 
 bool cVPlnDB::isShowSummaryBars() const {
     const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
@@ -31,8 +159,7 @@ bool cVPlnDB::isShowSummaryBars() const {
 }
 
 void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
-    auto* data = dynamic_cast<cActData*>(
-        const_cast<cVPlnDB*>(this)->VPlnDB_RecData(kActivitiesFile, kSummaryActRecData, activity));
+    const cActData* data = VPlnDB_ActData(activity);
     if (!data) data = VPlnDB_Dflt_ActData();
     options = rSummaryOptions{};
     if (!data) return;
@@ -59,7 +186,22 @@ Int cVPlnDB::getFieldSummaryType(UInt field) {
     return VPlnDB_Get_SumOpt_From_FldID(field, line);
 }
 
+const cVPlnDB::HeldBarNumber* cVPlnDB::heldBarNumber(UInt field) const {
+    if (mBarFieldHolds <= 0 || field == 0) return nullptr;
+    if (field >= mHeldBarNumbers.size()) mHeldBarNumbers.resize(size_t(field) + 1);
+    HeldBarNumber& held = mHeldBarNumbers[field];
+    if (held.kind == HeldBarNumber::kUnresolved) {
+        held.field = DB_Fld(kBarsFile, field);
+        held.kind = BarNumberKind(held.field);
+    }
+    return &held;
+}
+
 void cVPlnDB::getBarNumber(UInt bar, UInt field, Double& v) const {
+    if (const HeldBarNumber* held = heldBarNumber(field)) {
+        v = BarNumber(*held, bar);
+        return;
+    }
     v = DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, field, bar);
     if (IS_NilD(v)) v = NilD;
 }
@@ -70,8 +212,11 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
 
 Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
 Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
-    const cFld* f = DB_Fld(kBarsFile, field);
-    const rValue v = f ? f->Fld_Get_Value(bar, true) : rValue();
+    rValue v;
+    if (!heldBarValue(field, bar, true, v)) {
+        const cFld* f = VPlnDB_Bar_Fld(field);
+        v = f ? f->Fld_Get_Value(bar, true) : rValue();
+    }
     Int value = NilI;
     if (!v.empty() && v.size == 2) std::memcpy(&value, v.bytes(), 2);
     return value;
@@ -96,19 +241,39 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
         }
         return 0;
     }
-    cSchedLRBf row(this, kBarsFile);
+    // While the bar fields are held (a summary update) one row buffer makes every summary bar:
+    // loading the empty record readies it as a new one is. A row entered from within the entry
+    // of another gets one of its own.
+    ZOV::RetainPointer<cSchedLRBf> own;
+    const bool shared = mBarFieldHolds > 0 && !mSummaryRowBusy;
+    if (shared && !mSummaryRow)
+        mSummaryRow = ZOV::RetainPointer<cSchedLRBf>::Adopt(new cSchedLRBf(this, kBarsFile));
+    if (!shared) own = ZOV::RetainPointer<cSchedLRBf>::Adopt(new cSchedLRBf(this, kBarsFile));
+    cSchedLRBf& row = shared ? *mSummaryRow : *own;
+    struct Busy {
+        bool& busy;
+        const bool was;
+        explicit Busy(bool& b) : busy(b), was(b) { busy = true; }
+        ~Busy() { busy = was; }
+    } busy(mSummaryRowBusy);
     row.load(0);
     row.setBarActivity(activity);
-    row.setSummaryBar(true);
+    // The summary and master bits in one write: what setSummaryBar(true), then
+    // setMasterSummaryBar(master), leave in the row.
+    Int bits = row.getInt(kBarsFile, kSummaryBarBits);
+    if (bits == NilI) bits = 0;
+    bits = Int((bits & ~(kBarBit_Summary | kBarBit_MasterSummary)) | kBarBit_Summary |
+               (master ? kBarBit_MasterSummary : 0));
+    row.setBarBits(bits);
     row.setConstraintType(1);
     row.setBarStyleID(style);
-    row.setMasterSummaryBar(master);
     Int offset = -1;
+    Long line = 0;
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) {
-        const Long line = vm->lineOfRecord(activity);
-        row.setDisplayLineNum(line);
+        line = vm->lineOfRecord(activity);
         offset = vm->newBarVerticalOffset(line, kBarsFile, style);
     }
+    row.setDisplayLineNum(line);
     row.setBarVerticalOffset(offset < 0 ? Int(10) : offset);
     if (!row.enter()) return 0;
     const UInt bar = row.LRBf_MasterRecID();

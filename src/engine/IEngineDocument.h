@@ -9,7 +9,9 @@
 // records, so a document only overrides what it holds.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -55,6 +57,16 @@ struct rBarPassValues {
     Double startFloat = NilD, finishFloat = NilD, totalFloat = NilD, freeFloat = NilD;
     bool critical = false;
     bool revised = false;
+};
+
+// Reads the same fields of many bars, each field looked up once: the summaries read every bar
+// of a group. A reader is made for one update and is valid while no field is replaced.
+class IBarValueReader {
+public:
+    virtual ~IBarValueReader() = default;
+    // numbers[i] as getBarNumber gives the reader's number field i, moments[i] as getBarMoment
+    // gives its moment pair i.
+    virtual void readBar(UInt bar, Double* numbers, rMoment* moments) = 0;
 };
 
 class IEngineDocument {
@@ -318,6 +330,11 @@ public:
     virtual Int setBarMoment(UInt /*bar*/, UInt /*dateField*/, UInt /*timeField*/, const rMoment& /*m*/) {
         return -1;
     }
+    // A reader of number fields and of moments by (date field, time field); the default reads
+    // through getBarNumber and getBarMoment.
+    virtual std::unique_ptr<IBarValueReader>
+    newBarValueReader(const std::vector<UInt>& numberFields,
+                      const std::vector<std::pair<UInt, UInt>>& momentFields);
     // The whole bar-bit set; 0 is stored empty.
     virtual Int setBarBits(UInt /*bar*/, Int /*bits*/) { return -1; }
     // A new summary bar of the activity (summary flag, constraint type 1, the style, the master
@@ -330,3 +347,29 @@ public:
     // The schedule view recomputes a calculated value of a bar.
     virtual void updateBarCalculationValue(UInt /*bar*/, UInt /*field*/) {}
 };
+
+// The reader of a document that reads no faster than value by value.
+class GeneralBarValueReader : public IBarValueReader {
+public:
+    GeneralBarValueReader(IEngineDocument& document, const std::vector<UInt>& numberFields,
+                          const std::vector<std::pair<UInt, UInt>>& momentFields)
+        : mDocument(document), mNumberFields(numberFields), mMomentFields(momentFields) {}
+
+    void readBar(UInt bar, Double* numbers, rMoment* moments) override {
+        for (size_t i = 0; i < mNumberFields.size(); ++i)
+            mDocument.getBarNumber(bar, mNumberFields[i], numbers[i]);
+        for (size_t i = 0; i < mMomentFields.size(); ++i)
+            mDocument.getBarMoment(bar, mMomentFields[i].first, mMomentFields[i].second, moments[i]);
+    }
+
+private:
+    IEngineDocument& mDocument;
+    const std::vector<UInt> mNumberFields;
+    const std::vector<std::pair<UInt, UInt>> mMomentFields;
+};
+
+inline std::unique_ptr<IBarValueReader>
+IEngineDocument::newBarValueReader(const std::vector<UInt>& numberFields,
+                                   const std::vector<std::pair<UInt, UInt>>& momentFields) {
+    return std::make_unique<GeneralBarValueReader>(*this, numberFields, momentFields);
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/DocTestSupport.h"
 #include "document/buffer/cSchedLRBf.h"
@@ -130,6 +132,64 @@ TEST_F(SummaryDocTest, ValidatorEditsTheRowBuffer) {
     ASSERT_TRUE(row.enter());
     const UInt bar = row.LRBf_MasterRecID();
     EXPECT_EQ(mDoc->getConstraintType(bar), 3u);
+}
+
+// While the bar fields are held (a summary update) the summary bars are made through one row
+// buffer: every bar made holds what a bar made on its own holds, field by field (the GUIDs and
+// the time stamp aside, which are new for every bar), and is listed on its activity.
+TEST(SummaryDocRows, SummaryBarsMadeWhileHeldAreThoseMadeAlone) {
+    RetainPointer<cVPlnDB> alone = NewScheduleDocument(), held = NewScheduleDocument();
+    struct Made {
+        UInt activity;
+        UInt style;
+        bool master;
+    };
+    const std::vector<Made> made = {{1, 10, true}, {1, 11, false}, {2, 12, false}, {3, 10, true},
+                                    {2, 10, true}, {4, 13, false}, {4, 10, true},  {1, 14, false}};
+    for (cVPlnDB* doc : {alone.get(), held.get()}) {
+        for (int a = 0; a < 4; ++a) {
+            cSchedLRBf row(doc, kActivitiesFile);
+            row.load(0);
+            row.setActivityName(L"Group");
+            ASSERT_TRUE(row.enter());
+        }
+        if (doc == held.get()) doc->holdBarFields(true);
+        for (const Made& m : made) EXPECT_NE(doc->createSummaryBar(m.activity, m.style, m.master), 0u);
+        if (doc == held.get()) doc->holdBarFields(false);
+    }
+    const cFileObj* a = alone->DB_File(kBarsFile);
+    const cFileObj* h = held->DB_File(kBarsFile);
+    ASSERT_EQ(a->File_Highest_RecID(), h->File_Highest_RecID());
+    ASSERT_EQ(a->File_Highest_RecID(), UInt(made.size()));
+    for (Long field = 1; field <= a->File_Highest_FldID(); ++field) {
+        const cFld* fa = a->File_Fld(field);
+        const cFld* fh = h->File_Fld(field);
+        if (!fa || !fh || fa->Fld_Stores_Objects() || field == 48 || field == 51) continue;
+        for (UInt bar = 1; bar <= a->File_Highest_RecID(); ++bar) {
+            const rValue va = fa->Fld_Get_Value(bar, false), vh = fh->Fld_Get_Value(bar, false);
+            const bool same = va.size == vh.size &&
+                              (va.size == 0 || std::memcmp(va.bytes(), vh.bytes(), size_t(va.size)) == 0);
+            EXPECT_TRUE(same) << "bar " << bar << " field " << field;
+        }
+    }
+    for (UInt bar = 1; bar <= UInt(made.size()); ++bar) {
+        const Int both = kBarBit_Summary | kBarBit_MasterSummary;
+        const Int expected = made[bar - 1].master ? both : Int(kBarBit_Summary);
+        EXPECT_EQ(alone->VPlnDB_BarBits(bar) & both, expected) << "bar " << bar;
+        UInt style = 0;
+        alone->getBarStyleID(bar, style);
+        EXPECT_EQ(style, made[bar - 1].style) << "bar " << bar;
+    }
+    for (UInt activity = 1; activity <= 4; ++activity) {
+        Long na = 0, nh = 0;
+        const rRowItemTL* la = alone->getActivityItemLines(activity, na);
+        const rRowItemTL* lh = held->getActivityItemLines(activity, nh);
+        ASSERT_EQ(na, nh) << "activity " << activity;
+        for (Long i = 0; i < na; ++i) {
+            EXPECT_EQ(la[i].file, lh[i].file);
+            EXPECT_EQ(la[i].id, lh[i].id);
+        }
+    }
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ Double Or0(Double d) { return d == NilD || !std::isfinite(d) ? 0.0 : d; }
 
 Double BarDouble(cVPlnDB* db, UInt field, UInt bar, cLRBf* buffer) {
     if (buffer) return buffer->getDouble(kBarsFile, field);
-    return db ? db->DB_Get_Double(kBarsFile, kBarsFile, field, bar) : NilD;
+    return db ? db->VPlnDB_Bar_Double(field, bar) : NilD;
 }
 
 void BarMoment(cVPlnDB* db, UInt dayField, UInt timeField, UInt bar, cLRBf* buffer, rMoment& m) {

@@ -3,9 +3,64 @@
 // accumulators into its parent's, so every calculator keeps accumulators, not results.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/cTypes.h"
+#include "core/date/rMoment.h"
 
 class IEngineDocument;
+class cWrkCal;
+
+// The fields that the calculators of an update read of every bar, each once: a calculator asks
+// for the place of each field it reads in the bar's gathered values.
+class SummaryValueLayout {
+public:
+    size_t number(UInt field) {
+        for (size_t i = 0; i < mNumbers.size(); ++i)
+            if (mNumbers[i] == field) return i;
+        mNumbers.push_back(field);
+        return mNumbers.size() - 1;
+    }
+    size_t moment(UInt dateField, UInt timeField) {
+        const std::pair<UInt, UInt> fields(dateField, timeField);
+        for (size_t i = 0; i < mMoments.size(); ++i)
+            if (mMoments[i] == fields) return i;
+        mMoments.push_back(fields);
+        return mMoments.size() - 1;
+    }
+    const std::vector<UInt>& numberFields() const { return mNumbers; }
+    const std::vector<std::pair<UInt, UInt>>& momentFields() const { return mMoments; }
+
+private:
+    std::vector<UInt> mNumbers;
+    std::vector<std::pair<UInt, UInt>> mMoments;
+};
+
+// One bar's values in the places of a layout: numbers as getBarNumber gives them, moments as
+// getBarMoment.
+struct SummaryBarValues {
+    const Double* numbers = nullptr;
+    const rMoment* moments = nullptr;
+};
+
+// What the calculators entering one summary bar share: the calendar that counts its time,
+// looked up once (their writes leave it as it is), and, when given, the bar's stored moments in
+// the places of the layout, read before the first of them enters: each writes only its own.
+class SummaryBarEntry {
+public:
+    SummaryBarEntry(IEngineDocument& document, UInt bar, const rMoment* storedMoments = nullptr)
+        : mDocument(document), mBar(bar), mStoredMoments(storedMoments) {}
+    cWrkCal* calendar();
+    const rMoment* storedMoments() const { return mStoredMoments; }
+
+private:
+    IEngineDocument& mDocument;
+    UInt mBar;
+    const rMoment* mStoredMoments;
+    bool mKnown = false;
+    cWrkCal* mCalendar = nullptr;
+};
 
 class ISummaryCalculator {
 public:
@@ -18,8 +73,14 @@ public:
     // Resets, then reads and writes field (the date calculators only reset).
     virtual void initialize(UInt field) = 0;
     virtual void addBar(IEngineDocument& document, UInt bar) = 0;
+    // Places the fields that addBar reads in the layout; clones keep the places.
+    virtual void layOutValues(SummaryValueLayout&) {}
+    // Takes a bar as addBar does, from its values gathered in the places of the layout.
+    virtual void addValues(const SummaryBarValues& values) = 0;
     virtual void calculate() = 0;
     virtual void enter(IEngineDocument& document, UInt bar) = 0;
+    // Enters as enter does, with what the entry of that bar shares.
+    virtual void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry&) { enter(document, bar); }
     virtual bool isEmpty() const = 0;
     virtual void reset() = 0;
     virtual bool isChildDependent() const { return false; }

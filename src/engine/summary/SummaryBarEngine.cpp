@@ -5,6 +5,7 @@
 
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/WrkCalChainScope.h"
+#include "engine/summary/ISummaryCalculator.h"
 #include "engine/summary/SummaryBarTable.h"
 #include "engine/summary/SummaryCalculators.h"
 
@@ -150,6 +151,12 @@ void SummaryBarEngine::update(bool all) {
         }
         if (high >= low && high > 0 && mDocument->getRowActivityID(high) != 0) {
             buildPrototypes();
+            SummaryValueLayout layout;
+            for (auto& p : mPrototypes) p->layOutValues(layout);
+            mReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
+            mStoredReader = mDocument->newBarValueReader({}, layout.momentFields());
+            mReadNumbers = layout.numberFields().size();
+            mReadMoments = layout.momentFields().size();
             mWalkDone = false;
             mKnownRow = 0;
             Long row = high;
@@ -161,13 +168,16 @@ void SummaryBarEngine::update(bool all) {
     mLowRow = mHighRow = 0;
     mTables.clear();
     mPrototypes.clear();
+    mReader.reset();
+    mStoredReader.reset();
 }
 
 SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
     if (depth >= mTables.size()) mTables.resize(depth + 1);
-    if (!mTables[depth])
+    if (!mTables[depth]) {
         mTables[depth] = std::make_unique<SummaryBarTable>(mDocument, false, &mPrototypes);
-    else
+        mTables[depth]->useReader(mReader.get(), mStoredReader.get(), mReadNumbers, mReadMoments);
+    } else
         mTables[depth]->clear();
     return *mTables[depth];
 }

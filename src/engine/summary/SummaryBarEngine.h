@@ -8,6 +8,7 @@
 
 #include "core/cTypes.h"
 
+class IBarValueReader;
 class IEngineDocument;
 class ISummaryCalculator;
 class SummaryBarTable;
@@ -52,6 +53,12 @@ private:
     UInt mLowRow = 0;
     UInt mHighRow = 0;
     CalculatorList mPrototypes;
+    // The reader of the prototypes' fields for the update under way, and how many of each kind.
+    std::unique_ptr<IBarValueReader> mReader;
+    // The reader of the layout's moments alone, for the summary bars' stored ones.
+    std::unique_ptr<IBarValueReader> mStoredReader;
+    size_t mReadNumbers = 0;
+    size_t mReadMoments = 0;
     // The tables of the update under way, by nesting depth, cleared for each group.
     std::vector<std::unique_ptr<SummaryBarTable>> mTables;
     Long mLastRow = 0;

@@ -30,6 +30,21 @@ SummaryBarTable::CalculatorSet& SummaryBarTable::set(Long key) {
     return it->second.calculators;
 }
 
+void SummaryBarTable::useReader(IBarValueReader* reader, IBarValueReader* stored, size_t numbers,
+                                size_t moments) {
+    mReader = reader;
+    mStoredReader = stored;
+    mStoredMoments.assign(moments, rMoment{NilL, NilI});
+    mNumbers.assign(numbers, NilD);
+    mMoments.assign(moments, rMoment{NilL, NilI});
+}
+
+const rMoment* SummaryBarTable::storedMoments(UInt bar) {
+    if (!mStoredReader) return nullptr;
+    mStoredReader->readBar(bar, nullptr, mStoredMoments.data());
+    return mStoredMoments.data();
+}
+
 void SummaryBarTable::clear() {
     for (auto& [key, s] : mSets) {
         if (!s.used) continue;
@@ -56,6 +71,20 @@ void SummaryBarTable::addBars(UInt activity) {
         if (lines[i].file != 1) continue;
         const UInt bar = lines[i].id;
         if (mDocument->VPlnDB_BarBits(bar) & (kBitSummary | kBitHidden)) continue;
+        if (mReader) {
+            // Taking the gathered values into both sets gives what merging a one-bar
+            // accumulator gives, to the bit: each member adds the same value to its own.
+            mReader->readBar(bar, mNumbers.data(), mMoments.data());
+            const SummaryBarValues values{mNumbers.data(), mMoments.data()};
+            for (size_t k = 0; k < n; ++k) all[k]->addValues(values);
+            if (mDocument->isMilestoneBarStyle(bar)) {
+                mMilestoneBars.push_back(bar);
+                continue;
+            }
+            CalculatorSet& styleSet = styleSetOf(bar);
+            for (size_t k = 0; k < n; ++k) styleSet[k]->addValues(values);
+            continue;
+        }
         // Merging a one-bar accumulator gives what taking the bar gives, to the bit.
         for (auto& c : mBar) {
             c->reset();
@@ -66,14 +95,19 @@ void SummaryBarTable::addBars(UInt activity) {
             mMilestoneBars.push_back(bar);
             continue;
         }
-        UInt style = 0;
-        mDocument->getBarStyleID(bar, style);
-        if (!mLastStyleSet || mLastStyle != Long(style)) {
-            mLastStyleSet = &set(Long(style));
-            mLastStyle = Long(style);
-        }
-        for (size_t k = 0; k < n; ++k) (*mLastStyleSet)[k]->add(*mBar[k]);
+        CalculatorSet& styleSet = styleSetOf(bar);
+        for (size_t k = 0; k < n; ++k) styleSet[k]->add(*mBar[k]);
     }
+}
+
+SummaryBarTable::CalculatorSet& SummaryBarTable::styleSetOf(UInt bar) {
+    UInt style = 0;
+    mDocument->getBarStyleID(bar, style);
+    if (!mLastStyleSet || mLastStyle != Long(style)) {
+        mLastStyleSet = &set(Long(style));
+        mLastStyle = Long(style);
+    }
+    return *mLastStyleSet;
 }
 
 void SummaryBarTable::addCalculators(const SummaryBarTable& child) {
@@ -103,9 +137,9 @@ void SummaryBarTable::getSummaryBarIDList(UInt activity, SummaryBarList& summary
         } else if (!master) {
             UInt style = 0;
             mDocument->getBarStyleID(bar, style);
-            summaryBars[style] = ListedBar{bar, false};
-        } else if (!summaryBars.count(kMasterKey)) {
-            summaryBars[kMasterKey] = ListedBar{bar, false};
+            summaryBars.put(style, ListedBar{bar, false});
+        } else if (!summaryBars.contains(kMasterKey)) {
+            summaryBars.put(kMasterKey, ListedBar{bar, false});
         } else {
             extraMasters.push_back(bar);
         }
@@ -174,12 +208,11 @@ void SummaryBarTable::enter(UInt activity) {
                 const UInt style = master ? options.sumBarStyle : UInt(key);
                 const UInt listKey = master ? kMasterKey : UInt(key);
                 UInt bar = 0;
-                auto found = listed.find(listKey);
-                if (found != listed.end()) {
-                    bar = found->second.bar;
-                    found->second.used = true;
+                if (ListedBar* found = listed.find(listKey)) {
+                    bar = found->bar;
+                    found->used = true;
                 } else if (createSummaryBar(activity, style, master, bar)) {
-                    listed[listKey] = ListedBar{bar, true};
+                    listed.put(listKey, ListedBar{bar, true});
                 }
                 if (bar != 0) {
                     UInt current = 0;
@@ -193,9 +226,10 @@ void SummaryBarTable::enter(UInt activity) {
                         mDocument->setBarBits(bar, next);
                     }
                     if (!master) clearConstraint(bar);
+                    SummaryBarEntry entry(*mDocument, bar, storedMoments(bar));
                     for (auto& c : calculators) {
                         c->calculate();
-                        c->enter(*mDocument, bar);
+                        c->enterWith(*mDocument, bar, entry);
                     }
                     finishSummaryBar(bar);
                 }
@@ -226,10 +260,11 @@ void SummaryBarTable::enter(UInt activity) {
             const Int bits = mDocument->VPlnDB_BarBits(bar);
             if (bool(bits & kBitHidden) == showSummaries)
                 mDocument->setBarBits(bar, showSummaries ? Int(bits & ~kBitHidden) : Int(bits | kBitHidden));
+            SummaryBarEntry entry(*mDocument, bar, storedMoments(bar));
             for (auto& c : fresh) {
                 c->addBar(*mDocument, child);
                 c->calculate();
-                c->enter(*mDocument, bar);
+                c->enterWith(*mDocument, bar, entry);
                 c->reset();
             }
             finishSummaryBar(bar);

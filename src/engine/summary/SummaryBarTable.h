@@ -7,10 +7,13 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
+#include "core/date/rMoment.h"
 
+class IBarValueReader;
 class IEngineDocument;
 class ISummaryCalculator;
 
@@ -25,7 +28,33 @@ public:
         UInt bar = 0;
         bool used = false;
     };
-    using SummaryBarList = std::map<UInt, ListedBar>;
+    // An activity's summary bars by key (the style id, kMasterKey for the master summary bar)
+    // in key order; an activity has a few, so a sorted vector keeps them without allocating.
+    class SummaryBarList {
+    public:
+        using Entry = std::pair<UInt, ListedBar>;
+        void clear() { mEntries.clear(); }
+        ListedBar* find(UInt key) {
+            for (Entry& e : mEntries)
+                if (e.first == key) return &e.second;
+            return nullptr;
+        }
+        bool contains(UInt key) { return find(key) != nullptr; }
+        // Sets the key's bar, in its place by key.
+        void put(UInt key, const ListedBar& bar) {
+            auto at = mEntries.begin();
+            while (at != mEntries.end() && at->first < key) ++at;
+            if (at != mEntries.end() && at->first == key)
+                at->second = bar;
+            else
+                mEntries.insert(at, Entry(key, bar));
+        }
+        std::vector<Entry>::const_iterator begin() const { return mEntries.begin(); }
+        std::vector<Entry>::const_iterator end() const { return mEntries.end(); }
+
+    private:
+        std::vector<Entry> mEntries;
+    };
 
     // The flag is not used.
     SummaryBarTable(IEngineDocument* document, bool flag, const CalculatorSet* prototypes);
@@ -33,6 +62,10 @@ public:
     SummaryBarTable(const SummaryBarTable&) = delete;
     SummaryBarTable& operator=(const SummaryBarTable&) = delete;
 
+    // From now on the bars taken are read through the reader, whose fields are the layout of
+    // the prototypes' values (numbers and moments); null: each calculator reads its own.
+    // stored reads the moments of the layout alone, of the summary bars entered.
+    void useReader(IBarValueReader* reader, IBarValueReader* stored, size_t numbers, size_t moments);
     // Empties every set, as a table just made; the sets made stay for the next group.
     void clear();
     // Takes the activity's bars that are neither summary bars nor hidden.
@@ -60,6 +93,10 @@ private:
         CalculatorSet calculators;
     };
     CalculatorSet& set(Long key);
+    // The summary bar's moments of the layout as it holds them; null without a stored reader.
+    const rMoment* storedMoments(UInt bar);
+    // The set of the bar's style, marked used.
+    CalculatorSet& styleSetOf(UInt bar);
     // Bars fields 62 and 63 recomputed, 61, 60 and 64 set to 0, after a summary bar was written.
     void finishSummaryBar(UInt bar);
     void clearConstraint(UInt bar);
@@ -73,6 +110,13 @@ private:
     // The style set of the last bar taken; bars of a group mostly share a few styles.
     Long mLastStyle = kMasterSet;
     CalculatorSet* mLastStyleSet = nullptr;
+    IBarValueReader* mReader = nullptr;
+    IBarValueReader* mStoredReader = nullptr;
+    // A summary bar's stored moments, as the stored reader gives them.
+    std::vector<rMoment> mStoredMoments;
+    // One bar's values, as the reader gives them.
+    std::vector<Double> mNumbers;
+    std::vector<rMoment> mMoments;
     // Reused by enter: the listing of the activity's summary bars.
     SummaryBarList mListed;
     std::vector<ListedBar> mListedMilestones;

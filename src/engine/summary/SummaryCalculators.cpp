@@ -18,12 +18,19 @@ bool SameValue(Double a, Double b) {
     return (SummaryCalculatorsIsNil(a) && SummaryCalculatorsIsNil(b)) || a == b;
 }
 
+// DateTime_Compare_Moment(a, b) < 0, which orders by day, then minute, with the minute 1440 of
+// a day read as minute 0 of the next: every bar of a group is compared, mostly without one.
+bool Earlier(const rMoment& a, const rMoment& b) {
+    if (a.minute != 1440 && b.minute != 1440) return a.day < b.day || (a.day == b.day && a.minute < b.minute);
+    return cDateTime::DateTime_Compare_Moment(a, b) < 0;
+}
+
 }  // namespace
 
 Double ColumnSummaryCalculator::value(IEngineDocument& document, UInt bar) const {
     Double v = NilD;
     document.getBarNumber(bar, mField, v);
-    return SummaryCalculatorsIsNil(v) ? NilD : v;
+    return Empty(v);
 }
 
 void ColumnSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
@@ -32,8 +39,7 @@ void ColumnSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
     if (!SameValue(stored, mResult)) document.setBarNumber(bar, mField, mResult);
 }
 
-void TotalSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    const Double v = value(document, bar);
+void TotalSummaryCalculator::take(Double v) {
     if (v == NilD) return;
     mSum += v;
     ++mCount;
@@ -51,8 +57,7 @@ void TotalSummaryCalculator::add(const ISummaryCalculator& other) {
     mCount += o.mCount;
 }
 
-void AverageSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    const Double v = value(document, bar);
+void AverageSummaryCalculator::take(Double v) {
     if (v == NilD) return;
     mSum += v;
     ++mCount;
@@ -75,8 +80,6 @@ void MinSummaryCalculator::take(Double v) {
     if (mSmallest == NilD || v < mSmallest) mSmallest = v;
 }
 
-void MinSummaryCalculator::addBar(IEngineDocument& document, UInt bar) { take(value(document, bar)); }
-
 void MinSummaryCalculator::add(const ISummaryCalculator& other) {
     take(static_cast<const MinSummaryCalculator&>(other).mSmallest);
 }
@@ -86,14 +89,12 @@ void MaxSummaryCalculator::take(Double v) {
     if (mLargest == NilD || v > mLargest) mLargest = v;
 }
 
-void MaxSummaryCalculator::addBar(IEngineDocument& document, UInt bar) { take(value(document, bar)); }
-
 void MaxSummaryCalculator::add(const ISummaryCalculator& other) {
     take(static_cast<const MaxSummaryCalculator&>(other).mLargest);
 }
 
-void CountSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    if (value(document, bar) != NilD) ++mCount;
+void CountSummaryCalculator::take(Double v) {
+    if (v != NilD) ++mCount;
 }
 
 void CountSummaryCalculator::reset() {
@@ -105,8 +106,7 @@ void CountSummaryCalculator::add(const ISummaryCalculator& other) {
     mCount += static_cast<const CountSummaryCalculator&>(other).mCount;
 }
 
-void StdDeviationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    const Double v = value(document, bar);
+void StdDeviationSummaryCalculator::take(Double v) {
     if (v == NilD) return;
     ++mCount;
     mSum += v;
@@ -141,6 +141,19 @@ void WeightedAverageSummaryCalculator::addBar(IEngineDocument& document, UInt ba
     Double w = NilD, x = NilD;
     document.getBarNumber(bar, kRevisedDurationField, w);
     document.getBarNumber(bar, kPercentCompleteField, x);
+    takeBar(w, x);
+}
+
+void WeightedAverageSummaryCalculator::layOutValues(SummaryValueLayout& layout) {
+    mWeightPlace = layout.number(kRevisedDurationField);
+    mPercentPlace = layout.number(kPercentCompleteField);
+}
+
+void WeightedAverageSummaryCalculator::addValues(const SummaryBarValues& values) {
+    takeBar(values.numbers[mWeightPlace], values.numbers[mPercentPlace]);
+}
+
+void WeightedAverageSummaryCalculator::takeBar(Double w, Double x) {
     if (SummaryCalculatorsIsNil(w) || SummaryCalculatorsIsNil(x)) return;
     // A zero-length bar (a milestone) still counts once.
     if (w == 0.0) w = 1.0;
@@ -172,20 +185,33 @@ ISummaryCalculator* StartFinishDurationSummaryCalculator::create() const {
 
 void StartFinishDurationSummaryCalculator::takeStart(const rMoment& m) {
     if (m.isEmpty()) return;
-    if (mStart.isEmpty() || cDateTime::DateTime_Compare_Moment(m, mStart) < 0) mStart = m;
+    if (mStart.isEmpty() || Earlier(m, mStart)) mStart = m;
 }
 
 void StartFinishDurationSummaryCalculator::takeFinish(const rMoment& m) {
     if (m.isEmpty()) return;
-    if (mFinish.isEmpty() || cDateTime::DateTime_Compare_Moment(m, mFinish) > 0) mFinish = m;
+    if (mFinish.isEmpty() || Earlier(mFinish, m)) mFinish = m;
 }
 
 void StartFinishDurationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    rMoment m;
-    document.getBarMoment(bar, mStartDate, mStartTime, m);
-    takeStart(m);
-    document.getBarMoment(bar, mFinishDate, mFinishTime, m);
-    takeFinish(m);
+    rMoment start, finish;
+    document.getBarMoment(bar, mStartDate, mStartTime, start);
+    document.getBarMoment(bar, mFinishDate, mFinishTime, finish);
+    takeBar(start, finish);
+}
+
+void StartFinishDurationSummaryCalculator::layOutValues(SummaryValueLayout& layout) {
+    mStartPlace = layout.moment(mStartDate, mStartTime);
+    mFinishPlace = layout.moment(mFinishDate, mFinishTime);
+}
+
+void StartFinishDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
+    takeBar(values.moments[mStartPlace], values.moments[mFinishPlace]);
+}
+
+void StartFinishDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
+    takeStart(start);
+    takeFinish(finish);
 }
 
 void StartFinishDurationSummaryCalculator::add(const ISummaryCalculator& other) {
@@ -195,9 +221,13 @@ void StartFinishDurationSummaryCalculator::add(const ISummaryCalculator& other) 
 }
 
 bool StartFinishDurationSummaryCalculator::enterMoment(IEngineDocument& document, UInt bar, UInt dateField,
-                                                       UInt timeField, const rMoment& m, bool report) {
+                                                       UInt timeField, const rMoment& m, bool report,
+                                                       const rMoment* read) {
     rMoment stored;
-    document.getBarMoment(bar, dateField, timeField, stored);
+    if (read)
+        stored = *read;
+    else
+        document.getBarMoment(bar, dateField, timeField, stored);
     if (stored == m || (stored.isEmpty() && m.isEmpty())) return false;
     document.setBarMoment(bar, dateField, timeField, m);
     if (report) {
@@ -207,9 +237,18 @@ bool StartFinishDurationSummaryCalculator::enterMoment(IEngineDocument& document
     return true;
 }
 
-Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& document, UInt bar) const {
+cWrkCal* SummaryBarEntry::calendar() {
+    if (!mKnown) {
+        mCalendar = mDocument.getWorkCalendar(Long(mBar));
+        mKnown = true;
+    }
+    return mCalendar;
+}
+
+Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& document,
+                                                             SummaryBarEntry& entry) const {
     if (mStart.isEmpty() || mFinish.isEmpty()) return NilD;
-    cWrkCal* calendar = document.getWorkCalendar(Long(bar));
+    cWrkCal* calendar = entry.calendar();
     if (!calendar) return NilD;
     Double units = NilD;
     calendar->calculateUnits(mStart, mFinish, units, document.getDurationUnits());
@@ -217,10 +256,19 @@ Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& do
 }
 
 void StartFinishDurationSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
-    enterMoment(document, bar, mStartDate, mStartTime, mStart, true);
-    enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, true);
+    SummaryBarEntry entry(document, bar);
+    enterWith(document, bar, entry);
+}
+
+void StartFinishDurationSummaryCalculator::enterWith(IEngineDocument& document, UInt bar,
+                                                     SummaryBarEntry& entry) {
+    const rMoment* moments = entry.storedMoments();
+    enterMoment(document, bar, mStartDate, mStartTime, mStart, true,
+                moments ? &moments[mStartPlace] : nullptr);
+    enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, true,
+                moments ? &moments[mFinishPlace] : nullptr);
     if (mDuration == 0) return;
-    const Double d = durationBetween(document, bar);
+    const Double d = durationBetween(document, entry);
     Double stored = NilD;
     document.getBarNumber(bar, mDuration, stored);
     if (SameValue(stored, d)) return;
@@ -239,16 +287,20 @@ ISummaryCalculator* ActualDatesDurationSummaryCalculator::create() const {
 }
 
 void ActualDatesDurationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
-    rMoment m;
-    document.getBarMoment(bar, mStartDate, mStartTime, m);
-    takeStart(m);
+    rMoment start, finish;
+    document.getBarMoment(bar, mStartDate, mStartTime, start);
+    document.getBarMoment(bar, mFinishDate, mFinishTime, finish);
+    takeBar(start, finish);
+}
+
+void ActualDatesDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
+    takeStart(start);
     if (mOpenFinish) return;
-    document.getBarMoment(bar, mFinishDate, mFinishTime, m);
-    if (m.isEmpty()) {
+    if (finish.isEmpty()) {
         mFinish.clear();
         mOpenFinish = true;
     } else {
-        takeFinish(m);
+        takeFinish(finish);
     }
 }
 
@@ -264,14 +316,19 @@ void ActualDatesDurationSummaryCalculator::add(const ISummaryCalculator& other) 
     }
 }
 
-void ActualDatesDurationSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
-    bool changed = enterMoment(document, bar, mStartDate, mStartTime, mStart, false);
-    changed = enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, false) || changed;
+void ActualDatesDurationSummaryCalculator::enterWith(IEngineDocument& document, UInt bar,
+                                                     SummaryBarEntry& entry) {
+    const rMoment* moments = entry.storedMoments();
+    bool changed = enterMoment(document, bar, mStartDate, mStartTime, mStart, false,
+                               moments ? &moments[mStartPlace] : nullptr);
+    changed = enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, false,
+                          moments ? &moments[mFinishPlace] : nullptr) ||
+              changed;
     if (mDuration == 0) return;
     Long ownCalendar = NilL;
     document.getTaskWorkCalendarId(Long(bar), ownCalendar);
     if (!changed && ownCalendar == NilL) return;
-    const Double d = durationBetween(document, bar);
+    const Double d = durationBetween(document, entry);
     Double stored = NilD;
     document.getBarNumber(bar, mDuration, stored);
     if (!SameValue(stored, d)) document.setBarNumber(bar, mDuration, d);

@@ -17,14 +17,22 @@ public:
     }
     void enter(IEngineDocument& document, UInt bar) override;
     bool isEmpty() const override { return mResult == NilD; }
+    void layOutValues(SummaryValueLayout& layout) override { mPlace = layout.number(mField); }
+    void addBar(IEngineDocument& document, UInt bar) override { take(value(document, bar)); }
+    void addValues(const SummaryBarValues& values) override { take(Empty(values.numbers[mPlace])); }
     UInt getField() const { return mField; }
     Double getResult() const { return mResult; }
 
 protected:
-    // The bar's value of the field; NilD (skipped by every member) when empty.
+    // NilD (skipped by every member) for every stored form of the empty value.
+    static Double Empty(Double v) { return v == NilD || IS_NilD(v) ? NilD : v; }
+    // The bar's value of the field; NilD when empty.
     Double value(IEngineDocument& document, UInt bar) const;
+    // Takes one bar's value of the field.
+    virtual void take(Double v) = 0;
 
     UInt mField = 0;
+    size_t mPlace = 0;
     Double mResult = NilD;
 };
 
@@ -33,22 +41,27 @@ public:
     ISummaryCalculator* create() const override { return new NoneSummaryCalculator; }
     ISummaryCalculator* clone() const override { return new NoneSummaryCalculator(*this); }
     void addBar(IEngineDocument&, UInt) override {}
+    void layOutValues(SummaryValueLayout&) override {}
+    void addValues(const SummaryBarValues&) override {}
     void calculate() override {}
     bool isEmpty() const override { return true; }
     void reset() override { mResult = NilD; }
     void add(const ISummaryCalculator&) override {}
+
+private:
+    void take(Double) override {}
 };
 
 class TotalSummaryCalculator : public ColumnSummaryCalculator {
 public:
     ISummaryCalculator* create() const override { return new TotalSummaryCalculator; }
     ISummaryCalculator* clone() const override { return new TotalSummaryCalculator(*this); }
-    void addBar(IEngineDocument& document, UInt bar) override;
     void calculate() override { mResult = mCount > 0 ? mSum : NilD; }
     void reset() override;
     void add(const ISummaryCalculator& other) override;
 
 private:
+    void take(Double v) override;
     Long mCount = 0;
     Double mSum = 0.0;
 };
@@ -57,13 +70,13 @@ class AverageSummaryCalculator : public ColumnSummaryCalculator {
 public:
     ISummaryCalculator* create() const override { return new AverageSummaryCalculator; }
     ISummaryCalculator* clone() const override { return new AverageSummaryCalculator(*this); }
-    void addBar(IEngineDocument& document, UInt bar) override;
     void calculate() override { mResult = mCount > 0 ? mSum / Double(mCount) : NilD; }
     void reset() override;
     bool isChildDependent() const override { return true; }
     void add(const ISummaryCalculator& other) override;
 
 private:
+    void take(Double v) override;
     Double mSum = 0.0;
     Long mCount = 0;
 };
@@ -72,13 +85,12 @@ class MinSummaryCalculator : public ColumnSummaryCalculator {
 public:
     ISummaryCalculator* create() const override { return new MinSummaryCalculator; }
     ISummaryCalculator* clone() const override { return new MinSummaryCalculator(*this); }
-    void addBar(IEngineDocument& document, UInt bar) override;
     void calculate() override { mResult = mSmallest; }
     void reset() override { mResult = mSmallest = NilD; }
     void add(const ISummaryCalculator& other) override;
 
 private:
-    void take(Double v);
+    void take(Double v) override;
     Double mSmallest = NilD;
 };
 
@@ -86,13 +98,12 @@ class MaxSummaryCalculator : public ColumnSummaryCalculator {
 public:
     ISummaryCalculator* create() const override { return new MaxSummaryCalculator; }
     ISummaryCalculator* clone() const override { return new MaxSummaryCalculator(*this); }
-    void addBar(IEngineDocument& document, UInt bar) override;
     void calculate() override { mResult = mLargest; }
     void reset() override { mResult = mLargest = NilD; }
     void add(const ISummaryCalculator& other) override;
 
 private:
-    void take(Double v);
+    void take(Double v) override;
     Double mLargest = NilD;
 };
 
@@ -100,7 +111,6 @@ class CountSummaryCalculator : public ColumnSummaryCalculator {
 public:
     ISummaryCalculator* create() const override { return new CountSummaryCalculator; }
     ISummaryCalculator* clone() const override { return new CountSummaryCalculator(*this); }
-    void addBar(IEngineDocument& document, UInt bar) override;
     void calculate() override {
         if (mCount >= 1) mResult = Double(mCount);
     }
@@ -108,6 +118,7 @@ public:
     void add(const ISummaryCalculator& other) override;
 
 private:
+    void take(Double v) override;
     Long mCount = 0;
 };
 
@@ -115,13 +126,13 @@ class StdDeviationSummaryCalculator : public ColumnSummaryCalculator {
 public:
     ISummaryCalculator* create() const override { return new StdDeviationSummaryCalculator; }
     ISummaryCalculator* clone() const override { return new StdDeviationSummaryCalculator(*this); }
-    void addBar(IEngineDocument& document, UInt bar) override;
     void calculate() override;
     void reset() override;
     bool isChildDependent() const override { return true; }
     void add(const ISummaryCalculator& other) override;
 
 private:
+    void take(Double v) override;
     Double mSum = 0.0;
     Double mSumOfSquares = 0.0;
     Long mCount = 0;
@@ -133,12 +144,19 @@ public:
     ISummaryCalculator* create() const override { return new WeightedAverageSummaryCalculator; }
     ISummaryCalculator* clone() const override { return new WeightedAverageSummaryCalculator(*this); }
     void addBar(IEngineDocument& document, UInt bar) override;
+    void layOutValues(SummaryValueLayout& layout) override;
+    void addValues(const SummaryBarValues& values) override;
     void calculate() override { mResult = mSumOfWeights != 0.0 ? mWeightedSum / mSumOfWeights : NilD; }
     void reset() override;
     bool isChildDependent() const override { return true; }
     void add(const ISummaryCalculator& other) override;
 
 private:
+    void take(Double) override {}
+    // The revised duration w and percent complete x of one bar, as read.
+    void takeBar(Double w, Double x);
+    size_t mWeightPlace = 0;
+    size_t mPercentPlace = 0;
     Double mSumOfWeights = 0.0;
     Double mWeightedSum = 0.0;
 };
@@ -153,8 +171,11 @@ public:
     ISummaryCalculator* clone() const override { return new StartFinishDurationSummaryCalculator(*this); }
     void initialize(UInt) override { reset(); }
     void addBar(IEngineDocument& document, UInt bar) override;
+    void layOutValues(SummaryValueLayout& layout) override;
+    void addValues(const SummaryBarValues& values) override;
     void calculate() override {}
     void enter(IEngineDocument& document, UInt bar) override;
+    void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) override;
     bool isEmpty() const override { return mStart.isEmpty() && mFinish.isEmpty(); }
     void reset() override {
         mStart.clear();
@@ -169,14 +190,20 @@ protected:
     void takeStart(const rMoment& m);
     void takeFinish(const rMoment& m);
     // Writes a moment into a field pair when it differs; true when written.
+    // stored: the moment the bar holds, when already read.
     bool enterMoment(IEngineDocument& document, UInt bar, UInt dateField, UInt timeField, const rMoment& m,
-                     bool report);
+                     bool report, const rMoment* stored = nullptr);
     // The working time between the moments in the duration unit on the bar's calendar; NilD
     // when either is empty or the bar has no calendar.
-    Double durationBetween(IEngineDocument& document, UInt bar) const;
+    Double durationBetween(IEngineDocument& document, SummaryBarEntry& entry) const;
+
+    // Takes one bar's start and finish.
+    virtual void takeBar(const rMoment& start, const rMoment& finish);
 
     rMoment mStart, mFinish;
     UInt mStartDate, mStartTime, mFinishDate, mFinishTime, mDuration;
+    size_t mStartPlace = 0;
+    size_t mFinishPlace = 0;
 };
 
 // The actual dates: a group with any unfinished child has no actual finish.
@@ -187,7 +214,7 @@ public:
     ISummaryCalculator* create() const override;
     ISummaryCalculator* clone() const override { return new ActualDatesDurationSummaryCalculator(*this); }
     void addBar(IEngineDocument& document, UInt bar) override;
-    void enter(IEngineDocument& document, UInt bar) override;
+    void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) override;
     void reset() override {
         StartFinishDurationSummaryCalculator::reset();
         mOpenFinish = false;
@@ -195,6 +222,7 @@ public:
     void add(const ISummaryCalculator& other) override;
 
 private:
+    void takeBar(const rMoment& start, const rMoment& finish) override;
     bool mOpenFinish = false;
 };
 

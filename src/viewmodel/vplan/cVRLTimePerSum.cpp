@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/app/IPromptHost.h"
 #include "core/stream/cRWBf.h"
@@ -172,6 +173,14 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
         return true;
     };
     std::vector<UInt> stack;
+    // The walk reads the bits of every shown bar: the bar fields are looked up once for all.
+    struct Held {
+        cVPlnDB& db;
+        explicit Held(cVPlnDB& d) : db(d) { db.holdBarFields(true); }
+        ~Held() { db.holdBarFields(false); }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+    } held(*db);
     auto visit = [&](UInt activity) {
         Long count = 0;
         const rRowItemTL* items = db->getActivityItemLines(activity, count);
@@ -182,7 +191,9 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
             if ((db->VPlnDB_BarBits(bar) & (kBarBit_Hidden | kBarBit_Summary)) != 0) continue;
             mBars.push_back(bar);
         }
-        auto* data = dynamic_cast<cActData*>(vm->VPlnSRpt_DB_RecData(activity));
+        cRecData* recData = vm->VPlnSRpt_DB_RecData(activity);
+        auto* data = recData && typeid(*recData) == typeid(cActData) ? static_cast<cActData*>(recData)
+                                                                     : dynamic_cast<cActData*>(recData);
         if (!data || !data->ActData_Collapsed()) return;
         if (data->ActData_MasterSumOption() != 2 && data->ActData_PerStyleSumOption() != 2) return;
         rValue v;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/CalendarFixture.h"
@@ -216,6 +218,101 @@ TEST_F(SummaryDateCalculators, ActualDurationKeptWhenNothingChanged) {
     doc.bar(kSummary).taskCalendar = 1;
     calc.enter(doc, kSummary);
     EXPECT_DOUBLE_EQ(doc.bar(kSummary).actualDuration, 1.0);
+}
+
+// Taking a bar from its values gathered once (the layout of every calculator's fields, read
+// through the document's reader) gives what each calculator's own reading gives, to the bit:
+// every summary type and the date roll-ups, over empty values, stored forms of the empty value,
+// zeros of both signs, moments with an empty part, open actual finishes and a bar that is not.
+TEST(SummaryGatheredValues, TakeWhatReadingTakes) {
+    FakeEngineDocument doc;
+    std::mt19937 rng(11);
+    const Double values[] = {NilD, 0.0, -0.0, 1e-33, 2.5, -7.0, 40.0, 100.0};
+    const rMoment moments[] = {rMoment(),          At(kMonday, 8),      rMoment(kMonday + 3, NilI),
+                               rMoment(NilL, 600), At(kMonday - 2, 17), At(kFriday, 12)};
+    auto value = [&] { return values[rng() % 8]; };
+    auto moment = [&] { return moments[rng() % 6]; };
+    constexpr UInt kBars = 300;
+    for (UInt b = 1; b <= kBars; ++b) {
+        FakeBar& bar = doc.bar(b);
+        bar.numbers[kColumn] = value();
+        bar.revisedDuration = value();
+        bar.percentComplete = value();
+        for (rMoment* m : {&bar.scheduledStart, &bar.scheduledFinish, &bar.revisedStart, &bar.revisedFinish,
+                           &bar.actualStart, &bar.actualFinish, &bar.earlyStart, &bar.earlyFinish,
+                           &bar.lateStart, &bar.lateFinish})
+            *m = moment();
+    }
+    std::vector<std::unique_ptr<ISummaryCalculator>> read, gathered;
+    for (Int type = 1; type <= 8; ++type) read.push_back(Make(type));
+    read.emplace_back(new StartFinishDurationSummaryCalculator(6, 7, 8, 9, 10));
+    read.emplace_back(new StartFinishDurationSummaryCalculator(1, 2, 3, 4, 5));
+    read.emplace_back(new ActualDatesDurationSummaryCalculator(11, 12, 13, 14, 15));
+    read.emplace_back(new StartFinishDurationSummaryCalculator(29, 30, 31, 32, 0));
+    read.emplace_back(new StartFinishDurationSummaryCalculator(33, 34, 35, 36, 0));
+    SummaryValueLayout layout;
+    for (auto& c : read) {
+        c->layOutValues(layout);
+        gathered.emplace_back(c->clone());
+    }
+    auto reader = doc.newBarValueReader(layout.numberFields(), layout.momentFields());
+    std::vector<Double> numbers(layout.numberFields().size());
+    std::vector<rMoment> gatheredMoments(layout.momentFields().size());
+    for (UInt b = 1; b <= kBars + 1; ++b) {
+        reader->readBar(b, numbers.data(), gatheredMoments.data());
+        const SummaryBarValues values{numbers.data(), gatheredMoments.data()};
+        for (size_t i = 0; i < read.size(); ++i) {
+            read[i]->addBar(doc, b);
+            gathered[i]->addValues(values);
+        }
+        if (b % 50 != 0) continue;
+        for (size_t i = 0; i < read.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "calculator " << i << " after bar " << b);
+            read[i]->calculate();
+            gathered[i]->calculate();
+            EXPECT_EQ(read[i]->isEmpty(), gathered[i]->isEmpty());
+            if (auto* c = dynamic_cast<ColumnSummaryCalculator*>(read[i].get())) {
+                const Double a = c->getResult();
+                const Double g = static_cast<ColumnSummaryCalculator&>(*gathered[i]).getResult();
+                EXPECT_EQ(std::memcmp(&a, &g, sizeof a), 0) << a << " read, " << g << " gathered";
+            } else {
+                auto* d = dynamic_cast<StartFinishDurationSummaryCalculator*>(read[i].get());
+                ASSERT_NE(d, nullptr);
+                const auto& g = static_cast<StartFinishDurationSummaryCalculator&>(*gathered[i]);
+                EXPECT_EQ(d->getStart(), g.getStart());
+                EXPECT_EQ(d->getFinish(), g.getFinish());
+            }
+        }
+    }
+}
+
+// A day's minute 1440 and the next day's minute 0 are the same moment: of the two, the one taken
+// first stays the earliest start and the latest finish, and either is later than the day's noon.
+TEST(SummaryDateOrder, TheEndOfADayIsTheStartOfTheNext) {
+    const rMoment end(kMonday, 1440), next(kTuesday, 0), noon = At(kMonday, 12);
+    struct Case {
+        const char* name;
+        std::vector<rMoment> moments;
+        rMoment start, finish;
+    } cases[] = {
+        {"end first", {end, next}, end, end},
+        {"next first", {next, end}, next, next},
+        {"noon and end", {noon, end}, noon, end},
+        {"end and noon", {end, noon}, noon, end},
+        {"next, noon, end", {next, noon, end}, noon, next},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeEngineDocument doc;
+        StartFinishDurationSummaryCalculator calc(6, 7, 8, 9, 0);
+        for (size_t i = 0; i < c.moments.size(); ++i) {
+            doc.bar(UInt(i + 1)).revisedStart = c.moments[i];
+            doc.bar(UInt(i + 1)).revisedFinish = c.moments[i];
+            calc.addBar(doc, UInt(i + 1));
+        }
+        EXPECT_EQ(calc.getStart(), c.start);
+        EXPECT_EQ(calc.getFinish(), c.finish);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "DocTestSupport.h"
+#include "core/obj/RetainPointer.h"
+#include "database/RegisterDatabaseObjTypes.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
+#include "document/RegisterDocumentObjTypes.h"
+#include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+#include "engine/RegisterEngineObjTypes.h"
+#include "engine/schedule/ScheduleEngine.h"
+#include "support/ScheduleGenerator.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+bool SameBits(Double a, Double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A scheduled network with resources, and values of every kind a summary reads: empty ones,
+// stored forms of the empty value, zeros, negative zeros and numbers in custom fields.
+RetainPointer<cVPlnDB> VariedDocument() {
+    RegisterDatabaseObjTypes();
+    RegisterEngineObjTypes();
+    RegisterDocumentObjTypes();
+    auto doc = ScheduleGenerator({ScheduleShape::kNetworkWithResources, 120, 7}).build();
+    EXPECT_TRUE(doc->getScheduleEngine()->calculate().ok);
+    const Double values[] = {NilD, 0.0, -0.0, 1e-33, 12.5, -3.0, 100.0};
+    for (UInt bar = 1; bar <= 120; ++bar) {
+        const Double v = values[bar % 7];
+        doc->setPercentComplete(bar, bar % 5 == 0 ? NilD : Double(bar % 101));
+        doc->setBarNumber(bar, 46, v);
+        doc->setBarNumber(bar, 250, v);
+        doc->setBarNumber(bar, 251, Double(bar) * 0.25);
+        if (bar % 3 == 0) doc->setActualStartMoment(bar, rMoment(16443 + Long(bar), NilI));
+        if (bar % 4 == 0) doc->setActualFinishMoment(bar, rMoment(NilL, Int(bar)));
+    }
+    return doc;
+}
+
+// Every field id as a number (those of every class, and ids no field has) and moments of dates
+// and times, of other fields and of no field: the reader gives what getBarNumber and
+// getBarMoment give, held or not, for bars in use, bars past the last and bar 0.
+TEST(BarValueReader, ReadsWhatTheValueByValueAccessorsRead) {
+    auto doc = VariedDocument();
+    const cFileObj* bars = doc->DB_File(kBarsFile);
+    ASSERT_NE(bars, nullptr);
+    std::vector<UInt> numbers;
+    for (Long field = 1; field <= bars->File_Highest_FldID() + 2; ++field) numbers.push_back(UInt(field));
+    numbers.push_back(9999);
+    const std::vector<std::pair<UInt, UInt>> moments = {{1, 2},   {6, 7},   {8, 9},    {11, 12},
+                                                        {13, 14}, {29, 30}, {35, 36},  {38, 39},
+                                                        {10, 16}, {2, 1},   {9999, 2}, {1, 9998}};
+    std::vector<UInt> ids = {0, UInt(bars->File_Highest_RecID() + 1), 60000};
+    for (UInt bar = 1; bar <= bars->File_Highest_RecID(); ++bar) ids.push_back(bar);
+
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        if (held) doc->holdBarFields(true);
+        auto reader = doc->newBarValueReader(numbers, moments);
+        std::vector<Double> n(numbers.size());
+        std::vector<rMoment> m(moments.size());
+        for (UInt bar : ids) {
+            reader->readBar(bar, n.data(), m.data());
+            for (size_t i = 0; i < numbers.size(); ++i) {
+                Double one = 0;
+                doc->getBarNumber(bar, numbers[i], one);
+                EXPECT_TRUE(SameBits(n[i], one)) << "bar " << bar << " field " << numbers[i] << ": " << n[i]
+                                                 << " read, " << one << " by getBarNumber";
+            }
+            for (size_t i = 0; i < moments.size(); ++i) {
+                rMoment one;
+                doc->getBarMoment(bar, moments[i].first, moments[i].second, one);
+                EXPECT_EQ(m[i], one) << "bar " << bar << " fields " << moments[i].first << "/"
+                                     << moments[i].second;
+            }
+        }
+        if (held) doc->holdBarFields(false);
+    }
+}
+
+// The held number lookups answer as the unheld ones for every field and bar, and are dropped
+// with the hold: a field replaced afterwards is the one read.
+TEST(BarValueReader, HeldNumbersReadWhatTheFieldsHold) {
+    auto doc = VariedDocument();
+    const cFileObj* bars = doc->DB_File(kBarsFile);
+    ASSERT_NE(bars, nullptr);
+    const Long fields = bars->File_Highest_FldID() + 2;
+    const UInt highest = bars->File_Highest_RecID();
+    std::vector<Double> free;
+    std::vector<Int> freeShort;
+    for (Long field = 1; field <= fields; ++field)
+        for (UInt bar = 0; bar <= highest + 1; ++bar) {
+            Double v = 0;
+            doc->getBarNumber(bar, UInt(field), v);
+            free.push_back(v);
+            freeShort.push_back(doc->getBarShortValue(bar, UInt(field)));
+        }
+    doc->holdBarFields(true);
+    size_t k = 0;
+    for (Long field = 1; field <= fields; ++field)
+        for (UInt bar = 0; bar <= highest + 1; ++bar, ++k) {
+            Double v = 0;
+            doc->getBarNumber(bar, UInt(field), v);
+            EXPECT_TRUE(SameBits(v, free[k])) << "bar " << bar << " field " << field;
+            EXPECT_EQ(doc->getBarShortValue(bar, UInt(field)), freeShort[k])
+                << "bar " << bar << " field " << field;
+        }
+    doc->holdBarFields(false);
+
+    cFileObj* file = doc->DB_File(kBarsFile);
+    cFld* fixedCost = file->File_Fld(46);
+    cFld* fresh = doc->DB_Alloc_Fld(fixedCost->FieldType());
+    ASSERT_NE(fresh, nullptr);
+    fixedCost->retain();
+    file->File_Replace_Fld(46, fresh);
+    Double now = 0;
+    doc->holdBarFields(true);
+    doc->getBarNumber(4, 46, now);
+    doc->holdBarFields(false);
+    EXPECT_EQ(now, NilD);
+    file->File_Replace_Fld(46, fixedCost);
+    doc->holdBarFields(true);
+    doc->getBarNumber(4, 46, now);
+    doc->holdBarFields(false);
+    EXPECT_EQ(now, 12.5);
+}
+
+// The activity reads of a summary update (level, summary options, item lines) answer the same
+// held or not, for activities with data, without data, and ids no record has; once released,
+// a field put in place of another is the one read.
+TEST(BarValueReader, HeldActivityFieldsReadWhatTheFieldsHold) {
+    auto doc = VariedDocument();
+    for (UInt activity = 1; activity <= 120; activity += 2) {
+        auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
+        ASSERT_NE(data, nullptr);
+        data->ActData_Set_Level(Int(1 + activity % 5));
+        data->ActData_Set_MasterSumOption(Int(activity % 3));
+        data->ActData_Set_PerStyleSumOption(Int(1 + activity % 2));
+        cObj* obj = data;
+        if (doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+    }
+    auto read = [&](UInt activity) {
+        std::vector<Long> v;
+        v.push_back(doc->VPlnDB_Activity_Level(activity));
+        rSummaryOptions o;
+        doc->getActivitySummaryOptions(activity, o);
+        v.insert(v.end(), {o.masterBar, o.perStyle, o.milestone, o.milestoneStyle, Long(o.sumBarStyle),
+                           Long(o.sumMilestoneStyle)});
+        Long count = 0;
+        const rRowItemTL* lines = doc->getActivityItemLines(activity, count);
+        v.push_back(count);
+        for (Long i = 0; i < count; ++i) v.insert(v.end(), {lines[i].file, Long(lines[i].id)});
+        return v;
+    };
+    std::vector<std::vector<Long>> free;
+    for (UInt activity = 0; activity <= 125; ++activity) free.push_back(read(activity));
+    doc->holdBarFields(true);
+    for (UInt activity = 0; activity <= 125; ++activity)
+        EXPECT_EQ(read(activity), free[activity]) << "activity " << activity;
+    doc->holdBarFields(false);
+
+    cFileObj* file = doc->DB_File(kActivitiesFile);
+    cFld* items = file->File_Fld(4);
+    // An empty text field in its place.
+    cFld* fresh = doc->DB_Alloc_Fld(file->File_Fld(12)->FieldType());
+    ASSERT_NE(fresh, nullptr);
+    items->retain();
+    file->File_Replace_Fld(4, fresh);
+    Long count = 0;
+    doc->getActivityItemLines(3, count);
+    EXPECT_EQ(count, 0);
+    file->File_Replace_Fld(4, items);
+    doc->getActivityItemLines(3, count);
+    EXPECT_EQ(count, free[3][7]);
+}
+
+}  // namespace
