@@ -32,14 +32,15 @@ void BM_StreamWriteRead1M(benchmark::State& state) {
             s->RWBf_Apnd_Rect(r);
         }
         Long sum = 0;
-        Bool b;
-        Char c;
-        Int n16;
-        UInt u16;
-        Long n32;
-        ULong u32;
-        Double d;
-        Rect rr;
+        // A failed read leaves its variable as it was.
+        Bool b = 0;
+        Char c = 0;
+        Int n16 = 0;
+        UInt u16 = 0;
+        Long n32 = 0;
+        ULong u32 = 0;
+        Double d = 0;
+        Rect rr{};
         for (Long i = 0; i < kPrimitives / kPerRound; ++i) {
             s->RWBf_Get_Bool(b);
             s->RWBf_Get_Char(c);
