@@ -108,7 +108,7 @@ void cVPlnDB::VPlnDB_Init_DefaultFieldNames() {
             }
             // A name the resources do not have keeps the one the field already carries.
             const cStr& name = cStr::Str_XML_String(collection, id);
-            if (!name.Str_Empty()) field->Fld_Set_Default_Name(&name);
+            if (!name.Str_Empty()) field->Fld_Refer_Default_Name(name);
         }
     }
 }

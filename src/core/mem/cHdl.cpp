@@ -28,7 +28,16 @@ char* Opened(void* raw, Long n) {
     return static_cast<char*>(raw) + kHeader;
 }
 
+struct EmptyBlock {
+    BlockHeader header{0};
+    alignas(std::max_align_t) char byte[alignof(std::max_align_t)] = {};
+};
+static_assert(offsetof(EmptyBlock, byte) == kHeader);
+EmptyBlock gEmpty;
+
 }  // namespace
+
+char* EMPTY_HDL() { return gEmpty.byte; }
 
 char* NEW_HDL(Long n) {
     if (n < 0) n = 0;
@@ -37,6 +46,7 @@ char* NEW_HDL(Long n) {
 
 char* REALLOC_HDL(char* b, Long n) {
     if (!b) throw ULong(FOUR_CC("Mem0"));
+    if (b == gEmpty.byte) return NEW_HDL(n);
     if (n < 0) n = 0;
     // On failure the block is left as it was, with its size.
     return Opened(std::realloc(HeaderOf(b), RawSize(n)), n);
@@ -45,7 +55,7 @@ char* REALLOC_HDL(char* b, Long n) {
 Long HDL_SIZE(char* b) { return b ? HeaderOf(b)->size : 0; }
 
 void DISP_HDL(char* b) {
-    if (b) std::free(HeaderOf(b));
+    if (b && b != gEmpty.byte) std::free(HeaderOf(b));
 }
 
 char* DATA_TO_HDL(const char* data, Long offset, Long n) {

@@ -21,90 +21,106 @@
 // left up to half of them as room that nothing used. The arena still doubles: a block rewritten
 // longer moves to its end, and rewrites of many blocks would copy it at every smaller step. A
 // store read from a file has both exactly as large as its blocks.
-struct cIB::Blocks {
-    // off: the place in the arena; 0 for an empty block.
-    using Slot = cIB::Span;
-    std::vector<Slot> slots;   // slots[i - 1] is block i
-    char* arena = NEW_HDL(0);  // never null
-    Long cap = 0, used = 0;    // bytes allocated and handed out
-    Long live = 0;             // the lengths together
+namespace {
+// The arena of every store that holds no bytes: never written, never freed.
+alignas(16) char gNoBytes[16];
+}  // namespace
 
-    ~Blocks() { DISP_HDL(arena); }
+cIB::Blocks::Blocks() : arena(gNoBytes) {}
 
-    Long Count() const { return Long(slots.size()); }
-    bool Holds(const char* p) const {
-        const auto b = reinterpret_cast<uintptr_t>(arena), q = reinterpret_cast<uintptr_t>(p);
-        return q >= b && q - b < uint64_t(cap);
+cIB::Blocks::~Blocks() {
+    if (Owns_Arena()) DISP_HDL(arena);
+}
+
+void cIB::Blocks::Swap(Blocks& other) noexcept {
+    slots.swap(other.slots);
+    std::swap(arena, other.arena);
+    std::swap(cap, other.cap);
+    std::swap(used, other.used);
+    std::swap(live, other.live);
+}
+
+bool cIB::Blocks::Owns_Arena() const { return arena != gNoBytes; }
+
+bool cIB::Blocks::Holds(const char* p) const {
+    const auto b = reinterpret_cast<uintptr_t>(arena), q = reinterpret_cast<uintptr_t>(p);
+    return q >= b && q - b < uint64_t(cap);
+}
+
+// The lengths of blocks 1 .. i together.
+Long cIB::Blocks::Prefix(Long i) const {
+    int64_t s = 0;
+    for (Long k = 0; k < i; ++k) s += slots[size_t(k)].len;
+    return Long(s);
+}
+
+// Appends empty blocks up to n.
+void cIB::Blocks::Grow_Empty(Long n) {
+    if (n <= Count()) return;
+    if (size_t(n) > slots.capacity())
+        slots.reserve(std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
+    slots.resize(size_t(n));
+}
+
+bool cIB::Blocks::Reserve(int64_t need) {
+    if (need <= cap) return true;
+    if (need > int64_t(MaxL)) return false;
+    const int64_t want = std::min<int64_t>(std::max<int64_t>({need, int64_t(cap) * 2, 64}), MaxL);
+    char* b = Owns_Arena() ? REALLOC_HDL(arena, Long(want)) : NEW_HDL(Long(want));
+    if (!b) return false;
+    arena = b;
+    cap = Long(want);
+    return true;
+}
+
+// Copies the live blocks together in block order once the dead bytes outweigh them (and the
+// walk over the slots), so the copying costs no more than the writes that left them dead.
+void cIB::Blocks::Compact_If_Sparse() {
+    const int64_t dead = int64_t(used) - live;
+    if (dead > live && dead >= 4096 + 8 * int64_t(Count())) Compact();
+}
+
+void cIB::Blocks::Compact() {
+    const Long newCap = Long(std::min<int64_t>(int64_t(live) + live / 2, MaxL));
+    char* b = newCap > 0 ? NEW_HDL(newCap) : gNoBytes;
+    if (!b) return;
+    Long at = 0;
+    for (Span& s : slots) {
+        if (s.len == 0) continue;
+        std::memcpy(b + at, arena + s.off, size_t(s.len));
+        s.off = at;
+        at += s.len;
     }
+    if (Owns_Arena()) DISP_HDL(arena);
+    arena = b;
+    cap = newCap;
+    used = at;
+}
 
-    // The lengths of blocks 1 .. i together.
-    Long Prefix(Long i) const {
-        int64_t s = 0;
-        for (Long k = 0; k < i; ++k) s += slots[size_t(k)].len;
-        return Long(s);
-    }
-    // Appends empty blocks up to n.
-    void Grow_Empty(Long n) {
-        if (n <= Count()) return;
-        if (size_t(n) > slots.capacity())
-            slots.reserve(std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
-        slots.resize(size_t(n));
-    }
+void cIB::Blocks::Clear(Span& s) {
+    if (s.len == 0) return;
+    if (s.off + s.len == used) used = s.off;
+    live -= s.len;
+    s = Span{};
+}
 
-    bool Reserve(int64_t need) {
-        if (need <= cap) return true;
-        if (need > int64_t(MaxL)) return false;
-        const int64_t want = std::min<int64_t>(std::max<int64_t>({need, int64_t(cap) * 2, 64}), MaxL);
-        char* b = REALLOC_HDL(arena, Long(want));
-        if (!b) return false;
-        arena = b;
-        cap = Long(want);
-        return true;
-    }
+void cIB::Blocks::Reset() {
+    Blocks none;
+    Swap(none);
+}
 
-    // Copies the live blocks together in block order once the dead bytes outweigh them (and the
-    // walk over the slots), so the copying costs no more than the writes that left them dead.
-    void Compact_If_Sparse() {
-        const int64_t dead = int64_t(used) - live;
-        if (dead > live && dead >= 4096 + 8 * int64_t(Count())) Compact();
-    }
-    void Compact() {
-        const Long newCap = Long(std::min<int64_t>(int64_t(live) + live / 2, MaxL));
-        char* b = NEW_HDL(newCap);
-        if (!b) return;
-        Long at = 0;
-        for (Slot& s : slots) {
-            if (s.len == 0) continue;
-            std::memcpy(b + at, arena + s.off, size_t(s.len));
-            s.off = at;
-            at += s.len;
-        }
-        DISP_HDL(arena);
-        arena = b;
-        cap = newCap;
-        used = at;
-    }
+cIB::cIB() = default;
 
-    void Clear(Slot& s) {
-        if (s.len == 0) return;
-        if (s.off + s.len == used) used = s.off;
-        live -= s.len;
-        s = Slot{};
-    }
-};
-
-cIB::cIB() : mBlks(new Blocks) {}
-
-cIB::~cIB() { delete mBlks; }
+cIB::~cIB() = default;
 
 Int cIB::ObjectType() const { return kObjectType; }
 
-Long cIB::IB_Num_Blks() const { return mBlks->Count(); }
+Long cIB::IB_Num_Blks() const { return mBlks.Count(); }
 
-Long cIB::IB_Data_Len() const { return mBlks->live; }
+Long cIB::IB_Data_Len() const { return mBlks.live; }
 
 int64_t cIB::IB_Held_Bytes() const {
-    return int64_t(mBlks->cap) + int64_t(mBlks->slots.capacity() * sizeof(Blocks::Slot));
+    return int64_t(mBlks.cap) + int64_t(mBlks.slots.capacity() * sizeof(Span));
 }
 
 // Block store, after the object header, writer's byte order:
@@ -113,7 +129,7 @@ int64_t cIB::IB_Held_Bytes() const {
 //   .  Long  data length (index[n]), then the blocks end to end, unconverted
 // Format numbers below 139 had 2 bytes before the count and 8 after it.
 Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
-    const Blocks& b = *mBlks;
+    const Blocks& b = mBlks;
     const Long n = b.Count();
     std::vector<Long> ends(size_t(n) + 1, 0);
     for (Long i = 1; i <= n; ++i) ends[size_t(i)] = ends[size_t(i - 1)] + b.slots[size_t(i - 1)].len;
@@ -127,7 +143,7 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
     // fill in block order) go out in one piece.
     Long runOff = 0, runLen = 0;
     for (Long i = 0; err == 0 && i <= n; ++i) {
-        const Blocks::Slot s = i < n ? b.slots[size_t(i)] : Blocks::Slot{};
+        const Span s = i < n ? b.slots[size_t(i)] : Span{};
         if (i < n && s.len == 0) continue;
         if (i < n && runLen > 0 && s.off == runOff + runLen) {
             runLen += s.len;
@@ -159,44 +175,51 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     const int64_t want = (int64_t(n) + 1) * int64_t(sizeof(Long));
     if (n < 0 || want > int64_t(MaxL) || idxLen < want || idxLen > stream->RWBf_Bytes_Left()) return refuse();
     // Most stores of a document hold no block (the fields nobody filled): read without laying
-    // out slots or taking the index and data as handles of their own.
+    // out slots.
     if (n == 0 && idxLen == Long(sizeof(Long))) return IB_Get_Empty_From_RWBf(stream);
-    char* idxHdl = stream->RWBf_Get_Hdl(idxLen);
-    if (!idxHdl) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : refuse();
-    Long* index = reinterpret_cast<Long*>(idxHdl);
-    if (stream->HasToSwapBytes())
-        for (Long i = 1; i <= n; ++i) stream->Swap_Long(&index[i]);
-    // The index checked and the slots laid in one pass.
-    auto* b = new Blocks;
-    b->slots.resize(size_t(n));
-    bool ascending = index[0] == 0;
+    // The index is read where the stream holds it when it can be, else copied out first; either
+    // way the slots are laid from it directly, and the store keeps no copy of it.
+    std::vector<char> copied;
+    const char* idx = stream->RWBf_Take_Loaded(idxLen);
+    if (!idx) {
+        copied.resize(size_t(idxLen));
+        if ((err = stream->RWBf_Get_Blk(copied.data(), 0, idxLen))) return err;
+        idx = copied.data();
+    }
+    const bool swap = stream->HasToSwapBytes();
+    auto entry = [idx, swap, stream](Long i) {
+        Long v;
+        std::memcpy(&v, idx + size_t(i) * sizeof(Long), sizeof(Long));
+        if (swap) stream->Swap_Long(&v);
+        return v;
+    };
+    // The index checked and the slots laid in one pass; the store keeps its blocks until the
+    // whole store is read.
+    Blocks b;
+    b.slots.resize(size_t(n));
+    Long first = entry(0), prev = first;
+    bool ascending = first == 0;
     for (Long i = 1; i <= n; ++i) {
+        const Long end = entry(i);
         // In 64 bits: a damaged index must not overflow before it is refused.
-        const int64_t len = int64_t(index[i]) - index[i - 1];
+        const int64_t len = int64_t(end) - prev;
         ascending &= len >= 0;
-        if (len > 0) b->slots[size_t(i - 1)] = Blocks::Slot{index[i - 1], Long(len)};
+        if (len > 0) b.slots[size_t(i - 1)] = Span{prev, Long(len)};
+        prev = end;
     }
+    const Long last = prev;
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();
-    if (err == 0 && (dataLen < index[n] || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())))
-        err = refuse();
-    char* data = nullptr;
-    if (err == 0) {
-        data = dataLen > 0 ? stream->RWBf_Get_Hdl(dataLen) : NEW_HDL(0);
-        if (!data) err = stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : refuse();
+    if (err == 0 && (dataLen < last || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left()))) err = refuse();
+    if (err == 0 && dataLen > 0) {
+        char* data = stream->RWBf_Get_Hdl(dataLen);
+        if (!data) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : refuse();
+        // The data block becomes the arena as it stands: the blocks are already end to end.
+        b.arena = data;
+        b.cap = dataLen;
     }
-    if (err) {
-        delete b;
-        DISP_HDL(idxHdl);
-        return err;
-    }
-    // The data block becomes the arena as it stands: the blocks are already end to end.
-    DISP_HDL(b->arena);
-    b->arena = data;
-    b->cap = dataLen;
-    b->used = b->live = index[n];
-    DISP_HDL(idxHdl);
-    delete mBlks;
-    mBlks = b;
+    if (err) return err;
+    b.used = b.live = last;
+    mBlks.Swap(b);
     return 0;
 }
 
@@ -213,26 +236,22 @@ Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Long(dataLen))) return err;
     if (dataLen < 0 || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())) return refuse();
     if (dataLen == 0) {
-        const Blocks& b = *mBlks;
-        if (b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0) {
-            delete mBlks;
-            mBlks = new Blocks;
-        }
+        const Blocks& b = mBlks;
+        if (b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0 || b.slots.capacity() != 0)
+            mBlks.Reset();
         return 0;
     }
     char* data = stream->RWBf_Get_Hdl(dataLen);
     if (!data) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : refuse();
-    auto* b = new Blocks;
-    DISP_HDL(b->arena);
-    b->arena = data;
-    b->cap = dataLen;
-    delete mBlks;
-    mBlks = b;
+    Blocks b;
+    b.arena = data;
+    b.cap = dataLen;
+    mBlks.Swap(b);
     return 0;
 }
 
 void cIB::IB_Set_NumBlks(Long n) {
-    Blocks& b = *mBlks;
+    Blocks& b = mBlks;
     if (n < 0) n = 0;
     while (b.Count() > n) {
         b.Clear(b.slots.back());
@@ -242,18 +261,18 @@ void cIB::IB_Set_NumBlks(Long n) {
 }
 
 void cIB::IB_Drop_Trailing_Empty() {
-    Blocks& b = *mBlks;
+    Blocks& b = mBlks;
     Long n = b.Count();
     while (n > 0 && b.slots[size_t(n - 1)].len == 0) --n;
     if (n != b.Count()) IB_Set_NumBlks(n);
 }
 
 bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len) const {
-    const Blocks& b = *mBlks;
+    const Blocks& b = mBlks;
     Long off = 0, l = 0;
     char* p = nullptr;
     if (i >= 1 && i <= b.Count()) {
-        const Blocks::Slot& s = b.slots[size_t(i - 1)];
+        const Span& s = b.slots[size_t(i - 1)];
         if (offset) off = b.Prefix(i - 1);
         p = b.arena + s.off;
         l = s.len;
@@ -265,10 +284,10 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
     return l > 0;
 }
 
-cIB::View cIB::IB_View() const { return View{mBlks->slots.data(), mBlks->Count(), mBlks->arena}; }
+cIB::View cIB::IB_View() const { return View{mBlks.slots.data(), mBlks.Count(), mBlks.arena}; }
 
 bool cIB::IB_Blk_Exists(Long i) const {
-    return i >= 1 && i <= mBlks->Count() && mBlks->slots[size_t(i - 1)].len > 0;
+    return i >= 1 && i <= mBlks.Count() && mBlks.slots[size_t(i - 1)].len > 0;
 }
 
 void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
@@ -276,7 +295,7 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
         IB_Clr_Blk(i);
         return;
     }
-    Blocks& b = *mBlks;
+    Blocks& b = mBlks;
     if (i < 1) i = b.Count() + 1;
     // Bytes taken from this store's own arena (a value copied between records) would be moved
     // or freed by the growth below before they are read: copy them first.
@@ -292,7 +311,7 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
         IB_Set_NumBlks(i);
         if (b.Count() != i) return;
     }
-    const Blocks::Slot old = b.slots[size_t(i - 1)];
+    const Span old = b.slots[size_t(i - 1)];
     const int64_t delta = size - old.len;
     if (int64_t(b.live) + delta > int64_t(MaxL)) return;
     const bool atEnd = old.off + old.len == b.used;
@@ -302,7 +321,7 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     } else if (size > old.len) {
         // An arena that cannot grow any further may still hold the block once the dead bytes go.
         if (int64_t(b.used) + size > int64_t(MaxL)) b.Compact();
-        const Blocks::Slot moved = b.slots[size_t(i - 1)];
+        const Span moved = b.slots[size_t(i - 1)];
         if (!b.Reserve(int64_t(b.used) + size)) return;
         off = b.used;
         if (!data) std::memcpy(b.arena + off, b.arena + moved.off, size_t(std::min(moved.len, len)));
@@ -314,21 +333,21 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     else if (len > old.len)
         std::memset(b.arena + off + old.len, 0, size_t(len - old.len));
     if (size > len) b.arena[off + len] = 0;
-    b.slots[size_t(i - 1)] = Blocks::Slot{off, Long(size)};
+    b.slots[size_t(i - 1)] = Span{off, Long(size)};
     b.live += Long(delta);
     b.Compact_If_Sparse();
 }
 
 void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
-    Blocks& b = *mBlks;
+    Blocks& b = mBlks;
     if (i >= 1 && i <= b.Count()) {
-        b.slots.insert(b.slots.begin() + (i - 1), Blocks::Slot{});
+        b.slots.insert(b.slots.begin() + (i - 1), Span{});
     }
     IB_Add_Blk(i, isString, data, offset, len);
 }
 
 void cIB::IB_Clr_Blk(Long i) {
-    Blocks& b = *mBlks;
+    Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
     b.Clear(b.slots[size_t(i - 1)]);
     if (i == b.Count()) IB_Drop_Trailing_Empty();
@@ -336,7 +355,7 @@ void cIB::IB_Clr_Blk(Long i) {
 }
 
 void cIB::IB_Del_Blk(Long i) {
-    Blocks& b = *mBlks;
+    Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
     IB_Clr_Blk(i);
     // Clearing the last block may already have removed it with the empty ones before it.
@@ -355,10 +374,7 @@ void cIB::IB_Move_Blk(Long from, Long to) {
     IB_Ins_Blk(to, false, bytes.data(), 0, len);
 }
 
-void cIB::IB_Clr_All_Blks() {
-    delete mBlks;
-    mBlks = new Blocks;
-}
+void cIB::IB_Clr_All_Blks() { mBlks.Reset(); }
 
 bool cIB::IB_Cpy_Str(Long i, cStr* s) const {
     if (!s) return false;
@@ -397,9 +413,9 @@ bool cIB::IB_Block_Copy(Long i, bool isString, char* buf, Long max) const {
 void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) {
     if (!stream || !fmt) return;
     const int64_t span = SWAP_FORMAT_SPAN(fmt);
-    const Blocks& b = *mBlks;
+    const Blocks& b = mBlks;
     for (Long i = 1; i <= b.Count(); ++i) {
-        const Blocks::Slot& s = b.slots[size_t(i - 1)];
+        const Span& s = b.slots[size_t(i - 1)];
         if (s.len <= 0) continue;
         // Block lengths came from the stream: a block shorter than its record stays as it is.
         if (span > s.len) {

@@ -4,6 +4,8 @@
 // offsets.
 #pragma once
 
+#include <vector>
+
 #include "core/cTypes.h"
 #include "core/obj/cObj.h"
 #include "core/stream/cRWBf.h"
@@ -72,8 +74,31 @@ public:
     View IB_View() const;
 
 private:
-    struct Blocks;
-    Blocks* mBlks;
+    // The store's own parts, kept in the object: a document has hundreds of stores, most of them
+    // empty, and parts of their own cost each of them allocations when it is made.
+    struct Blocks {
+        std::vector<Span> slots;  // slots[i - 1] is block i; off is the place in the arena
+        char* arena;              // a shared empty place while the store holds no bytes: never null
+        Long cap = 0, used = 0;   // bytes allocated and handed out
+        Long live = 0;            // the lengths together
+
+        Blocks();
+        Blocks(const Blocks&) = delete;
+        Blocks& operator=(const Blocks&) = delete;
+        ~Blocks();
+        void Swap(Blocks& other) noexcept;
+        bool Owns_Arena() const;
+        Long Count() const { return Long(slots.size()); }
+        bool Holds(const char* p) const;
+        Long Prefix(Long i) const;
+        void Grow_Empty(Long n);
+        bool Reserve(int64_t need);
+        void Compact_If_Sparse();
+        void Compact();
+        void Clear(Span& s);
+        void Reset();
+    };
+    Blocks mBlks;
 
     void IB_Set_NumBlks(Long n);
     void IB_Drop_Trailing_Empty();

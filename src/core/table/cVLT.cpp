@@ -36,7 +36,7 @@ const void* OwnLineCopy(const cVLT& t, const void* data, std::vector<char>& keep
 
 }  // namespace
 
-cVLT::cVLT(Int size) : mSizeLine(size < 0 ? 0 : size), mLinesHdl(NEW_HDL(0)) {}
+cVLT::cVLT(Int size) : mSizeLine(size < 0 ? 0 : size), mLinesHdl(EMPTY_HDL()) {}
 
 cVLT::~cVLT() { DISP_HDL(mLinesHdl); }
 
@@ -90,8 +90,7 @@ Int cVLT::VLT_Read_Lines(cRWBf* stream) {
     } else {
         // An empty block is an empty table, whatever count was stored.
         count = 0;
-        lines = NEW_HDL(0);
-        if (!lines) return -1;
+        lines = EMPTY_HDL();
     }
     DISP_HDL(mLinesHdl);
     mLinesHdl = lines;

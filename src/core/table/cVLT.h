@@ -120,8 +120,9 @@ public:
     Long mNumLines = 0;
     Int mSizeLine = 0;
     // count x size bytes, line 1 first, in a heap block that may be larger (growth room that
-    // nothing reads); never null. A handle put here in place of the table's own must be a
-    // heap block (NEW_HDL) of at least count x size bytes.
+    // nothing reads); never null, and EMPTY_HDL while the table has had no lines. A handle put
+    // here in place of the table's own must be a heap block (NEW_HDL or EMPTY_HDL) of at least
+    // count x size bytes.
     char* mLinesHdl = nullptr;
 
 protected:

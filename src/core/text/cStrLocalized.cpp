@@ -107,6 +107,14 @@ cStr* cStr::Str_Get_From_XML_StringCollection(std::wstring& out, Long collection
 }
 
 void cStr::Str_Forget_XML_StringCollections() {
+    // The texts handed out stay where they are for the run: fields refer to their default
+    // names in place.
+    static std::vector<std::unique_ptr<cStr>> s_handedOut;
+    for (auto& texts : StringCache())
+        for (auto& text : texts)
+            if (text) s_handedOut.push_back(std::move(text));
+    for (auto& [key, text] : LargeIndexCache())
+        if (text) s_handedOut.push_back(std::move(text));
     StringCache().clear();
     LargeIndexCache().clear();
     CollectionTable().clear();

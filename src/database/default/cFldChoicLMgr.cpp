@@ -146,8 +146,11 @@ Int cFldChoicLMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Int(mKind))) return err;
     if (mKind == kPopUp || mKind == 4) mKind = kDropDown;
     if ((err = stream->RWBf_Get_Long(mReserved))) return err;
+    // The list is read into this manager's own one when nothing else holds it (a manager made to
+    // be read has an empty one): the list's reader empties it first.
+    cStrLst* into = mChoices && mChoices->retainCount() == 1 ? mChoices.release() : new cStrLst;
     mChoices.reset();
-    mChoices.adopt(static_cast<cStrLst*>(stream->RWBf_Get_Obj(new cStrLst)));
+    mChoices.adopt(static_cast<cStrLst*>(stream->RWBf_Get_Obj(into)));
     if (!mChoices) {
         mChoices.adopt(new cStrLst);
         return DB_Read_Err(stream);

@@ -179,6 +179,8 @@ void cFld::Fld_Set_Default_Name(const cStr* name) {
         mDefaultName.Str_Cpy("");
 }
 
+void cFld::Fld_Refer_Default_Name(const cStr& lasting) { mDefaultName.Str_Reference_Data(&lasting); }
+
 cStr* cFld::Fld_Cpy_Name(cStr* out) const {
     if (out) out->Str_Cpy(&mName);
     return out;

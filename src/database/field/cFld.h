@@ -113,6 +113,9 @@ public:
 
     void Fld_Set_Name(const cStr* name);
     void Fld_Set_Default_Name(const cStr* name);
+    // The default name as a view of a text kept for the run (Str_XML_String's), not a copy: a
+    // document names every field so each time it is opened.
+    void Fld_Refer_Default_Name(const cStr& lasting);
     cStr* Fld_Cpy_Name(cStr* out) const;
     cStr* Fld_Cpy_Default_Name(cStr* out) const;
     const cStr& Fld_Name() const { return mName; }

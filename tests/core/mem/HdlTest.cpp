@@ -59,3 +59,41 @@ TEST(HeapBlock, ABlockKnowsTheSizeItWasGiven) {
         DISP_HDL(b);
     }
 }
+
+// The shared empty block is a block of size 0 to every call: freeing it leaves it, resizing or
+// refilling it gives a block of its own, and it stays empty for the next one to take it.
+TEST(HeapBlock, TheSharedEmptyBlockActsAsABlockOfSizeZero) {
+    char* e = EMPTY_HDL();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e, EMPTY_HDL());
+    EXPECT_EQ(HDL_SIZE(e), 0);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(e) % alignof(std::max_align_t), 0u);
+    DISP_HDL(e);
+    EXPECT_EQ(HDL_SIZE(EMPTY_HDL()), 0);
+
+    const char src[] = "abcdefgh";
+    struct Case {
+        const char* name;
+        char* (*make)(const char*);
+        Long size;
+    } cases[] = {
+        {"resized", [](const char*) { return REALLOC_HDL(EMPTY_HDL(), 6); }, 6},
+        {"resized to nothing", [](const char*) { return REALLOC_HDL(EMPTY_HDL(), 0); }, 0},
+        {"refilled", [](const char* s) { return DATA_TO_XHDL(s, 1, 4, EMPTY_HDL()); }, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        char* b = c.make(src);
+        ASSERT_NE(b, nullptr);
+        EXPECT_NE(b, EMPTY_HDL());
+        EXPECT_EQ(HDL_SIZE(b), c.size);
+        for (Long i = 0; i < c.size; ++i) b[i] = 'z';
+        b = REALLOC_HDL(b, c.size + 3);
+        EXPECT_EQ(HDL_SIZE(b), c.size + 3);
+        DISP_HDL(b);
+        EXPECT_EQ(HDL_SIZE(EMPTY_HDL()), 0);
+    }
+    char* filled = DATA_TO_XHDL(src, 1, 4, EMPTY_HDL());
+    EXPECT_EQ(std::string(filled, 4), "bcde");
+    DISP_HDL(filled);
+}

@@ -575,3 +575,128 @@ TEST(BlockStore, GrowthKeepsLittleRoomAndAReadStoreNone) {
         s->release();
     }
 }
+
+namespace {
+
+// A stream that loads its bytes a few at a time, as a file is read block by block: a store's
+// index or data may then lie across loads.
+class ChunkedStream : public cRWBf {
+public:
+    ChunkedStream(std::vector<char> bytes, Long chunk) : mBytes(std::move(bytes)), mChunk(chunk) {
+        INIT_NEW_RWBf(this, 512, false, MachineType_Native);
+    }
+    bool RWBf_Holds_All_Data() const override { return false; }
+    Int RWBf_Load_Blk() override {
+        if (mAt >= mBytes.size()) {
+            RWBf_Set_Last_Err(RWBf_Err_EOF);
+            return RWBf_Err_EOF;
+        }
+        const Long k = Long(std::min(mBytes.size() - mAt, size_t(mChunk)));
+        RWBf_Set_DataHdl(DATA_TO_HDL(mBytes.data(), Long(mAt), k), k);
+        mAt += size_t(k);
+        return 0;
+    }
+
+private:
+    std::vector<char> mBytes;
+    Long mChunk;
+    size_t mAt = 0;
+};
+
+}  // namespace
+
+// A store reads the same whether the stream holds its index and data whole or hands them over
+// in pieces; what follows the store is read where it starts.
+TEST(BlockStore, ReadsTheSameAcrossTheStreamsLoads) {
+    std::mt19937 rng(7);
+    auto* source = new cIB;
+    for (Long i = 1; i <= 300; ++i) {
+        if (rng() % 4 == 0) continue;
+        Add(*source, i, std::string(size_t(rng() % 9 + 1), char('a' + i % 26)));
+    }
+    cExpRWBf* out = NewMemStream();
+    ASSERT_EQ(out->RWBf_Apnd_Version(), 0);
+    ASSERT_EQ(source->Obj_ApndTo_RWBf(out), 0);
+    ASSERT_EQ(out->RWBf_Apnd_Long(0x0A0B0C0D), 0);
+    const std::vector<char> bytes = Written(out);
+    out->release();
+    const std::vector<char> stored = StoredBytes(*source);
+    for (Long chunk : {1L, 3L, 7L, 64L, 1000L, 100000L}) {
+        SCOPED_TRACE(chunk);
+        auto* in = new ChunkedStream(bytes, chunk);
+        ASSERT_EQ(in->RWBf_Read_Version(), 0);
+        auto* got = static_cast<cIB*>(in->RWBf_Get_Obj(new cIB));
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(Blocks(*got), Blocks(*source));
+        EXPECT_EQ(StoredBytes(*got), stored);
+        ExpectStoredOffsets(*got);
+        Long next = 0;
+        EXPECT_EQ(in->RWBf_Get_Long(next), 0);
+        EXPECT_EQ(next, 0x0A0B0C0D);
+        got->release();
+        in->release();
+    }
+    source->release();
+}
+
+// A store that holds no bytes (new, emptied, or with empty blocks only) keeps no heap block,
+// still answers an address for every block, and takes bytes again afterwards.
+TEST(BlockStore, AStoreWithoutBytesHoldsNone) {
+    cIB fresh;
+    EXPECT_EQ(fresh.IB_Held_Bytes(), 0);
+    EXPECT_EQ(fresh.IB_View().count, 0);
+    EXPECT_NE(fresh.IB_View().bytes, nullptr);
+    cIB cleared;
+    Add(cleared, 2, "abc");
+    EXPECT_GT(cleared.IB_Held_Bytes(), 0);
+    cleared.IB_Clr_All_Blks();
+    EXPECT_EQ(cleared.IB_Held_Bytes(), 0);
+
+    struct Case {
+        const char* name;
+        void (*make)(cIB&);
+        Strs blocks;
+    } cases[] = {
+        {"empty writes only", [](cIB& b) { b.IB_Ins_Blk(1, false, nullptr, 0, 0), Add(b, 3, ""); }, Strs{}},
+        {"cleared", [](cIB& b) { Add(b, 1, "abc"), b.IB_Clr_All_Blks(); }, Strs{}},
+        {"last block cleared", [](cIB& b) { Add(b, 2, "abc"), b.IB_Clr_Blk(2); }, Strs{}},
+        {"compacted to nothing",
+         [](cIB& b) {
+             Add(b, 1, std::string(5000, 'x'));
+             Add(b, 2, "y");
+             b.IB_Clr_Blk(1);
+             b.IB_Clr_Blk(2);
+         },
+         Strs{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB b;
+        c.make(b);
+        EXPECT_EQ(Blocks(b), c.blocks);
+        EXPECT_EQ(b.IB_Data_Len(), 0);
+        for (Long i = 1; i <= b.IB_Num_Blks(); ++i) EXPECT_NE(Ptr(b, i), nullptr);
+        EXPECT_EQ(StoredBytes(b), StoredBytes(fresh));
+        Add(b, 2, "later");
+        EXPECT_EQ(Blocks(b), (Strs{"", "later"}));
+        ExpectStoredOffsets(b);
+    }
+
+    // Read from a stream: a store of empty blocks only keeps its count but no bytes.
+    for (bool big : {true, false}) {
+        SCOPED_TRACE(big);
+        ImageBytes img(big);
+        img.version(big ? 0 : 1).header(15).i32(3).i32(16).i32(0).i32(0).i32(0).i32(0).i32(0);
+        cExpRWBf* in = StreamOver(img.bytes());
+        auto* got = static_cast<cIB*>(in->RWBf_Get_Obj(new cIB));
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(Blocks(*got), (Strs{"", "", ""}));
+        EXPECT_EQ(got->IB_Held_Bytes(), int64_t(3 * sizeof(cIB::Span)));
+        for (Long i = 1; i <= 3; ++i) EXPECT_NE(Ptr(*got, i), nullptr);
+        Add(*got, 2, "bb");
+        EXPECT_EQ(Blocks(*got), (Strs{"", "bb", ""}));
+        ExpectStoredOffsets(*got);
+        got->release();
+        in->release();
+    }
+}

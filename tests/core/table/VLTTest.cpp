@@ -6,6 +6,7 @@
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "core/table/detail/SwapSpan.h"
 #include "support/ByteImage.h"
@@ -645,4 +646,41 @@ TEST_F(Tables, LinesShorterThanTheirFormatAreNotConverted) {
     EXPECT_EQ(std::memcmp(t->mLinesHdl, expect, 4), 0);
     t->release();
     s->release();
+}
+
+// A table without lines, new or read empty, holds the shared empty block and no heap block of
+// its own; each kind grows from it, clones and reads over it, and gives it up like its own.
+TEST_F(Tables, ATableWithoutLinesSharesTheEmptyBlock) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        ZOV::RetainPointer<cVLT> t = ZOV::RetainPointer<cVLT>::Adopt(kind == 0   ? new cVLT(4)
+                                                                     : kind == 1 ? new cDynVLT(4)
+                                                                                 : new cIOT);
+        EXPECT_EQ(t->mLinesHdl, EMPTY_HDL());
+        ZOV::RetainPointer<cObj> copy = ZOV::RetainPointer<cObj>::Adopt(t->Clone());
+        ASSERT_NE(copy.get(), nullptr);
+        EXPECT_EQ(static_cast<cVLT*>(copy.get())->mNumLines, 0);
+        if (kind < 2) {
+            Long v = 7;
+            t->Ins_LDataPtr(0, &v);
+            EXPECT_EQ(Lines(*t), (std::vector<Long>{7}));
+            EXPECT_NE(t->mLinesHdl, EMPTY_HDL());
+            t->Set_NumLines(0);
+        }
+        cExpRWBf* s = NewMemStream();
+        ASSERT_EQ(t->Obj_ApndTo_RWBf(s), 0);
+        cObj* back = s->RWBf_Read_Obj();
+        ASSERT_NE(dynamic_cast<cVLT*>(back), nullptr);
+        EXPECT_EQ(static_cast<cVLT*>(back)->mNumLines, 0);
+        EXPECT_EQ(static_cast<cVLT*>(back)->mLinesHdl, EMPTY_HDL());
+        back->release();
+        s->release();
+    }
+    cVLT t(4);
+    char* own = t.mLinesHdl;
+    t.mLinesHdl = NEW_HDL(8);
+    DISP_HDL(own);
+    t.Set_NumLines(2);
+    EXPECT_EQ(Lines(t), (std::vector<Long>{0, 0}));
+    EXPECT_EQ(HDL_SIZE(EMPTY_HDL()), 0);
 }

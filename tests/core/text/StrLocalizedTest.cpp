@@ -108,7 +108,14 @@ TEST_F(StrLocalized, KeptTextsByIndex) {
     for (Long i = 1; i <= 300; ++i) cStr::Str_XML_String(15, i);
     EXPECT_EQ(StrLocalizedU(open), u"Open");
     EXPECT_EQ(mSource.ReadCount(15), 1);
+    // Views of kept texts (the fields' default names) stay valid once the texts are forgotten.
+    cStr openView, farView;
+    openView.Str_Reference_Data(&open);
+    farView.Str_Reference_Data(&cStr::Str_XML_String(16, 70000));
     cStr::Str_Forget_XML_StringCollections();
+    EXPECT_EQ(StrLocalizedU(open), u"Open");
+    EXPECT_EQ(StrLocalizedU(openView), u"Open");
+    EXPECT_EQ(StrLocalizedU(farView), u"Far");
     EXPECT_EQ(StrLocalizedU(cStr::Str_XML_String(15, 1)), u"Open");
     EXPECT_EQ(StrLocalizedU(cStr::Str_XML_String(16, 70000)), u"Far");
     EXPECT_EQ(mSource.ReadCount(15), 2);

@@ -272,3 +272,28 @@ TEST(ChoiceList, StoredFormsOfEachVersion) {
     }
     DISP_Obj(l);
 }
+
+// A list read over a manager that holds texts has only the stored ones; a list of the manager's
+// that something else holds keeps its texts.
+TEST(ChoiceList, ReadingOverAManagerReplacesItsTexts) {
+    cFldChoicLMgr* stored = ListOf({"a", "b", "c"});
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native);
+        ASSERT_EQ(stored->Obj_ApndTo_RWBf(s), 0);
+        cFldChoicLMgr* over = ListOf({"old 1", "old 2", "old 3", "old 4"}, cFldChoicLMgr::kDatePicker);
+        const cStrLst* before = over->FldChoicLMgr_Choices();
+        if (held) RETAIN_Obj(before);
+        ASSERT_EQ(s->RWBf_Get_Obj(over), over);
+        EXPECT_EQ(Texts(over), Texts(stored));
+        EXPECT_EQ(over->FldChoicLMgr_Kind(), cFldChoicLMgr::kDropDown);
+        if (held) {
+            EXPECT_NE(over->FldChoicLMgr_Choices(), before);
+            EXPECT_EQ(before->StrLst_Count(), 4);
+            DISP_Obj(before);
+        }
+        DISP_Obj(over);
+        DISP_Obj(s);
+    }
+    DISP_Obj(stored);
+}

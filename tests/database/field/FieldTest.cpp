@@ -460,6 +460,41 @@ TEST(FldBase, AFixedDefaultGivesTheValueOfItsTextsCopy) {
     }
 }
 
+// A default name referred to in place reads as a copied one; a duplicate and a later name given
+// by copy take their own, and the text referred to is left as it was.
+TEST(FldBase, ADefaultNameReferredToReadsAsACopy) {
+    static const cStr kLasting("Lasting name");
+    struct Case {
+        const char* name;
+        void (*after)(cFld*);
+        const char* expected;
+    } cases[] = {
+        {"referred", [](cFld*) {}, "Lasting name"},
+        {"then copied over",
+         [](cFld* f) {
+             cStr other("Other");
+             f->Fld_Set_Default_Name(&other);
+         },
+         "Other"},
+        {"then emptied", [](cFld* f) { f->Fld_Set_Default_Name(nullptr); }, ""},
+        {"referred twice", [](cFld* f) { f->Fld_Refer_Default_Name(kLasting); }, "Lasting name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = NewFld<cTxtFld>();
+        f->Fld_Refer_Default_Name(kLasting);
+        c.after(f);
+        cStr out;
+        EXPECT_EQ(f->Fld_Cpy_Default_Name(&out)->Str_Cmp(c.expected), 0);
+        auto* copy = static_cast<cTxtFld*>(f->Fld_Duplicate(new cTxtFld, false));
+        ASSERT_NE(copy, nullptr);
+        DISP_Obj(f);
+        EXPECT_EQ(copy->Fld_Cpy_Default_Name(&out)->Str_Cmp(c.expected), 0);
+        DISP_Obj(copy);
+        EXPECT_EQ(kLasting.Str_Cmp("Lasting name"), 0);
+    }
+}
+
 TEST(FldBase, DuplicateDefaultsAndOldLibraryVersions) {
     auto* f = NewFld<cDblFld>();
     f->Fld_Set_Options(0x10);
