@@ -1,6 +1,7 @@
 #include "database/field/cFixedFld.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/mem/cHdl.h"
@@ -68,9 +69,54 @@ void cFixedFld::FixedFld_Set_Nil_Run(Long first, Long last) {
 
 bool cFixedFld::Fld_Empty() { return !mValTbl || mValTbl->mNumLines == 0; }
 
+namespace {
+
+template <typename T>
+bool SameBytes(const char* a, const char* b) {
+    T x, y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
+}
+
+// Copies a value of the line size into its line: read whole before it is stored, so a value
+// taken from the line itself stays as it is.
+void StoreLine(char* line, const char* value, Int size) {
+    auto store = [&](auto word) {
+        std::memcpy(&word, value, sizeof word);
+        std::memcpy(line, &word, sizeof word);
+    };
+    switch (size) {
+    case 2:
+        store(uint16_t{});
+        break;
+    case 4:
+        store(uint32_t{});
+        break;
+    case 8:
+        store(uint64_t{});
+        break;
+    default:
+        std::memmove(line, value, size_t(size));
+    }
+}
+
+}  // namespace
+
 bool cFixedFld::FixedFld_Is_Nil(const char* bytes) const {
     const char* nil = Fld_Nil_Val_Ptr();
-    return nil && std::memcmp(bytes, nil, size_t(mValSize)) == 0;
+    if (!nil) return false;
+    // Every value a pass writes is tested: the common sizes compare as one word.
+    switch (mValSize) {
+    case 2:
+        return SameBytes<uint16_t>(bytes, nil);
+    case 4:
+        return SameBytes<uint32_t>(bytes, nil);
+    case 8:
+        return SameBytes<uint64_t>(bytes, nil);
+    default:
+        return std::memcmp(bytes, nil, size_t(mValSize)) == 0;
+    }
 }
 
 bool cFixedFld::Fld_Value_Empty(const rValue& value) {
@@ -113,7 +159,8 @@ Int cFixedFld::Fld_Put_Value(UInt record, const rValue& value) {
             FixedFld_Forget_Nil_Run();
         return 0;
     }
-    mValTbl->Put_LDataPtr(record, value.bytes());
+    // 1 <= record <= n here: what Put_LDataPtr does, a word at a time.
+    StoreLine(mValTbl->L_Ptr(record), value.bytes(), mValTbl->mSizeLine);
     if (run && Long(record) >= mNilFirst && Long(record) <= mNilLast) {
         // The part of the run above the value is the one a later write at the end meets.
         if (Long(record) < mNilLast)

@@ -75,6 +75,7 @@ ScheduleEngine::~ScheduleEngine() = default;
 void ScheduleEngine::clearTables() {
     mTaskTable = {};
     mTaskIndex = {};
+    mLinkLines = {};
     mPredecessors = {};
     mSuccessors = {};
     mSummaryBarConstraints = {};
@@ -231,7 +232,7 @@ void ScheduleEngine::buildTaskTable() {
     // A bar joins the table after all its predecessors; a link that closes a cycle is left
     // out when the links are read.
     std::vector<UInt> order;
-    ScheduleTaskOrder::Build(mDocument, order, mTaskIndex);
+    ScheduleTaskOrder::Build(mDocument, order, mTaskIndex, mLinkLines);
     mTaskTable.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) mTaskTable[i].bar = order[i];
 
@@ -341,8 +342,10 @@ void ScheduleEngine::buildLinks() {
     mSuccessors.reserve(mTaskTable.size() * 2);
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         TaskInfo& task = mTaskTable[i];
-        Long count = 0;
-        const rPredLinkTL* preds = mDocument->getPredecessorLines(task.bar, count);
+        // As the order read them: nothing is written before the pass enters its results.
+        const ScheduleTaskOrder::LinkLines& lines = mLinkLines[task.bar];
+        Long count = lines.predecessorCount;
+        const rPredLinkTL* preds = lines.predecessors;
         task.firstPredecessor = Long(mPredecessors.size());
         for (Long k = 0; k < count; ++k) {
             const rPredLinkTL& line = preds[k];
@@ -366,7 +369,8 @@ void ScheduleEngine::buildLinks() {
         }
         task.predecessorCount = Long(mPredecessors.size()) - task.firstPredecessor;
 
-        const rSuccLinkTL* succs = mDocument->getSuccessorLines(task.bar, count);
+        const rSuccLinkTL* succs = lines.successors;
+        count = lines.successorCount;
         task.firstSuccessor = Long(mSuccessors.size());
         for (Long k = 0; k < count; ++k) {
             const rSuccLinkTL& line = succs[k];

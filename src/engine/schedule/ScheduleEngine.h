@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/cTypes.h"
+#include "engine/schedule/ScheduleTaskOrder.h"
 #include "engine/schedule/TaskInfo.h"
 
 class IEngineDocument;
@@ -109,6 +110,8 @@ private:
     std::vector<TaskInfo> mTaskTable;
     // Bar id → position in mTaskTable plus one (0: not in the table).
     std::vector<Long> mTaskIndex;
+    // Bar id → its link lines, read once by the task order.
+    std::vector<ScheduleTaskOrder::LinkLines> mLinkLines;
     std::vector<TaskInfo::LinkInfo> mPredecessors;
     std::vector<TaskInfo::LinkInfo> mSuccessors;
     // Bar id → the raw constraint moment inherited from master summary bars (an empty moment

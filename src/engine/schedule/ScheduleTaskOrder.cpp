@@ -5,17 +5,30 @@
 
 void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars,
                               std::vector<Long>& position) {
+    std::vector<LinkLines> lines;
+    Build(document, bars, position, lines);
+}
+
+void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position,
+                              std::vector<LinkLines>& lines) {
     bars.clear();
     position.clear();
+    lines.clear();
     if (!document) return;
     const UInt highest = document->getHighestBarId();
     position.assign(size_t(highest) + 1, 0);
     bars.reserve(size_t(highest) + 1);
+    lines.assign(size_t(highest) + 1, LinkLines{});
 
     // 0 not a task, 1 not yet visited, 2 on the walk's stack, 3 placed.
     std::vector<unsigned char> state(size_t(highest) + 1, 0);
-    for (UInt id = 1; id <= highest && id != 0; ++id)
-        if (document->isBarInUse(id) && !document->isSummaryBar(id)) state[id] = 1;
+    for (UInt id = 1; id <= highest && id != 0; ++id) {
+        if (!document->isBarInUse(id) || document->isSummaryBar(id)) continue;
+        state[id] = 1;
+        LinkLines& l = lines[id];
+        l.predecessors = document->getPredecessorLines(id, l.predecessorCount);
+        l.successors = document->getSuccessorLines(id, l.successorCount);
+    }
 
     struct Frame {
         UInt bar;
@@ -27,10 +40,8 @@ void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars
     // With a stack of its own: a chain of 65,535 bars needs no deep recursion. A predecessor
     // still on the stack closes a cycle and is passed over; its link then runs against the order.
     auto visit = [&](UInt root) {
-        Long count = 0;
-        const rPredLinkTL* lines = document->getPredecessorLines(root, count);
         state[root] = 2;
-        stack.push_back({root, lines, count, 0});
+        stack.push_back({root, lines[root].predecessors, lines[root].predecessorCount, 0});
         while (!stack.empty()) {
             Frame& f = stack.back();
             bool pushed = false;
@@ -38,10 +49,8 @@ void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars
                 const rPredLinkTL& line = f.lines[f.next++];
                 if (line.file != 1 || line.id > highest || state[line.id] != 1) continue;
                 const UInt p = line.id;
-                Long n = 0;
-                const rPredLinkTL* l = document->getPredecessorLines(p, n);
                 state[p] = 2;
-                stack.push_back({p, l, n, 0});
+                stack.push_back({p, lines[p].predecessors, lines[p].predecessorCount, 0});
                 pushed = true;
                 break;
             }
@@ -54,10 +63,7 @@ void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars
         }
     };
     for (UInt id = 1; id <= highest && id != 0; ++id) {
-        if (state[id] != 1) continue;
-        Long count = 0;
-        document->getSuccessorLines(id, count);
-        if (count == 0) visit(id);
+        if (state[id] == 1 && lines[id].successorCount == 0) visit(id);
     }
     for (UInt id = 1; id <= highest && id != 0; ++id)
         if (state[id] == 1) visit(id);

@@ -7,15 +7,29 @@
 #include "core/cTypes.h"
 
 class IEngineDocument;
+struct rPredLinkTL;
+struct rSuccLinkTL;
 
 class ScheduleTaskOrder {
 public:
+    // One bar's stored link lines, where the document holds them.
+    struct LinkLines {
+        const rPredLinkTL* predecessors = nullptr;
+        Long predecessorCount = 0;
+        const rSuccLinkTL* successors = nullptr;
+        Long successorCount = 0;
+    };
+
     // Every non-summary bar in use, each after all its bar predecessors: depth first over the
     // predecessor lines from the bars without successors in ascending id, then from the bars
     // left (those whose successors all lie outside the pass, or that sit on a cycle). bars gets
     // the order, position one entry per id up to the highest: the bar's place plus one, 0 for
     // a bar outside the pass.
     static void Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position);
+    // The same, and lines gets each bar's link lines by id (empty for a bar outside the pass),
+    // each read once: the pass takes its links from them while nothing is written.
+    static void Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position,
+                      std::vector<LinkLines>& lines);
     // Whether the pass leaves out a link between bars at these positions (0: outside the pass):
     // one that names a bar outside the pass, or runs against the order and so closes a cycle.
     static bool LeavesOut(Long fromPosition, Long toPosition) {

@@ -142,6 +142,45 @@ TEST(FixedFld, WritesAtTheEndKeepThePlainLines) {
     CheckWritesAtTheEnd<cIntFld>(Int(-3), 3);
 }
 
+// A value differs from the empty one by any of its bytes, and a value written over a line is the
+// one read before the write, also when it is taken from the table's own lines.
+template <class T>
+void CheckLineBytes() {
+    T* f = NewFld<T>();
+    const Long size = f->Fld_Nil_Val_Size();
+    const std::vector<char> nil(f->Fld_Nil_Val_Ptr(), f->Fld_Nil_Val_Ptr() + size);
+    EXPECT_TRUE(f->Fld_Value_Empty(rValue(nil.data(), 0, size)));
+    for (Long k = 0; k < size; ++k) {
+        std::vector<char> v = nil;
+        v[size_t(k)] = char(v[size_t(k)] ^ 0x10);
+        EXPECT_FALSE(f->Fld_Value_Empty(rValue(v.data(), 0, size))) << "byte " << k;
+    }
+    std::vector<char> a(static_cast<size_t>(size)), b(static_cast<size_t>(size));
+    for (Long k = 0; k < size; ++k) {
+        a[size_t(k)] = char(0x21 + k);
+        b[size_t(k)] = char(0x51 + k);
+    }
+    f->Fld_Put_Value(1, rValue(a.data(), 0, size));
+    f->Fld_Put_Value(2, rValue(b.data(), 0, size));
+    f->Fld_Put_Value(3, rValue(a.data(), 0, size));
+    const cVLT* t = f->FixedFld_ValTbl();
+    f->Fld_Put_Value(2, rValue(t->L_Ptr(2), 0, size));
+    f->Fld_Put_Value(1, rValue(t->L_Ptr(2), 0, size));
+    ASSERT_EQ(t->mNumLines, 3);
+    EXPECT_EQ(std::memcmp(t->L_Ptr(1), b.data(), size_t(size)), 0);
+    EXPECT_EQ(std::memcmp(t->L_Ptr(2), b.data(), size_t(size)), 0);
+    EXPECT_EQ(std::memcmp(t->L_Ptr(3), a.data(), size_t(size)), 0);
+    DISP_Obj(f);
+}
+
+TEST(FixedFld, LineBytesOfEverySize) {
+    CheckLineBytes<cIntFld>();
+    CheckLineBytes<cLIntFld>();
+    CheckLineBytes<cDateFld>();
+    CheckLineBytes<cTimeFld>();
+    CheckLineBytes<cLinkFld>();
+}
+
 TEST(FixedFld, IntegerConversions) {
     auto* f = NewFld<cIntFld>();
     struct DCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/log/W_Bug.h"
 #include "database/file/cFileObj.h"
 #include "document/DocTestSupport.h"
+#include "document/support/ScheduleGenerator.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/critpath/cCritPath.h"
@@ -14,6 +16,7 @@
 #include "engine/critpath/cPathTbl.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleEngine.h"
+#include "engine/schedule/ScheduleTaskOrder.h"
 #include "engine/units/UnitsManager.h"
 
 namespace {
@@ -122,6 +125,74 @@ TEST_F(ScheduleDocTest, SecondPassWritesNothing) {
     EXPECT_GT(mDoc->getScheduleEngine()->getLastStepTimes().writes, 0);
     Run();
     EXPECT_EQ(mDoc->getScheduleEngine()->getLastStepTimes().writes, 0);
+}
+
+// The task order hands the pass the link lines it read: for every bar in the pass the document's
+// own lines, none for a bar outside it, and the same order as the order without them. A link
+// back from the last bar to the first closes cycles through the network.
+TEST(ScheduleTaskOrderLines, AreTheDocumentsLinesInTheSameOrder) {
+    struct Case {
+        ScheduleShape shape;
+        Long bars;
+        uint32_t seed;
+        bool cycle;
+    } cases[] = {
+        {ScheduleShape::kNetwork, 300, 1, false},
+        {ScheduleShape::kNetwork, 300, 7, true},
+        {ScheduleShape::kChainsOfTen, 95, 1, true},
+        {ScheduleShape::kSingleChain, 40, 1, false},
+        {ScheduleShape::kNetworkWithResources, 120, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.shape) << " " << c.bars << " seed " << c.seed);
+        auto doc = ScheduleGenerator({c.shape, c.bars, c.seed}).build();
+        if (c.cycle) {
+            SuccessorsTable succ;
+            doc->getSuccessorsTable(UInt(c.bars), succ);
+            rSuccLinkTL s{};
+            s.bar = 1;
+            s.link.type = 1;
+            s.link.lagCalendar = kLagCal_Default;
+            succ.Append(s);
+            ASSERT_EQ(doc->setSuccessorsTable(UInt(c.bars), succ), 0);
+            PredecessorsTable pred;
+            doc->getPredecessorsTable(1, pred);
+            rPredLinkTL p{};
+            p.file = kBarsFile;
+            p.id = UInt(c.bars);
+            p.link = s.link;
+            pred.Append(p);
+            ASSERT_EQ(doc->setPredecessorsTable(1, pred), 0);
+        }
+        std::vector<UInt> plain, bars;
+        std::vector<Long> plainPosition, position;
+        std::vector<ScheduleTaskOrder::LinkLines> lines;
+        ScheduleTaskOrder::Build(doc.get(), plain, plainPosition);
+        ScheduleTaskOrder::Build(doc.get(), bars, position, lines);
+        EXPECT_EQ(bars, plain);
+        EXPECT_EQ(position, plainPosition);
+        EXPECT_EQ(bars.size(), size_t(c.bars));
+        ASSERT_EQ(lines.size(), size_t(doc->getHighestBarId()) + 1);
+        for (UInt b = 1; b < lines.size(); ++b) {
+            SCOPED_TRACE(testing::Message() << "bar " << b);
+            const ScheduleTaskOrder::LinkLines& l = lines[b];
+            if (position[b] == 0) {
+                EXPECT_EQ(l.predecessorCount + l.successorCount, 0);
+                continue;
+            }
+            Long pc = 0, sc = 0;
+            const rPredLinkTL* p = doc->getPredecessorLines(b, pc);
+            const rSuccLinkTL* s = doc->getSuccessorLines(b, sc);
+            ASSERT_EQ(l.predecessorCount, pc);
+            ASSERT_EQ(l.successorCount, sc);
+            if (pc) {
+                EXPECT_EQ(std::memcmp(l.predecessors, p, size_t(pc) * sizeof(rPredLinkTL)), 0);
+            }
+            if (sc) {
+                EXPECT_EQ(std::memcmp(l.successors, s, size_t(sc) * sizeof(rSuccLinkTL)), 0);
+            }
+        }
+    }
 }
 
 TEST_F(ScheduleDocTest, CycleFromADamagedFileIsLeftOut) {
