@@ -25,89 +25,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "BenchFiles.h"
+#include "SchedBenchDocument.h"
 #include "core/obj/RetainPointer.h"
-#include "core/text/cStr.h"
 #include "database/db/cDB.h"
 #include "database/db/cDBMgr.h"
 #include "database/file/cFileObj.h"
-#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
-#include "document/data/cActData.h"
-#include "document/schema/DocumentSchemaBuilder.h"
 #include "document/support/ScheduleGenerator.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "package/cVPlnDBFilePkg.h"
-#include "storage/file/cFileInfo.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
-
-class BenchSchedSRpt : public cSchedSRpt {
-public:
-    void Show(const std::vector<UInt>& records) {
-        mRecDisTbl->Set_NumLines(Long(records.size()));
-        SRpt_Replace_RecDisTbl_Records(records.data(), Long(records.size()));
-    }
-};
-
-// The outline and its rows as the view model benchmarks make them: the rows with a deeper row
-// below them are summary activities without a bar of their own.
-struct SchedDocument {
-    explicit SchedDocument(Long rows) {
-        std::mt19937 rng(5);
-        std::vector<Int> levels(static_cast<size_t>(rows));
-        Int level = 1;
-        for (Long i = 1; i <= rows; ++i) {
-            level = i == 1 ? 1 : Int(1 + rng() % std::min<unsigned>(unsigned(level) + 1, 5u));
-            levels[size_t(i - 1)] = level;
-        }
-        std::vector<bool> parent(static_cast<size_t>(rows), false);
-        for (Long i = 0; i + 1 < rows; ++i) parent[size_t(i)] = levels[size_t(i + 1)] > levels[size_t(i)];
-        const Long bars = rows - Long(std::count(parent.begin(), parent.end(), true));
-        ScheduleGeneratorOptions options;
-        options.shape = ScheduleShape::kNetwork;
-        options.bars = bars;
-        doc = ScheduleGenerator(options).build();
-        // Every bar the program makes starts at 0 % complete; the generator leaves it empty.
-        for (Long b = bars; b >= 1; --b) doc->setPercentComplete(UInt(b), 0.0);
-        vm = new BenchSchedSRpt;
-        const cStr name("Schedule");
-        doc->DB_Add_New_Rpt(vm, &name, kActivitiesFile, 1);
-        doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-        cFileObj* file = doc->DB_File(kActivitiesFile);
-        std::vector<UInt> activities(static_cast<size_t>(rows));
-        UInt leaf = 0;
-        for (Long i = 0; i < rows; ++i) activities[size_t(i)] = parent[size_t(i)] ? 0 : ++leaf;
-        for (Long i = 0; i < rows; ++i)
-            if (parent[size_t(i)]) activities[size_t(i)] = file->File_New_RecID();
-        for (Long i = rows - 1; i >= 0; --i) {
-            const UInt act = activities[size_t(i)];
-            if (parent[size_t(i)]) {
-                const cStr text(("Summary " + std::to_string(i + 1)).c_str());
-                doc->DB_Put_ValueStr(kActivitiesFile, 2, act, nullptr, &text);
-            }
-            auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
-            data->ActData_Set_Level(levels[size_t(i)]);
-            cObj* obj = data;
-            if (doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
-        }
-        vm->Show(activities);
-        vm->renumberRowIDField();
-        vm->renumberLineNumField();
-        vm->updateParentTreeAndWBS();
-        vm->updateLinkColumnCalculations();
-    }
-    ZOV::RetainPointer<cVPlnDB> doc;
-    BenchSchedSRpt* vm = nullptr;  // the document's report 1
-};
 
 bool Ready(benchmark::State& state) {
     static const bool ready = [] {
@@ -120,40 +56,13 @@ bool Ready(benchmark::State& state) {
     return ready;
 }
 
-// A private folder for the saved document, removed with everything in it when the run ends.
-struct BenchFolder {
-    std::string path;
-    bool own = false;
-    BenchFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string t = (tmp && *tmp ? tmp : "/tmp") + std::string("/vantrel-bench-memXXXXXX");
-        std::vector<char> name(t.begin(), t.end());
-        name.push_back('\0');
-        own = mkdtemp(name.data()) != nullptr;
-        path = own ? name.data() : "/tmp";
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        if (own) std::filesystem::remove_all(path, ec);
-    }
-};
-
-ZOV::RetainPointer<cVPlnDBFilePkg> PackageOf(const std::string& path) {
-    auto pkg = ZOV::RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
-    cStr p;
-    p.Str_Cpy(path);
-    auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
-    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
-    return pkg;
-}
-
 // The scheduled document of rows rows, saved once to its file.
 const std::string& SavedDocument(Long rows) {
-    static const BenchFolder folder;
+    static const BenchFolder folder("vantrel-bench-mem");
     static std::map<Long, std::string> paths;
     std::string& path = paths[rows];
     if (path.empty()) {
-        SchedDocument d(rows);
+        SchedDocument d(rows, true);
         d.vm->calculateSchedule();
         d.vm->calculateSummaryBars(true);
         const std::string at = folder.path + "/doc-" + std::to_string(rows) + ".vrl";
@@ -203,7 +112,7 @@ struct OpenDocument {
     cVPlnSRpt* vm = nullptr;
     OpenDocument(Long rows, bool fromFile) {
         if (!fromFile) {
-            made = std::make_unique<SchedDocument>(rows);
+            made = std::make_unique<SchedDocument>(rows, true);
             doc = made->doc.get();
             vm = made->vm;
             return;

@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchFiles.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
@@ -25,26 +25,8 @@ namespace {
 
 using ZOV::RetainPointer;
 
-// A private folder for the run's files, removed with everything in it when the run ends.
-struct BenchFolder {
-    std::string path;
-    bool own = false;
-    BenchFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string t = (tmp && *tmp ? tmp : "/tmp") + std::string("/vantrel-bench-newXXXXXX");
-        std::vector<char> name(t.begin(), t.end());
-        name.push_back('\0');
-        own = mkdtemp(name.data()) != nullptr;
-        path = own ? name.data() : "/tmp";
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        if (own) std::filesystem::remove_all(path, ec);
-    }
-};
-
 const std::string& Path() {
-    static const BenchFolder folder;
+    static const BenchFolder folder("vantrel-bench-new");
     static const std::string path = folder.path + "/New Schedule.vrl";
     return path;
 }

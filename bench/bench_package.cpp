@@ -16,50 +16,28 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "BenchFiles.h"
+#include "SchedBenchDocument.h"
 #include "core/obj/RetainPointer.h"
-#include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
-#include "database/objfield/ObjRef.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
-#include "document/data/cActData.h"
 #include "document/support/ScheduleGenerator.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "package/cVPlnDBFilePkg.h"
-#include "storage/file/cFileInfo.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
 
 using ZOV::RetainPointer;
 
-// A private folder for the run's files, removed with everything in it when the run ends.
-struct BenchFolder {
-    std::string path;
-    bool own = false;
-    BenchFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string t = (tmp && *tmp ? tmp : "/tmp") + std::string("/vantrel-bench-pkgXXXXXX");
-        std::vector<char> name(t.begin(), t.end());
-        name.push_back('\0');
-        own = mkdtemp(name.data()) != nullptr;
-        path = own ? name.data() : "/tmp";
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        if (own) std::filesystem::remove_all(path, ec);
-    }
-};
-
 const std::string& Folder() {
-    static const BenchFolder folder;
+    static const BenchFolder folder("vantrel-bench-pkg");
     return folder.path;
 }
 
@@ -84,15 +62,6 @@ cVPlnDB* Document(Long bars) {
         doc = ScheduleGenerator(options).build();
     }
     return doc.get();
-}
-
-RetainPointer<cVPlnDBFilePkg> PackageOf(const std::string& path) {
-    auto pkg = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
-    cStr p;
-    p.Str_Cpy(path);
-    auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
-    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
-    return pkg;
 }
 
 std::string PathOf(Long bars) { return Folder() + "/doc-" + std::to_string(bars) + ".vrl"; }
@@ -183,60 +152,12 @@ void BM_PlainRead(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * SavedSize(bars));
 }
 
-// A schedule view model that shows a given list of activities; it is stored as the program's own.
-class ShownSchedSRpt : public cSchedSRpt {
-public:
-    void Show(const std::vector<UInt>& records) {
-        mRecDisTbl->Set_NumLines(Long(records.size()));
-        SRpt_Replace_RecDisTbl_Records(records.data(), Long(records.size()));
-    }
-};
-
 void WholeRecalculation(IDocumentViewModel& vm) {
     vm.calculateSchedule();
     vm.calculateSummaryBars(true);
     vm.calculateCriticalPath();
     vm.calculateColumnSummaries();
     vm.calculateGraphSummaries();
-}
-
-// The generated network on a five-level outline of the given rows in a schedule view model,
-// numbered, with its outline and link texts, as bench_viewmodel's schedule documents are made:
-// row n shows activity n with bar n.
-RetainPointer<cVPlnDB> DocumentWithViews(Long rows) {
-    std::mt19937 rng(5);
-    std::vector<Int> levels(static_cast<size_t>(rows));
-    Int level = 1;
-    for (Long i = 1; i <= rows; ++i) {
-        level = i == 1 ? 1 : Int(1 + rng() % std::min<unsigned>(unsigned(level) + 1, 5u));
-        levels[size_t(i - 1)] = level;
-    }
-    const Long bars = rows;
-    ScheduleGeneratorOptions options;
-    options.shape = ScheduleShape::kNetwork;
-    options.bars = bars;
-    RetainPointer<cVPlnDB> doc = ScheduleGenerator(options).build();
-    for (Long b = bars; b >= 1; --b) doc->setPercentComplete(UInt(b), 0.0);
-    auto* vm = new ShownSchedSRpt;
-    const cStr name("Schedule");
-    doc->DB_Add_New_Rpt(vm, &name, kActivitiesFile, 1);
-    doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-    std::vector<UInt> activities(static_cast<size_t>(rows));
-    for (Long i = 0; i < rows; ++i) activities[size_t(i)] = UInt(i + 1);
-    for (Long i = rows - 1; i >= 0; --i) {
-        const UInt act = activities[size_t(i)];
-        auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
-        data->ActData_Set_Level(levels[size_t(i)]);
-        cObj* obj = data;
-        if (doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
-    }
-    vm->Show(activities);
-    vm->renumberRowIDField();
-    vm->renumberLineNumField();
-    vm->updateParentTreeAndWBS();
-    vm->updateLinkColumnCalculations();
-    WholeRecalculation(*vm);
-    return doc;
 }
 
 void BM_OpenWithViews(benchmark::State& state) {
@@ -247,9 +168,11 @@ void BM_OpenWithViews(benchmark::State& state) {
     }
     const std::string path = Folder() + "/views-" + std::to_string(rows) + ".vrl";
     {
-        RetainPointer<cVPlnDB> doc = DocumentWithViews(rows);
+        // Row n shows activity n with bar n, scheduled.
+        SchedDocument d(rows);
+        WholeRecalculation(*d.vm);
         RetainPointer<cVPlnDBFilePkg> pkg = PackageOf(path);
-        pkg->OFilePkg_Set_Object(doc.get());
+        pkg->OFilePkg_Set_Object(d.doc.get());
         if (pkg->FilePkg_Save_To_Disk() != 0) {
             state.SkipWithError("the document could not be saved");
             return;

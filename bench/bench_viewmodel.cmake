@@ -5,3 +5,5 @@ target_include_directories(bench_viewmodel PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(bench_viewmodel PRIVATE VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # The flat-array yardstick of the whole recalculation.
 target_sources(bench_viewmodel PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/FlatPass.cpp)
+# The schedule documents it shares with the package and memory benchmarks.
+target_sources(bench_viewmodel PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/SchedBenchDocument.cpp)

@@ -56,9 +56,23 @@ bool Refused(const char* operation, Double minutes) {
     return true;
 }
 
-// Search for working time forward (backward); false, the moment unchanged, when there is none
-// in reach. Going backward a previous date is entered at minute 1440, so a shift that ends at
-// 24:00 keeps its last minute.
+// The snap within one day of count shifts from minute on: the moment of the first working
+// minute in the search's direction, or false when the day has none past minute.
+bool SnapInDay(const rWrkDay& d, Int count, int64_t day, Int minute, bool backward, rMoment& m) {
+    for (Int i = 0; i < count; ++i) {
+        const rShift& s = d.shifts[backward ? count - 1 - i : i];
+        if (backward ? minute > s.finish : minute < s.start) {
+            m = rMoment(Long(day), backward ? s.finish : s.start);
+            return true;
+        }
+        if (backward ? minute >= s.start : minute <= s.finish) {
+            m = rMoment(Long(day), minute);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The search of Snap over the dates of a day index; false, the moment unchanged, when it reaches
 // the window's end first (a window holds no idle run as long as cWrkCal::kMaxIdleDays).
 bool SnapInIndex(const WrkCalDayIndex& index, rMoment& m, bool backward) {
@@ -67,22 +81,15 @@ bool SnapInIndex(const WrkCalDayIndex& index, rMoment& m, bool backward) {
     for (int64_t day = m.day; day >= index.firstDay() && day <= index.lastDay(); day += step) {
         const rWrkDay& d = index.at(day);
         const Int count = index.before(day + 1) > index.before(day) ? d.getShiftCount() : Int(0);
-        for (Int i = 0; i < count; ++i) {
-            const rShift& s = d.shifts[backward ? count - 1 - i : i];
-            if (backward ? minute > s.finish : minute < s.start) {
-                m = rMoment(Long(day), backward ? s.finish : s.start);
-                return true;
-            }
-            if (backward ? minute >= s.start : minute <= s.finish) {
-                m = rMoment(Long(day), minute);
-                return true;
-            }
-        }
+        if (SnapInDay(d, count, day, minute, backward, m)) return true;
         minute = backward ? Int(kDayMinutes) : Int(0);
     }
     return false;
 }
 
+// Search for working time forward (backward); false, the moment unchanged, when there is none
+// in reach. Going backward a previous date is entered at minute 1440, so a shift that ends at
+// 24:00 keeps its last minute.
 bool Snap(const WrkCalChain& chain, rMoment& m, bool backward) {
     // Within a pass the dates are searched in the chain's day index; the walk answers the rest.
     if (const WrkCalDayIndex* index = chain.dayIndex(m.day, m.day))
@@ -95,17 +102,7 @@ bool Snap(const WrkCalChain& chain, rMoment& m, bool backward) {
     for (;;) {
         const rWrkDay& d = cur.at(Long(day));
         const Int count = cur.lastTotal() > 0 ? d.getShiftCount() : Int(0);
-        for (Int i = 0; i < count; ++i) {
-            const rShift& s = d.shifts[backward ? count - 1 - i : i];
-            if (backward ? minute > s.finish : minute < s.start) {
-                m = rMoment(Long(day), backward ? s.finish : s.start);
-                return true;
-            }
-            if (backward ? minute >= s.start : minute <= s.finish) {
-                m = rMoment(Long(day), minute);
-                return true;
-            }
-        }
+        if (SnapInDay(d, count, day, minute, backward, m)) return true;
         int64_t next = day + step;
         if (chain.weekTotal() <= 0 && !cur.isSpecial(Long(next))) next = cur.nextSpecial();
         if ((next - m.day) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay)
