@@ -843,9 +843,9 @@ void UpdateFieldsThroughRow(cVPlnDB* db, IDocumentViewModel* vm, UInt file, UInt
 
 void cVPlnDB::VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource) {
     if (mAssignUpdatesHeld > 0) {
-        const std::pair<UInt, UInt> pair(bar, resource);
-        if (std::find(mHeldAssignUpdates.begin(), mHeldAssignUpdates.end(), pair) == mHeldAssignUpdates.end())
-            mHeldAssignUpdates.push_back(pair);
+        // Repeats are passed over at the release: a search here would grow with the hold.
+        if (mHeldAssignUpdates.empty() || mHeldAssignUpdates.back() != std::pair<UInt, UInt>(bar, resource))
+            mHeldAssignUpdates.emplace_back(bar, resource);
         return;
     }
     UpdateFieldsThroughRow(this, VPlnDB_SchedViewModel(), kBarsFile, bar, kAssignBarFields);
@@ -856,7 +856,21 @@ void cVPlnDB::VPlnDB_Release_Assign_Updates() {
     if (mAssignUpdatesHeld <= 0 || --mAssignUpdatesHeld > 0) return;
     std::vector<std::pair<UInt, UInt>> held;
     held.swap(mHeldAssignUpdates);
-    for (const auto& [bar, resource] : held) VPlnDB_Manually_Update_For_AddDelMod_Assign(bar, resource);
+    // The totals are read from the assignments as they are now, so a bar or resource that many
+    // held changes name is brought up to date once, in the order the changes first named it.
+    std::vector<bool> barDone, resourceDone;
+    const auto first = [](std::vector<bool>& done, UInt id) {
+        if (id >= done.size()) done.resize(size_t(id) + 1, false);
+        if (done[id]) return false;
+        done[id] = true;
+        return true;
+    };
+    for (const auto& [bar, resource] : held) {
+        if (first(barDone, bar))
+            UpdateFieldsThroughRow(this, VPlnDB_SchedViewModel(), kBarsFile, bar, kAssignBarFields);
+        if (first(resourceDone, resource))
+            UpdateFieldsThroughRow(this, VPlnDB_RsrcViewModel(), kResourcesFile, resource, kAssignRsrcFields);
+    }
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) {

@@ -139,7 +139,9 @@ void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
 }
 
 void cRBf::RBf_Flag_Value_Mod(UInt field) {
-    if (field >= mModified.size()) mModified.resize(size_t(field) + 1, false);
+    // Grown for many fields at once: a record's fields are marked one after another, rising.
+    if (field >= mModified.size())
+        mModified.resize(std::max<size_t>({size_t(field) + 1, mModified.size() * 2, 128}), false);
     if (mModified[field]) return;
     ++mModifiedCount;
     mModified[field] = true;

@@ -86,8 +86,40 @@ cDBCalcMgr* cDBCalcMgr::initializeNewCalculationManager(cDBCalcMgr* mgr, cDB* db
     return mgr;
 }
 
+// The files and fields the line index covers; the pseudo fields are searched for.
+constexpr UInt kIndexedFiles = 32;
+constexpr UInt kIndexedFields = 4096;
+
+void cDBCalcMgr::Index_Lines() const {
+    const cVLT* table = mModUpdateTbl.get();
+    for (std::vector<Long>& lines : mLineOfField) lines.clear();
+    for (Long i = 1; table && i <= table->mNumLines; ++i) {
+        const rModUpdtTL l = Line_At(table, i);
+        if (l.file >= kIndexedFiles || l.field >= kIndexedFields) continue;
+        if (l.file >= mLineOfField.size()) mLineOfField.resize(size_t(l.file) + 1);
+        std::vector<Long>& lines = mLineOfField[l.file];
+        if (l.field >= lines.size()) lines.resize(size_t(l.field) + 1, 0);
+        // The first line of a field is the one the searches find.
+        if (lines[l.field] == 0) lines[l.field] = i;
+    }
+    mIndexedTable = table;
+    mIndexedLines = table ? table->mNumLines : 0;
+}
+
 cVLT* cDBCalcMgr::DBCalcMgr_FileFld_UpdateTbl(UInt file, UInt field) const {
     if (!mModUpdateTbl) return nullptr;
+    if (file < kIndexedFiles && field < kIndexedFields) {
+        if (mIndexedTable != mModUpdateTbl.get() || mIndexedLines != mModUpdateTbl->mNumLines) Index_Lines();
+        if (file >= mLineOfField.size() || field >= mLineOfField[file].size()) return nullptr;
+        const Long line = mLineOfField[file][field];
+        if (line == 0) return nullptr;
+        const rModUpdtTL l = Line_At(mModUpdateTbl.get(), line);
+        if (l.file == file && l.field == field) return l.list;
+        // A line that moved without the count changing: the index is made again.
+        Index_Lines();
+        if (field >= mLineOfField[file].size() || mLineOfField[file][field] == 0) return nullptr;
+        return Line_At(mModUpdateTbl.get(), mLineOfField[file][field]).list;
+    }
     // Every value written asks this, mostly for a field no formula uses: in a table without
     // repeated lines in rising order the first match is the one a halving search finds.
     if (mModUpdateTblSorted) {
@@ -128,6 +160,7 @@ void cDBCalcMgr::DBCalcMgr_Renumber_ModUpdateTbl(const std::function<UInt(UInt f
     });
     for (size_t i = 0; i < lines.size(); ++i) mModUpdateTbl->Put_LDataPtr(Long(i + 1), &lines[i]);
     mModUpdateTblSorted = Lines_Rising(mModUpdateTbl.get());
+    DBCalcMgr_Forget_Line_Index();
 }
 
 bool cDBCalcMgr::DBCalcMgr_UpdateTbl(UInt file, UInt field, rModUpdtTL* out) const {
@@ -147,6 +180,7 @@ bool cDBCalcMgr::DBCalcMgr_Get_UpdateTbl(UInt file, UInt field, rModUpdtTL* out)
     Find_Line(mModUpdateTbl.get(), file, field, &pos);
     cVLT* list = Enter_Line(mModUpdateTbl.get(), file, field, pos < 1 ? 1 : pos);
     mModUpdateTblSorted = mModUpdateTblSorted && Lines_Rising(mModUpdateTbl.get());
+    DBCalcMgr_Forget_Line_Index();
     if (out) *out = rModUpdtTL{file, field, list};
     return true;
 }
@@ -181,12 +215,15 @@ void cDBCalcMgr::DBCalcMgr_Clear_ModUpadteTbl(UInt file) {
             mModUpdateTbl->Del_Line(i);
         }
     }
+    DBCalcMgr_Forget_Line_Index();
 }
 
 void cDBCalcMgr::DBCalcMgr_Disp_ModUpadteTbl() {
     Release_Lists(mModUpdateTbl.get());
     mModUpdateTbl.reset();
     mModUpdateTblSorted = true;
+    // A new table may come at the same place.
+    DBCalcMgr_Forget_Line_Index();
 }
 
 bool cDBCalcMgr::DBCalcMgr_Get_Depency_Tbl(UInt file, UInt field, cVLT** list) const {
@@ -335,6 +372,7 @@ Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
         mModUpdateTbl->Ins_LDataPtr(0, &l);
     }
     mModUpdateTblSorted = Lines_Rising(mModUpdateTbl.get());
+    DBCalcMgr_Forget_Line_Index();
     return 0;
 }
 

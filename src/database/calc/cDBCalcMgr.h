@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
@@ -106,6 +107,16 @@ protected:
     // Set while the update table's lines are in strictly rising (file, field) order, as the
     // inserts keep them; a table read from a file is checked once.
     bool mModUpdateTblSorted = true;
+    // Every value written asks for its field's update list: the line of each (file, field) of
+    // the table, made from its lines when first asked after a change. Each change of the table
+    // forgets it; a line it names is checked before it is taken.
+    void DBCalcMgr_Forget_Line_Index() { mIndexedLines = -1; }
+
+private:
+    void Index_Lines() const;
+    mutable std::vector<std::vector<Long>> mLineOfField;
+    mutable const cVLT* mIndexedTable = nullptr;
+    mutable Long mIndexedLines = -1;
 };
 
 // The same tables for the application's own computed values.

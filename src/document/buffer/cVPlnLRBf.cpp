@@ -22,12 +22,19 @@ bool cVPlnLRBf::setDuration(UInt file, UInt field, Double value) {
 }
 
 void cVPlnLRBf::handleNonFileCalculations(UInt file, UInt field, UInt record) {
-    cVPlnDB* db = getDB();
-    if (record == 0 || !db || (file != kBarsFile && file != kResourcesFile)) return;
-    cAssignDB* store = db->getAssignDB();
-    cDBCalcMgr* manager = db->DB_AppDynCalcMgr();
+    if (record == 0 || (file != kBarsFile && file != kResourcesFile)) return;
+    // Every value a row enters asks: the document is told from the row's database only for a
+    // field whose update list names another file's field.
+    cDB* base = cLRBf::getDB();
+    cDBCalcMgr* manager = base ? base->DB_AppDynCalcMgr() : nullptr;
     const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
-    if (!store || !table) return;
+    if (!table) return;
+    bool otherFile = false;
+    for (Long i = 1; !otherFile && i <= table->mNumLines; ++i) otherFile = VLT_UInt(table, i, 0) != file;
+    if (!otherFile) return;
+    cVPlnDB* db = getDB();
+    cAssignDB* store = db ? db->getAssignDB() : nullptr;
+    if (!store) return;
     // The updates may rebuild the table: its lines are copied first.
     std::vector<rFldOrdTL> lines;
     for (Long i = 1; i <= table->mNumLines; ++i)

@@ -26,7 +26,8 @@ Long AssignmentContourTypeOf(Long contour) {
 }
 
 // Holds the document's assignment-driven updates for one assignment's steps (adding it, its
-// rates and cost), so its bar and resource are brought up to date once, when it is complete.
+// rates and cost), or for all of the file's, so that each bar and resource is brought up to
+// date once, when its assignments are complete.
 class HeldAssignUpdates {
 public:
     explicit HeldAssignUpdates(cVPlnDB* db) : mDB(db) { mDB->VPlnDB_Hold_Assign_Updates(); }
@@ -44,6 +45,8 @@ void Importer::ProcessAssignments(XML::CXMLObject* project) {
     if (!project) throw std::string("Importer::ProcessAssignments: Project node is NULL");
     XML::CXMLObject* assignments = Child(project, "Assignments");
     if (!assignments) return;
+    // A resource has many assignments: its totals are brought up to date once, after the last.
+    HeldAssignUpdates held(m_db);
     for (XML::CXMLObject* assignment : assignments->GetObjects()) ProcessAssignment(assignment);
 }
 

@@ -19,6 +19,7 @@
 #include "core/xml/CXMLObject.h"
 #include "database/buffer/cLRBf.h"
 #include "database/db/cDBMgr.h"
+#include "database/field/cCalcFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/buffer/cVPlnLRBf.h"
@@ -1145,6 +1146,118 @@ TEST_F(ProjectXMLPasses, AFinishedTaskKeepsItsActualDates) {
         doc->VPlnDB_Get_Bar_Revised_Moms(Bar(doc, 1), &rs, &rf);
         EXPECT_EQ(rf, At("2009-06-02", 720));
     }
+}
+
+// The assignments pass brings each bar and resource up to date once, after all of its
+// assignments: the documents are the same field by field as when each assignment is brought up
+// to date on its own, with several assignments to a resource and to a task, rates, costs per
+// use, a material and a contour; and the totals stored are those the assignments give.
+TEST_F(ProjectXMLPasses, AssignmentsBroughtUpToDateTogetherAsOneByOne) {
+    std::string tasks, resources, assignments;
+    for (Long t = 1; t <= 8; ++t)
+        tasks += Task(t, "<Name>T" + std::to_string(t) + "</Name><Start>2009-06-0" + std::to_string(t) +
+                             "T08:00:00</Start><Finish>2009-06-0" + std::to_string(t + 1) +
+                             "T17:00:00</Finish><Duration>PT16H0M0S</Duration><FixedCost>" +
+                             std::to_string(t * 10) + "</FixedCost>");
+    resources = Resource(1, "<Name>Ann</Name><Type>1</Type><StandardRate>40</StandardRate>") +
+                Resource(2, "<Name>Bob</Name><Type>1</Type><StandardRate>25</StandardRate>"
+                            "<CostPerUse>15</CostPerUse>") +
+                Resource(3, "<Name>Sand</Name><Type>0</Type><StandardRate>2.5</StandardRate>") +
+                Resource(4, "<Name>Cid</Name><Type>1</Type>");
+    // Task, resource, hours, contour (0: none).
+    const Long kAssignments[][4] = {{1, 1, 8, 0},  {2, 1, 16, 0}, {2, 2, 4, 6},  {3, 2, 12, 1},
+                                    {4, 3, 20, 0}, {5, 1, 6, 7},  {5, 2, 2, 0},  {5, 3, 5, 0},
+                                    {6, 4, 9, 0},  {7, 1, 3, 0},  {8, 2, 11, 0}, {8, 4, 1, 0}};
+    std::vector<std::string> each;
+    Long uid = 0;
+    for (const auto& a : kAssignments) {
+        std::string one = "<Assignment><UID>" + std::to_string(++uid) + "</UID><TaskUID>" +
+                          std::to_string(a[0]) + "</TaskUID><ResourceUID>" + std::to_string(a[1]) +
+                          "</ResourceUID><Units>" + (a[1] == 3 ? "10" : "1") + "</Units><Work>PT" +
+                          std::to_string(a[2]) + "H0M0S</Work>";
+        if (a[3]) one += "<WorkContour>" + std::to_string(a[3]) + "</WorkContour>";
+        one += "</Assignment>";
+        assignments += one;
+        each.push_back(Project("<Assignments>" + one + "</Assignments>"));
+    }
+    const std::string text = Project("<Tasks>" + tasks + "</Tasks><Resources>" + resources +
+                                     "</Resources><Assignments>" + assignments + "</Assignments>");
+    XML::CXMLDocument xml;
+    XML::CXMLObject* root = xml.ReadXMLStream(text.data(), text.size());
+    ASSERT_NE(root, nullptr);
+    // The passes before the assignments, then the assignments all in one pass or one by one.
+    auto imported = [&](bool oneByOne) {
+        cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+        if (!doc) return doc;
+        opened.push_back(doc);
+        ProjectXML::Importer importer(doc, root);
+        importer.ProcessCalendars(root);
+        importer.ProcessProject(root);
+        importer.ProcessTasks(root);
+        importer.ProcessLinks(root);
+        importer.ProcessResources(root);
+        if (!oneByOne) {
+            importer.ProcessAssignments(root);
+            return doc;
+        }
+        for (const std::string& one : each) {
+            XML::CXMLDocument part;
+            XML::CXMLObject* project = part.ReadXMLStream(one.data(), one.size());
+            EXPECT_NE(project, nullptr);
+            importer.ProcessAssignments(project);
+        }
+        return doc;
+    };
+    cVPlnDB* together = imported(false);
+    cVPlnDB* alone = imported(true);
+    // A second import one by one tells the values that differ at each import (the new GUIDs).
+    cVPlnDB* again = imported(true);
+    ASSERT_NE(together, nullptr);
+    ASSERT_NE(alone, nullptr);
+    ASSERT_NE(again, nullptr);
+    auto bytes = [](cVPlnDB* doc, UInt file, UInt field, UInt record) {
+        const rValue v = doc->DB_Fld(file, field)->Fld_Get_Value(record, false);
+        return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+    };
+    Long compared = 0, totals = 0;
+    for (UInt file : {UInt(kActivitiesFile), UInt(kBarsFile), UInt(kResourcesFile)}) {
+        cFileObj* fo = together->DB_File(file);
+        ASSERT_EQ(fo->File_RecIDs()->mHighID, alone->DB_File(file)->File_RecIDs()->mHighID) << file;
+        for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
+            const UInt record = UInt(id);
+            ASSERT_EQ(together->DB_File_Record_Free(file, record, nullptr),
+                      alone->DB_File_Record_Free(file, record, nullptr));
+            if (together->DB_File_Record_Free(file, record, nullptr)) continue;
+            for (UInt field = 1; field <= UInt(fo->File_Highest_FldID()); ++field) {
+                cFld* f = together->DB_Fld(file, field);
+                if (!f || f->Fld_Stores_Objects()) continue;
+                const auto expected = bytes(alone, file, field, record);
+                if (expected != bytes(again, file, field, record)) continue;
+                EXPECT_EQ(bytes(together, file, field, record), expected)
+                    << "file " << file << " field " << field << " record " << record;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 500);
+    // Work and cost totals of the bars and resources: current, and not all empty.
+    const std::pair<UInt, UInt> kTotals[] = {
+        {kBarsFile, 22}, {kBarsFile, 23}, {kResourcesFile, 7}, {kResourcesFile, 8}};
+    for (const auto& [file, field] : kTotals) {
+        auto* calc = dynamic_cast<cCalcFld*>(together->DB_Fld(file, field));
+        ASSERT_NE(calc, nullptr) << file << " " << field;
+        cFileObj* fo = together->DB_File(file);
+        for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
+            const UInt record = UInt(id);
+            if (together->DB_File_Record_Free(file, record, nullptr)) continue;
+            const rValue now = calc->CalcFld_Calculate_Value(record, false, nullptr);
+            const std::vector<char> fresh =
+                now.empty() ? std::vector<char>() : std::vector<char>(now.bytes(), now.bytes() + now.size);
+            EXPECT_EQ(bytes(together, file, field, record), fresh) << file << " " << field << " " << record;
+            if (!fresh.empty() && together->DB_Get_Double(file, file, field, record) > 0) ++totals;
+        }
+    }
+    EXPECT_GE(totals, 12);
 }
 
 }  // namespace
