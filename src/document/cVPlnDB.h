@@ -531,8 +531,8 @@ public:
     bool VPlnDB_Sched_Has_Resources() const;
 
     void VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource) override;
-    // While held, the updates an assignment change asks for wait; the release runs each bar and
-    // resource pair once, from the values then current (an assignment built in several steps).
+    // While held, the updates an assignment change asks for wait; the release brings each bar and
+    // each resource up to date once, from the values then current (assignments built in steps).
     void VPlnDB_Hold_Assign_Updates() { ++mAssignUpdatesHeld; }
     void VPlnDB_Release_Assign_Updates();
     void VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) override;
