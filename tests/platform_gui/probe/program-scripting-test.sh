@@ -80,9 +80,9 @@ expect "counting activities" "('long', <" "$count"
 lines=$(sed -n "s/.*('long', <\([0-9]*\)>).*/\1/p" <<<"$count")
 every=$(call GetData "{'----': <$(ordinal cACT 'all ' "$doc")>}")
 expect "every activity is a list of specifiers" "('list'" "$every"
-specs=$(grep -o "'want'" <<<"$every" | wc -l)
+classKeys=$(grep -o "'want'" <<<"$every" | wc -l)
 # each activity specifier holds its document's specifier: two 'want's apiece
-[[ -n "$lines" && $specs == $((2 * lines)) ]] || fail "every activity: $specs class keys for $lines activities"
+[[ -n "$lines" && $classKeys == $((2 * lines)) ]] || fail "every activity: $classKeys class keys for $lines activities"
 name=$(call GetData "{'----': <$(prop pnam "$act1")>}")
 expect "activity 1 has a name" "('utf8', <'" "$name"
 expect "a non-Latin name is taken" "(@a{sv} {},)" \
