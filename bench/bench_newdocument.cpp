@@ -12,14 +12,12 @@
 
 #include "BenchFiles.h"
 #include "core/obj/RetainPointer.h"
-#include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "document/support/ScheduleGenerator.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "package/cVPlnDBFilePkg.h"
-#include "storage/file/cFileInfo.h"
 
 namespace {
 
@@ -42,11 +40,7 @@ bool SetUp() {
 }
 
 bool Write(cVPlnDB* doc) {
-    auto pkg = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
-    cStr p;
-    p.Str_Cpy(Path());
-    auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
-    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    RetainPointer<cVPlnDBFilePkg> pkg = PackageOf(Path());
     pkg->OFilePkg_Set_Object(doc);
     return pkg->FilePkg_Save_To_Disk() == 0;
 }

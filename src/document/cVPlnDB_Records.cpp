@@ -73,11 +73,15 @@ UInt UShortAt(const std::vector<char>& b, size_t at) {
     return v;
 }
 
+// The object a record holds in a field that stores objects, or null.
+cObj* StoredObjOf(const cFld* f, UInt record) {
+    if (!f || !f->Fld_Stores_Objects()) return nullptr;
+    return ObjRef_Obj(f->Fld_Get_Value(record, false));
+}
+
 // The record-data object of a record, or null.
 cRecData* RecDataOf(const cDB* db, UInt file, UInt field, UInt record) {
-    cFld* f = db->DB_Fld(file, field);
-    if (!f || !f->Fld_Stores_Objects()) return nullptr;
-    cObj* obj = ObjRef_Obj(f->Fld_Get_Value(record, false));
+    cObj* obj = StoredObjOf(db->DB_Fld(file, field), record);
     // Views ask for the line heights of many rows on every pointer move: an activity's data,
     // the common case, is taken without the cast's walk of the class tree.
     if (obj && typeid(*obj) == typeid(cActData)) return static_cast<cActData*>(obj);
@@ -474,12 +478,7 @@ bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeSt
 
 cActData* cVPlnDB::VPlnDB_ActData(UInt activity) const {
     // RecDataOf's reading, with the field from the held lookups.
-    const cFld* f = VPlnDB_Act_Fld(kRecordsActRecData);
-    if (!f || !f->Fld_Stores_Objects()) return nullptr;
-    cObj* obj = ObjRef_Obj(f->Fld_Get_Value(activity, false));
-    // An activity's own data is known by its class: no walk of the class tree.
-    if (obj && typeid(*obj) == typeid(cActData)) return static_cast<cActData*>(obj);
-    return dynamic_cast<cActData*>(obj);
+    return ActData_Of(StoredObjOf(VPlnDB_Act_Fld(kRecordsActRecData), activity));
 }
 
 Int cVPlnDB::VPlnDB_Activity_Level(UInt activity) const {

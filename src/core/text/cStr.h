@@ -210,10 +210,9 @@ public:
     cStr* Str_Get_From_XML_StringCollection(Long collectionId, Long index, XML_StringCollections kind);
     cStr* Str_Get_From_XML_StringCollection(std::wstring& out, Long collectionId, Long index,
                                             XML_StringCollections kind);
-    // The plain text (kXMLStrings) that Str_Get_From_XML_StringCollection copies, kept for the
-    // run; valid until the collections are forgotten. Empty when there is none.
-    // The text is kept for the run, unchanged, also past Str_Forget_XML_StringCollections: a view
-    // of it stays valid.
+    // The plain text (kXMLStrings) that Str_Get_From_XML_StringCollection copies; empty when there
+    // is none. The text is kept for the run, unchanged, also past
+    // Str_Forget_XML_StringCollections: a view of it stays valid.
     static const cStr& Str_XML_String(Long collectionId, Long index);
     // Forgets the string collections read and the texts kept from them, so that the next use reads
     // them again (tests that change the string collections host).

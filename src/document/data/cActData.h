@@ -2,6 +2,8 @@
 // and the options and styles of the activity's summary bars.
 #pragma once
 
+#include <typeinfo>
+
 #include "document/data/cRecData.h"
 
 class cActData : public cRecData {
@@ -61,3 +63,10 @@ private:
     Int mValueJ = 0;
     Int mMileStoneStyleOption = 0;
 };
+
+// An object as an activity's data, or null. Views and passes ask for it on every row: an
+// activity's own data is known by its class, without the cast's walk of the class tree.
+inline cActData* ActData_Of(cObj* obj) {
+    if (obj && typeid(*obj) == typeid(cActData)) return static_cast<cActData*>(obj);
+    return dynamic_cast<cActData*>(obj);
+}

@@ -6,12 +6,12 @@
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/cWrkCal.h"
 
+bool SummaryCalculatorsIsNil(Double d) { return d == NilD || IS_NilD(d); }
+
 namespace {
 
 constexpr UInt kRevisedDurationField = 10;
 constexpr UInt kPercentCompleteField = 16;
-
-bool SummaryCalculatorsIsNil(Double d) { return d == NilD || IS_NilD(d); }
 
 // Exact comparison, with every stored form of the empty value equal.
 bool SameValue(Double a, Double b) {

@@ -8,6 +8,9 @@
 #include "core/date/rMoment.h"
 #include "engine/summary/ISummaryCalculator.h"
 
+// Whether a number is the empty value, in any of its stored forms.
+bool SummaryCalculatorsIsNil(Double d);
+
 // Common state of the numeric column calculators: the field read and written, the result.
 class ColumnSummaryCalculator : public ISummaryCalculator {
 public:
@@ -25,7 +28,7 @@ public:
 
 protected:
     // NilD (skipped by every member) for every stored form of the empty value.
-    static Double Empty(Double v) { return v == NilD || IS_NilD(v) ? NilD : v; }
+    static Double Empty(Double v) { return SummaryCalculatorsIsNil(v) ? NilD : v; }
     // The bar's value of the field; NilD when empty.
     Double value(IEngineDocument& document, UInt bar) const;
     // Takes one bar's value of the field.

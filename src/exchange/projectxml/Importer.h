@@ -168,7 +168,6 @@ private:
     // is found among all others by one look-up instead of a comparison with each.
     std::unordered_set<std::string> m_resourceNameKeys;
     bool m_resourceNameKeysRead = false;
-    bool m_resourceNameIndex = false;
     Long m_resourceHighID = 0;
     UInt m_resourceRecords = 0;
     UInt m_milestoneStyle = 0;

@@ -25,9 +25,9 @@ Long AssignmentContourTypeOf(Long contour) {
     return contour >= 0 && contour <= 8 ? kTypes[contour] : 0;
 }
 
-// Holds the document's assignment-driven updates for one assignment's steps (adding it, its
-// rates and cost), or for all of the file's, so that each bar and resource is brought up to
-// date once, when its assignments are complete.
+// Holds the document's assignment-driven updates for all of the file's assignments (each added,
+// then given its rates and cost), so that each bar and resource is brought up to date once, when
+// its assignments are complete.
 class HeldAssignUpdates {
 public:
     explicit HeldAssignUpdates(cVPlnDB* db) : mDB(db) { mDB->VPlnDB_Hold_Assign_Updates(); }
@@ -81,7 +81,6 @@ void Importer::ProcessAssignment(XML::CXMLObject* element) {
     const Double work = Utils::ParseDuration(text) / 60.0;
     cAssignDB* table = m_db->getAssignDB();
     if (!table) return;
-    HeldAssignUpdates held(m_db);
     cAssignment* assignment =
         table->addAssignment(Long(resource->second), Long(bar->second), work, material ? 0.0 : units);
     if (!assignment) return;

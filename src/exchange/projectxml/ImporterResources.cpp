@@ -64,15 +64,12 @@ void Importer::ProcessResources(XML::CXMLObject* project) {
     // The index of names lives for this pass only: nothing else keeps it up to date.
     struct NameIndex {
         Importer& importer;
-        explicit NameIndex(Importer& i) : importer(i) { Clear(); }
-        ~NameIndex() { Clear(); }
-        void Clear() {
+        explicit NameIndex(Importer& i) : importer(i) {}
+        ~NameIndex() {
             importer.m_resourceNameKeys.clear();
             importer.m_resourceNameKeysRead = false;
-            importer.m_resourceNameIndex = false;
         }
     } index(*this);
-    m_resourceNameIndex = true;
     cLRBf::DefaultsMemo defaults;
     for (XML::CXMLObject* resource : resources->GetObjects()) ProcessResource(resource);
 }
@@ -171,7 +168,7 @@ bool Importer::IsDuplicateResourceName(LRBfWrapper& /*buffers*/, cStr& name) {
     if (!field) return false;
     rValue value;
     if (!field->Fld_Conv_Str_To_Value(&name, nullptr, &value)) return false;
-    if (m_resourceNameIndex && (m_resourceNameKeysRead || ReadResourceNameKeys())) {
+    if (m_resourceNameKeysRead || ReadResourceNameKeys()) {
         std::string key;
         return NameKey(value, key) && m_resourceNameKeys.count(key) != 0;
     }

@@ -565,9 +565,9 @@ private:
             for (Long n = 1; blocks && n <= calc->Calculation_NumTokens(); ++n) {
                 const rToken token = calc->Calculation_Token(n);
                 if (token.kind != Tok_Field || token.detail != 0) continue;
-                Long offset = 0, len = 0;
+                Long len = 0;
                 char* ptr = nullptr;
-                if (!blocks->IB_Get_Blk(n, false, &offset, &ptr, &len) || len != 4 || !ptr) continue;
+                if (!blocks->IB_Get_Blk(n, false, nullptr, &ptr, &len) || len != 4 || !ptr) continue;
                 UInt file = 0, fld = 0;
                 std::memcpy(&file, ptr, 2);
                 std::memcpy(&fld, ptr + 2, 2);

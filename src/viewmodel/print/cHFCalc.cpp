@@ -37,9 +37,9 @@ void cHFCalc::HFCalc_Set_Varbl_Code(Int code) {
 
 bool cHFCalc::Calculation_Varbl_Token_To_CalcAtm(const rToken* token, Long index, cCalcAtom* atom) {
     if (!token || !atom || token->kind != kVarblToken) return false;
-    Long offset = 0, len = 0;
+    Long len = 0;
     char* ptr = nullptr;
-    if (!mValBlks || !mValBlks->IB_Get_Blk(index, false, &offset, &ptr, &len) || len != 2 || !ptr) {
+    if (!mValBlks || !mValBlks->IB_Get_Blk(index, false, nullptr, &ptr, &len) || len != 2 || !ptr) {
         atom->CalcAtom_Set_DataType(DTyp_None);
         return false;
     }

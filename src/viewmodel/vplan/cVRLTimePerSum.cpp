@@ -191,9 +191,7 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
             if ((db->VPlnDB_BarBits(bar) & (kBarBit_Hidden | kBarBit_Summary)) != 0) continue;
             mBars.push_back(bar);
         }
-        cRecData* recData = vm->VPlnSRpt_DB_RecData(activity);
-        auto* data = recData && typeid(*recData) == typeid(cActData) ? static_cast<cActData*>(recData)
-                                                                     : dynamic_cast<cActData*>(recData);
+        cActData* data = ActData_Of(vm->VPlnSRpt_DB_RecData(activity));
         if (!data || !data->ActData_Collapsed()) return;
         if (data->ActData_MasterSumOption() != 2 && data->ActData_PerStyleSumOption() != 2) return;
         rValue v;
