@@ -758,6 +758,9 @@ public:
     // With the other bar-bit accessors (cVPlnDB_Records.cpp).
     Int setBarBits(UInt bar, Int bits) override;
     UInt createSummaryBar(UInt activity, UInt style, bool master) override;
+    // The summary bar made through the schedule row buffer, as any new bar is entered;
+    // createSummaryBar writes the same record straight where it can.
+    UInt createSummaryBarThroughRow(UInt activity, UInt style, bool master);
     Int deleteBarRecord(UInt bar) override;
     void hideBar(UInt bar, bool hide) override;
     void updateBarCalculationValue(UInt bar, UInt field) override;
@@ -886,6 +889,15 @@ private:
     // The row buffer that makes the summary bars while the bar fields are held.
     ZOV::RetainPointer<cSchedLRBf> mSummaryRow;
     bool mSummaryRowBusy = false;
+    // createSummaryBar's record written without the row; false where the row must make it.
+    bool createSummaryBarDirect(UInt activity, UInt style, bool master, UInt& bar);
+    // A value of the new summary bar, kept between bars for its storage.
+    struct NewBarValue {
+        UInt id;
+        cFld* fld;
+        std::vector<char> bytes;
+    };
+    std::vector<NewBarValue> mNewSummaryBarValues;
     static constexpr UInt kHeldActFields = 5;
     const cFld* mHeldActFld[kHeldActFields] = {};
     // getBarNumber's field lookups while the bar fields are held, each made at the field's first

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
+#include "core/clip/GUID.h"
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
 #include "database/buffer/cRBf.h"
 #include "database/field/cCalcFld.h"
 #include "database/field/cDblFld.h"
@@ -21,6 +24,30 @@ namespace {
 
 constexpr Int kSummaryItemBar = 1;
 constexpr UInt kSummaryBarBits = 25;
+// The other values the row gives a new summary bar.
+constexpr UInt kNewBarScheduledDuration = 5;
+constexpr UInt kNewBarRevisedDuration = 10;
+constexpr UInt kNewBarPercentComplete = 16;
+constexpr UInt kNewBarYOffset = 24;
+constexpr UInt kNewBarStyle = 26;
+constexpr UInt kNewBarActivity = 27;
+constexpr UInt kNewBarConstraintType = 37;
+constexpr UInt kNewBarGUID = 51;
+constexpr UInt kNewBarFixedDuration = 61;
+constexpr UInt kStyleHeaderField = 16;
+
+// cSchedLRBf::isMilestoneBarStyle of a row holding the style: the first 16-bit value of the
+// style's header; a style without a record (style 0 among them) is no milestone.
+bool NewBarStyleIsMilestone(const cVPlnDB& db, UInt style) {
+    const Int id = Int(style);
+    if (id == NilI || id <= 0) return false;
+    cFld* header = db.DB_Fld(kBarStylesFile, kStyleHeaderField);
+    if (!header || db.DB_File_Record_Free(kBarStylesFile, UInt(id), nullptr)) return false;
+    const rValue v = header->Fld_Get_Value(UInt(id), true);
+    Int kind = 0;
+    if (!v.empty() && v.size >= 2) std::memcpy(&kind, v.bytes(), 2);
+    return kind != 0;
+}
 
 // Whether a new record of the file can get an id, as the row buffer finds it when it enters one.
 bool HasFreeRecID(const cFileObj* file) {
@@ -241,6 +268,103 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
         }
         return 0;
     }
+    UInt bar = 0;
+    if (createSummaryBarDirect(activity, style, master, bar)) return bar;
+    return createSummaryBarThroughRow(activity, style, master);
+}
+
+// What the schedule row buffer enters for a new summary bar, written straight into the record:
+// the row's setters, its completion of a new bar and its entry of each value taken, in field
+// order, without the buffer. False, with nothing written, where the row would do more than this
+// knows (an activity that is not there, a line showing another activity, a value the row would
+// not take where its completion looks at it); the row makes those.
+bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UInt& bar) {
+    bar = 0;
+    cFileObj* bars = DB_File(kBarsFile);
+    if (!bars || activity == 0 || !DB_File(kActivitiesFile) ||
+        DB_File_Record_Free(kActivitiesFile, activity, nullptr))
+        return false;
+    std::vector<NewBarValue>& taken = mNewSummaryBarValues;
+    taken.clear();
+    // cLRBf::setValue on a new row: a value equal to the empty one is not taken.
+    auto take = [&](UInt field, const void* bytes, Long size) {
+        cFld* f = DB_Fld(kBarsFile, field);
+        if (!f) return false;
+        const rValue value(bytes, 0, size);
+        if (f->Fld_Equal_Values(0, rValue(), value, false) && (f->FieldDataType() != DTyp_Text || size == 0))
+            return false;
+        const char* b = static_cast<const char*>(bytes);
+        taken.push_back(NewBarValue{field, f, std::vector<char>(b, b + size)});
+        return true;
+    };
+    auto takeInt = [&](UInt field, Int v) { return take(field, &v, 2); };
+    auto takeDouble = [&](UInt field, Double v) { return take(field, &v, 8); };
+
+    const UInt link = activity;
+    // The completion of the row asks again for an activity, a style or an offset not taken.
+    if (!take(kNewBarActivity, &link, 2)) return false;
+    takeInt(kSummaryBarBits, Int(kBarBit_Summary | (master ? kBarBit_MasterSummary : 0)));
+    takeInt(kNewBarConstraintType, 1);
+    if (!takeInt(kNewBarStyle, Int(style))) return false;
+    Int offset = -1;
+    Long line = 0;
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    if (vm) {
+        line = vm->lineOfRecord(activity);
+        offset = vm->newBarVerticalOffset(line, kBarsFile, style);
+    }
+    if (!takeInt(kNewBarYOffset, offset < 0 ? Int(10) : offset)) return false;
+    // cSchedLRBf::validateRecord and handleNewBarRecord.
+    if (vm && line >= 1) {
+        const UInt shown = vm->lineRecord(line);
+        if (shown != 0 && shown != activity) return false;
+    }
+    const Double duration = NewBarStyleIsMilestone(*this, style) ? 0.0 : 1.0;
+    if (VPlnDB_Is_Duration_Too_Long(duration)) return false;
+    takeDouble(kNewBarRevisedDuration, duration);
+    takeDouble(kNewBarScheduledDuration, duration);
+    takeDouble(kNewBarPercentComplete, 0.0);
+    {
+        // cLRBf::SetTextValue of the new GUID's text.
+        cFld* f = DB_Fld(kBarsFile, kNewBarGUID);
+        if (!f || f->Fld_ChoicLMgr() || f->Fld_Unique() || f->Fld_Stores_Objects() ||
+            f->FieldType() == FldTyp_Link)
+            return false;
+        cStr guid;
+        CreateNewGUID(guid);
+        rValue converted;
+        if (!f->Fld_Conv_Str_To_Value(&guid, nullptr, &converted) || converted.empty() ||
+            f->Fld_Value_Empty(converted))
+            return false;
+        const std::vector<char> bytes(converted.bytes(), converted.bytes() + converted.size);
+        take(kNewBarGUID, bytes.data(), Long(bytes.size()));
+    }
+    takeInt(kNewBarFixedDuration, isFixedDuration() ? Int(1) : Int(2));
+    for (const NewBarValue& t : taken)
+        if (t.fld->Fld_Stores_Objects()) return false;
+
+    // cRBf::RBf_Enter_Rec of the row's one modified record, then the rest of cLRBf::enter.
+    std::sort(taken.begin(), taken.end(),
+              [](const NewBarValue& a, const NewBarValue& b) { return a.id < b.id; });
+    const UInt record = bars->File_New_RecID();
+    if (record == 0) return false;
+    Int first = 0;
+    for (const NewBarValue& t : taken) {
+        const Int err =
+            DB_Put_Value(kBarsFile, t.id, record, rValue(t.bytes.data(), 0, Long(t.bytes.size())));
+        if (err && !first) first = err;
+        t.fld->Fld_Commit_Default_Value();
+    }
+    DB_Flag_Mod(true, nullptr);
+    if (first != 0) return true;
+    bar = record;
+    if (VPlnDB_Activity_VisItem_ItemNum(activity, kSummaryItemBar, bar) == 0)
+        VPlnDB_Add_Activity_VisItem(activity, kSummaryItemBar, bar, 0);
+    return true;
+}
+
+UInt cVPlnDB::createSummaryBarThroughRow(UInt activity, UInt style, bool master) {
+    if (!HasFreeRecID(DB_File(kBarsFile))) return 0;
     // While the bar fields are held (a summary update) one row buffer makes every summary bar:
     // loading the empty record readies it as a new one is. A row entered from within the entry
     // of another gets one of its own.
