@@ -87,6 +87,10 @@ public:
 
     // Recomputes the calculated values of one record after a field changed.
     virtual void updateCalculationValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
+    // updateCalculationValue of each field in turn.
+    virtual void updateCalculationValues(UInt record, UInt file, const UInt* fields, Long count) {
+        for (Long i = 0; i < count; ++i) updateCalculationValue(record, file, fields[i]);
+    }
     virtual void updateCalculationsForModifiedValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
     // The same for several fields of one record, all written before the call.
     virtual void updateCalculationsForModifiedValues(UInt record, UInt file, const Int* fields, Long count) {

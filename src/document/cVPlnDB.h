@@ -764,6 +764,7 @@ public:
     Int deleteBarRecord(UInt bar) override;
     void hideBar(UInt bar, bool hide) override;
     void updateBarCalculationValue(UInt bar, UInt field) override;
+    void updateBarCalculationValues(UInt bar, const UInt* fields, Long count) override;
     cAssignDB* getAssignDB() const override { return mAssignDB.get(); }
     cCritPathTbl* getCritPathTbl() const { return mCritPathTbl.get(); }
     // Takes a reference of its own; null removes the table.
@@ -891,13 +892,9 @@ private:
     bool mSummaryRowBusy = false;
     // createSummaryBar's record written without the row; false where the row must make it.
     bool createSummaryBarDirect(UInt activity, UInt style, bool master, UInt& bar);
-    // A value of the new summary bar, kept between bars for its storage.
-    struct NewBarValue {
-        UInt id;
-        cFld* fld;
-        std::vector<char> bytes;
-    };
-    std::vector<NewBarValue> mNewSummaryBarValues;
+    // The document's fixed-duration default as a new bar's flag (1 yes, 2 no), read once while
+    // the bar fields are held (0 not yet read): no default changes during a summary update.
+    Int mHeldFixedDurationFlag = 0;
     static constexpr UInt kHeldActFields = 5;
     const cFld* mHeldActFld[kHeldActFields] = {};
     // getBarNumber's field lookups while the bar fields are held, each made at the field's first

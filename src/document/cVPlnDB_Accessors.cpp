@@ -540,7 +540,10 @@ Int cVPlnDB::setBarStylePointFileGUID(UInt point, const std::wstring& guid) {
 bool cVPlnDB::isEffortDriven() const { return DefaultIsYes(this, kBarEffortDriven); }
 void cVPlnDB::setEffortDriven(bool on) { SetDefaultFlag(this, kBarEffortDriven, on); }
 bool cVPlnDB::isFixedDuration() const { return DefaultIsYes(this, kAccessorsBarFixedDuration); }
-void cVPlnDB::setFixedDuration(bool on) { SetDefaultFlag(this, kAccessorsBarFixedDuration, on); }
+void cVPlnDB::setFixedDuration(bool on) {
+    SetDefaultFlag(this, kAccessorsBarFixedDuration, on);
+    mHeldFixedDurationFlag = 0;
+}
 bool cVPlnDB::isIgnoreResourceCalendars() const { return DefaultIsYes(this, kBarIgnoreRsrcCalendars); }
 void cVPlnDB::setIgnoreResourceCalendars(bool on) { SetDefaultFlag(this, kBarIgnoreRsrcCalendars, on); }
 

@@ -319,6 +319,7 @@ void cVPlnDB::holdBarFields(bool on) {
     }
     if (mBarFieldHolds++ > 0) return;
     mHeldPassFields = 0;
+    mHeldFixedDurationFlag = 0;
     const cFileObj* bars = DB_File(kBarsFile);
     for (UInt field = 1; field < kHeldBarFields; ++field) {
         cFld* f = bars ? bars->File_Fld(field) : nullptr;

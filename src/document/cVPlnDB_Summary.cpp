@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -35,6 +34,9 @@ constexpr UInt kNewBarConstraintType = 37;
 constexpr UInt kNewBarGUID = 51;
 constexpr UInt kNewBarFixedDuration = 61;
 constexpr UInt kStyleHeaderField = 16;
+// The most values a new summary bar takes, and the largest (a GUID's text is 72 bytes).
+constexpr size_t kNewBarFields = 10;
+constexpr size_t kNewBarValueBytes = 128;
 
 // cSchedLRBf::isMilestoneBarStyle of a row holding the style: the first 16-bit value of the
 // style's header; a style without a record (style 0 among them) is no milestone.
@@ -284,28 +286,33 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     if (!bars || activity == 0 || !DB_File(kActivitiesFile) ||
         DB_File_Record_Free(kActivitiesFile, activity, nullptr))
         return false;
-    std::vector<NewBarValue>& taken = mNewSummaryBarValues;
-    taken.clear();
+    // The values taken, by field: the row enters them in field order.
+    struct Taken {
+        UInt id = 0;
+        cFld* fld = nullptr;
+        Long size = 0;
+        char bytes[kNewBarValueBytes];
+    };
+    Taken taken[kNewBarFields];
+    size_t count = 0;
     // cLRBf::setValue on a new row: a value equal to the empty one is not taken.
     auto take = [&](UInt field, const void* bytes, Long size) {
         cFld* f = DB_Fld(kBarsFile, field);
-        if (!f) return false;
+        if (!f || size <= 0 || size > Long(kNewBarValueBytes) || count == kNewBarFields) return false;
         const rValue value(bytes, 0, size);
-        if (f->Fld_Equal_Values(0, rValue(), value, false) && (f->FieldDataType() != DTyp_Text || size == 0))
-            return false;
-        const char* b = static_cast<const char*>(bytes);
-        taken.push_back(NewBarValue{field, f, std::vector<char>(b, b + size)});
+        if (f->Fld_Equal_Values(0, rValue(), value, false) && f->FieldDataType() != DTyp_Text) return false;
+        Taken& t = taken[count++];
+        t.id = field;
+        t.fld = f;
+        t.size = size;
+        std::memcpy(t.bytes, bytes, size_t(size));
         return true;
     };
     auto takeInt = [&](UInt field, Int v) { return take(field, &v, 2); };
     auto takeDouble = [&](UInt field, Double v) { return take(field, &v, 8); };
 
-    const UInt link = activity;
-    // The completion of the row asks again for an activity, a style or an offset not taken.
-    if (!take(kNewBarActivity, &link, 2)) return false;
-    takeInt(kSummaryBarBits, Int(kBarBit_Summary | (master ? kBarBit_MasterSummary : 0)));
-    takeInt(kNewBarConstraintType, 1);
-    if (!takeInt(kNewBarStyle, Int(style))) return false;
+    // In field order (5, 10, 16, 24, 25, 26, 27, 37, 51, 61); the row's completion asks again
+    // for an activity, a style or an offset not taken.
     Int offset = -1;
     Long line = 0;
     IDocumentViewModel* vm = VPlnDB_SchedViewModel();
@@ -313,7 +320,6 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
         line = vm->lineOfRecord(activity);
         offset = vm->newBarVerticalOffset(line, kBarsFile, style);
     }
-    if (!takeInt(kNewBarYOffset, offset < 0 ? Int(10) : offset)) return false;
     // cSchedLRBf::validateRecord and handleNewBarRecord.
     if (vm && line >= 1) {
         const UInt shown = vm->lineRecord(line);
@@ -321,9 +327,15 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     }
     const Double duration = NewBarStyleIsMilestone(*this, style) ? 0.0 : 1.0;
     if (VPlnDB_Is_Duration_Too_Long(duration)) return false;
-    takeDouble(kNewBarRevisedDuration, duration);
     takeDouble(kNewBarScheduledDuration, duration);
+    takeDouble(kNewBarRevisedDuration, duration);
     takeDouble(kNewBarPercentComplete, 0.0);
+    if (!takeInt(kNewBarYOffset, offset < 0 ? Int(10) : offset)) return false;
+    takeInt(kSummaryBarBits, Int(kBarBit_Summary | (master ? kBarBit_MasterSummary : 0)));
+    if (!takeInt(kNewBarStyle, Int(style))) return false;
+    const UInt link = activity;
+    if (!take(kNewBarActivity, &link, 2)) return false;
+    takeInt(kNewBarConstraintType, 1);
     {
         // cLRBf::SetTextValue of the new GUID's text.
         cFld* f = DB_Fld(kBarsFile, kNewBarGUID);
@@ -334,24 +346,25 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
         CreateNewGUID(guid);
         rValue converted;
         if (!f->Fld_Conv_Str_To_Value(&guid, nullptr, &converted) || converted.empty() ||
-            f->Fld_Value_Empty(converted))
+            f->Fld_Value_Empty(converted) || converted.size > Long(kNewBarValueBytes))
             return false;
-        const std::vector<char> bytes(converted.bytes(), converted.bytes() + converted.size);
-        take(kNewBarGUID, bytes.data(), Long(bytes.size()));
+        char bytes[kNewBarValueBytes];
+        std::memcpy(bytes, converted.bytes(), size_t(converted.size));
+        take(kNewBarGUID, bytes, converted.size);
     }
-    takeInt(kNewBarFixedDuration, isFixedDuration() ? Int(1) : Int(2));
-    for (const NewBarValue& t : taken)
-        if (t.fld->Fld_Stores_Objects()) return false;
+    if (mBarFieldHolds <= 0 || mHeldFixedDurationFlag == 0)
+        mHeldFixedDurationFlag = isFixedDuration() ? Int(1) : Int(2);
+    takeInt(kNewBarFixedDuration, mHeldFixedDurationFlag);
+    for (size_t i = 0; i < count; ++i)
+        if (taken[i].fld->Fld_Stores_Objects()) return false;
 
     // cRBf::RBf_Enter_Rec of the row's one modified record, then the rest of cLRBf::enter.
-    std::sort(taken.begin(), taken.end(),
-              [](const NewBarValue& a, const NewBarValue& b) { return a.id < b.id; });
     const UInt record = bars->File_New_RecID();
     if (record == 0) return false;
     Int first = 0;
-    for (const NewBarValue& t : taken) {
-        const Int err =
-            DB_Put_Value(kBarsFile, t.id, record, rValue(t.bytes.data(), 0, Long(t.bytes.size())));
+    for (size_t i = 0; i < count; ++i) {
+        const Taken& t = taken[i];
+        const Int err = DB_Put_Value(kBarsFile, t.id, record, rValue(t.bytes, 0, t.size));
         if (err && !first) first = err;
         t.fld->Fld_Commit_Default_Value();
     }
@@ -426,4 +439,9 @@ void cVPlnDB::hideBar(UInt bar, bool hide) {
 
 void cVPlnDB::updateBarCalculationValue(UInt bar, UInt field) {
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->updateCalculationValue(bar, kBarsFile, field);
+}
+
+void cVPlnDB::updateBarCalculationValues(UInt bar, const UInt* fields, Long count) {
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel())
+        vm->updateCalculationValues(bar, kBarsFile, fields, count);
 }

@@ -346,6 +346,10 @@ public:
     virtual void hideBar(UInt /*bar*/, bool /*hide*/) {}
     // The schedule view recomputes a calculated value of a bar.
     virtual void updateBarCalculationValue(UInt /*bar*/, UInt /*field*/) {}
+    // updateBarCalculationValue of each field in turn.
+    virtual void updateBarCalculationValues(UInt bar, const UInt* fields, Long count) {
+        for (Long i = 0; i < count; ++i) updateBarCalculationValue(bar, fields[i]);
+    }
 };
 
 // The reader of a document that reads no faster than value by value.

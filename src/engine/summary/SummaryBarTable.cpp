@@ -177,8 +177,8 @@ UInt SummaryBarTable::getMilestoneBarStyleID(UInt activity) const {
 }
 
 void SummaryBarTable::finishSummaryBar(UInt bar) {
-    mDocument->updateBarCalculationValue(bar, 62);
-    mDocument->updateBarCalculationValue(bar, 63);
+    static constexpr UInt kRecomputed[] = {62, 63};
+    mDocument->updateBarCalculationValues(bar, kRecomputed, 2);
     // Written only where the bar does not hold the 0 already: an update rewrites every summary bar.
     for (UInt field : {61u, 60u, 64u})
         if (mDocument->getBarShortValue(bar, field) != 0) mDocument->setBarShortValue(bar, field, 0);

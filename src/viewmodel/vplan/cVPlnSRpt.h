@@ -215,9 +215,16 @@ public:
     // The row of an activity, for a change under it that no bar of its own reports.
     void addSummaryRowUpdate(UInt activity);
     void updateCalculationValue(UInt rec, UInt file, UInt field) override;
+    // Where no custom formula uses the fields and the application's formulas that use one are
+    // only later fields of the list, each field is computed once, in turn: what the updates of
+    // the fields one by one leave.
+    void updateCalculationValues(UInt rec, UInt file, const UInt* fields, Long count) override;
     void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
     void updateCalculationsForModifiedValues(UInt rec, UInt file, const Int* fields, Long count) override;
     void updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
+    // The field's value computed and stored, without the formulas that use it; false when the
+    // field computes nothing.
+    bool storeCalculationValue(UInt rec, UInt file, UInt field);
     void updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
     // Null: the document's own engines. Not owned.
     void VPlnSRpt_Set_RecalcEngines(IRecalcEngines* engines) { mEngines = engines; }

@@ -271,13 +271,23 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
               Long(field));
         return;
     }
+    if (!storeCalculationValue(rec, file, field)) return;
+    CalcDepth depth;
+    updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
+    updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);
+}
+
+bool cVPlnSRpt::storeCalculationValue(UInt rec, UInt file, UInt field) {
+    cVPlnDB* db = VPlnDB();
+    cFld* f = db ? db->DB_Fld(file, field) : nullptr;
+    if (!f) return false;
     std::u16string text;
     rValue value;
     if (f->FieldType() == FldTyp_Calculation) {
         cDBFldCalc* calc = static_cast<cCalculationFld*>(f)->CalculationFld_Calc();
-        if (!calc) return;
+        if (!calc) return false;
         cCalcAtom atom(calc->Calculation_TypeOnly());
-        if (!calc->DBFldCalc_Evaluate(rec, &atom)) return;
+        if (!calc->DBFldCalc_Evaluate(rec, &atom)) return false;
         if (atom.CalcAtom_DataType() == DTyp_Text) {
             const cStr* t = atom.CalcAtom_Text();
             for (Long k = 0; t && k < t->Str_Length(); ++k) text.push_back(char16_t(t->Str_Chr_At_Pos(k)));
@@ -288,10 +298,10 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
     } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
         // The reverse-link field's result is a table object, not value bytes.
         cCalcFld* calc = f->Fld_As_CalcFld();
-        if (!calc) return;
+        if (!calc) return false;
         value = calc->CalcFld_Calculate_Value(rec, false, nullptr);
     } else {
-        return;
+        return false;
     }
     // A value the field holds already is left as it is: most recomputations give what they
     // gave before. The formulas that use the field are brought up to date all the same.
@@ -310,9 +320,34 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
     }
     if (size) std::memcpy(copy, value.bytes(), size);
     if (!same) f->Fld_Put_Value(rec, size ? rValue(copy, 0, Long(size)) : rValue());
-    CalcDepth depth;
-    updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
-    updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);
+    return true;
+}
+
+void cVPlnSRpt::updateCalculationValues(UInt rec, UInt file, const UInt* fields, Long count) {
+    cVPlnDB* db = VPlnDB();
+    if (!db || !fields || count <= 0) return;
+    cDBCalcMgr* custom = db->DB_CalcMgr();
+    cDBCalcMgr* app = db->DB_AppDynCalcMgr();
+    // Each field's update by itself computes the field, then the later fields that use it, and
+    // once more at their own turn: with nothing else to update, computing each in turn, after
+    // the fields it uses, leaves the same values.
+    bool alone = tCalcDepth == 0;
+    for (Long i = 0; alone && i < count; ++i) {
+        const cVLT* customList = custom ? custom->DBCalcMgr_FileFld_UpdateTbl(file, fields[i]) : nullptr;
+        const cVLT* appList = app ? app->DBCalcMgr_FileFld_UpdateTbl(file, fields[i]) : nullptr;
+        if (!NoLines(customList) || !db->DB_Fld(file, fields[i])) alone = false;
+        for (Long line = 1; alone && !NoLines(appList) && line <= appList->mNumLines; ++line) {
+            UInt depFile = 0, depField = 0;
+            std::memcpy(&depFile, appList->L_Ptr(line), 2);
+            std::memcpy(&depField, appList->L_Ptr(line) + 2, 2);
+            alone = depFile == file && std::find(fields + i + 1, fields + count, depField) != fields + count;
+        }
+    }
+    if (!alone) {
+        for (Long i = 0; i < count; ++i) updateCalculationValue(rec, file, fields[i]);
+        return;
+    }
+    for (Long i = 0; i < count; ++i) storeCalculationValue(rec, file, fields[i]);
 }
 
 void cVPlnSRpt::updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) {

@@ -1,0 +1,137 @@
+// updateCalculationValues computes each field once where nothing else uses them: the values it
+// leaves must be those of updateCalculationValue field by field, on bars of every kind.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
+#include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "document/cVPlnDB.h"
+#include "viewmodel/ViewModelTestSupport.h"
+#include "viewmodel/vplan/SchedSRptTestSupport.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+constexpr UInt kPercentUsedField = 62;
+constexpr UInt kStatusField = 63;
+// Day 14007 is a Monday.
+constexpr Long kMonday = 14007;
+
+// A schedule view model whose current moment a test sets.
+class cNowSchedSRpt : public cShownSchedSRpt {
+public:
+    cObj* NewSameClassObject() const override { return new cNowSchedSRpt; }
+    rMoment currentMoment() const override { return mNow; }
+    rMoment mNow{NilL, NilI};
+};
+
+std::vector<char> Bytes(Double v) {
+    if (v == NilD) return {};
+    std::vector<char> b(8);
+    std::memcpy(b.data(), &v, 8);
+    return b;
+}
+
+struct CalcValuesFixture {
+    CalcValuesFixture() : doc(NewScheduleDocument()), vm(new cNowSchedSRpt) {
+        const cStr name("Schedule");
+        EXPECT_NE(doc->DB_Add_New_Rpt(vm, &name, kActivitiesFile, 1), nullptr);
+        doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+    }
+    std::vector<char> Stored(UInt field, UInt bar) const {
+        cFld* f = doc->DB_Fld(kBarsFile, field);
+        const rValue v = f ? f->Fld_Get_Value(bar, false) : rValue();
+        return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+    }
+    void Put(UInt field, UInt bar, const std::vector<char>& bytes) {
+        cFld* f = doc->DB_Fld(kBarsFile, field);
+        ASSERT_NE(f, nullptr);
+        f->Fld_Put_Value(bar, bytes.empty() ? rValue() : rValue(bytes.data(), 0, Long(bytes.size())));
+    }
+
+    RetainPointer<cVPlnDB> doc;
+    cNowSchedSRpt* vm;
+};
+
+TEST(SchedSRptCalcValues, ComputedOnceAsFieldByField) {
+    // Each bar: revised start and finish days (NilL empty), revised duration, percent complete,
+    // and the percent used and status it holds before the update (NilD empty; -1 the value
+    // the update gives, so that nothing is stored).
+    struct Bar {
+        Long start, finish;
+        Double duration, percent, usedBefore, statusBefore;
+    } bars[] = {
+        {kMonday, kMonday + 4, 5, 0, NilD, NilD},
+        {kMonday, kMonday + 4, 5, 50, 12, 3},
+        {kMonday - 10, kMonday - 6, 5, 100, NilD, 6},
+        {kMonday + 7, kMonday + 11, 5, 0, -1, -1},
+        {kMonday - 2, kMonday + 9, 9, 20, NilD, NilD},
+        {kMonday, kMonday, 0, 0, 100, 1},
+        {NilL, kMonday + 3, NilD, NilD, NilD, NilD},
+        {kMonday + 1, NilL, 3, 75, -1, NilD},
+        {NilL, NilL, NilD, 40, 7, 7},
+        {kMonday - 3, kMonday + 1, 0, 10, NilD, NilD},
+    };
+    struct Case {
+        const char* name;
+        rMoment now;
+        // A custom formula that uses percent used: every field is then updated by itself.
+        bool customUse;
+    } cases[] = {
+        {"no current date", rMoment{NilL, NilI}, false},
+        {"current date inside bars", rMoment{kMonday + 2, 600}, false},
+        {"current date before all", rMoment{kMonday - 30, 0}, false},
+        {"current date after all", rMoment{kMonday + 40, 0}, false},
+        {"a custom formula uses percent used", rMoment{kMonday + 2, 600}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcValuesFixture f;
+        f.vm->mNow = c.now;
+        cDBCalcMgr* app = f.doc->DB_AppDynCalcMgr();
+        ASSERT_NE(app, nullptr);
+        // Status uses percent used: the case the summary update meets.
+        const cVLT* used = app->DBCalcMgr_FileFld_UpdateTbl(kBarsFile, kPercentUsedField);
+        ASSERT_TRUE(used && used->mNumLines > 0);
+        if (c.customUse)
+            f.doc->DB_CalcMgr()->DBCalcMgr_Add_ModUpdate(kBarsFile, kPercentUsedField, kBarsFile,
+                                                         kStatusField);
+        cFileObj* file = f.doc->DB_File(kBarsFile);
+        for (const Bar& b : bars) {
+            const UInt bar = file->File_New_RecID();
+            SCOPED_TRACE(testing::Message() << "bar " << bar);
+            f.doc->setRevisedStartMoment(bar, rMoment{b.start, b.start == NilL ? NilI : Int(480)});
+            f.doc->setRevisedFinishMoment(bar, rMoment{b.finish, b.finish == NilL ? NilI : Int(1020)});
+            f.Put(10, bar, Bytes(b.duration));
+            f.Put(16, bar, Bytes(b.percent));
+            // The values the update gives, for the bars that hold them already.
+            f.vm->updateCalculationValue(bar, kBarsFile, kPercentUsedField);
+            f.vm->updateCalculationValue(bar, kBarsFile, kStatusField);
+            const std::vector<char> usedNow = f.Stored(kPercentUsedField, bar);
+            const std::vector<char> statusNow = f.Stored(kStatusField, bar);
+            auto before = [&] {
+                f.Put(kPercentUsedField, bar, b.usedBefore == -1 ? usedNow : Bytes(b.usedBefore));
+                f.Put(kStatusField, bar, b.statusBefore == -1 ? statusNow : Bytes(b.statusBefore));
+            };
+            before();
+            f.vm->updateCalculationValue(bar, kBarsFile, kPercentUsedField);
+            f.vm->updateCalculationValue(bar, kBarsFile, kStatusField);
+            const std::vector<char> used1 = f.Stored(kPercentUsedField, bar);
+            const std::vector<char> status1 = f.Stored(kStatusField, bar);
+            before();
+            const UInt fields[] = {kPercentUsedField, kStatusField};
+            f.vm->updateCalculationValues(bar, kBarsFile, fields, 2);
+            EXPECT_EQ(f.Stored(kPercentUsedField, bar), used1);
+            EXPECT_EQ(f.Stored(kStatusField, bar), status1);
+            EXPECT_FALSE(status1.empty());
+        }
+    }
+}
+
+}  // namespace
