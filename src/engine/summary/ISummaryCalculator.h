@@ -45,19 +45,23 @@ struct SummaryBarValues {
 };
 
 // What the calculators entering one summary bar share: the calendar that counts its time,
-// looked up once (their writes leave it as it is), and, when given, the bar's stored moments in
-// the places of the layout, read before the first of them enters: each writes only its own.
+// looked up once (their writes leave it as it is), and, when given, the bar's stored moments and
+// numbers in the places of the layout, read before the first of them enters: each writes only
+// its own.
 class SummaryBarEntry {
 public:
-    SummaryBarEntry(IEngineDocument& document, UInt bar, const rMoment* storedMoments = nullptr)
-        : mDocument(document), mBar(bar), mStoredMoments(storedMoments) {}
+    SummaryBarEntry(IEngineDocument& document, UInt bar, const rMoment* storedMoments = nullptr,
+                    const Double* storedNumbers = nullptr)
+        : mDocument(document), mBar(bar), mStoredMoments(storedMoments), mStoredNumbers(storedNumbers) {}
     cWrkCal* calendar();
     const rMoment* storedMoments() const { return mStoredMoments; }
+    const Double* storedNumbers() const { return mStoredNumbers; }
 
 private:
     IEngineDocument& mDocument;
     UInt mBar;
     const rMoment* mStoredMoments;
+    const Double* mStoredNumbers;
     bool mKnown = false;
     cWrkCal* mCalendar = nullptr;
 };

@@ -154,7 +154,7 @@ void SummaryBarEngine::update(bool all) {
             SummaryValueLayout layout;
             for (auto& p : mPrototypes) p->layOutValues(layout);
             mReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
-            mStoredReader = mDocument->newBarValueReader({}, layout.momentFields());
+            mStoredReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
             mWalkDone = false;

@@ -55,7 +55,7 @@ private:
     CalculatorList mPrototypes;
     // The reader of the prototypes' fields for the update under way, and how many of each kind.
     std::unique_ptr<IBarValueReader> mReader;
-    // The reader of the layout's moments alone, for the summary bars' stored ones.
+    // The reader of the layout's values, for the summary bars' stored ones.
     std::unique_ptr<IBarValueReader> mStoredReader;
     size_t mReadNumbers = 0;
     size_t mReadMoments = 0;

@@ -35,14 +35,15 @@ void SummaryBarTable::useReader(IBarValueReader* reader, IBarValueReader* stored
     mReader = reader;
     mStoredReader = stored;
     mStoredMoments.assign(moments, rMoment{NilL, NilI});
+    mStoredNumbers.assign(numbers, NilD);
     mNumbers.assign(numbers, NilD);
     mMoments.assign(moments, rMoment{NilL, NilI});
 }
 
-const rMoment* SummaryBarTable::storedMoments(UInt bar) {
-    if (!mStoredReader) return nullptr;
-    mStoredReader->readBar(bar, nullptr, mStoredMoments.data());
-    return mStoredMoments.data();
+SummaryBarEntry SummaryBarTable::storedEntry(UInt bar) {
+    if (!mStoredReader) return SummaryBarEntry(*mDocument, bar);
+    mStoredReader->readBar(bar, mStoredNumbers.data(), mStoredMoments.data());
+    return SummaryBarEntry(*mDocument, bar, mStoredMoments.data(), mStoredNumbers.data());
 }
 
 void SummaryBarTable::clear() {
@@ -226,7 +227,7 @@ void SummaryBarTable::enter(UInt activity) {
                         mDocument->setBarBits(bar, next);
                     }
                     if (!master) clearConstraint(bar);
-                    SummaryBarEntry entry(*mDocument, bar, storedMoments(bar));
+                    SummaryBarEntry entry = storedEntry(bar);
                     for (auto& c : calculators) {
                         c->calculate();
                         c->enterWith(*mDocument, bar, entry);
@@ -260,7 +261,7 @@ void SummaryBarTable::enter(UInt activity) {
             const Int bits = mDocument->VPlnDB_BarBits(bar);
             if (bool(bits & kBitHidden) == showSummaries)
                 mDocument->setBarBits(bar, showSummaries ? Int(bits & ~kBitHidden) : Int(bits | kBitHidden));
-            SummaryBarEntry entry(*mDocument, bar, storedMoments(bar));
+            SummaryBarEntry entry = storedEntry(bar);
             for (auto& c : fresh) {
                 c->addBar(*mDocument, child);
                 c->calculate();

@@ -16,6 +16,7 @@
 class IBarValueReader;
 class IEngineDocument;
 class ISummaryCalculator;
+class SummaryBarEntry;
 
 class SummaryBarTable {
 public:
@@ -64,7 +65,7 @@ public:
 
     // From now on the bars taken are read through the reader, whose fields are the layout of
     // the prototypes' values (numbers and moments); null: each calculator reads its own.
-    // stored reads the moments of the layout alone, of the summary bars entered.
+    // stored reads the values of the layout of the summary bars entered.
     void useReader(IBarValueReader* reader, IBarValueReader* stored, size_t numbers, size_t moments);
     // Empties every set, as a table just made; the sets made stay for the next group.
     void clear();
@@ -93,8 +94,9 @@ private:
         CalculatorSet calculators;
     };
     CalculatorSet& set(Long key);
-    // The summary bar's moments of the layout as it holds them; null without a stored reader.
-    const rMoment* storedMoments(UInt bar);
+    // The entry of a summary bar with its values of the layout as it holds them (none without a
+    // stored reader).
+    SummaryBarEntry storedEntry(UInt bar);
     // The set of the bar's style, marked used.
     CalculatorSet& styleSetOf(UInt bar);
     // Bars fields 62 and 63 recomputed, 61, 60 and 64 set to 0, after a summary bar was written.
@@ -112,8 +114,9 @@ private:
     CalculatorSet* mLastStyleSet = nullptr;
     IBarValueReader* mReader = nullptr;
     IBarValueReader* mStoredReader = nullptr;
-    // A summary bar's stored moments, as the stored reader gives them.
+    // A summary bar's stored moments and numbers, as the stored reader gives them.
     std::vector<rMoment> mStoredMoments;
+    std::vector<Double> mStoredNumbers;
     // One bar's values, as the reader gives them.
     std::vector<Double> mNumbers;
     std::vector<rMoment> mMoments;

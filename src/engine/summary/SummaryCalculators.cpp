@@ -36,6 +36,16 @@ Double ColumnSummaryCalculator::value(IEngineDocument& document, UInt bar) const
 void ColumnSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
     Double stored = NilD;
     document.getBarNumber(bar, mField, stored);
+    enterOver(document, bar, stored);
+}
+
+void ColumnSummaryCalculator::enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) {
+    const Double* numbers = entry.storedNumbers();
+    if (!numbers || mStoredPlace == kNoPlace) return enter(document, bar);
+    enterOver(document, bar, numbers[mStoredPlace]);
+}
+
+void ColumnSummaryCalculator::enterOver(IEngineDocument& document, UInt bar, Double stored) {
     if (!SameValue(stored, mResult)) document.setBarNumber(bar, mField, mResult);
 }
 
@@ -147,6 +157,7 @@ void WeightedAverageSummaryCalculator::addBar(IEngineDocument& document, UInt ba
 void WeightedAverageSummaryCalculator::layOutValues(SummaryValueLayout& layout) {
     mWeightPlace = layout.number(kRevisedDurationField);
     mPercentPlace = layout.number(kPercentCompleteField);
+    mStoredPlace = layout.number(mField);
 }
 
 void WeightedAverageSummaryCalculator::addValues(const SummaryBarValues& values) {

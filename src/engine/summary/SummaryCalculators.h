@@ -19,8 +19,10 @@ public:
         mField = field;
     }
     void enter(IEngineDocument& document, UInt bar) override;
+    // As enter, the stored value taken from the entry where the layout holds the field.
+    void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) override;
     bool isEmpty() const override { return mResult == NilD; }
-    void layOutValues(SummaryValueLayout& layout) override { mPlace = layout.number(mField); }
+    void layOutValues(SummaryValueLayout& layout) override { mPlace = mStoredPlace = layout.number(mField); }
     void addBar(IEngineDocument& document, UInt bar) override { take(value(document, bar)); }
     void addValues(const SummaryBarValues& values) override { take(Empty(values.numbers[mPlace])); }
     UInt getField() const { return mField; }
@@ -34,8 +36,14 @@ protected:
     // Takes one bar's value of the field.
     virtual void take(Double v) = 0;
 
+    // Writes the result where it differs from the stored value.
+    void enterOver(IEngineDocument& document, UInt bar, Double stored);
+
+    static constexpr size_t kNoPlace = ~size_t(0);
     UInt mField = 0;
     size_t mPlace = 0;
+    // The field's own place in the layout; kNoPlace when the layout does not hold it.
+    size_t mStoredPlace = kNoPlace;
     Double mResult = NilD;
 };
 
