@@ -236,7 +236,15 @@ void cVPlnDB::getBarNumber(UInt bar, UInt field, Double& v) const {
 }
 
 Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
-    return DB_Set_Dbl_As_Val(kBarsFile, field, bar, v);
+    if (mBarFieldHolds <= 0 || field == 0 || field >= kHeldBarFields)
+        return DB_Set_Dbl_As_Val(kBarsFile, field, bar, v);
+    // cDB::DB_Set_Dbl_As_Val with the field the hold looked up.
+    cFld* f = mHeldBarFld[field];
+    if (!f) return -1;
+    if (IS_NilD(v)) return DB_Put_Value(kBarsFile, field, bar, rValue());
+    const rValue value = f->Fld_Conv_Dbl_To_Val(v);
+    if (value.empty()) return -1;
+    return DB_Put_Value(kBarsFile, field, bar, value);
 }
 
 Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
@@ -296,8 +304,12 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     Taken taken[kNewBarFields];
     size_t count = 0;
     // cLRBf::setValue on a new row: a value equal to the empty one is not taken.
+    // The bar fields as the hold looked them up, while they are held.
+    auto barField = [&](UInt field) {
+        return mBarFieldHolds > 0 && field < kHeldBarFields ? mHeldBarFld[field] : DB_Fld(kBarsFile, field);
+    };
     auto take = [&](UInt field, const void* bytes, Long size) {
-        cFld* f = DB_Fld(kBarsFile, field);
+        cFld* f = barField(field);
         if (!f || size <= 0 || size > Long(kNewBarValueBytes) || count == kNewBarFields) return false;
         const rValue value(bytes, 0, size);
         if (f->Fld_Equal_Values(0, rValue(), value, false) && f->FieldDataType() != DTyp_Text) return false;
@@ -338,7 +350,7 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     takeInt(kNewBarConstraintType, 1);
     {
         // cLRBf::SetTextValue of the new GUID's text.
-        cFld* f = DB_Fld(kBarsFile, kNewBarGUID);
+        cFld* f = barField(kNewBarGUID);
         if (!f || f->Fld_ChoicLMgr() || f->Fld_Unique() || f->Fld_Stores_Objects() ||
             f->FieldType() == FldTyp_Link)
             return false;
