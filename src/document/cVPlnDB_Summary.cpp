@@ -324,7 +324,7 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     auto takeDouble = [&](UInt field, Double v) { return take(field, &v, 8); };
 
     // In field order (5, 10, 16, 24, 25, 26, 27, 37, 51, 61); the row's completion asks again
-    // for an activity, a style or an offset not taken.
+    // for an activity, a style or an offset not taken, and the bits decide what it completes.
     Int offset = -1;
     Long line = 0;
     IDocumentViewModel* vm = VPlnDB_SchedViewModel();
@@ -343,7 +343,8 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     takeDouble(kNewBarRevisedDuration, duration);
     takeDouble(kNewBarPercentComplete, 0.0);
     if (!takeInt(kNewBarYOffset, offset < 0 ? Int(10) : offset)) return false;
-    takeInt(kSummaryBarBits, Int(kBarBit_Summary | (master ? kBarBit_MasterSummary : 0)));
+    // The row suspends its formulas for a summary bar only as the bits tell it.
+    if (!takeInt(kSummaryBarBits, Int(kBarBit_Summary | (master ? kBarBit_MasterSummary : 0)))) return false;
     if (!takeInt(kNewBarStyle, Int(style))) return false;
     const UInt link = activity;
     if (!take(kNewBarActivity, &link, 2)) return false;

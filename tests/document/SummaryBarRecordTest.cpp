@@ -166,12 +166,15 @@ TEST(SummaryBarRecord, MadeStraightAsTheRowMakesIt) {
     };
     struct Case {
         const char* name;
-        bool withLines, fixedDuration;
+        // held: the bar fields are held, as during a summary update.
+        bool withLines, fixedDuration, held;
     } cases[] = {
-        {"no view, durations not fixed", false, false},
-        {"no view, fixed durations", false, true},
-        {"lines, durations not fixed", true, false},
-        {"lines, fixed durations", true, true},
+        {"no view, durations not fixed", false, false, false},
+        {"no view, fixed durations", false, true, false},
+        {"lines, durations not fixed", true, false, false},
+        {"lines, fixed durations", true, true, false},
+        {"no view, held", false, false, true},
+        {"lines, fixed durations, held", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,8 +191,11 @@ TEST(SummaryBarRecord, MadeStraightAsTheRowMakesIt) {
             ASSERT_TRUE(row.doc && direct.doc);
         }
         std::vector<std::vector<char>> guids;
-        MakeSummaryBars(row, true, made, guids);
-        MakeSummaryBars(direct, false, made, guids);
+        for (BuiltSummaryBars* b : {&row, &direct}) {
+            if (c.held) b->doc->holdBarFields(true);
+            MakeSummaryBars(*b, b == &row, made, guids);
+            if (c.held) b->doc->holdBarFields(false);
+        }
         ASSERT_EQ(row.bars, direct.bars);
         cFileObj* rowBars = row.doc->DB_File(kBarsFile);
         cFileObj* directBars = direct.doc->DB_File(kBarsFile);
