@@ -11,6 +11,7 @@
 // cVPlnDB_Accessors.cpp (the typed accessors of bars, activities, resources, GUIDs and options).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -895,6 +896,10 @@ private:
     // The document's fixed-duration default as a new bar's flag (1 yes, 2 no), read once while
     // the bar fields are held (0 not yet read): no default changes during a summary update.
     Int mHeldFixedDurationFlag = 0;
+    // isMilestoneBarStyle's style kinds by style id while the bar fields are held, each read at
+    // its first question.
+    static constexpr int32_t kStyleKindUnread = INT32_MIN;
+    std::vector<int32_t> mHeldStyleKinds;
     static constexpr UInt kHeldActFields = 5;
     const cFld* mHeldActFld[kHeldActFields] = {};
     // getBarNumber's field lookups while the bar fields are held, each made at the field's first

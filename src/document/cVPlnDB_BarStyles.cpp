@@ -251,7 +251,14 @@ bool cVPlnDB::isMilestoneBarStyle(UInt bar) {
     UInt style = 0;
     getBarStyleID(bar, style);
     if (style == 0) style = UInt(mDefaultBarStyleId);
-    return style != 0 && StyleKind(this, style) != kBarStyle_Bar;
+    if (style == 0) return false;
+    if (mBarFieldHolds <= 0) return StyleKind(this, style) != kBarStyle_Bar;
+    // While the bar fields are held (a pass or a summary update, which change no style) each
+    // style's kind is read once: a summary update asks for every bar.
+    if (style >= mHeldStyleKinds.size()) mHeldStyleKinds.resize(size_t(style) + 1, kStyleKindUnread);
+    int32_t& kind = mHeldStyleKinds[style];
+    if (kind == kStyleKindUnread) kind = StyleKind(this, style);
+    return kind != kBarStyle_Bar;
 }
 
 void cVPlnDB::getBarStyleID(UInt bar, UInt& id) {

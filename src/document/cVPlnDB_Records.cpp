@@ -312,6 +312,7 @@ void cVPlnDB::holdBarFields(bool on) {
             std::fill(std::begin(mHeldBarFld), std::end(mHeldBarFld), nullptr);
             std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
             mHeldBarNumbers.clear();
+            mHeldStyleKinds.clear();
             std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
             mSummaryRow.reset();
         }

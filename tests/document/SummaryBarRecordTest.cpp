@@ -243,3 +243,49 @@ TEST(SummaryBarRecord, MadeStraightAsTheRowMakesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the bar fields are held, each style's kind is read once: the answers for bars of every
+// kind of style are those of the document not held, and a hold begun after a style changed sees
+// the change.
+TEST(SummaryBarRecord, MilestoneStylesWhileHeldAsNotHeld) {
+    BuiltSummaryBars b = PrepareSummaryDoc(false, false);
+    cVPlnDB* doc = b.doc.get();
+    cFileObj* file = doc->DB_File(kBarsFile);
+    // Plain, plain, milestone, none (the default style), one without a record.
+    const UInt styles[] = {b.styles[0], b.styles[1], b.styles[2], 0, 999};
+    std::vector<UInt> bars;
+    for (int round = 0; round < 2; ++round)
+        for (UInt style : styles) {
+            const UInt bar = file->File_New_RecID();
+            doc->DB_Set_Int(kBarsFile, 26, bar, Int(style));
+            bars.push_back(bar);
+        }
+    auto answers = [&] {
+        std::vector<bool> out;
+        for (UInt bar : bars) out.push_back(doc->isMilestoneBarStyle(bar));
+        return out;
+    };
+    const std::vector<bool> alone = answers();
+    EXPECT_TRUE(alone[2]);
+    EXPECT_FALSE(alone[0]);
+    doc->holdBarFields(true);
+    EXPECT_EQ(answers(), alone);
+    EXPECT_EQ(answers(), alone);
+    doc->holdBarFields(false);
+    // The milestone style becomes a plain one.
+    std::vector<char> header = StoredBytes(doc, kBarStylesFile, 16, b.styles[2]);
+    ASSERT_GE(header.size(), 2u);
+    const Int plainKind = kBarStyle_Bar;
+    std::memcpy(header.data(), &plainKind, 2);
+    ASSERT_EQ(
+        doc->DB_Put_Value(kBarStylesFile, 16, b.styles[2], rValue(header.data(), 0, Long(header.size()))), 0);
+    const std::vector<bool> changed = answers();
+    EXPECT_FALSE(changed[2]);
+    doc->holdBarFields(true);
+    EXPECT_EQ(answers(), changed);
+    doc->holdBarFields(false);
+}
+
+}  // namespace
