@@ -892,6 +892,21 @@ private:
     // read: a summary update reads the same few fields of every bar.
     const HeldBarNumber* heldBarNumber(UInt field) const;
     mutable std::vector<HeldBarNumber> mHeldBarNumbers;
+    // isMilestoneBarStyle's kind of each bar style while the bar fields are held, as (style,
+    // kind): a pass asks it of every bar, which share a few styles. Any write to the bar-style
+    // file or removal of a record forgets them.
+    mutable std::vector<std::pair<UInt, Int>> mHeldStyleKinds;
+    // The bar fields 1 … 63 that have a line in the update table of either calculation manager,
+    // found once in a hold for the two tables as they were (no formula changes while the bar
+    // fields are held; a table replaced or grown is read again).
+    struct HeldUpdateFields {
+        const cVLT* tables[2] = {};
+        Long lines[2] = {-1, -1};
+        uint64_t fields = 0;
+        bool known = false;
+    };
+    uint64_t heldUpdateFields() const;
+    mutable HeldUpdateFields mHeldUpdateFields;
 
     ULong mLastSaveTicks = 0;
 };

@@ -251,7 +251,13 @@ bool cVPlnDB::isMilestoneBarStyle(UInt bar) {
     UInt style = 0;
     getBarStyleID(bar, style);
     if (style == 0) style = UInt(mDefaultBarStyleId);
-    return style != 0 && StyleKind(this, style) != kBarStyle_Bar;
+    if (style == 0) return false;
+    if (mBarFieldHolds <= 0) return StyleKind(this, style) != kBarStyle_Bar;
+    for (const auto& [known, kind] : mHeldStyleKinds)
+        if (known == style) return kind != kBarStyle_Bar;
+    const Int kind = StyleKind(this, style);
+    mHeldStyleKinds.emplace_back(style, kind);
+    return kind != kBarStyle_Bar;
 }
 
 void cVPlnDB::getBarStyleID(UInt bar, UInt& id) {

@@ -189,28 +189,34 @@ public:
     void calculateFreeFloat(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                             Double& out) const override {
         rMoment from, to;
-        switch (mType) {
-        case 1:
-            AddLag(l, p.earlyFinish, from);
-            to = s.earlyStart;
-            break;
-        case 2:
-            from = p.earlyStart;
-            SubLag(l, s.earlyStart, to);
-            break;
-        case 3:
-            from = p.earlyFinish;
-            SubLag(l, s.earlyFinish, to);
-            break;
-        case 4:
-            from = p.earlyStart;
-            SubLag(l, s.earlyFinish, to);
-            break;
-        default:
+        if (!freeFloatEnds(p, s, l, from, to)) {
             out = 0.0;
             return;
         }
         U::CalculateFloatDuration(p, from, to, out, mDocument->getDurationUnits());
+    }
+    bool freeFloatEnds(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l, rMoment& from,
+                       rMoment& to) const override {
+        switch (mType) {
+        case 1:
+            AddLag(l, p.earlyFinish, from);
+            to = s.earlyStart;
+            return true;
+        case 2:
+            from = p.earlyStart;
+            SubLag(l, s.earlyStart, to);
+            return true;
+        case 3:
+            from = p.earlyFinish;
+            SubLag(l, s.earlyFinish, to);
+            return true;
+        case 4:
+            from = p.earlyStart;
+            SubLag(l, s.earlyFinish, to);
+            return true;
+        default:
+            return false;
+        }
     }
 
 private:

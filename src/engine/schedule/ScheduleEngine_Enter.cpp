@@ -1,5 +1,6 @@
 // The last step of a pass: what was computed goes into the bars, each value only where it
 // differs from the stored one (the critical flag is reported for every bar).
+#include <bit>
 #include <cmath>
 #include <exception>
 
@@ -62,10 +63,10 @@ void TaskModificationSet::addModified(Int field) {
 }
 
 void TaskModificationSet::updateCalculationsForAllModified() {
+    // Every bar of a pass comes here: its few fields are taken from the bits, lowest first.
     Int fields[64];
     Long count = 0;
-    for (Int f = 1; f < 64; ++f)
-        if (has(f)) fields[count++] = f;
+    for (uint64_t bits = mFields; bits != 0; bits &= bits - 1) fields[count++] = Int(std::countr_zero(bits));
     if (count) mDocument->updateCalculationsForModifiedFields(mBar, fields, count);
 }
 
@@ -136,7 +137,14 @@ void ScheduleEngine::computeResults() {
                     const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
                     const TaskInfo& s = mTaskTable[size_t(l.task)];
                     Double v = e.totalFloat;
-                    if (!s.hasActualFinish) mFloatCalculators[l.type]->calculateFreeFloat(task, s, l, v);
+                    // As calculateFreeFloat, with the unit's minutes looked up once.
+                    rMoment from, to;
+                    if (!s.hasActualFinish) {
+                        if (mFloatCalculators[l.type]->freeFloatEnds(task, s, l, from, to))
+                            unit.calculate(task, from, to, v);
+                        else
+                            v = 0.0;
+                    }
                     if (IS_NilD(v)) v = e.totalFloat;
                     if (k == 0 || v < smallest) smallest = v;
                 }
