@@ -189,30 +189,30 @@ public:
     void calculateFreeFloat(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                             Double& out) const override {
         rMoment from, to;
-        if (!freeFloatEnds(p, s, l, from, to)) {
+        if (!freeFloatEnds(p, s.earlyStart, s.earlyFinish, l, from, to)) {
             out = 0.0;
             return;
         }
         U::CalculateFloatDuration(p, from, to, out, mDocument->getDurationUnits());
     }
-    bool freeFloatEnds(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l, rMoment& from,
-                       rMoment& to) const override {
+    bool freeFloatEnds(const TaskInfo& p, const rMoment& sEarlyStart, const rMoment& sEarlyFinish,
+                       const TaskInfo::LinkInfo& l, rMoment& from, rMoment& to) const override {
         switch (mType) {
         case 1:
             AddLag(l, p.earlyFinish, from);
-            to = s.earlyStart;
+            to = sEarlyStart;
             return true;
         case 2:
             from = p.earlyStart;
-            SubLag(l, s.earlyStart, to);
+            SubLag(l, sEarlyStart, to);
             return true;
         case 3:
             from = p.earlyFinish;
-            SubLag(l, s.earlyFinish, to);
+            SubLag(l, sEarlyFinish, to);
             return true;
         case 4:
             from = p.earlyStart;
-            SubLag(l, s.earlyFinish, to);
+            SubLag(l, sEarlyFinish, to);
             return true;
         default:
             return false;

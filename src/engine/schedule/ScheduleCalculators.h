@@ -71,10 +71,11 @@ public:
     // In the document's duration unit, on the predecessor's calendar.
     virtual void calculateFreeFloat(const TaskInfo& predecessor, const TaskInfo& successor,
                                     const TaskInfo::LinkInfo& link, Double& out) const = 0;
-    // The moments whose working time on the predecessor's calendar is the free float; false
-    // for a link type without one (its free float is 0).
-    virtual bool freeFloatEnds(const TaskInfo& predecessor, const TaskInfo& successor,
-                               const TaskInfo::LinkInfo& link, rMoment& from, rMoment& to) const = 0;
+    // The moments whose working time on the predecessor's calendar is the free float, from the
+    // successor's early dates; false for a link type without one (its free float is 0).
+    virtual bool freeFloatEnds(const TaskInfo& predecessor, const rMoment& successorEarlyStart,
+                               const rMoment& successorEarlyFinish, const TaskInfo::LinkInfo& link,
+                               rMoment& from, rMoment& to) const = 0;
     static std::unique_ptr<IFloatCalculator> Create(IEngineDocument* document, Int type);
 
 protected:

@@ -81,6 +81,7 @@ void ScheduleEngine::clearTables() {
     mSummaryBarConstraints = {};
     mFiles = {};
     mEntries = {};
+    mLinkEnds = {};
     mLinesLeftOut = {};
     mLagCalendars.clear();
     mAssignmentCalendars = {};

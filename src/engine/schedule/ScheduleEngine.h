@@ -74,6 +74,7 @@ public:
 private:
     struct SourceFile;
     struct Entry;
+    struct LinkEnds;
 
     void clearTables();
     void buildSummaryBarConstraintMap();
@@ -119,6 +120,9 @@ private:
     std::vector<rMoment> mSummaryBarConstraints;
     std::vector<SourceFile> mFiles;
     std::vector<Entry> mEntries;
+    // What the floats and link durations of a task's links read of each successor, by task, in
+    // one small record instead of two large ones.
+    std::vector<LinkEnds> mLinkEnds;
     // Link duration in minutes of each successor link (parallel to mSuccessors).
     std::vector<Long> mLinkDurations;
     // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.

@@ -114,11 +114,13 @@ void ScheduleEngine::computeResults() {
     mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
     const U::FloatDurationUnit unit(mDocument, mDurationUnits);
+    mLinkEnds.resize(mTaskTable.size());
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         const TaskInfo& task = mTaskTable[i];
         Entry& e = mEntries[i];
         e.start = task.alap ? task.lateStart : task.earlyStart;
         e.finish = task.alap ? task.lateFinish : task.earlyFinish;
+        mLinkEnds[i] = {task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish};
     }
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         const TaskInfo& task = mTaskTable[i];
@@ -135,12 +137,13 @@ void ScheduleEngine::computeResults() {
                 Double smallest = 0.0;
                 for (Long k = 0; k < task.successorCount; ++k) {
                     const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
-                    const TaskInfo& s = mTaskTable[size_t(l.task)];
+                    const LinkEnds& s = mLinkEnds[size_t(l.task)];
                     Double v = e.totalFloat;
                     // As calculateFreeFloat, with the unit's minutes looked up once.
                     rMoment from, to;
                     if (!s.hasActualFinish) {
-                        if (mFloatCalculators[l.type]->freeFloatEnds(task, s, l, from, to))
+                        if (mFloatCalculators[l.type]->freeFloatEnds(task, s.earlyStart, s.earlyFinish, l,
+                                                                     from, to))
                             unit.calculate(task, from, to, v);
                         else
                             v = 0.0;
@@ -155,7 +158,7 @@ void ScheduleEngine::computeResults() {
         for (Long k = 0; k < task.successorCount; ++k) {
             const size_t at = size_t(task.firstSuccessor + k);
             const TaskInfo::LinkInfo& l = mSuccessors[at];
-            const Entry& s = mEntries[size_t(l.task)];
+            const LinkEnds& s = mLinkEnds[size_t(l.task)];
             rMoment a, b;
             if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
                 !l.lagCalendar)
