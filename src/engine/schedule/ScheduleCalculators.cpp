@@ -107,6 +107,10 @@ public:
                                    rMoment& out) const override {
         out.clear();
     }
+    void calculateEarlyStartFrom(const rMoment&, const rMoment&, const TaskInfo&, const TaskInfo::LinkInfo&,
+                                 rMoment& out) const override {
+        out.clear();
+    }
 };
 
 // The successor may start once the lag has passed after the predecessor's end (its start for
@@ -117,11 +121,15 @@ public:
 
     void calculateEarlyStartMoment(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                                    rMoment& out) const override {
-        early(mFromStart ? p.earlyStart : p.earlyFinish, s, l, out);
+        calculateEarlyStartFrom(p.earlyStart, p.earlyFinish, s, l, out);
     }
     void calculateALAPEarlyStartMoment(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                                        rMoment& out) const override {
-        early(mFromStart ? p.lateStart : p.lateFinish, s, l, out);
+        calculateEarlyStartFrom(p.lateStart, p.lateFinish, s, l, out);
+    }
+    void calculateEarlyStartFrom(const rMoment& ps, const rMoment& pf, const TaskInfo& s,
+                                 const TaskInfo::LinkInfo& l, rMoment& out) const override {
+        early(mFromStart ? ps : pf, s, l, out);
     }
     void calculateLateFinishMoment(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                                    rMoment& out) const override {

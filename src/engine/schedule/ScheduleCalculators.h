@@ -43,6 +43,11 @@ public:
                                                const TaskInfo::LinkInfo& link, rMoment& out) const = 0;
     virtual void calculateLateFinishMoment(const TaskInfo& predecessor, const TaskInfo& successor,
                                            const TaskInfo::LinkInfo& link, rMoment& out) const = 0;
+    // As calculateEarlyStartMoment (calculateALAPEarlyStartMoment) from the predecessor's early
+    // (late) start and finish, which are all that it reads of the predecessor.
+    virtual void calculateEarlyStartFrom(const rMoment& predecessorStart, const rMoment& predecessorFinish,
+                                         const TaskInfo& successor, const TaskInfo::LinkInfo& link,
+                                         rMoment& out) const = 0;
     static std::unique_ptr<IPrecedenceConstraintsCalculator> Create(Int type);
 };
 

@@ -109,6 +109,9 @@ private:
     std::unique_ptr<IFloatCalculator> mFloatCalculators[5];
 
     std::vector<TaskInfo> mTaskTable;
+    // Each task's early start and finish as computed so far, by position in mTaskTable: what
+    // the links from it read, in a small record instead of the whole task.
+    std::vector<std::pair<rMoment, rMoment>> mEarlyDates;
     // Bar id → position in mTaskTable plus one (0: not in the table).
     std::vector<Long> mTaskIndex;
     // Bar id → its link lines, read once by the task order.
