@@ -111,6 +111,10 @@ public:
                                  rMoment& out) const override {
         out.clear();
     }
+    void calculateLateFinishFrom(const TaskInfo&, const rMoment&, const rMoment&, bool,
+                                 const TaskInfo::LinkInfo&, rMoment& out) const override {
+        out.clear();
+    }
 };
 
 // The successor may start once the lag has passed after the predecessor's end (its start for
@@ -133,22 +137,31 @@ public:
     }
     void calculateLateFinishMoment(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                                    rMoment& out) const override {
+        if (!mFromStart && !mToFinish && !IS_NilD(s.percentComplete) && s.percentComplete > 0.0) {
+            // FS: bounded by the moment the successor reaches its percent complete.
+            out.clear();
+            rMoment x;
+            U::CalculateDateAtPercentCompleteFromFinish(s, s.lateFinish, s.duration, s.percentComplete, x);
+            SubLag(l, x, out);
+            Prev(p, out);
+            return;
+        }
+        calculateLateFinishFrom(p, s.lateStart, s.lateFinish, s.hasActualStart, l, out);
+    }
+    void calculateLateFinishFrom(const TaskInfo& p, const rMoment& sLateStart, const rMoment& sLateFinish,
+                                 bool sHasActualStart, const TaskInfo::LinkInfo& l,
+                                 rMoment& out) const override {
         out.clear();
         rMoment x;
         if (!mFromStart && !mToFinish) {
-            // FS: bounded by the moment the successor reaches its percent complete.
-            if (!IS_NilD(s.percentComplete) && s.percentComplete > 0.0)
-                U::CalculateDateAtPercentCompleteFromFinish(s, s.lateFinish, s.duration, s.percentComplete,
-                                                            x);
-            else
-                x = s.lateStart;
+            x = sLateStart;
         } else if (mFromStart && !mToFinish) {
-            if (s.hasActualStart) return;
-            x = FinishOf(p, s.lateStart);
+            if (sHasActualStart) return;
+            x = FinishOf(p, sLateStart);
         } else if (!mFromStart) {
-            x = s.lateFinish;
+            x = sLateFinish;
         } else {
-            x = FinishOf(p, s.lateFinish);
+            x = FinishOf(p, sLateFinish);
         }
         SubLag(l, x, out);
         Prev(p, out);

@@ -48,6 +48,12 @@ public:
     virtual void calculateEarlyStartFrom(const rMoment& predecessorStart, const rMoment& predecessorFinish,
                                          const TaskInfo& successor, const TaskInfo::LinkInfo& link,
                                          rMoment& out) const = 0;
+    // As calculateLateFinishMoment for a successor without a percent complete, from its late
+    // start and finish and whether it has an actual start, which are all that it then reads of
+    // the successor.
+    virtual void calculateLateFinishFrom(const TaskInfo& predecessor, const rMoment& successorLateStart,
+                                         const rMoment& successorLateFinish, bool successorHasActualStart,
+                                         const TaskInfo::LinkInfo& link, rMoment& out) const = 0;
     static std::unique_ptr<IPrecedenceConstraintsCalculator> Create(Int type);
 };
 

@@ -75,6 +75,7 @@ ScheduleEngine::~ScheduleEngine() = default;
 void ScheduleEngine::clearTables() {
     mTaskTable = {};
     mEarlyDates = {};
+    mLateEnds = {};
     mTaskIndex = {};
     mLinkLines = {};
     mPredecessors = {};
@@ -108,6 +109,7 @@ ScheduleResult ScheduleEngine::calculate() {
         buildSummaryBarConstraintMap();
         buildTaskTable();
         mEarlyDates.assign(mTaskTable.size(), {});
+        mLateEnds.assign(mTaskTable.size(), {});
         const int64_t t1 = Now();
         for (TaskInfo& task : mTaskTable) calculateEarlyDates(task);
         const int64_t t2 = Now();
@@ -531,9 +533,13 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
         rMoment m;
         for (Long k = 0; k < task.successorCount; ++k) {
             const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
-            const TaskInfo& s = mTaskTable[size_t(l.task)];
+            const LateEnds& s = mLateEnds[size_t(l.task)];
             if (s.hasActualFinish) continue;
-            mPrecedenceConstraintsCalculators[l.type]->calculateLateFinishMoment(task, s, l, m);
+            const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
+            if (s.hasPercentComplete)
+                rule.calculateLateFinishMoment(task, mTaskTable[size_t(l.task)], l, m);
+            else
+                rule.calculateLateFinishFrom(task, s.lateStart, s.lateFinish, s.hasActualStart, l, m);
             if (m.isEmpty()) continue;
             task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
         }
@@ -552,6 +558,9 @@ void ScheduleEngine::calculateLateStartMoment(TaskInfo& task) {
         task.lateStart = task.actualStart;
     else
         U::CalculateStartDateMinutes(task, task.lateFinish, task.durationMinutes, task.lateStart);
+    mLateEnds[size_t(&task - mTaskTable.data())] = {
+        task.lateStart, task.lateFinish, !IS_NilD(task.percentComplete) && task.percentComplete > 0.0,
+        task.hasActualStart, task.hasActualFinish};
 }
 
 void ScheduleEngine::calculateALAPEarlyDates(TaskInfo& task) {

@@ -112,6 +112,10 @@ private:
     // Each task's early start and finish as computed so far, by position in mTaskTable: what
     // the links from it read, in a small record instead of the whole task.
     std::vector<std::pair<rMoment, rMoment>> mEarlyDates;
+    // What the links into each task read of it for the late dates, by position, once its own
+    // late dates are computed.
+    struct LateEnds;
+    std::vector<LateEnds> mLateEnds;
     // Bar id → position in mTaskTable plus one (0: not in the table).
     std::vector<Long> mTaskIndex;
     // Bar id → its link lines, read once by the task order.

@@ -45,3 +45,11 @@ struct ScheduleEngine::LinkEnds {
     rMoment start, finish;
     bool hasActualFinish = false;
 };
+
+struct ScheduleEngine::LateEnds {
+    rMoment lateStart, lateFinish;
+    // A task with a percent complete is read whole.
+    bool hasPercentComplete = false;
+    bool hasActualStart = false;
+    bool hasActualFinish = false;
+};
