@@ -572,6 +572,8 @@ void BM_WholeRecalculation(benchmark::State& state) {
     FlatPass(net, flat);
     using Clock = std::chrono::steady_clock;
     double flatTime = 0, passTime = 0, summaryTime = 0, pathTime = 0;
+    // What the pass wrote and reported (the document is already scheduled: its values stay).
+    double writes = 0, reported = 0;
     bool flatFirst = true;
     for (auto _ : state) {
         auto runFlat = [&] {
@@ -584,6 +586,10 @@ void BM_WholeRecalculation(benchmark::State& state) {
         const auto t0 = Clock::now();
         d.vm->calculateSchedule();
         const auto t1 = Clock::now();
+        if (const ScheduleEngine* engine = d.doc->getScheduleEngine()) {
+            writes += double(engine->getLastStepTimes().writes);
+            reported += double(engine->getLastStepTimes().reported);
+        }
         d.vm->calculateSummaryBars(true);
         const auto t2 = Clock::now();
         d.vm->calculateCriticalPath();
@@ -603,6 +609,8 @@ void BM_WholeRecalculation(benchmark::State& state) {
     state.counters["flat_ms"] = 1e3 * flatTime / n;
     state.counters["ratio"] = flatTime > 0 ? whole / flatTime : 0;
     state.counters["chains"] = double(flat.chainFirst.size());
+    state.counters["writes"] = writes / n;
+    state.counters["reported"] = reported / n;
 }
 BENCHMARK(BM_WholeRecalculation)
     ->Arg(10000)

@@ -28,6 +28,7 @@
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
 #include "document/support/ScheduleGenerator.h"
+#include "engine/schedule/ScheduleEngine.h"
 #include "graphics/color/cColor.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "support/GanttFixture.h"
@@ -625,34 +626,38 @@ BENCHMARK(BM_GanttBarDragRelease)
 class TypedDurationBench_Engines : public IRecalcEngines {
 public:
     void calculateSchedule(cVPlnSRpt& v) override {
-        Time([&] { DocumentRecalcEngines().calculateSchedule(v); });
+        Time(schedule, [&] { DocumentRecalcEngines().calculateSchedule(v); });
     }
     void calculateSummaryBars(cVPlnSRpt& v, bool all) override {
-        Time([&] { DocumentRecalcEngines().calculateSummaryBars(v, all); });
+        Time(summary, [&] { DocumentRecalcEngines().calculateSummaryBars(v, all); });
     }
     void addSummaryBarUpdate(cVPlnSRpt& v, UInt bar) override {
-        Time([&] { DocumentRecalcEngines().addSummaryBarUpdate(v, bar); });
+        Time(summary, [&] { DocumentRecalcEngines().addSummaryBarUpdate(v, bar); });
     }
     void addSummaryRowUpdate(cVPlnSRpt& v, UInt activity) override {
-        Time([&] { DocumentRecalcEngines().addSummaryRowUpdate(v, activity); });
+        Time(summary, [&] { DocumentRecalcEngines().addSummaryRowUpdate(v, activity); });
     }
     void calculateCriticalPath(cVPlnSRpt& v) override {
-        Time([&] { DocumentRecalcEngines().calculateCriticalPath(v); });
+        Time(other, [&] { DocumentRecalcEngines().calculateCriticalPath(v); });
     }
     void calculateColumnSummaries(cVPlnSRpt& v) override {
-        Time([&] { DocumentRecalcEngines().calculateColumnSummaries(v); });
+        Time(other, [&] { DocumentRecalcEngines().calculateColumnSummaries(v); });
     }
     void calculateGraphSummaries(cVPlnSRpt& v) override {
-        Time([&] { DocumentRecalcEngines().calculateGraphSummaries(v); });
+        Time(other, [&] { DocumentRecalcEngines().calculateGraphSummaries(v); });
     }
-    double ms = 0;
+    // All the calls, and their parts: the schedule pass, the summary bars, the rest.
+    double ms = 0, schedule = 0, summary = 0, other = 0;
 
 private:
     template <class F>
-    void Time(F&& f) {
+    void Time(double& part, F&& f) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double t =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ms += t;
+        part += t;
     }
 };
 
@@ -687,11 +692,22 @@ void BM_TypedDurationToRepaint(benchmark::State& state) {
     e.SRE_Draw(ctx);
     bool longer = true, refused = false;
     double entered = 0, recalculated = 0, painted = 0;
+    // The pass's own split and what it wrote and reported, summed over the iterations.
+    double pass = 0, table = 0, dates = 0, enter = 0, writes = 0, reported = 0;
     for (auto _ : state) {
         engines.ms = 0;
         const auto t0 = std::chrono::steady_clock::now();
         refused |= !TypedDurationBench_Enter(e, b->line, column, longer ? "4" : "3");
         const auto t1 = std::chrono::steady_clock::now();
+        if (const ScheduleEngine* engine = doc->getScheduleEngine()) {
+            const ScheduleStepTimes& t = engine->getLastStepTimes();
+            pass += double(t.total);
+            table += double(t.taskTable);
+            dates += double(t.forward + t.projectFinish + t.backward + t.alap);
+            enter += double(t.enter);
+            writes += double(t.writes);
+            reported += double(t.reported);
+        }
         e.SRE_VDate(false, false);
         e.SRE_Draw(ctx);
         const auto t2 = std::chrono::steady_clock::now();
@@ -701,6 +717,7 @@ void BM_TypedDurationToRepaint(benchmark::State& state) {
         painted += std::chrono::duration<double, std::milli>(t2 - t1).count();
         longer = !longer;
     }
+    const double schedule = engines.schedule, summary = engines.summary, other = engines.other;
     // The document as the other benchmarks found it.
     if (!longer) refused |= !TypedDurationBench_Enter(e, b->line, column, "3");
     b->fixture.report->VPlnSRpt_Set_RecalcEngines(nullptr);
@@ -713,6 +730,15 @@ void BM_TypedDurationToRepaint(benchmark::State& state) {
     state.counters["entry_ms"] = entered / steps;
     state.counters["recalc_ms"] = recalculated / steps;
     state.counters["repaint_ms"] = painted / steps;
+    state.counters["schedule_ms"] = schedule / steps;
+    state.counters["summary_ms"] = summary / steps;
+    state.counters["other_ms"] = other / steps;
+    state.counters["pass_ms"] = pass / steps / 1e6;
+    state.counters["table_ms"] = table / steps / 1e6;
+    state.counters["dates_ms"] = dates / steps / 1e6;
+    state.counters["enter_ms"] = enter / steps / 1e6;
+    state.counters["writes"] = writes / steps;
+    state.counters["reported"] = reported / steps;
 }
 BENCHMARK(BM_TypedDurationToRepaint)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
 

@@ -897,7 +897,7 @@ private:
     // the bar fields are held (0 not yet read): no default changes during a summary update.
     Int mHeldFixedDurationFlag = 0;
     // isMilestoneBarStyle's style kinds by style id while the bar fields are held, each read at
-    // its first question.
+    // its first question. Any write to the bar-style file or removal of a record forgets them.
     static constexpr int32_t kStyleKindUnread = INT32_MIN;
     std::vector<int32_t> mHeldStyleKinds;
     static constexpr UInt kHeldActFields = 5;
@@ -906,6 +906,17 @@ private:
     // read: a summary update reads the same few fields of every bar.
     const HeldBarNumber* heldBarNumber(UInt field) const;
     mutable std::vector<HeldBarNumber> mHeldBarNumbers;
+    // The bar fields 1 … 63 that have a line in the update table of either calculation manager,
+    // found once in a hold for the two tables as they were (no formula changes while the bar
+    // fields are held; a table replaced or grown is read again).
+    struct HeldUpdateFields {
+        const cVLT* tables[2] = {};
+        Long lines[2] = {-1, -1};
+        uint64_t fields = 0;
+        bool known = false;
+    };
+    uint64_t heldUpdateFields() const;
+    mutable HeldUpdateFields mHeldUpdateFields;
 
     ULong mLastSaveTicks = 0;
 };

@@ -566,5 +566,16 @@ void cVPlnDB::reportModifiedValue(UInt field, UInt bar) {
 void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) {
     IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     if (!vm || !fields) return;
+    if (mBarFieldHolds > 0 && count <= 64) {
+        // A pass asks this for every bar, mostly for fields that no formula uses: those have no
+        // line in either update table, so the view model would pass over them.
+        const uint64_t used = heldUpdateFields();
+        Int kept[64];
+        Long n = 0;
+        for (Long i = 0; i < count; ++i)
+            if (fields[i] <= 0 || fields[i] >= 64 || ((used >> fields[i]) & 1)) kept[n++] = fields[i];
+        if (n > 0) vm->updateCalculationsForModifiedValues(bar, kBarsFile, kept, n);
+        return;
+    }
     vm->updateCalculationsForModifiedValues(bar, kBarsFile, fields, count);
 }

@@ -253,8 +253,8 @@ bool cVPlnDB::isMilestoneBarStyle(UInt bar) {
     if (style == 0) style = UInt(mDefaultBarStyleId);
     if (style == 0) return false;
     if (mBarFieldHolds <= 0) return StyleKind(this, style) != kBarStyle_Bar;
-    // While the bar fields are held (a pass or a summary update, which change no style) each
-    // style's kind is read once: a summary update asks for every bar.
+    // While the bar fields are held (a pass or a summary update) each style's kind is read once:
+    // both ask it of every bar. A write to the bar-style file or a removal forgets them.
     if (style >= mHeldStyleKinds.size()) mHeldStyleKinds.resize(size_t(style) + 1, kStyleKindUnread);
     int32_t& kind = mHeldStyleKinds[style];
     if (kind == kStyleKindUnread) kind = StyleKind(this, style);

@@ -164,6 +164,7 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
         field == kRecordsBarPredTbl || field == kRecordsBarSuccTbl)
         ++mLayoutSerial;
     if (mRecordOldVals && mOldValMgr && record != 0) mOldValMgr->OldValMgr_Put_OldVal(file, field, record);
+    if (file == kBarStylesFile) mHeldStyleKinds.clear();
     Int err;
     if (file == kBarsFile && record != 0 && mBarFieldHolds > 0 && field < kHeldBarFields &&
         mHeldBarFld[field]) {
@@ -190,6 +191,7 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
 void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
     ++mEditSerial;
     ++mLayoutSerial;
+    mHeldStyleKinds.clear();
     cDB::DB_Delete_Record(file, record, touched, deleted);
 }
 
@@ -313,6 +315,7 @@ void cVPlnDB::holdBarFields(bool on) {
             std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
             mHeldBarNumbers.clear();
             mHeldStyleKinds.clear();
+            mHeldUpdateFields = {};
             std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
             mSummaryRow.reset();
         }
@@ -321,6 +324,8 @@ void cVPlnDB::holdBarFields(bool on) {
     if (mBarFieldHolds++ > 0) return;
     mHeldPassFields = 0;
     mHeldFixedDurationFlag = 0;
+    mHeldStyleKinds.clear();
+    mHeldUpdateFields = {};
     const cFileObj* bars = DB_File(kBarsFile);
     for (UInt field = 1; field < kHeldBarFields; ++field) {
         cFld* f = bars ? bars->File_Fld(field) : nullptr;
@@ -330,6 +335,29 @@ void cVPlnDB::holdBarFields(bool on) {
     const cFileObj* activities = DB_File(kActivitiesFile);
     for (UInt field = 1; field < kHeldActFields; ++field)
         mHeldActFld[field] = activities ? activities->File_Fld(field) : nullptr;
+}
+
+uint64_t cVPlnDB::heldUpdateFields() const {
+    const cDBCalcMgr* managers[2] = {DB_CalcMgr(), DB_AppDynCalcMgr()};
+    HeldUpdateFields& held = mHeldUpdateFields;
+    bool same = held.known;
+    for (int m = 0; m < 2; ++m) {
+        const cVLT* table = managers[m] ? managers[m]->DBCalcMgr_ModUpdateTbl() : nullptr;
+        const Long lines = table ? table->mNumLines : 0;
+        same = same && table == held.tables[m] && lines == held.lines[m];
+        held.tables[m] = table;
+        held.lines[m] = lines;
+    }
+    if (same) return held.fields;
+    held.fields = 0;
+    for (const cVLT* table : held.tables)
+        for (Long i = 1; table && i <= table->mNumLines; ++i) {
+            if (VLT_UInt(table, i, 0) != kBarsFile) continue;
+            const UInt field = VLT_UInt(table, i, 2);
+            if (field < 64) held.fields |= uint64_t(1) << field;
+        }
+    held.known = true;
+    return held.fields;
 }
 
 const cFld* cVPlnDB::VPlnDB_Act_Fld(UInt field) const {

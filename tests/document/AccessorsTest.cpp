@@ -640,3 +640,96 @@ TEST(AccessorsPassValues, ReadAtOnceAsEachGetterReadsThem) {
     EXPECT_GT(revised, 0);
     EXPECT_GT(empty, 0);
 }
+
+namespace {
+
+// A generated network's bars written by a random series of moments and numbers, some empty or
+// tiny, some past the lines of their field or on lines that only the field's empty run covers;
+// each field's stored lines afterwards, and the counts of changes and edits.
+std::vector<std::string> WrittenLines(bool held) {
+    auto doc = ScheduleGenerator({ScheduleShape::kNetwork, 120}).build();
+    std::mt19937 rng(11);
+    // Some fields end early, so later writes grow them over lines their empty run covers.
+    for (UInt bar = 60; bar <= 120; ++bar) {
+        doc->setTotalFloat(bar, NilD);
+        doc->setLateStartMoment(bar, rMoment(NilL, NilI));
+    }
+    const ULong changes = doc->DB_Change_Count(), edits = doc->VPlnDB_Edit_Serial();
+    if (held) doc->holdBarFields(true);
+    std::vector<std::string> out;
+    // A value past the end leaves an empty run below it; a value written into that run and the
+    // last value emptied again: the compaction keeps the value in the run.
+    for (UInt bar : {UInt(150), UInt(155)}) {
+        out.push_back(std::to_string(doc->setLateStartMoment(bar, rMoment(9050, 120))));
+        out.push_back(std::to_string(doc->setLateStartMoment(bar - 20, rMoment(9051, 240))));
+        out.push_back(std::to_string(doc->setLateStartMoment(bar, rMoment(NilL, NilI))));
+        out.push_back(std::to_string(doc->setTotalFloat(bar, 4.0)));
+        out.push_back(std::to_string(doc->setTotalFloat(bar - 20, 5.0)));
+        out.push_back(std::to_string(doc->setTotalFloat(bar, NilD)));
+        rMoment m;
+        doc->getLateStartMoment(bar - 20, m);
+        Double d = 0;
+        doc->getTotalFloat(bar - 20, d);
+        out.push_back(std::to_string(m.day) + "," + std::to_string(m.minute) + "," + std::to_string(d));
+    }
+    for (int step = 0; step < 3000; ++step) {
+        const UInt bar = UInt(1 + rng() % 160);
+        const Long day = rng() % 6 == 0 ? NilL : Long(9000 + rng() % 40);
+        const Int minute = rng() % 7 == 0 ? NilI : Int(rng() % 1440);
+        const Double number = rng() % 6 == 0 ? NilD : rng() % 9 == 0 ? 1e-12 : double(rng() % 1000) / 8.0;
+        Int result = 0;
+        switch (rng() % 5) {
+        case 0:
+            result = doc->setLateStartMoment(bar, rMoment(day, minute));
+            break;
+        case 1:
+            result = doc->setEarlyFinishMoment(bar, rMoment(day, minute));
+            break;
+        case 2:
+            result = doc->setTotalFloat(bar, number);
+            break;
+        case 3:
+            result = doc->setRevisedDuration(bar, IS_NilD(number) ? number : number + 1);
+            break;
+        default:
+            result = doc->setConstraintType(bar, UInt(rng() % 9));
+            break;
+        }
+        out.push_back(std::to_string(result));
+    }
+    if (held) doc->holdBarFields(false);
+    out.push_back(std::to_string(doc->DB_Change_Count() - changes) + " " +
+                  std::to_string(doc->VPlnDB_Edit_Serial() - edits));
+    const cFileObj* bars = doc->DB_File(kBarsFile);
+    for (UInt field : {UInt(33), UInt(34), UInt(31), UInt(32), UInt(43), UInt(10), UInt(25)}) {
+        const cFld* f = bars->File_Fld(field);
+        if (!f) continue;
+        for (UInt bar = 1; bar <= 170; ++bar) {
+            const rValue v = f->Fld_Get_Value(bar, false);
+            out.push_back(std::to_string(field) + "/" + std::to_string(bar) + ":" +
+                          (v.empty() ? std::string("-") : std::string(v.bytes(), size_t(v.size))));
+        }
+    }
+    // Appending after the series meets what the fields' empty runs say of the lines between.
+    doc->setLateStartMoment(200, rMoment(9100, 60));
+    doc->setTotalFloat(210, 2.0);
+    for (UInt bar = 150; bar <= 215; ++bar) {
+        rMoment m;
+        doc->getLateStartMoment(bar, m);
+        Double d = 0;
+        doc->getTotalFloat(bar, d);
+        out.push_back(std::to_string(bar) + ":" + std::to_string(m.day) + "," + std::to_string(m.minute) +
+                      "," + std::to_string(d));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Held, a fixed field's value goes straight into its line; every value, result and count is what
+// the field's own write gives.
+TEST(AccessorsHeldWrites, ARandomSeriesStoresWhatTheFieldsStore) {
+    const std::vector<std::string> plain = WrittenLines(false), held = WrittenLines(true);
+    ASSERT_EQ(plain.size(), held.size());
+    for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(held[i], plain[i]) << "entry " << i;
+}

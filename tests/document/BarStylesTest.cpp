@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,57 @@ TEST_F(BarStyles, FirstStyleIdsMilestonesAndTheCurrentStyle) {
     mDoc->setCurrentBarStyleId(0);
     EXPECT_EQ(mSched->mCurrentStyle, b);
     EXPECT_EQ(mRsrc->mCurrentStyle, b);
+}
+
+// While the bar fields are held the document keeps each style's kind: every change of a style
+// during the hold (entered again with another kind, removed, its header written) is seen at once,
+// as a document without the hold sees it.
+TEST_F(BarStyles, MilestoneStylesWhileHeldFollowEveryChangeOfAStyle) {
+    const UInt m = AddStyle(kBarStyle_Milestone, 1);
+    const UInt b = AddStyle(kBarStyle_Bar, 2);
+    const UInt odd = AddStyle(3, 3);
+    cFileObj* bars = mDoc->DB_File(kBarsFile);
+    std::vector<UInt> ids;
+    const UInt styles[] = {m, b, odd, 0};
+    for (int i = 0; i < 8; ++i) {
+        ids.push_back(bars->File_New_RecID());
+        mDoc->DB_Set_Int(kBarsFile, 26, ids.back(), Int(styles[i % 4]));
+    }
+    mDoc->setDefaultBarStyleId(m);
+    auto answers = [&] {
+        std::vector<bool> out;
+        for (UInt bar : ids) out.push_back(mDoc->isMilestoneBarStyle(bar));
+        return out;
+    };
+    struct Step {
+        const char* what;
+        bool changes;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing changed", false, [] {}},
+        {"the milestone style entered again as a bar", true,
+         [&] {
+             rBarStyle s = Style(kBarStyle_Bar, 4);
+             mDoc->VPlnDB_Enter_BarStyle(&s, nullptr, m, false);
+         }},
+        {"the bar style's header written as a milestone's", true,
+         [&] {
+             rBarStyle s = Style(kBarStyle_Milestone, 5);
+             mDoc->DB_Put_Value(kBarStylesFile, 16, b, rValue(s.header, 0, kBarStyleHeaderSize));
+         }},
+        {"the odd style removed", true, [&] { mDoc->VPlnDB_Delete_BarStyle(odd, false); }},
+        {"the default style changed", true, [&] { mDoc->setDefaultBarStyleId(b); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        mDoc->holdBarFields(true);
+        const std::vector<bool> before = answers();
+        step.change();
+        const std::vector<bool> heldAfter = answers();
+        mDoc->holdBarFields(false);
+        EXPECT_EQ(heldAfter, answers());
+        EXPECT_EQ(heldAfter != before, step.changes);
+    }
 }
 
 TEST_F(BarStyles, DeletedColumnLeavesEveryStylesDataDisplay) {

@@ -3,6 +3,7 @@
 // them once) or one by one, with the same values in every record.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -114,4 +115,86 @@ TEST(FormulaUpdate, FieldsUpdatedTogetherGiveTheValuesOfFieldsUpdatedOneByOne) {
             ++changed;
     }
     EXPECT_GT(changed, 0u);
+}
+
+namespace {
+
+// As MoveBars together, through the document while it holds its bar fields (as a pass does):
+// the fields that no formula uses are passed over there.
+void MoveBarsHeld(cVPlnDB* doc) {
+    const Int fields[] = {6, 7, 8, 9, 10, 29, 30, 41, 44};
+    const Long count = Long(sizeof fields / sizeof fields[0]);
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    doc->holdBarFields(true);
+    for (UInt bar = 1; bar != 0 && bar <= bars->File_Highest_RecID(); ++bar) {
+        if (bars->File_Record_Free(bar, nullptr)) continue;
+        rMoment start, finish;
+        Double duration = 0;
+        doc->getRevisedStartMoment(bar, start);
+        doc->getRevisedFinishMoment(bar, finish);
+        doc->getRevisedDuration(bar, duration);
+        if (start.isEmpty() || finish.isEmpty() || IS_NilD(duration)) continue;
+        doc->setRevisedStartMoment(bar, rMoment(start.day + 1, start.minute));
+        doc->setRevisedFinishMoment(bar, rMoment(finish.day + 2, finish.minute));
+        doc->setRevisedDuration(bar, duration + 480);
+        doc->updateCalculationsForModifiedFields(bar, fields, count);
+    }
+    doc->holdBarFields(false);
+}
+
+// Writes each bar's start float and updates that field alone through the document, held or not.
+void SetStartFloats(cVPlnDB* doc, Double add, bool held) {
+    const Int fields[] = {41};
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    for (UInt bar = 1; bar != 0 && bar <= bars->File_Highest_RecID(); ++bar) {
+        if (bars->File_Record_Free(bar, nullptr)) continue;
+        doc->setStartFloat(bar, Double(bar) + add);
+        if (held)
+            doc->updateCalculationsForModifiedFields(bar, fields, 1);
+        else if (IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel())
+            vm->updateCalculationsForModifiedValues(bar, kBarsFile, fields, 1);
+    }
+}
+
+}  // namespace
+
+TEST(FormulaUpdate, FieldsUpdatedWhileTheBarFieldsAreHeldGiveTheValuesOfTheViewModelsUpdate) {
+    RetainPointer<cVPlnDB> held = Schedule(), plain = Schedule();
+    ASSERT_TRUE(held && plain);
+    ASSERT_EQ(Values(held.get()), Values(plain.get()));
+    MoveBarsHeld(held.get());
+    MoveBars(plain.get(), true);
+    EXPECT_EQ(Values(held.get()), Values(plain.get()));
+}
+
+// A formula that comes to use a field no formula used before, while the fields are held, is
+// updated from then on; one made between two holds as well.
+TEST(FormulaUpdate, AFormulaMadeWhileTheBarFieldsAreHeldIsUpdated) {
+    RetainPointer<cVPlnDB> held = Schedule(), plain = Schedule();
+    ASSERT_TRUE(held && plain);
+    const std::string startFloat = Name(held.get(), 41);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "made during the hold" : "made between holds");
+        const UInt formula = UInt(1733 + round);
+        const std::string text = "[" + startFloat + "] * " + std::to_string(round + 2);
+        held->holdBarFields(true);
+        SetStartFloats(held.get(), 0.5, true);
+        if (round == 1) held->holdBarFields(false);
+        ASSERT_EQ(pkgtest::SetBarsFormula(held.get(), formula, text), 0);
+        if (round == 1) held->holdBarFields(true);
+        SetStartFloats(held.get(), 1.5, true);
+        held->holdBarFields(false);
+
+        SetStartFloats(plain.get(), 0.5, false);
+        ASSERT_EQ(pkgtest::SetBarsFormula(plain.get(), formula, text), 0);
+        SetStartFloats(plain.get(), 1.5, false);
+        const std::vector<std::string> values = Values(held.get());
+        EXPECT_EQ(values, Values(plain.get()));
+        // The formula holds twice (three times) the last start float written.
+        const rValue v = held->DB_Fld(kBarsFile, formula)->Fld_Get_Value(1, false);
+        ASSERT_EQ(v.empty() ? 0 : v.size, 8);
+        Double d = 0;
+        std::memcpy(&d, v.bytes(), 8);
+        EXPECT_EQ(d, 2.5 * (round + 2));
+    }
 }

@@ -107,6 +107,14 @@ public:
                                    rMoment& out) const override {
         out.clear();
     }
+    void calculateEarlyStartFrom(const rMoment&, const rMoment&, const TaskInfo&, const TaskInfo::LinkInfo&,
+                                 rMoment& out) const override {
+        out.clear();
+    }
+    void calculateLateFinishFrom(const TaskInfo&, const rMoment&, const rMoment&, bool,
+                                 const TaskInfo::LinkInfo&, rMoment& out) const override {
+        out.clear();
+    }
 };
 
 // The successor may start once the lag has passed after the predecessor's end (its start for
@@ -117,30 +125,43 @@ public:
 
     void calculateEarlyStartMoment(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                                    rMoment& out) const override {
-        early(mFromStart ? p.earlyStart : p.earlyFinish, s, l, out);
+        calculateEarlyStartFrom(p.earlyStart, p.earlyFinish, s, l, out);
     }
     void calculateALAPEarlyStartMoment(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                                        rMoment& out) const override {
-        early(mFromStart ? p.lateStart : p.lateFinish, s, l, out);
+        calculateEarlyStartFrom(p.lateStart, p.lateFinish, s, l, out);
+    }
+    void calculateEarlyStartFrom(const rMoment& ps, const rMoment& pf, const TaskInfo& s,
+                                 const TaskInfo::LinkInfo& l, rMoment& out) const override {
+        early(mFromStart ? ps : pf, s, l, out);
     }
     void calculateLateFinishMoment(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                                    rMoment& out) const override {
+        if (!mFromStart && !mToFinish && !IS_NilD(s.percentComplete) && s.percentComplete > 0.0) {
+            // FS: bounded by the moment the successor reaches its percent complete.
+            out.clear();
+            rMoment x;
+            U::CalculateDateAtPercentCompleteFromFinish(s, s.lateFinish, s.duration, s.percentComplete, x);
+            SubLag(l, x, out);
+            Prev(p, out);
+            return;
+        }
+        calculateLateFinishFrom(p, s.lateStart, s.lateFinish, s.hasActualStart, l, out);
+    }
+    void calculateLateFinishFrom(const TaskInfo& p, const rMoment& sLateStart, const rMoment& sLateFinish,
+                                 bool sHasActualStart, const TaskInfo::LinkInfo& l,
+                                 rMoment& out) const override {
         out.clear();
         rMoment x;
         if (!mFromStart && !mToFinish) {
-            // FS: bounded by the moment the successor reaches its percent complete.
-            if (!IS_NilD(s.percentComplete) && s.percentComplete > 0.0)
-                U::CalculateDateAtPercentCompleteFromFinish(s, s.lateFinish, s.duration, s.percentComplete,
-                                                            x);
-            else
-                x = s.lateStart;
+            x = sLateStart;
         } else if (mFromStart && !mToFinish) {
-            if (s.hasActualStart) return;
-            x = FinishOf(p, s.lateStart);
+            if (sHasActualStart) return;
+            x = FinishOf(p, sLateStart);
         } else if (!mFromStart) {
-            x = s.lateFinish;
+            x = sLateFinish;
         } else {
-            x = FinishOf(p, s.lateFinish);
+            x = FinishOf(p, sLateFinish);
         }
         SubLag(l, x, out);
         Prev(p, out);
@@ -189,28 +210,34 @@ public:
     void calculateFreeFloat(const TaskInfo& p, const TaskInfo& s, const TaskInfo::LinkInfo& l,
                             Double& out) const override {
         rMoment from, to;
-        switch (mType) {
-        case 1:
-            AddLag(l, p.earlyFinish, from);
-            to = s.earlyStart;
-            break;
-        case 2:
-            from = p.earlyStart;
-            SubLag(l, s.earlyStart, to);
-            break;
-        case 3:
-            from = p.earlyFinish;
-            SubLag(l, s.earlyFinish, to);
-            break;
-        case 4:
-            from = p.earlyStart;
-            SubLag(l, s.earlyFinish, to);
-            break;
-        default:
+        if (!freeFloatEnds(p, s.earlyStart, s.earlyFinish, l, from, to)) {
             out = 0.0;
             return;
         }
         U::CalculateFloatDuration(p, from, to, out, mDocument->getDurationUnits());
+    }
+    bool freeFloatEnds(const TaskInfo& p, const rMoment& sEarlyStart, const rMoment& sEarlyFinish,
+                       const TaskInfo::LinkInfo& l, rMoment& from, rMoment& to) const override {
+        switch (mType) {
+        case 1:
+            AddLag(l, p.earlyFinish, from);
+            to = sEarlyStart;
+            return true;
+        case 2:
+            from = p.earlyStart;
+            SubLag(l, sEarlyStart, to);
+            return true;
+        case 3:
+            from = p.earlyFinish;
+            SubLag(l, sEarlyFinish, to);
+            return true;
+        case 4:
+            from = p.earlyStart;
+            SubLag(l, sEarlyFinish, to);
+            return true;
+        default:
+            return false;
+        }
     }
 
 private:

@@ -43,6 +43,17 @@ public:
                                                const TaskInfo::LinkInfo& link, rMoment& out) const = 0;
     virtual void calculateLateFinishMoment(const TaskInfo& predecessor, const TaskInfo& successor,
                                            const TaskInfo::LinkInfo& link, rMoment& out) const = 0;
+    // As calculateEarlyStartMoment (calculateALAPEarlyStartMoment) from the predecessor's early
+    // (late) start and finish, which are all that it reads of the predecessor.
+    virtual void calculateEarlyStartFrom(const rMoment& predecessorStart, const rMoment& predecessorFinish,
+                                         const TaskInfo& successor, const TaskInfo::LinkInfo& link,
+                                         rMoment& out) const = 0;
+    // As calculateLateFinishMoment for a successor without a percent complete, from its late
+    // start and finish and whether it has an actual start, which are all that it then reads of
+    // the successor.
+    virtual void calculateLateFinishFrom(const TaskInfo& predecessor, const rMoment& successorLateStart,
+                                         const rMoment& successorLateFinish, bool successorHasActualStart,
+                                         const TaskInfo::LinkInfo& link, rMoment& out) const = 0;
     static std::unique_ptr<IPrecedenceConstraintsCalculator> Create(Int type);
 };
 
@@ -71,6 +82,11 @@ public:
     // In the document's duration unit, on the predecessor's calendar.
     virtual void calculateFreeFloat(const TaskInfo& predecessor, const TaskInfo& successor,
                                     const TaskInfo::LinkInfo& link, Double& out) const = 0;
+    // The moments whose working time on the predecessor's calendar is the free float, from the
+    // successor's early dates; false for a link type without one (its free float is 0).
+    virtual bool freeFloatEnds(const TaskInfo& predecessor, const rMoment& successorEarlyStart,
+                               const rMoment& successorEarlyFinish, const TaskInfo::LinkInfo& link,
+                               rMoment& from, rMoment& to) const = 0;
     static std::unique_ptr<IFloatCalculator> Create(IEngineDocument* document, Int type);
 
 protected:

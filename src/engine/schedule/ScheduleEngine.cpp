@@ -74,6 +74,8 @@ ScheduleEngine::~ScheduleEngine() = default;
 
 void ScheduleEngine::clearTables() {
     mTaskTable = {};
+    mEarlyDates = {};
+    mLateEnds = {};
     mTaskIndex = {};
     mLinkLines = {};
     mPredecessors = {};
@@ -81,6 +83,7 @@ void ScheduleEngine::clearTables() {
     mSummaryBarConstraints = {};
     mFiles = {};
     mEntries = {};
+    mLinkEnds = {};
     mLinesLeftOut = {};
     mLagCalendars.clear();
     mAssignmentCalendars = {};
@@ -105,6 +108,8 @@ ScheduleResult ScheduleEngine::calculate() {
         mDurationUnits = mDocument->getDurationUnits();
         buildSummaryBarConstraintMap();
         buildTaskTable();
+        mEarlyDates.assign(mTaskTable.size(), {});
+        mLateEnds.assign(mTaskTable.size(), {});
         const int64_t t1 = Now();
         for (TaskInfo& task : mTaskTable) calculateEarlyDates(task);
         const int64_t t2 = Now();
@@ -112,19 +117,21 @@ ScheduleResult ScheduleEngine::calculate() {
         const int64_t t3 = Now();
         for (size_t i = mTaskTable.size(); i-- > 0;) calculateLateDates(mTaskTable[i]);
         const int64_t t4 = Now();
-        std::vector<bool> moved(mTaskTable.size(), false);
+        // Each task that is ALAP or that this step moved, by position.
+        std::vector<unsigned char> alapOrMoved(mTaskTable.size(), 0);
+        for (size_t i = 0; i < mTaskTable.size(); ++i) alapOrMoved[i] = mTaskTable[i].alap;
         for (size_t i = 0; i < mTaskTable.size(); ++i) {
             // Only bars after an ALAP bar, or after a bar this step moved, can change.
             TaskInfo& task = mTaskTable[i];
             bool affected = false;
             for (Long k = 0; k < task.predecessorCount && !affected; ++k) {
                 const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
-                affected = mTaskTable[size_t(l.task)].alap || moved[size_t(l.task)];
+                affected = alapOrMoved[size_t(l.task)] != 0;
             }
             if (!affected) continue;
             const rMoment es = task.earlyStart, ef = task.earlyFinish;
             calculateALAPEarlyDates(task);
-            moved[i] = task.earlyStart != es || task.earlyFinish != ef;
+            if (task.earlyStart != es || task.earlyFinish != ef) alapOrMoved[i] = 1;
         }
         const int64_t t5 = Now();
         computeResults();
@@ -463,12 +470,14 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
     rMoment m;
     for (Long k = 0; k < task.predecessorCount; ++k) {
         const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
-        const TaskInfo& p = mTaskTable[size_t(l.task)];
         const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
-        if (alapStep && p.alap)
-            rule.calculateALAPEarlyStartMoment(p, task, l, m);
-        else
-            rule.calculateEarlyStartMoment(p, task, l, m);
+        if (alapStep && mTaskTable[size_t(l.task)].alap) {
+            rule.calculateALAPEarlyStartMoment(mTaskTable[size_t(l.task)], task, l, m);
+        } else {
+            // As calculateEarlyStartMoment: the predecessor's early dates are those it last got.
+            const auto& [start, finish] = mEarlyDates[size_t(l.task)];
+            rule.calculateEarlyStartFrom(start, finish, task, l, m);
+        }
         if (m.isEmpty()) continue;
         task.earlyStart = task.earlyStart.isEmpty() ? m : U::LatestMoment(m, task.earlyStart);
     }
@@ -491,6 +500,7 @@ void ScheduleEngine::calculateEarlyDates(TaskInfo& task) {
     else
         combinePredecessors(task, false);
     U::CalculateFinishDateMinutes(task, task.earlyStart, task.durationMinutes, task.earlyFinish);
+    mEarlyDates[size_t(&task - mTaskTable.data())] = {task.earlyStart, task.earlyFinish};
 }
 
 void ScheduleEngine::calculateProjectFinishDate() {
@@ -523,9 +533,13 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
         rMoment m;
         for (Long k = 0; k < task.successorCount; ++k) {
             const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
-            const TaskInfo& s = mTaskTable[size_t(l.task)];
+            const LateEnds& s = mLateEnds[size_t(l.task)];
             if (s.hasActualFinish) continue;
-            mPrecedenceConstraintsCalculators[l.type]->calculateLateFinishMoment(task, s, l, m);
+            const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
+            if (s.hasPercentComplete)
+                rule.calculateLateFinishMoment(task, mTaskTable[size_t(l.task)], l, m);
+            else
+                rule.calculateLateFinishFrom(task, s.lateStart, s.lateFinish, s.hasActualStart, l, m);
             if (m.isEmpty()) continue;
             task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
         }
@@ -544,6 +558,9 @@ void ScheduleEngine::calculateLateStartMoment(TaskInfo& task) {
         task.lateStart = task.actualStart;
     else
         U::CalculateStartDateMinutes(task, task.lateFinish, task.durationMinutes, task.lateStart);
+    mLateEnds[size_t(&task - mTaskTable.data())] = {
+        task.lateStart, task.lateFinish, !IS_NilD(task.percentComplete) && task.percentComplete > 0.0,
+        task.hasActualStart, task.hasActualFinish};
 }
 
 void ScheduleEngine::calculateALAPEarlyDates(TaskInfo& task) {
@@ -554,4 +571,5 @@ void ScheduleEngine::calculateALAPEarlyDates(TaskInfo& task) {
     else
         combinePredecessors(task, true);
     U::CalculateFinishDateMinutes(task, task.earlyStart, task.durationMinutes, task.earlyFinish);
+    mEarlyDates[size_t(&task - mTaskTable.data())] = {task.earlyStart, task.earlyFinish};
 }

@@ -74,6 +74,7 @@ public:
 private:
     struct SourceFile;
     struct Entry;
+    struct LinkEnds;
 
     void clearTables();
     void buildSummaryBarConstraintMap();
@@ -108,6 +109,13 @@ private:
     std::unique_ptr<IFloatCalculator> mFloatCalculators[5];
 
     std::vector<TaskInfo> mTaskTable;
+    // Each task's early start and finish as computed so far, by position in mTaskTable: what
+    // the links from it read, in a small record instead of the whole task.
+    std::vector<std::pair<rMoment, rMoment>> mEarlyDates;
+    // What the links into each task read of it for the late dates, by position, once its own
+    // late dates are computed.
+    struct LateEnds;
+    std::vector<LateEnds> mLateEnds;
     // Bar id → position in mTaskTable plus one (0: not in the table).
     std::vector<Long> mTaskIndex;
     // Bar id → its link lines, read once by the task order.
@@ -119,6 +127,9 @@ private:
     std::vector<rMoment> mSummaryBarConstraints;
     std::vector<SourceFile> mFiles;
     std::vector<Entry> mEntries;
+    // What the floats and link durations of a task's links read of each successor, by task, in
+    // one small record instead of two large ones.
+    std::vector<LinkEnds> mLinkEnds;
     // Link duration in minutes of each successor link (parallel to mSuccessors).
     std::vector<Long> mLinkDurations;
     // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.

@@ -1,5 +1,6 @@
 // The last step of a pass: what was computed goes into the bars, each value only where it
 // differs from the stored one (the critical flag is reported for every bar).
+#include <bit>
 #include <cmath>
 #include <exception>
 
@@ -62,10 +63,10 @@ void TaskModificationSet::addModified(Int field) {
 }
 
 void TaskModificationSet::updateCalculationsForAllModified() {
+    // Every bar of a pass comes here: its few fields are taken from the bits, lowest first.
     Int fields[64];
     Long count = 0;
-    for (Int f = 1; f < 64; ++f)
-        if (has(f)) fields[count++] = f;
+    for (uint64_t bits = mFields; bits != 0; bits &= bits - 1) fields[count++] = Int(std::countr_zero(bits));
     if (count) mDocument->updateCalculationsForModifiedFields(mBar, fields, count);
 }
 
@@ -113,11 +114,13 @@ void ScheduleEngine::computeResults() {
     mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
     const U::FloatDurationUnit unit(mDocument, mDurationUnits);
+    mLinkEnds.resize(mTaskTable.size());
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         const TaskInfo& task = mTaskTable[i];
         Entry& e = mEntries[i];
         e.start = task.alap ? task.lateStart : task.earlyStart;
         e.finish = task.alap ? task.lateFinish : task.earlyFinish;
+        mLinkEnds[i] = {task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish};
     }
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         const TaskInfo& task = mTaskTable[i];
@@ -134,9 +137,17 @@ void ScheduleEngine::computeResults() {
                 Double smallest = 0.0;
                 for (Long k = 0; k < task.successorCount; ++k) {
                     const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
-                    const TaskInfo& s = mTaskTable[size_t(l.task)];
+                    const LinkEnds& s = mLinkEnds[size_t(l.task)];
                     Double v = e.totalFloat;
-                    if (!s.hasActualFinish) mFloatCalculators[l.type]->calculateFreeFloat(task, s, l, v);
+                    // As calculateFreeFloat, with the unit's minutes looked up once.
+                    rMoment from, to;
+                    if (!s.hasActualFinish) {
+                        if (mFloatCalculators[l.type]->freeFloatEnds(task, s.earlyStart, s.earlyFinish, l,
+                                                                     from, to))
+                            unit.calculate(task, from, to, v);
+                        else
+                            v = 0.0;
+                    }
                     if (IS_NilD(v)) v = e.totalFloat;
                     if (k == 0 || v < smallest) smallest = v;
                 }
@@ -147,7 +158,7 @@ void ScheduleEngine::computeResults() {
         for (Long k = 0; k < task.successorCount; ++k) {
             const size_t at = size_t(task.firstSuccessor + k);
             const TaskInfo::LinkInfo& l = mSuccessors[at];
-            const Entry& s = mEntries[size_t(l.task)];
+            const LinkEnds& s = mLinkEnds[size_t(l.task)];
             rMoment a, b;
             if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
                 !l.lagCalendar)

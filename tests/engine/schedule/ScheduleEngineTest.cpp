@@ -15,7 +15,9 @@
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
+#include "engine/schedule/ScheduleCalculators.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
+#include "engine/schedule/TaskInfo.h"
 #include "engine/support/FakeEngineDocument.h"
 
 namespace {
@@ -780,6 +782,71 @@ TEST_F(ScheduleUtilsTest, FloatDurationUnitGivesCalculateFloatDuration) {
             }
         }
     }
+}
+
+// The link rules a pass calls with the few dates it keeps of the other task give what the rules
+// that read the whole task give, for every link type on varied tasks, lags and calendars: the
+// early start from the predecessor's early and late dates, the late finish from a successor
+// without a percent complete, and the free float's moments with the unit's minutes looked up once.
+TEST_F(ScheduleUtilsTest, LinkRulesFromKeptDatesGiveTheRulesOfWholeTasks) {
+    auto bits = [](Double d) {
+        uint64_t u = 0;
+        std::memcpy(&u, &d, 8);
+        return u;
+    };
+    std::mt19937 rng(5);
+    const cWrkCal* calendars[] = {&standard(), &allDay(), &night()};
+    auto moment = [&] { return At(kMon + Long(rng() % 30), int(rng() % 24), int(rng() % 60)); };
+    auto task = [&] {
+        TaskInfo t;
+        t.document = &doc;
+        t.calendar = calendars[rng() % 3];
+        t.milestone = rng() % 5 == 0;
+        t.durationMinutes = t.milestone ? 0 : int64_t(rng() % 5000);
+        t.duration = Double(t.durationMinutes) / 480.0;
+        t.hasActualStart = rng() % 4 == 0;
+        t.hasActualFinish = rng() % 6 == 0;
+        t.earlyStart = moment();
+        t.earlyFinish = moment();
+        t.lateStart = moment();
+        t.lateFinish = moment();
+        if (rng() % 7 == 0) t.earlyStart.clear();
+        return t;
+    };
+    const ScheduleEngineUtils::FloatDurationUnit unit(&doc, doc.getDurationUnits());
+    Long met = 0;
+    for (Int type = 0; type <= 4; ++type) {
+        auto rule = IPrecedenceConstraintsCalculator::Create(type);
+        auto floats = IFloatCalculator::Create(&doc, type);
+        for (int i = 0; i < 200; ++i) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " case " << i);
+            const TaskInfo p = task(), s = task();
+            TaskInfo::LinkInfo l;
+            l.type = type;
+            l.lag = rng() % 3 == 0 ? 0 : Long(rng() % 3000) - 1000;
+            l.lagCalendar = rng() % 8 == 0 ? nullptr : calendars[rng() % 3];
+            rMoment whole, kept;
+            rule->calculateEarlyStartMoment(p, s, l, whole);
+            rule->calculateEarlyStartFrom(p.earlyStart, p.earlyFinish, s, l, kept);
+            EXPECT_EQ(kept, whole);
+            rule->calculateALAPEarlyStartMoment(p, s, l, whole);
+            rule->calculateEarlyStartFrom(p.lateStart, p.lateFinish, s, l, kept);
+            EXPECT_EQ(kept, whole);
+            rule->calculateLateFinishMoment(p, s, l, whole);
+            rule->calculateLateFinishFrom(p, s.lateStart, s.lateFinish, s.hasActualStart, l, kept);
+            EXPECT_EQ(kept, whole);
+            met += !whole.isEmpty();
+            Double general = -1, fast = -2;
+            floats->calculateFreeFloat(p, s, l, general);
+            rMoment from, to;
+            if (floats->freeFloatEnds(p, s.earlyStart, s.earlyFinish, l, from, to))
+                unit.calculate(p, from, to, fast);
+            else
+                fast = 0.0;
+            EXPECT_EQ(bits(fast), bits(general));
+        }
+    }
+    EXPECT_GT(met, 400);
 }
 
 TEST_F(ScheduleUtilsTest, SnapClosestAndPercentComplete) {

@@ -37,3 +37,19 @@ struct ScheduleEngine::Entry {
     Double startFloat = 0.0, finishFloat = 0.0, totalFloat = 0.0, freeFloat = 0.0;
     bool critical = false;
 };
+
+// A task as the links into it see it when the results are computed.
+struct ScheduleEngine::LinkEnds {
+    rMoment earlyStart, earlyFinish;
+    // The entry's start and finish.
+    rMoment start, finish;
+    bool hasActualFinish = false;
+};
+
+struct ScheduleEngine::LateEnds {
+    rMoment lateStart, lateFinish;
+    // A task with a percent complete is read whole.
+    bool hasPercentComplete = false;
+    bool hasActualStart = false;
+    bool hasActualFinish = false;
+};
