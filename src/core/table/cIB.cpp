@@ -156,6 +156,41 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
     return err;
 }
 
+namespace {
+
+template <bool kSwapped>
+Long IndexEntry(const char* idx, Long i) {
+    ULong v;
+    std::memcpy(&v, idx + size_t(i) * sizeof(Long), sizeof v);
+    if constexpr (kSwapped) v = __builtin_bswap32(v);
+    return Long(v);
+}
+
+}  // namespace
+
+// Lays the slots of the n blocks from a stored index of n + 1 end offsets; false unless it starts
+// at 0 and never goes down. last is the final offset. Every field's store passes here as a
+// document is read, many with a block a record: the byte order is fixed for the loop, and a
+// slot is written without a branch on its length.
+template <bool kSwapped>
+bool cIB::LaySlots(const char* idx, Long n, Span* slots, Long& last) {
+    Long prev = IndexEntry<kSwapped>(idx, 0);
+    // A negative length, or a first offset other than 0, sets the sign bit.
+    int64_t bad = prev == 0 ? 0 : -1;
+    for (Long i = 1; i <= n; ++i) {
+        const Long end = IndexEntry<kSwapped>(idx, i);
+        // In 64 bits: a damaged index must not overflow before it is refused.
+        const int64_t len = int64_t(end) - prev;
+        bad |= len;
+        // All ones for a block with bytes, else 0: an empty block's slot is {0, 0}.
+        const Long some = -Long(len > 0);
+        slots[i - 1] = Span{prev & some, Long(len) & some};
+        prev = end;
+    }
+    last = prev;
+    return bad >= 0;
+}
+
 Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
@@ -186,28 +221,13 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if ((err = stream->RWBf_Get_Blk(copied.data(), 0, idxLen))) return err;
         idx = copied.data();
     }
-    const bool swap = stream->HasToSwapBytes();
-    auto entry = [idx, swap, stream](Long i) {
-        Long v;
-        std::memcpy(&v, idx + size_t(i) * sizeof(Long), sizeof(Long));
-        if (swap) stream->Swap_Long(&v);
-        return v;
-    };
     // The index checked and the slots laid in one pass; the store keeps its blocks until the
     // whole store is read.
     Blocks b;
     b.slots.resize(size_t(n));
-    Long first = entry(0), prev = first;
-    bool ascending = first == 0;
-    for (Long i = 1; i <= n; ++i) {
-        const Long end = entry(i);
-        // In 64 bits: a damaged index must not overflow before it is refused.
-        const int64_t len = int64_t(end) - prev;
-        ascending &= len >= 0;
-        if (len > 0) b.slots[size_t(i - 1)] = Span{prev, Long(len)};
-        prev = end;
-    }
-    const Long last = prev;
+    Long last = 0;
+    const bool ascending = stream->HasToSwapBytes() ? LaySlots<true>(idx, n, b.slots.data(), last)
+                                                    : LaySlots<false>(idx, n, b.slots.data(), last);
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();
     if (err == 0 && (dataLen < last || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left()))) err = refuse();
     if (err == 0 && dataLen > 0) {
