@@ -1,6 +1,9 @@
 #include "core/table/cIB.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -109,7 +112,18 @@ void cIB::Blocks::Reset() {
     Swap(none);
 }
 
-cIB::cIB() = default;
+namespace {
+
+// Each store's stamps start at a count of stores of their own, in the high half: a store made
+// where another was freed never takes up its stamps.
+uint64_t FirstStamp() {
+    static std::atomic<uint64_t> stores{0};
+    return (stores.fetch_add(1, std::memory_order_relaxed) + 1) << 32;
+}
+
+}  // namespace
+
+cIB::cIB() : mStamp(FirstStamp()) {}
 
 cIB::~cIB() = default;
 
@@ -172,6 +186,8 @@ Long IndexEntry(const char* idx, Long i) {
 // at 0 and never goes down. last is the final offset. Every field's store passes here as a
 // document is read, many with a block a record: the byte order is fixed for the loop, and a
 // slot is written without a branch on its length.
+static_assert(sizeof(cIB::Span) == 8 && offsetof(cIB::Span, off) == 0 && offsetof(cIB::Span, len) == 4);
+
 template <bool kSwapped>
 bool cIB::LaySlots(const char* idx, Long n, Span* slots, Long& last) {
     Long prev = IndexEntry<kSwapped>(idx, 0);
@@ -182,9 +198,10 @@ bool cIB::LaySlots(const char* idx, Long n, Span* slots, Long& last) {
         // In 64 bits: a damaged index must not overflow before it is refused.
         const int64_t len = int64_t(end) - prev;
         bad |= len;
-        // All ones for a block with bytes, else 0: an empty block's slot is {0, 0}.
-        const Long some = -Long(len > 0);
-        slots[i - 1] = Span{prev & some, Long(len) & some};
+        // Both halves of the slot at once, kept only for a block with bytes: an empty block's
+        // slot is {0, 0}.
+        const uint64_t both = (uint64_t(uint32_t(len)) << 32 | uint32_t(prev)) & -uint64_t(len > 0);
+        std::memcpy(static_cast<void*>(&slots[i - 1]), &both, sizeof both);
         prev = end;
     }
     last = prev;
@@ -192,6 +209,7 @@ bool cIB::LaySlots(const char* idx, Long n, Span* slots, Long& last) {
 }
 
 Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
+    IB_Changed();
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     const bool old = stream->RWBf_FormatNum() < 139;
@@ -271,6 +289,7 @@ Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
 }
 
 void cIB::IB_Set_NumBlks(Long n) {
+    IB_Changed();
     Blocks& b = mBlks;
     if (n < 0) n = 0;
     while (b.Count() > n) {
@@ -281,6 +300,7 @@ void cIB::IB_Set_NumBlks(Long n) {
 }
 
 void cIB::IB_Drop_Trailing_Empty() {
+    IB_Changed();
     Blocks& b = mBlks;
     Long n = b.Count();
     while (n > 0 && b.slots[size_t(n - 1)].len == 0) --n;
@@ -311,6 +331,7 @@ bool cIB::IB_Blk_Exists(Long i) const {
 }
 
 void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
+    IB_Changed();
     if (len <= 0) {
         IB_Clr_Blk(i);
         return;
@@ -359,6 +380,7 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
 }
 
 void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
+    IB_Changed();
     Blocks& b = mBlks;
     if (i >= 1 && i <= b.Count()) {
         b.slots.insert(b.slots.begin() + (i - 1), Span{});
@@ -367,6 +389,7 @@ void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long 
 }
 
 void cIB::IB_Clr_Blk(Long i) {
+    IB_Changed();
     Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
     b.Clear(b.slots[size_t(i - 1)]);
@@ -375,6 +398,7 @@ void cIB::IB_Clr_Blk(Long i) {
 }
 
 void cIB::IB_Del_Blk(Long i) {
+    IB_Changed();
     Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
     IB_Clr_Blk(i);
@@ -386,6 +410,7 @@ void cIB::IB_Del_Blk(Long i) {
 }
 
 void cIB::IB_Move_Blk(Long from, Long to) {
+    IB_Changed();
     char* p = nullptr;
     Long len = 0;
     IB_Get_Blk(from, false, nullptr, &p, &len);
@@ -394,7 +419,10 @@ void cIB::IB_Move_Blk(Long from, Long to) {
     IB_Ins_Blk(to, false, bytes.data(), 0, len);
 }
 
-void cIB::IB_Clr_All_Blks() { mBlks.Reset(); }
+void cIB::IB_Clr_All_Blks() {
+    IB_Changed();
+    mBlks.Reset();
+}
 
 bool cIB::IB_Cpy_Str(Long i, cStr* s) const {
     if (!s) return false;
@@ -408,6 +436,7 @@ bool cIB::IB_Cpy_Str(Long i, cStr* s) const {
 }
 
 void cIB::IB_Put_Str(Long i, const cStr* s) {
+    IB_Changed();
     if (!s || s->Str_Empty()) {
         IB_Add_Blk(i, false, nullptr, 0, 0);
         return;
@@ -431,6 +460,7 @@ bool cIB::IB_Block_Copy(Long i, bool isString, char* buf, Long max) const {
 }
 
 void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) {
+    IB_Changed();
     if (!stream || !fmt) return;
     const int64_t span = SWAP_FORMAT_SPAN(fmt);
     const Blocks& b = mBlks;
