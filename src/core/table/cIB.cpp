@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -186,26 +185,21 @@ Long IndexEntry(const char* idx, Long i) {
 // at 0 and never goes down. last is the final offset. Every field's store passes here as a
 // document is read, many with a block a record: the byte order is fixed for the loop, and a
 // slot is written without a branch on its length.
-static_assert(sizeof(cIB::Span) == 8 && offsetof(cIB::Span, off) == 0 && offsetof(cIB::Span, len) == 4);
-
 template <bool kSwapped>
 bool cIB::LaySlots(const char* idx, Long n, Span* slots, Long& last) {
-    Long prev = IndexEntry<kSwapped>(idx, 0);
-    // A negative length, or a first offset other than 0, sets the sign bit.
-    int64_t bad = prev == 0 ? 0 : -1;
-    for (Long i = 1; i <= n; ++i) {
-        const Long end = IndexEntry<kSwapped>(idx, i);
-        // In 64 bits: a damaged index must not overflow before it is refused.
-        const int64_t len = int64_t(end) - prev;
-        bad |= len;
-        // Both halves of the slot at once, kept only for a block with bytes: an empty block's
-        // slot is {0, 0}.
-        const uint64_t both = (uint64_t(uint32_t(len)) << 32 | uint32_t(prev)) & -uint64_t(len > 0);
-        std::memcpy(static_cast<void*>(&slots[i - 1]), &both, sizeof both);
-        prev = end;
+    // Each slot from its two offsets alone, with no value carried from one block to the next,
+    // so that the compiler may lay several at once.
+    int32_t down = IndexEntry<kSwapped>(idx, 0) != 0;
+    for (Long i = 0; i < n; ++i) {
+        const Long from = IndexEntry<kSwapped>(idx, i), to = IndexEntry<kSwapped>(idx, i + 1);
+        down |= int32_t(to < from);
+        // Kept only for a block with bytes: an empty block's slot is {0, 0}.
+        const Long some = -Long(to > from);
+        slots[i].off = from & some;
+        slots[i].len = Long(ULong(to) - ULong(from)) & some;
     }
-    last = prev;
-    return bad >= 0;
+    last = IndexEntry<kSwapped>(idx, n);
+    return down == 0;
 }
 
 Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
