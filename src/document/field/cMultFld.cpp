@@ -304,6 +304,10 @@ void cBarRowIDFld::CalcFld_Evaluate_All_Records() {
         if (id < 1 || id > recIDs->mHighID) break;
         rValue v;
         if (id <= lines->mNumLines) {
+            // A bar without an id has no text, as most bars.
+            Long value;
+            std::memcpy(&value, lines->mLinesHdl + (id - 1) * 4, 4);
+            if (value == NilL) continue;
             v = rValue(lines->mLinesHdl, (id - 1) * 4, 4);
         } else {
             if (!haveBeyond) beyond = ids->Fld_Get_Value(UInt(id), false);
@@ -312,7 +316,10 @@ void cBarRowIDFld::CalcFld_Evaluate_All_Records() {
         }
         mText.clear();
         const rValue text = BarRowIDFld_Text(v);
-        if (!Fld_Value_Empty(text)) Fld_Put_Value(UInt(id), text);
+        if (!Fld_Value_Empty(text))
+            Fld_Put_Value(UInt(id), text);
+        else if (id > lines->mNumLines)
+            break;  // every later bar reads the same empty value
     }
 }
 
