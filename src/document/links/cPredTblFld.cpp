@@ -110,7 +110,7 @@ struct rSuccRepairLayout {
 // names, up to that record. Every record of both link fields is looked at as a
 // document is read: the byte order, whether lines carry a file and, for the document's own
 // layouts (L), the offsets are fixed for the loop; rRepairLayout as L reads them from `given`.
-template <bool kSwapped, bool kFiled, class L>
+template <bool kSwapped, bool kFiled, bool kResetCodes, class L>
 Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, uint64_t* named) {
     const L& l = [&]() -> const L& {
         if constexpr (std::is_same_v<L, rRepairLayout>)
@@ -120,25 +120,24 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
             return kFixed;
         }
     }();
-    const int resetCodes = given.resetCodes;
     for (Long record = from; record <= view.count; ++record) {
         const Long len = view.Len(record);
         if (len < l.size) continue;
-        if (len % l.size != 0) return record;
         // A record has a few lines: they are tested together, with one branch for the record.
         int repair = 0;
         const char* line = view.Blk(record);
-        for (const char* const end = line + len; line != end; line += l.size) {
+        const char* const end = line + len;
+        for (; end - line >= l.size; line += l.size) {
             // The tests are ints, so that & and | are meant.
             const int bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
             const UInt other = LineUInt<kSwapped>(line + l.barAt);
             named[other >> 6] |= uint64_t(bar) << (other & 63);
-            const int toItself = other == record;
-            const int noLag = LineLong<kSwapped>(line + l.lagAt) == NilL;
-            const int otherCode = LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default;
-            repair |= (bar & toItself) | noLag | (resetCodes & bar & otherCode);
+            repair |= (bar & int(other == record)) | int(LineLong<kSwapped>(line + l.lagAt) == NilL);
+            if constexpr (kResetCodes)
+                repair |= bar & int(LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default);
         }
-        if (repair != 0) return record;
+        // A partial line is repaired too.
+        if ((repair | int(line != end)) != 0) return record;
     }
     return view.count + 1;
 }
@@ -151,12 +150,12 @@ bool IsLayout(const rRepairLayout& l) {
 
 using tNextToRepair = Long (*)(const cIB::View&, Long, const rRepairLayout&, uint64_t*);
 
-template <bool kSwapped>
+template <bool kSwapped, bool kResetCodes>
 tNextToRepair NextToRepairFor(const rRepairLayout& l) {
-    if (IsLayout<rPredRepairLayout>(l)) return NextToRepair<kSwapped, true, rPredRepairLayout>;
-    if (IsLayout<rSuccRepairLayout>(l)) return NextToRepair<kSwapped, false, rSuccRepairLayout>;
-    return l.fileAt < 0 ? NextToRepair<kSwapped, false, rRepairLayout>
-                        : NextToRepair<kSwapped, true, rRepairLayout>;
+    if (IsLayout<rPredRepairLayout>(l)) return NextToRepair<kSwapped, true, kResetCodes, rPredRepairLayout>;
+    if (IsLayout<rSuccRepairLayout>(l)) return NextToRepair<kSwapped, false, kResetCodes, rSuccRepairLayout>;
+    return l.fileAt < 0 ? NextToRepair<kSwapped, false, kResetCodes, rRepairLayout>
+                        : NextToRepair<kSwapped, true, kResetCodes, rRepairLayout>;
 }
 
 }  // namespace
@@ -168,7 +167,9 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
     const Long lagAt = LinkTblFld_LagAt(), codeAt = LinkTblFld_CodeAt();
     const rRepairLayout layout{size, fileAt, barAt, lagAt, codeAt, resetCodes};
     auto toBar = [&](const char* line) { return fileAt < 0 || GetUInt(line + fileAt, swapped) == kBarsFile; };
-    const tNextToRepair next = swapped ? NextToRepairFor<true>(layout) : NextToRepairFor<false>(layout);
+    const tNextToRepair next =
+        swapped ? (resetCodes ? NextToRepairFor<true, true>(layout) : NextToRepairFor<true, false>(layout))
+                : (resetCodes ? NextToRepairFor<false, true>(layout) : NextToRepairFor<false, false>(layout));
     // Learnt on the way, so that the sweep after reading a document need not look at every
     // line again to find none naming a missing bar.
     std::vector<uint64_t> named(size_t(kLinkTblFld_NamedWords), 0);
