@@ -15,6 +15,7 @@
 #include "database/field/cIntFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/detail/RecordWalk.h"
 #include "document/field/cUniqueIDFld.h"
 #include "document/links/LinkFieldParser.h"
 #include "document/links/LinkText.h"
@@ -294,33 +295,26 @@ void cBarRowIDFld::CalcFld_Evaluate_All_Records() {
         });
         return;
     }
-    // The records beyond the table's lines all read the field's empty value: read once.
-    bool haveBeyond = false;
-    rValue beyond;
-    Long freePos = 0, nextFree = 0;
-    recIDs->IDSrv_Set_FreeTbl_Counters(1, &freePos, &nextFree);
-    for (Long id = 1; id <= recIDs->mHighID; ++id) {
-        if (id == nextFree) id = recIDs->IDSrv_Next_Good_ID(id, &freePos, &nextFree);
-        if (id < 1 || id > recIDs->mHighID) break;
-        rValue v;
-        if (id <= lines->mNumLines) {
+    // The records beyond the table's lines all read the field's empty value: one text for all.
+    const Long stored = lines->mNumLines;
+    const char* idsAt = lines->mLinesHdl;
+    ForEachRecordRun(recIDs, recIDs->mHighID, [&](UInt first, UInt last) {
+        Long id = first;
+        for (; id <= Long(last) && id <= stored; ++id) {
             // A bar without an id has no text, as most bars.
             Long value;
-            std::memcpy(&value, lines->mLinesHdl + (id - 1) * 4, 4);
+            std::memcpy(&value, idsAt + (id - 1) * 4, 4);
             if (value == NilL) continue;
-            v = rValue(lines->mLinesHdl, (id - 1) * 4, 4);
-        } else {
-            if (!haveBeyond) beyond = ids->Fld_Get_Value(UInt(id), false);
-            haveBeyond = true;
-            v = beyond;
+            mText.clear();
+            const rValue text = BarRowIDFld_Text(rValue(idsAt, (id - 1) * 4, 4));
+            if (!Fld_Value_Empty(text)) Fld_Put_Value(UInt(id), text);
         }
+        if (id > Long(last)) return;
         mText.clear();
-        const rValue text = BarRowIDFld_Text(v);
-        if (!Fld_Value_Empty(text))
-            Fld_Put_Value(UInt(id), text);
-        else if (id > lines->mNumLines)
-            break;  // every later bar reads the same empty value
-    }
+        const rValue text = BarRowIDFld_Text(ids->Fld_Get_Value(UInt(id), false));
+        if (Fld_Value_Empty(text)) return;
+        for (; id <= Long(last); ++id) Fld_Put_Value(UInt(id), text);
+    });
 }
 
 rValue cBarRowIDFld::BarRowIDFld_Text(const rValue& v) {

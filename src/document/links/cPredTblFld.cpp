@@ -245,8 +245,9 @@ public:
     // Room for every id a line can name, so that a test needs no bounds check.
     BarsInUse(const cVPlnDB* db, const cFileObj* bars)
         : mBits(size_t(cLinkTblFld::kLinkTblFld_NamedWords), 0), mHighest(Long(bars->File_Highest_RecID())) {
-        ForEachRecordUnchanged(db, kBarsFile,
-                               [this](UInt id) { mBits[id >> 6] |= uint64_t(1) << (id & 63); });
+        ForEachRecordRun(db, kBarsFile, [this](UInt first, UInt last) {
+            for (Long id = first; id <= Long(last); ++id) mBits[size_t(id >> 6)] |= uint64_t(1) << (id & 63);
+        });
     }
     bool operator()(UInt bar) const { return (mBits[bar >> 6] >> (bar & 63)) & 1; }
     Long Highest() const { return mHighest; }
