@@ -107,7 +107,7 @@ struct rSuccRepairLayout {
 
 // The first record from `from` on that has a line to repair, or a length that is no whole
 // number of lines; count + 1 when none has. Marks in named the bar that each line to a bar
-// names, up to that record. Every record of both link fields is looked at as a
+// names, up to that line. Every record of both link fields is looked at as a
 // document is read: the byte order, whether lines carry a file and, for the document's own
 // layouts (L), the offsets are fixed for the loop; rRepairLayout as L reads them from `given`.
 template <bool kSwapped, bool kFiled, bool kResetCodes, class L>
@@ -123,21 +123,22 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
     for (Long record = from; record <= view.count; ++record) {
         const Long len = view.Len(record);
         if (len < l.size) continue;
-        // A record has a few lines: they are tested together, with one branch for the record.
-        int repair = 0;
         const char* line = view.Blk(record);
         const char* const end = line + len;
+        // Lines to repair are rare: each test is a branch that is almost never taken.
         for (; end - line >= l.size; line += l.size) {
-            // The tests are ints, so that & and | are meant.
-            const int bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
+            const bool bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
             const UInt other = LineUInt<kSwapped>(line + l.barAt);
-            named[other >> 6] |= uint64_t(bar) << (other & 63);
-            repair |= (bar & int(other == record)) | int(LineLong<kSwapped>(line + l.lagAt) == NilL);
-            if constexpr (kResetCodes)
-                repair |= bar & int(LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default);
+            if (bar) {
+                named[other >> 6] |= uint64_t(1) << (other & 63);
+                if (other == record) return record;
+                if constexpr (kResetCodes)
+                    if (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default) return record;
+            }
+            if (LineLong<kSwapped>(line + l.lagAt) == NilL) return record;
         }
         // A partial line is repaired too.
-        if ((repair | int(line != end)) != 0) return record;
+        if (line != end) return record;
     }
     return view.count + 1;
 }
