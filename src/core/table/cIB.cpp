@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "core/log/W_Bug.h"
@@ -181,25 +183,68 @@ Long IndexEntry(const char* idx, Long i) {
 
 }  // namespace
 
-// Lays the slots of the n blocks from a stored index of n + 1 end offsets; false unless it starts
-// at 0 and never goes down. last is the final offset. Every field's store passes here as a
-// document is read, many with a block a record: the byte order is fixed for the loop, and a
-// slot is written without a branch on its length.
+namespace {
+
+// Block i's slot (from 0) worked out from its two end offsets as the slots are made, so that
+// they are written once rather than cleared first and written again: a block with bytes gets
+// {from, to - from}, an empty one {0, 0}.
 template <bool kSwapped>
-bool cIB::LaySlots(const char* idx, Long n, Span* slots, Long& last) {
-    // Each slot from its two offsets alone, with no value carried from one block to the next,
-    // so that the compiler may lay several at once.
-    int32_t down = IndexEntry<kSwapped>(idx, 0) != 0;
-    for (Long i = 0; i < n; ++i) {
-        const Long from = IndexEntry<kSwapped>(idx, i), to = IndexEntry<kSwapped>(idx, i + 1);
-        down |= int32_t(to < from);
-        // Kept only for a block with bytes: an empty block's slot is {0, 0}.
+class SlotsOfIndex {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = cIB::Span;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const cIB::Span*;
+    using reference = cIB::Span;
+
+    SlotsOfIndex(const char* idx, Long i) : mIdx(idx), mI(i) {}
+    cIB::Span operator*() const {
+        const Long from = IndexEntry<kSwapped>(mIdx, mI), to = IndexEntry<kSwapped>(mIdx, mI + 1);
         const Long some = -Long(to > from);
-        slots[i].off = from & some;
-        slots[i].len = Long(ULong(to) - ULong(from)) & some;
+        return cIB::Span{from & some, Long(ULong(to) - ULong(from)) & some};
     }
+    SlotsOfIndex& operator++() {
+        ++mI;
+        return *this;
+    }
+    SlotsOfIndex operator++(int) {
+        SlotsOfIndex was = *this;
+        ++mI;
+        return was;
+    }
+    SlotsOfIndex& operator--() {
+        --mI;
+        return *this;
+    }
+    SlotsOfIndex& operator+=(difference_type k) {
+        mI += Long(k);
+        return *this;
+    }
+    difference_type operator-(const SlotsOfIndex& other) const { return difference_type(mI - other.mI); }
+    bool operator==(const SlotsOfIndex& other) const { return mI == other.mI; }
+    bool operator!=(const SlotsOfIndex& other) const { return mI != other.mI; }
+
+private:
+    const char* mIdx;
+    Long mI;
+};
+
+}  // namespace
+
+// Lays the slots of the n blocks from a stored index of n + 1 end offsets; false, with no slots
+// laid, unless it starts at 0 and never goes down. last is the final offset. Every field's
+// store passes here as a document is read, many with a block a record: the byte order is fixed
+// for the loops, and neither test nor slot carries a value from one block to the next, so that
+// the compiler may take several at once.
+template <bool kSwapped>
+bool cIB::LaySlots(const char* idx, Long n, std::vector<Span>& slots, Long& last) {
+    int32_t down = IndexEntry<kSwapped>(idx, 0) != 0;
+    for (Long i = 0; i < n; ++i)
+        down |= int32_t(IndexEntry<kSwapped>(idx, i + 1) < IndexEntry<kSwapped>(idx, i));
+    if (down != 0) return false;
+    slots.assign(SlotsOfIndex<kSwapped>(idx, 0), SlotsOfIndex<kSwapped>(idx, n));
     last = IndexEntry<kSwapped>(idx, n);
-    return down == 0;
+    return true;
 }
 
 Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
@@ -226,20 +271,20 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (n == 0 && idxLen == Long(sizeof(Long))) return IB_Get_Empty_From_RWBf(stream);
     // The index is read where the stream holds it when it can be, else copied out first; either
     // way the slots are laid from it directly, and the store keeps no copy of it.
-    std::vector<char> copied;
+    // (A copy is not cleared first: it is read over whole.)
+    std::unique_ptr<char[]> copied;
     const char* idx = stream->RWBf_Take_Loaded(idxLen);
     if (!idx) {
-        copied.resize(size_t(idxLen));
-        if ((err = stream->RWBf_Get_Blk(copied.data(), 0, idxLen))) return err;
-        idx = copied.data();
+        copied.reset(new char[size_t(idxLen)]);
+        if ((err = stream->RWBf_Get_Blk(copied.get(), 0, idxLen))) return err;
+        idx = copied.get();
     }
-    // The index checked and the slots laid in one pass; the store keeps its blocks until the
-    // whole store is read.
+    // The index checked and the slots laid from it; the store keeps its blocks until the whole
+    // store is read.
     Blocks b;
-    b.slots.resize(size_t(n));
     Long last = 0;
-    const bool ascending = stream->HasToSwapBytes() ? LaySlots<true>(idx, n, b.slots.data(), last)
-                                                    : LaySlots<false>(idx, n, b.slots.data(), last);
+    const bool ascending = stream->HasToSwapBytes() ? LaySlots<true>(idx, n, b.slots, last)
+                                                    : LaySlots<false>(idx, n, b.slots, last);
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();
     if (err == 0 && (dataLen < last || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left()))) err = refuse();
     if (err == 0 && dataLen > 0) {

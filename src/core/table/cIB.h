@@ -108,7 +108,7 @@ private:
     void IB_Changed() { ++mStamp; }
 
     template <bool kSwapped>
-    static bool LaySlots(const char* idx, Long n, Span* slots, Long& last);
+    static bool LaySlots(const char* idx, Long n, std::vector<Span>& slots, Long& last);
     void IB_Set_NumBlks(Long n);
     void IB_Drop_Trailing_Empty();
     Int IB_Get_Empty_From_RWBf(cRWBf* stream);
