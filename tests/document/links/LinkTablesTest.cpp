@@ -618,3 +618,60 @@ TEST_F(LinkTablesDoc, AfterARepairTheSweepDropsWhatTheWholeSweepDrops) {
         EXPECT_EQ(lines[0], lines[1]);
     }
 }
+
+// Records of every line count from none to seven, with and without a partial line, with the
+// line to repair (a line of the bar to itself, an empty lag) at every place and with none, in
+// the middle of the store and at its end: a few lines of a record are tested at once, the
+// others one by one.
+TEST(LinkTblFldRepair, EveryLineCountAndPlace) {
+    for (bool pred : {false, true}) {
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (pred ? "predecessors" : "successors") << " swapped " << swapped);
+            cPredTblFld predField;
+            cSuccTblFld succField;
+            cLinkTblFld& field = pred ? static_cast<cLinkTblFld&>(predField) : succField;
+            field.initializeFieldAfterConstruction();
+            const Long barAt = pred ? 2 : 0, size = barAt + 16;
+            auto put = [swapped](std::vector<unsigned char>& b, size_t at, auto v) {
+                auto* p = reinterpret_cast<unsigned char*>(&v);
+                if (swapped) std::reverse(p, p + sizeof v);
+                std::memcpy(b.data() + at, p, sizeof v);
+            };
+            std::vector<std::vector<unsigned char>> expected;
+            UInt record = 0;
+            for (int lines = 0; lines <= 7; ++lines)
+                for (int bad = -1; bad < lines; ++bad)
+                    for (int kind : {0, 1})
+                        for (bool partial : {false, true}) {
+                            if (bad < 0 && kind == 1) continue;
+                            ++record;
+                            std::vector<unsigned char> v, e;
+                            for (int k = 0; k < lines; ++k) {
+                                std::vector<unsigned char> line(size_t(size), 0);
+                                const bool self = k == bad && kind == 0, noLag = k == bad && kind == 1;
+                                if (pred) put(line, 0, UInt(kBarsFile));
+                                put(line, size_t(barAt), UInt(self ? record : record + 1000 + k));
+                                put(line, size_t(barAt + 4), noLag ? NilL : Long(k + 1));
+                                put(line, size_t(barAt + 8), Long(kLagCal_Default));
+                                v.insert(v.end(), line.begin(), line.end());
+                                if (self) continue;
+                                if (noLag) put(line, size_t(barAt + 4), Long(0));
+                                e.insert(e.end(), line.begin(), line.end());
+                            }
+                            if (partial) v.insert(v.end(), {9, 9, 9, 9, 9});
+                            if (v.size() < size_t(size)) e = v;
+                            if (!v.empty()) field.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                            expected.push_back(e);
+                        }
+            field.LinkTblFld_Repair_Lines(swapped, false);
+            for (UInt r = 1; r <= record; ++r) {
+                SCOPED_TRACE(testing::Message() << "record " << r);
+                const rValue got = field.Fld_Get_Value(r, false);
+                std::vector<unsigned char> bytes;
+                if (got.data) bytes.assign(got.bytes(), got.bytes() + got.size);
+                EXPECT_EQ(bytes, expected[r - 1]);
+            }
+        }
+    }
+}
