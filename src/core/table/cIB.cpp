@@ -181,10 +181,6 @@ Long IndexEntry(const char* idx, Long i) {
     return Long(v);
 }
 
-}  // namespace
-
-namespace {
-
 // Block i's slot (from 0) worked out from its two end offsets as the slots are made, so that
 // they are written once rather than cleared first and written again: a block with bytes gets
 // {from, to - from}, an empty one {0, 0}.

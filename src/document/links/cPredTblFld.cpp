@@ -107,9 +107,9 @@ struct rSuccRepairLayout {
 
 // The first record from `from` on that has a line to repair, or a length that is no whole
 // number of lines; count + 1 when none has. Marks in named the bar that each line to a bar
-// names, up to that line. Every record of both link fields is looked at as a
-// document is read: the byte order, whether lines carry a file and, for the document's own
-// layouts (L), the offsets are fixed for the loop; rRepairLayout as L reads them from `given`.
+// names, up to that line. Every record of both link fields is looked at as a document is read:
+// the byte order, whether lines carry a file, whether codes are reset and, for the document's
+// own layouts (L), the offsets are fixed for the loop; rRepairLayout as L reads them from given.
 template <bool kSwapped, bool kFiled, bool kResetCodes, class L>
 Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, uint64_t* named) {
     const L& l = [&]() -> const L& {
@@ -242,8 +242,8 @@ rValue LinesValue(const cVLT& t) {
 // Which bar ids are in use, looked up once for the whole sweep rather than once per link line.
 class BarsInUse {
 public:
-    // One walk beside the free table rather than a search of it per id.
-    // Room for every id a line can name, so that a test needs no bounds check.
+    // One walk beside the free table rather than a search of it per id, into room for every id
+    // a line can name, so that a test needs no bounds check.
     BarsInUse(const cVPlnDB* db, const cFileObj* bars)
         : mBits(size_t(cLinkTblFld::kLinkTblFld_NamedWords), 0), mHighest(Long(bars->File_Highest_RecID())) {
         ForEachRecordRun(db, kBarsFile, [this](UInt first, UInt last) {
