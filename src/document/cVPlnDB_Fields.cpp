@@ -82,9 +82,7 @@ void cVPlnDB::VPlnDB_Init_DefaultFieldNames() {
         if (file == kBarPointsFile) continue;
         cFileObj* f = DB_File(file);
         if (!f) continue;
-        for (Long id = 1; id <= f->File_Highest_FldID(); ++id) {
-            cFld* field = f->File_Fld(id);
-            if (!field) continue;
+        f->File_For_Each_Fld([file](Long id, cFld* field) {
             Long collection = 0;
             switch (file) {
             case kBarsFile:
@@ -109,7 +107,7 @@ void cVPlnDB::VPlnDB_Init_DefaultFieldNames() {
             // A name the resources do not have keeps the one the field already carries.
             const cStr& name = cStr::Str_XML_String(collection, id);
             if (!name.Str_Empty()) field->Fld_Refer_Default_Name(name);
-        }
+        });
     }
 }
 

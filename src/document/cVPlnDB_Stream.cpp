@@ -486,18 +486,31 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         // Bars beyond the table's lines all read the field's empty value: read once.
         bool haveBeyond = false;
         Int beyond = 0;
-        ForEachRecordUnchanged(this, kBarsFile, [&](UInt rec) {
-            const bool stored = lines && Long(rec) <= lines->mNumLines;
-            if (!stored && lines && !haveBeyond) {
-                beyond = Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
-                haveBeyond = true;
-            }
-            Int bits = stored  ? Fld_Value_Int(rValue(lines->mLinesHdl, (Long(rec) - 1) * lines->mSizeLine,
-                                                      lines->mSizeLine))
-                       : lines ? beyond
-                               : Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
+        auto counted = [](Int bits) {
             if (bits == NilI) bits = 0;
-            if ((bits & kBarBit_Hidden) && !(bits & kBarBit_Summary)) ++hidden;
+            return (bits & kBarBit_Hidden) && !(bits & kBarBit_Summary) ? 1 : 0;
+        };
+        // A run of bars at a time, its stored lines with no test but their own.
+        ForEachRecordRun(this, kBarsFile, [&](UInt first, UInt last) {
+            if (!lines) {
+                for (Long rec = first; rec <= Long(last); ++rec)
+                    hidden += counted(Fld_Value_Int(bitsFld->Fld_Get_Value(UInt(rec), false)));
+                return;
+            }
+            Long rec = first;
+            if (lines->mSizeLine == 2)
+                for (; rec <= Long(last) && rec <= lines->mNumLines; ++rec) {
+                    Int bits;
+                    std::memcpy(&bits, lines->mLinesHdl + (rec - 1) * 2, 2);
+                    hidden += counted(bits);
+                }
+            for (; rec <= Long(last) && rec <= lines->mNumLines; ++rec)
+                hidden += counted(
+                    Fld_Value_Int(rValue(lines->mLinesHdl, (rec - 1) * lines->mSizeLine, lines->mSizeLine)));
+            if (rec > Long(last)) return;
+            if (!haveBeyond) beyond = Fld_Value_Int(bitsFld->Fld_Get_Value(UInt(rec), false));
+            haveBeyond = true;
+            hidden += counted(beyond) * (Long(last) - rec + 1);
         });
     }
     // Version-8 files may keep bars of sub-projects that are no longer consolidated.

@@ -5,6 +5,7 @@
 
 #include "core/obj/RetainPointer.h"
 #include "core/server/cObjPosSrv.h"
+#include "core/server/detail/ValSrvLines.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 
@@ -241,12 +242,11 @@ Int cIDSrv::IDSrv_Read_Tables(cRWBf* stream) {
     // Otherwise the searches miss, and compacting would free an id in use or lower highest.
     const auto fits = [this](const cVLT* t, Long top) {
         Long before = 0;
-        for (Long i = 1; t && i <= t->mNumLines; ++i) {
-            const Long id = ValSrv_Val(t, i);
+        return ValSrv_Each_Val(*this, t, [&](Long i, Long id) {
             if (id < 1 || id > top || (i > 1 && id <= before)) return false;
             before = id;
-        }
-        return true;
+            return true;
+        });
     };
     if (err == 0 && !(fits(rsrv.get(), high) && fits(del.get(), high) && fits(freeT.get(), high - 1))) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);

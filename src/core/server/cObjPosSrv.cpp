@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/server/detail/ValSrvLines.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 
@@ -126,16 +127,16 @@ Int cObjPosSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (mHighID <= kMarkedIDs) {
         enum : char { kInUse, kFree, kNamed };
         std::vector<char> marks(size_t(mHighID) + 1, kInUse);
-        for (Long i = 1; mFreeTbl && i <= mFreeTbl->mNumLines; ++i) {
-            const Long id = ValSrv_Val(mFreeTbl.get(), i);
+        ValSrv_Each_Val(*this, mFreeTbl.get(), [&](Long, Long id) {
             if (id >= 1 && id <= mHighID) marks[size_t(id)] = kFree;
-        }
-        for (Long p = 1; p <= pos->PosSrv_Num_Pos() && !bad; ++p) {
-            const Long id = pos->PosSrv_Get_ID(p);
-            if (id == 0) continue;
-            bad = id < 1 || id > mHighID || marks[size_t(id)] != kInUse;
-            if (!bad) marks[size_t(id)] = kNamed;
-        }
+            return true;
+        });
+        bad = !ValSrv_Each_Val(*pos, pos->mPosTbl.get(), [&](Long, Long id) {
+            if (id == 0) return true;
+            if (id < 1 || id > mHighID || marks[size_t(id)] != kInUse) return false;
+            marks[size_t(id)] = kNamed;
+            return true;
+        });
     } else {
         std::vector<Long> ids;
         for (Long p = 1; p <= pos->PosSrv_Num_Pos() && !bad; ++p) {

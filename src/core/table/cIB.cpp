@@ -1,7 +1,11 @@
 #include "core/table/cIB.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "core/log/W_Bug.h"
@@ -109,7 +113,18 @@ void cIB::Blocks::Reset() {
     Swap(none);
 }
 
-cIB::cIB() = default;
+namespace {
+
+// Each store's stamps start at a count of stores of their own, in the high half: a store made
+// where another was freed never takes up its stamps.
+uint64_t FirstStamp() {
+    static std::atomic<uint64_t> stores{0};
+    return (stores.fetch_add(1, std::memory_order_relaxed) + 1) << 32;
+}
+
+}  // namespace
+
+cIB::cIB() : mStamp(FirstStamp()) {}
 
 cIB::~cIB() = default;
 
@@ -156,7 +171,80 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
     return err;
 }
 
+namespace {
+
+template <bool kSwapped>
+Long IndexEntry(const char* idx, Long i) {
+    ULong v;
+    std::memcpy(&v, idx + size_t(i) * sizeof(Long), sizeof v);
+    if constexpr (kSwapped) v = __builtin_bswap32(v);
+    return Long(v);
+}
+
+// Block i's slot (from 0) worked out from its two end offsets as the slots are made, so that
+// they are written once rather than cleared first and written again: a block with bytes gets
+// {from, to - from}, an empty one {0, 0}.
+template <bool kSwapped>
+class SlotsOfIndex {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = cIB::Span;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const cIB::Span*;
+    using reference = cIB::Span;
+
+    SlotsOfIndex(const char* idx, Long i) : mIdx(idx), mI(i) {}
+    cIB::Span operator*() const {
+        const Long from = IndexEntry<kSwapped>(mIdx, mI), to = IndexEntry<kSwapped>(mIdx, mI + 1);
+        const Long some = -Long(to > from);
+        return cIB::Span{from & some, Long(ULong(to) - ULong(from)) & some};
+    }
+    SlotsOfIndex& operator++() {
+        ++mI;
+        return *this;
+    }
+    SlotsOfIndex operator++(int) {
+        SlotsOfIndex was = *this;
+        ++mI;
+        return was;
+    }
+    SlotsOfIndex& operator--() {
+        --mI;
+        return *this;
+    }
+    SlotsOfIndex& operator+=(difference_type k) {
+        mI += Long(k);
+        return *this;
+    }
+    difference_type operator-(const SlotsOfIndex& other) const { return difference_type(mI - other.mI); }
+    bool operator==(const SlotsOfIndex& other) const { return mI == other.mI; }
+    bool operator!=(const SlotsOfIndex& other) const { return mI != other.mI; }
+
+private:
+    const char* mIdx;
+    Long mI;
+};
+
+}  // namespace
+
+// Lays the slots of the n blocks from a stored index of n + 1 end offsets; false, with no slots
+// laid, unless it starts at 0 and never goes down. last is the final offset. Every field's
+// store passes here as a document is read, many with a block a record: the byte order is fixed
+// for the loops, and neither test nor slot carries a value from one block to the next, so that
+// the compiler may take several at once.
+template <bool kSwapped>
+bool cIB::LaySlots(const char* idx, Long n, std::vector<Span>& slots, Long& last) {
+    int32_t down = IndexEntry<kSwapped>(idx, 0) != 0;
+    for (Long i = 0; i < n; ++i)
+        down |= int32_t(IndexEntry<kSwapped>(idx, i + 1) < IndexEntry<kSwapped>(idx, i));
+    if (down != 0) return false;
+    slots.assign(SlotsOfIndex<kSwapped>(idx, 0), SlotsOfIndex<kSwapped>(idx, n));
+    last = IndexEntry<kSwapped>(idx, n);
+    return true;
+}
+
 Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
+    IB_Changed();
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     const bool old = stream->RWBf_FormatNum() < 139;
@@ -179,35 +267,20 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (n == 0 && idxLen == Long(sizeof(Long))) return IB_Get_Empty_From_RWBf(stream);
     // The index is read where the stream holds it when it can be, else copied out first; either
     // way the slots are laid from it directly, and the store keeps no copy of it.
-    std::vector<char> copied;
+    // (A copy is not cleared first: it is read over whole.)
+    std::unique_ptr<char[]> copied;
     const char* idx = stream->RWBf_Take_Loaded(idxLen);
     if (!idx) {
-        copied.resize(size_t(idxLen));
-        if ((err = stream->RWBf_Get_Blk(copied.data(), 0, idxLen))) return err;
-        idx = copied.data();
+        copied.reset(new char[size_t(idxLen)]);
+        if ((err = stream->RWBf_Get_Blk(copied.get(), 0, idxLen))) return err;
+        idx = copied.get();
     }
-    const bool swap = stream->HasToSwapBytes();
-    auto entry = [idx, swap, stream](Long i) {
-        Long v;
-        std::memcpy(&v, idx + size_t(i) * sizeof(Long), sizeof(Long));
-        if (swap) stream->Swap_Long(&v);
-        return v;
-    };
-    // The index checked and the slots laid in one pass; the store keeps its blocks until the
-    // whole store is read.
+    // The index checked and the slots laid from it; the store keeps its blocks until the whole
+    // store is read.
     Blocks b;
-    b.slots.resize(size_t(n));
-    Long first = entry(0), prev = first;
-    bool ascending = first == 0;
-    for (Long i = 1; i <= n; ++i) {
-        const Long end = entry(i);
-        // In 64 bits: a damaged index must not overflow before it is refused.
-        const int64_t len = int64_t(end) - prev;
-        ascending &= len >= 0;
-        if (len > 0) b.slots[size_t(i - 1)] = Span{prev, Long(len)};
-        prev = end;
-    }
-    const Long last = prev;
+    Long last = 0;
+    const bool ascending = stream->HasToSwapBytes() ? LaySlots<true>(idx, n, b.slots, last)
+                                                    : LaySlots<false>(idx, n, b.slots, last);
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();
     if (err == 0 && (dataLen < last || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left()))) err = refuse();
     if (err == 0 && dataLen > 0) {
@@ -251,6 +324,7 @@ Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
 }
 
 void cIB::IB_Set_NumBlks(Long n) {
+    IB_Changed();
     Blocks& b = mBlks;
     if (n < 0) n = 0;
     while (b.Count() > n) {
@@ -261,6 +335,7 @@ void cIB::IB_Set_NumBlks(Long n) {
 }
 
 void cIB::IB_Drop_Trailing_Empty() {
+    IB_Changed();
     Blocks& b = mBlks;
     Long n = b.Count();
     while (n > 0 && b.slots[size_t(n - 1)].len == 0) --n;
@@ -291,6 +366,7 @@ bool cIB::IB_Blk_Exists(Long i) const {
 }
 
 void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
+    IB_Changed();
     if (len <= 0) {
         IB_Clr_Blk(i);
         return;
@@ -339,6 +415,7 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
 }
 
 void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
+    IB_Changed();
     Blocks& b = mBlks;
     if (i >= 1 && i <= b.Count()) {
         b.slots.insert(b.slots.begin() + (i - 1), Span{});
@@ -347,6 +424,7 @@ void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long 
 }
 
 void cIB::IB_Clr_Blk(Long i) {
+    IB_Changed();
     Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
     b.Clear(b.slots[size_t(i - 1)]);
@@ -355,6 +433,7 @@ void cIB::IB_Clr_Blk(Long i) {
 }
 
 void cIB::IB_Del_Blk(Long i) {
+    IB_Changed();
     Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
     IB_Clr_Blk(i);
@@ -366,6 +445,7 @@ void cIB::IB_Del_Blk(Long i) {
 }
 
 void cIB::IB_Move_Blk(Long from, Long to) {
+    IB_Changed();
     char* p = nullptr;
     Long len = 0;
     IB_Get_Blk(from, false, nullptr, &p, &len);
@@ -374,7 +454,10 @@ void cIB::IB_Move_Blk(Long from, Long to) {
     IB_Ins_Blk(to, false, bytes.data(), 0, len);
 }
 
-void cIB::IB_Clr_All_Blks() { mBlks.Reset(); }
+void cIB::IB_Clr_All_Blks() {
+    IB_Changed();
+    mBlks.Reset();
+}
 
 bool cIB::IB_Cpy_Str(Long i, cStr* s) const {
     if (!s) return false;
@@ -388,6 +471,7 @@ bool cIB::IB_Cpy_Str(Long i, cStr* s) const {
 }
 
 void cIB::IB_Put_Str(Long i, const cStr* s) {
+    IB_Changed();
     if (!s || s->Str_Empty()) {
         IB_Add_Blk(i, false, nullptr, 0, 0);
         return;
@@ -411,6 +495,7 @@ bool cIB::IB_Block_Copy(Long i, bool isString, char* buf, Long max) const {
 }
 
 void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) {
+    IB_Changed();
     if (!stream || !fmt) return;
     const int64_t span = SWAP_FORMAT_SPAN(fmt);
     const Blocks& b = mBlks;

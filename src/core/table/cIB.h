@@ -4,6 +4,7 @@
 // offsets.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -72,6 +73,9 @@ public:
         Long Len(Long i) const { return spans[i - 1].len; }
     };
     View IB_View() const;
+    // Changes with every change of the store, and two stores never share one: what a reader
+    // learnt of the blocks under one stamp still holds while the stamp is the same.
+    uint64_t IB_Stamp() const { return mStamp; }
 
 private:
     // The store's own parts, kept in the object: a document has hundreds of stores, most of them
@@ -99,7 +103,12 @@ private:
         void Reset();
     };
     Blocks mBlks;
+    uint64_t mStamp;
 
+    void IB_Changed() { ++mStamp; }
+
+    template <bool kSwapped>
+    static bool LaySlots(const char* idx, Long n, std::vector<Span>& slots, Long& last);
     void IB_Set_NumBlks(Long n);
     void IB_Drop_Trailing_Empty();
     Int IB_Get_Empty_From_RWBf(cRWBf* stream);

@@ -1,5 +1,6 @@
 #include "database/file/cFileObj.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -128,9 +129,16 @@ Long cFileObj::File_NumFldPositions() const { return mFlds->ObjPosSrv_Num_Pos();
 
 Long cFileObj::File_Highest_FldID() const { return mFlds->mHighID; }
 
+void cFileObj::File_Each_Fld(void (*f)(void* user, Long id, cFld* field), void* user) const {
+    const cIOT* objects = mFlds->mObjTbl.get();
+    // File_Fld(id) for each id up to the highest: ids beyond the object table hold none.
+    const Long last = objects ? std::min<Long>(mFlds->mHighID, objects->mNumLines) : 0;
+    for (Long id = 1; id <= last; ++id)
+        if (cObj* o = objects->Get_Obj(id)) f(user, id, static_cast<cFld*>(o));
+}
+
 void cFileObj::File_Set_Fld_DBs() {
-    for (Long id = 1; id <= mFlds->mHighID; ++id)
-        if (cFld* f = File_Fld(id)) f->Fld_Set_DB(mDB);
+    File_For_Each_Fld([this](Long, cFld* f) { f->Fld_Set_DB(mDB); });
 }
 
 void cFileObj::File_Clear_All_Records() {

@@ -3,6 +3,8 @@
 // files that point to it.
 #pragma once
 
+#include <type_traits>
+
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
@@ -43,6 +45,15 @@ public:
     void File_Replace_Fld(Long id, cFld* field);
     UInt File_Fld_ID(Long position) const;
     cFld* File_Fld(Long id) const;
+    // f(id, field) for every field, in id order: the ids without a field are passed over
+    // without a lookup each (a file's highest field id may lie far above its count of fields).
+    void File_Each_Fld(void (*f)(void* user, Long id, cFld* field), void* user) const;
+    template <class F>
+    void File_For_Each_Fld(F&& f) const {
+        File_Each_Fld([](void* user, Long id,
+                         cFld* field) { (*static_cast<std::remove_reference_t<F>*>(user))(id, field); },
+                      &f);
+    }
     Long File_NumFldPositions() const;
     // The highest field id in use.
     Long File_Highest_FldID() const;

@@ -48,6 +48,30 @@ void ForEachRecordUnchanged(const cDB* db, UInt file, F&& f) {
     }
 }
 
+// ForEachRecordUnchanged by runs: f(first, last) for each run of consecutive ids in use, the
+// same ids in the same order, so that a sweep may go over a run's values with no test per id.
+// The free table's counters are the ones ForEachRecordUnchanged steps by.
+template <class F>
+void ForEachRecordRun(const cIDSrv* ids, Long last, F&& f) {
+    Long freePos = 0, nextFree = 0;
+    ids->IDSrv_Set_FreeTbl_Counters(1, &freePos, &nextFree);
+    for (Long id = 1; id <= last;) {
+        if (id == nextFree) id = ids->IDSrv_Next_Good_ID(id, &freePos, &nextFree);
+        if (id > last) break;
+        // The ids up to the next free one, which a walk id by id stops at; with none ahead, the rest.
+        const Long end = nextFree > id && nextFree <= last ? nextFree - 1 : last;
+        f(UInt(id), UInt(end));
+        id = end + 1;
+    }
+}
+
+template <class F>
+void ForEachRecordRun(const cDB* db, UInt file, F&& f) {
+    const cFileObj* fo = db->DB_File(file);
+    if (!fo) return;
+    ForEachRecordRun(fo->File_RecIDs(), Long(fo->File_Highest_RecID()), f);
+}
+
 inline std::vector<char> ValueBytes(const rValue& v) {
     return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
 }

@@ -6,11 +6,17 @@
 #include <typeinfo>
 
 #include "core/log/W_Bug.h"
+#include "core/server/cIDSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cIB.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/buffer/cLRBf.h"
+#include "database/field/cIntFld.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/detail/RecordWalk.h"
+#include "document/field/cUniqueIDFld.h"
 #include "document/links/LinkFieldParser.h"
 #include "document/links/LinkText.h"
 #include "engine/links/rLink.h"
@@ -273,9 +279,41 @@ rValue cBarRowIDFld::CalcFld_Calculate_Value(UInt record, bool, cLRBf* buffer) {
 void cBarRowIDFld::CalcFld_Evaluate_All_Records() {
     cVPlnDB* db = MultFld_Document();
     cFld* ids = db ? db->DB_Fld(kBarsFile, kBarIdFld) : nullptr;
-    CalcFld_Put_All_Records([this, ids](UInt record) {
+    // Every bar's text is worked out as a document is read, when this field holds none yet and
+    // most bars have no id: the ids are then read from their value table where they lie, and
+    // only a text is stored. An empty text stored while the field holds none stores nothing (a
+    // later bar's empty text clears a block past the last one, which is none), so leaving those
+    // out gives the same field.
+    // The classes the bar id field is made of read a value from their table as it lies.
+    const bool tabled = ids && (typeid(*ids) == typeid(cUniqueIDFld) || typeid(*ids) == typeid(cLIntFld));
+    const cVLT* lines = tabled ? static_cast<cFixedFld*>(ids)->FixedFld_ValTbl() : nullptr;
+    cIDSrv* recIDs = mFile ? mFile->File_RecIDs() : nullptr;
+    if (mValBlks || !lines || lines->mSizeLine != 4 || !recIDs) {
+        CalcFld_Put_All_Records([this, ids](UInt record) {
+            mText.clear();
+            return BarRowIDFld_Text(ids ? ids->Fld_Get_Value(record, false) : rValue());
+        });
+        return;
+    }
+    // The records beyond the table's lines all read the field's empty value: one text for all.
+    const Long stored = lines->mNumLines;
+    const char* idsAt = lines->mLinesHdl;
+    ForEachRecordRun(recIDs, recIDs->mHighID, [&](UInt first, UInt last) {
+        Long id = first;
+        for (; id <= Long(last) && id <= stored; ++id) {
+            // A bar without an id has no text, as most bars.
+            Long value;
+            std::memcpy(&value, idsAt + (id - 1) * 4, 4);
+            if (value == NilL) continue;
+            mText.clear();
+            const rValue text = BarRowIDFld_Text(rValue(idsAt, (id - 1) * 4, 4));
+            if (!Fld_Value_Empty(text)) Fld_Put_Value(UInt(id), text);
+        }
+        if (id > Long(last)) return;
         mText.clear();
-        return BarRowIDFld_Text(ids ? ids->Fld_Get_Value(record, false) : rValue());
+        const rValue text = BarRowIDFld_Text(ids->Fld_Get_Value(UInt(id), false));
+        if (Fld_Value_Empty(text)) return;
+        for (; id <= Long(last); ++id) Fld_Put_Value(UInt(id), text);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "core/log/W_Bug.h"
@@ -59,8 +60,14 @@ bool cLinkTblFld::Fld_Equal_Values(UInt, const rValue& a, const rValue& b, bool 
 }
 
 Int cLinkTblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    LinkTblFld_Forget_Named_Bars();
     Int err = cTableFld::Obj_GetFrom_RWBf(stream);
-    if (err || !mValBlks) return err;
+    if (err) return err;
+    if (!mValBlks) {
+        // No lines: none names a bar.
+        mNamedKnown = true;
+        return err;
+    }
     LinkTblFld_Repair_Lines(stream->HasToSwapBytes(),
                             stream->RWBf_FormatNum() <= kLastFormatWithoutLagCalendars);
     return stream->RWBf_Last_Err();
@@ -89,51 +96,98 @@ struct rRepairLayout {
     bool resetCodes;
 };
 
+// The two layouts of the document's link fields, known when compiled so that a scan reads each
+// line at fixed offsets: predecessor lines (file, bar, link) and successor lines (bar, link).
+struct rPredRepairLayout {
+    static constexpr Long size = 18, fileAt = 0, barAt = 2, lagAt = 6, codeAt = 10;
+};
+struct rSuccRepairLayout {
+    static constexpr Long size = 16, fileAt = -1, barAt = 0, lagAt = 4, codeAt = 8;
+};
+
 // The first record from `from` on that has a line to repair, or a length that is no whole
-// number of lines; count + 1 when none has. Every record of both link fields is looked at as a
-// document is read: the byte order and whether lines carry a file are fixed for the loop.
-template <bool kSwapped, bool kFiled>
-Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& l) {
+// number of lines; count + 1 when none has. Marks in named the bar that each line to a bar
+// names, up to that line. Every record of both link fields is looked at as a document is read:
+// the byte order, whether lines carry a file, whether codes are reset and, for the document's
+// own layouts (L), the offsets are fixed for the loop; rRepairLayout as L reads them from given.
+template <bool kSwapped, bool kFiled, bool kResetCodes, class L>
+Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, uint64_t* named) {
+    const L& l = [&]() -> const L& {
+        if constexpr (std::is_same_v<L, rRepairLayout>)
+            return given;
+        else {
+            static constexpr L kFixed{};
+            return kFixed;
+        }
+    }();
     for (Long record = from; record <= view.count; ++record) {
         const Long len = view.Len(record);
         if (len < l.size) continue;
-        const char* p = view.Blk(record);
-        Long at = 0;
-        for (; at + l.size <= len; at += l.size) {
-            const char* line = p + at;
-            // Evaluated whole, without a branch per test: the tests are ints, so that & and |
-            // are meant.
-            const int bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
-            const int toItself = LineUInt<kSwapped>(line + l.barAt) == record;
-            const int noLag = LineLong<kSwapped>(line + l.lagAt) == NilL;
-            const int otherCode = LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default;
-            if (((bar & toItself) | noLag | (int(l.resetCodes) & bar & otherCode)) != 0) return record;
+        const char* line = view.Blk(record);
+        const char* const end = line + len;
+        // Lines to repair are rare: each test is a branch that is almost never taken.
+        for (; end - line >= l.size; line += l.size) {
+            const bool bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
+            const UInt other = LineUInt<kSwapped>(line + l.barAt);
+            if (bar) {
+                named[other >> 6] |= uint64_t(1) << (other & 63);
+                if (other == record) return record;
+                if constexpr (kResetCodes)
+                    if (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default) return record;
+            }
+            if (LineLong<kSwapped>(line + l.lagAt) == NilL) return record;
         }
-        if (at != len) return record;
+        // A partial line is repaired too.
+        if (line != end) return record;
     }
     return view.count + 1;
+}
+
+template <class L>
+bool IsLayout(const rRepairLayout& l) {
+    return l.size == L::size && l.fileAt == L::fileAt && l.barAt == L::barAt && l.lagAt == L::lagAt &&
+           l.codeAt == L::codeAt;
+}
+
+using tNextToRepair = Long (*)(const cIB::View&, Long, const rRepairLayout&, uint64_t*);
+
+template <bool kSwapped, bool kResetCodes>
+tNextToRepair NextToRepairFor(const rRepairLayout& l) {
+    if (IsLayout<rPredRepairLayout>(l)) return NextToRepair<kSwapped, true, kResetCodes, rPredRepairLayout>;
+    if (IsLayout<rSuccRepairLayout>(l)) return NextToRepair<kSwapped, false, kResetCodes, rSuccRepairLayout>;
+    return l.fileAt < 0 ? NextToRepair<kSwapped, false, kResetCodes, rRepairLayout>
+                        : NextToRepair<kSwapped, true, kResetCodes, rRepairLayout>;
 }
 
 }  // namespace
 
 void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
+    LinkTblFld_Forget_Named_Bars();
     if (!mValBlks) return;
     const Long size = LinkTblFld_LineSize(), fileAt = LinkTblFld_FileAt(), barAt = LinkTblFld_BarAt();
     const Long lagAt = LinkTblFld_LagAt(), codeAt = LinkTblFld_CodeAt();
     const rRepairLayout layout{size, fileAt, barAt, lagAt, codeAt, resetCodes};
     auto toBar = [&](const char* line) { return fileAt < 0 || GetUInt(line + fileAt, swapped) == kBarsFile; };
-    Long (*next)(const cIB::View&, Long, const rRepairLayout&) =
-        swapped ? (fileAt < 0 ? NextToRepair<true, false> : NextToRepair<true, true>)
-                : (fileAt < 0 ? NextToRepair<false, false> : NextToRepair<false, true>);
+    const tNextToRepair next =
+        swapped ? (resetCodes ? NextToRepairFor<true, true>(layout) : NextToRepairFor<true, false>(layout))
+                : (resetCodes ? NextToRepairFor<false, true>(layout) : NextToRepairFor<false, false>(layout));
+    // Learnt on the way, so that the sweep after reading a document need not look at every
+    // line again to find none naming a missing bar.
+    std::vector<uint64_t> named(size_t(kLinkTblFld_NamedWords), 0);
     std::vector<char> lines;
     // The blocks are looked at where they lie, without a call per record; most values need
     // nothing and are not copied. A repair changes the store, so the view is taken again after
     // one.
     cIB::View view = mValBlks->IB_View();
-    for (Long record = next(view, 1, layout); record <= view.count; record = next(view, record + 1, layout)) {
+    for (Long record = next(view, 1, layout, named.data()); record <= view.count;
+         record = next(view, record + 1, layout, named.data())) {
         const Long len = view.Len(record);
         const char* p = view.Blk(record);
         lines.assign(p, p + (len - len % size));
+        for (Long at = 0; at + size <= Long(lines.size()); at += size) {
+            const UInt other = GetUInt(lines.data() + at + barAt, swapped);
+            if (toBar(lines.data() + at)) named[other >> 6] |= uint64_t(1) << (other & 63);
+        }
         for (Long at = 0; at + size <= Long(lines.size());) {
             char* line = lines.data() + at;
             const bool bar = toBar(line);
@@ -150,6 +204,25 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
         Fld_Put_Value(UInt(record), lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
         view = mValBlks->IB_View();
     }
+    mNamedBars.swap(named);
+    mNamedKnown = true;
+    mNamedStore = mValBlks.get();
+    mNamedStamp = mValBlks ? mValBlks->IB_Stamp() : 0;
+}
+
+bool cLinkTblFld::LinkTblFld_Named_Bars(const uint64_t** named) const {
+    if (named) *named = nullptr;
+    if (!mNamedKnown || mNamedStore != mValBlks.get() || (mValBlks && mValBlks->IB_Stamp() != mNamedStamp))
+        return false;
+    if (named && !mNamedBars.empty()) *named = mNamedBars.data();
+    return true;
+}
+
+void cLinkTblFld::LinkTblFld_Forget_Named_Bars() {
+    std::vector<uint64_t>().swap(mNamedBars);
+    mNamedKnown = false;
+    mNamedStore = nullptr;
+    mNamedStamp = 0;
 }
 
 void cPredTblFld::TableFld_Build_Tbl() {
@@ -169,16 +242,28 @@ rValue LinesValue(const cVLT& t) {
 // Which bar ids are in use, looked up once for the whole sweep rather than once per link line.
 class BarsInUse {
 public:
-    // One walk beside the free table rather than a search of it per id.
-    BarsInUse(const cVPlnDB* db, const cFileObj* bars) : mInUse(size_t(bars->File_Highest_RecID()) + 1, 0) {
-        ForEachRecordUnchanged(db, kBarsFile, [this](UInt id) { mInUse[id] = 1; });
+    // One walk beside the free table rather than a search of it per id, into room for every id
+    // a line can name, so that a test needs no bounds check.
+    BarsInUse(const cVPlnDB* db, const cFileObj* bars)
+        : mBits(size_t(cLinkTblFld::kLinkTblFld_NamedWords), 0), mHighest(Long(bars->File_Highest_RecID())) {
+        ForEachRecordRun(db, kBarsFile, [this](UInt first, UInt last) {
+            for (Long id = first; id <= Long(last); ++id) mBits[size_t(id >> 6)] |= uint64_t(1) << (id & 63);
+        });
     }
-    bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar] != 0; }
-    Long Highest() const { return Long(mInUse.size()) - 1; }
+    bool operator()(UInt bar) const { return (mBits[bar >> 6] >> (bar & 63)) & 1; }
+    Long Highest() const { return mHighest; }
+    // Whether every bar of a set of named bars (as a link field learns them; null: none) is in use.
+    bool All(const uint64_t* named) const {
+        if (!named) return true;
+        uint64_t missing = 0;
+        for (size_t w = 0; w < mBits.size(); ++w) missing |= named[w] & ~mBits[w];
+        return missing == 0;
+    }
 
 private:
-    // A byte a bar, not a bit: tested for every line of both link fields.
-    std::vector<unsigned char> mInUse;
+    // A bit an id: the set of the bars in use, as the link fields learn the bars they name.
+    std::vector<uint64_t> mBits;
+    Long mHighest;
 };
 
 // A bar's line names a missing bar or the bar itself; lines of other files are left alone.
@@ -186,52 +271,53 @@ bool Dangling(const BarsInUse& inUse, UInt bar, UInt file, UInt other) {
     return file == kBarsFile && (other == bar || !inUse(other));
 }
 
-struct rLinkTableLayout {
-    Long size;
-    Long fileAt;  // -1: the lines have no file id, they all name bars
-    Long barAt;
-    const char* log;
+// The two link fields' lines; fileAt -1: the lines have no file id, they all name bars.
+struct rSuccLinkTableLayout {
+    static constexpr Long size = Long(sizeof(rSuccLinkTL)), fileAt = -1,
+                          barAt = Long(offsetof(rSuccLinkTL, bar));
+    static constexpr const char* log =
+        "Link table: dropped a successor line naming a missing bar or the bar itself, bar/other";
+};
+struct rPredLinkTableLayout {
+    static constexpr Long size = Long(sizeof(rPredLinkTL)), fileAt = Long(offsetof(rPredLinkTL, file)),
+                          barAt = Long(offsetof(rPredLinkTL, id));
+    static constexpr const char* log =
+        "Link table: dropped a predecessor line naming a missing bar or the bar itself, bar/other";
 };
 
-constexpr rLinkTableLayout kSuccLayout{
-    Long(sizeof(rSuccLinkTL)), -1, Long(offsetof(rSuccLinkTL, bar)),
-    "Link table: dropped a successor line naming a missing bar or the bar itself, bar/other"};
-constexpr rLinkTableLayout kPredLayout{
-    Long(sizeof(rPredLinkTL)), Long(offsetof(rPredLinkTL, file)), Long(offsetof(rPredLinkTL, id)),
-    "Link table: dropped a predecessor line naming a missing bar or the bar itself, bar/other"};
-
-void LineIds(const char* line, const rLinkTableLayout& layout, UInt& file, UInt& other) {
+template <class L>
+void LineIds(const char* line, UInt& file, UInt& other) {
     file = kBarsFile;
-    if (layout.fileAt >= 0) std::memcpy(&file, line + layout.fileAt, sizeof file);
-    std::memcpy(&other, line + layout.barAt, sizeof other);
+    if constexpr (L::fileAt >= 0) std::memcpy(&file, line + L::fileAt, sizeof file);
+    std::memcpy(&other, line + L::barAt, sizeof other);
 }
 
 // Whether any whole line of a value names a missing bar or the bar itself.
-bool AnyDangling(const char* bytes, Long len, const BarsInUse& inUse, UInt bar,
-                 const rLinkTableLayout& layout) {
-    for (Long at = 0; at + layout.size <= len; at += layout.size) {
+template <class L>
+bool AnyDangling(const char* bytes, Long len, const BarsInUse& inUse, UInt bar) {
+    for (Long at = 0; at + L::size <= len; at += L::size) {
         UInt file = 0, other = 0;
-        LineIds(bytes + at, layout, file, other);
+        LineIds<L>(bytes + at, file, other);
         if (Dangling(inUse, bar, file, other)) return true;
     }
     return false;
 }
 
 // Drops the dangling lines of one bar's table; the number dropped.
-template <class Table>
-Long DropDangling(cFld* field, const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) {
+template <class Table, class L>
+Long DropDangling(cFld* field, const BarsInUse& inUse, UInt bar) {
     const rValue v = field->Fld_Get_Value(bar, false);
     if (v.empty()) return 0;
-    const Long size = layout.size;
+    const Long size = L::size;
     Table table;
     table.Set_NumLines(0);
     table.Set_LinesHdl_Data(v.data, v.offset, v.size - v.size % size);
     Long dropped = 0;
     for (Long i = table.mNumLines; i >= 1; --i) {
         UInt file = 0, other = 0;
-        LineIds(table.L_Ptr(i), layout, file, other);
+        LineIds<L>(table.L_Ptr(i), file, other);
         if (!Dangling(inUse, bar, file, other)) continue;
-        W_Bug(layout.log, Long(bar), Long(other));
+        W_Bug(L::log, Long(bar), Long(other));
         table.Del_Line(i);
         ++dropped;
     }
@@ -253,12 +339,12 @@ public:
     void Refresh() {
         if (mBlocks) mView = mBlocks->IB_View();
     }
-    bool AnyDangling(const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) const {
+    template <class L>
+    bool AnyDangling(const BarsInUse& inUse, UInt bar) const {
         if (mBlocks)
-            return Long(bar) <= mView.count &&
-                   ::AnyDangling(mView.Blk(bar), mView.Len(bar), inUse, bar, layout);
+            return Long(bar) <= mView.count && ::AnyDangling<L>(mView.Blk(bar), mView.Len(bar), inUse, bar);
         const rValue v = mField->Fld_Get_Value(bar, false);
-        return !v.empty() && ::AnyDangling(v.bytes(), v.size, inUse, bar, layout);
+        return !v.empty() && ::AnyDangling<L>(v.bytes(), v.size, inUse, bar);
     }
 
 private:
@@ -275,6 +361,17 @@ Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     cFld* const succ = bars ? db->DB_Fld(kBarsFile, kPredTblFldBarSuccTblFld) : nullptr;
     if (!pred || !succ) return 0;
     const BarsInUse inUse(db, bars);
+    // Just after reading, the repair of the lines learnt which bars they name and dropped every
+    // line of a bar to itself: when all those bars are in use no line is dangling.
+    auto* predLinks = dynamic_cast<cLinkTblFld*>(pred);
+    auto* succLinks = dynamic_cast<cLinkTblFld*>(succ);
+    const uint64_t *predNamed = nullptr, *succNamed = nullptr;
+    const bool known = predLinks && succLinks && predLinks->LinkTblFld_Named_Bars(&predNamed) &&
+                       succLinks->LinkTblFld_Named_Bars(&succNamed);
+    const bool noneMissing = known && inUse.All(predNamed) && inUse.All(succNamed);
+    for (cLinkTblFld* links : {predLinks, succLinks})
+        if (links) links->LinkTblFld_Forget_Named_Bars();
+    if (noneMissing) return 0;
     // The bytes are copied only for a bar that has a line to drop: copying every bar's two
     // tables, then fetching each value, made this sweep the slowest part of reading a document.
     StoredLines succLines(succ), predLines(pred);
@@ -283,12 +380,12 @@ Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     for (Long id = 1; id <= inUse.Highest(); ++id) {
         const UInt bar = UInt(id);
         if (!inUse(bar)) continue;
-        if (succLines.AnyDangling(inUse, bar, kSuccLayout)) {
-            dropped += DropDangling<SuccessorsTable>(succ, inUse, bar, kSuccLayout);
+        if (succLines.AnyDangling<rSuccLinkTableLayout>(inUse, bar)) {
+            dropped += DropDangling<SuccessorsTable, rSuccLinkTableLayout>(succ, inUse, bar);
             succLines.Refresh();
         }
-        if (predLines.AnyDangling(inUse, bar, kPredLayout)) {
-            dropped += DropDangling<PredecessorsTable>(pred, inUse, bar, kPredLayout);
+        if (predLines.AnyDangling<rPredLinkTableLayout>(inUse, bar)) {
+            dropped += DropDangling<PredecessorsTable, rPredLinkTableLayout>(pred, inUse, bar);
             predLines.Refresh();
         }
     }

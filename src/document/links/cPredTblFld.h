@@ -4,6 +4,9 @@
 // a line linking a bar to itself is dropped.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "database/field/cTableFld.h"
 
 class cVPlnDB;
@@ -18,6 +21,13 @@ public:
     // a bar to itself, reads a nil lag as 0 and, for streams that stored no usable lag-calendar
     // codes (resetCodes), gives every bar link the default lag calendar.
     void LinkTblFld_Repair_Lines(bool swapped, bool resetCodes);
+    // The bars that the field's lines to bars name, learnt by the last repair: bit (id & 63) of
+    // word id / 64, kLinkTblFld_NamedWords words (or null when it named none). False when they
+    // are not known: no repair learnt them, or the store changed since.
+    bool LinkTblFld_Named_Bars(const uint64_t** named) const;
+    // Frees what the last repair learnt.
+    void LinkTblFld_Forget_Named_Bars();
+    static constexpr Long kLinkTblFld_NamedWords = 1024;
 
 protected:
     // Offsets in a line of the other bar's record id, the lag and the lag-calendar code; the
@@ -27,6 +37,12 @@ protected:
     Long LinkTblFld_LagAt() const { return LinkTblFld_BarAt() + 4; }
     Long LinkTblFld_CodeAt() const { return LinkTblFld_BarAt() + 8; }
     Long LinkTblFld_LineSize() const { return LinkTblFld_BarAt() + 16; }
+
+private:
+    std::vector<uint64_t> mNamedBars;
+    bool mNamedKnown = false;
+    const cIB* mNamedStore = nullptr;
+    uint64_t mNamedStamp = 0;
 };
 
 class cPredTblFld : public cLinkTblFld {

@@ -21,20 +21,20 @@ Int cDskRWBf::DskRWBf_Write_Out() {
     Int err = SaveHook_Get() ? SaveHook_Get()->SaveStep(eSaveStep::kWriteBlock) : Int(0);
     int fd = FileRefNums::Fd(mFileRef);
     if (!err && fd < 0) err = FileErr::kBadRefNum;
-    if (!err) err = SafeWrite::WriteAll(fd, mIO.data(), mIOLen);
+    if (!err) err = SafeWrite::WriteAll(fd, mIO.get(), mIOLen);
     mIOLen = 0;
     if (err) mLastErr = err;
     return err;
 }
 
 Int cDskRWBf::RWBf_Flush_Blk() {
-    if (mIO.empty()) mIO.resize(size_t(kIOBufferSize));
+    if (!mIO) mIO.reset(new char[size_t(kIOBufferSize)]);
     mIOWriting = true;
     Long n = std::max<Long>(mLength, 0), done = 0;
     Int err = 0;
     while (done < n && !err) {
         Long k = std::min(n - done, kIOBufferSize - mIOLen);
-        std::memcpy(mIO.data() + mIOLen, mData + done, size_t(k));
+        std::memcpy(mIO.get() + mIOLen, mData + done, size_t(k));
         mIOLen += k;
         done += k;
         if (mIOLen == kIOBufferSize) err = DskRWBf_Write_Out();
@@ -46,12 +46,12 @@ Int cDskRWBf::RWBf_Flush_Blk() {
 }
 
 Int cDskRWBf::FillReadBuffer() {
-    if (mIO.empty()) mIO.resize(size_t(kIOBufferSize));
+    if (!mIO) mIO.reset(new char[size_t(kIOBufferSize)]);
     int fd = FileRefNums::Fd(mFileRef);
     if (fd < 0) return FileErr::kBadRefNum;
     LearnFileEnd(fd);
     for (;;) {
-        ssize_t r = read(fd, mIO.data(), mIO.size());
+        ssize_t r = read(fd, mIO.get(), size_t(kIOBufferSize));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return FileErr::FromErrno();
         mIOPos = 0;
@@ -74,7 +74,7 @@ void cDskRWBf::LearnFileEnd(int fd) {
 Long cDskRWBf::RWBf_Read_Past_Blk(char* dst, Long n) {
     if (mIOWriting || mEOF || !dst || n < 1) return 0;
     Long got = std::min(n, std::max<Long>(mIOLen - mIOPos, 0));
-    if (got > 0) std::memcpy(dst, mIO.data() + mIOPos, size_t(got));
+    if (got > 0) std::memcpy(dst, mIO.get() + mIOPos, size_t(got));
     mIOPos += got;
     if (got == n) return got;
     const int fd = FileRefNums::Fd(mFileRef);
@@ -119,7 +119,7 @@ Int cDskRWBf::RWBf_Load_Blk() {
             if (mIOLen == 0) break;
         }
         Long k = std::min(want - got, mIOLen - mIOPos);
-        std::memcpy(mData + got, mIO.data() + mIOPos, size_t(k));
+        std::memcpy(mData + got, mIO.get() + mIOPos, size_t(k));
         mIOPos += k;
         got += k;
     }

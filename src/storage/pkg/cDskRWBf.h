@@ -3,7 +3,7 @@
 // one system call per block.
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "core/stream/cRWBf.h"
 
@@ -39,7 +39,8 @@ private:
 
     Int mFileRef = 0;
     bool mEOF = false;
-    std::vector<char> mIO;
+    // Allocated when first used and never cleared: only what a read or a write filled is used.
+    std::unique_ptr<char[]> mIO;
     Long mIOPos = 0;
     Long mIOLen = 0;
     bool mIOWriting = false;

@@ -700,3 +700,64 @@ TEST(BlockStore, AStoreWithoutBytesHoldsNone) {
         in->release();
     }
 }
+
+// A stored index is read into the store's slots several blocks at a time: on stores of every
+// size up to a few dozen blocks (empty ones among them) in both byte orders every block has its
+// bytes, offset and length, and an index that goes down at any one place, or does not start
+// at 0, is refused.
+TEST(BlockStore, ReadsEveryIndexAsItsBlocksLie) {
+    std::mt19937 rng(3);
+    for (bool big : {false, true}) {
+        for (Long n = 1; n <= 40; ++n) {
+            SCOPED_TRACE(testing::Message()
+                         << (big ? "big-endian" : "little-endian") << ", " << n << " blocks");
+            std::vector<std::string> blocks(static_cast<size_t>(n));
+            for (auto& b : blocks)
+                if (rng() % 3 != 0) b.assign(size_t(rng() % 7 + 1), char('a' + rng() % 26));
+            std::vector<long long> ends{0};
+            std::string data;
+            for (const auto& b : blocks) {
+                data += b;
+                ends.push_back(Long(data.size()));
+            }
+            auto image = [&](const std::vector<long long>& index) {
+                ImageBytes img(big);
+                img.version(big ? 0 : 1).header(15).i32(n).i32(Long(index.size() * 4));
+                for (long long e : index) img.i32(e);
+                img.i32(Long(data.size()));
+                for (char ch : data) img.u8(unsigned(static_cast<unsigned char>(ch)));
+                return img.bytes();
+            };
+            cExpRWBf* in = StreamOver(image(ends));
+            auto* got = static_cast<cIB*>(in->RWBf_Get_Obj(new cIB));
+            ASSERT_NE(got, nullptr);
+            // Trailing empty blocks are kept as the index counts them.
+            ASSERT_EQ(got->IB_Num_Blks(), n);
+            EXPECT_EQ(Blocks(*got), blocks);
+            ExpectStoredOffsets(*got);
+            const cIB::View view = got->IB_View();
+            for (Long i = 1; i <= n; ++i) {
+                SCOPED_TRACE(testing::Message() << "block " << i);
+                EXPECT_EQ(view.Len(i), Long(blocks[size_t(i - 1)].size()));
+                if (view.Len(i) == 0) {
+                    EXPECT_EQ(view.spans[i - 1].off, 0);
+                }
+            }
+            got->release();
+            in->release();
+
+            // Each end in turn made smaller than the one before it; then a first end other than 0.
+            for (size_t k = 0; k < ends.size(); ++k) {
+                std::vector<long long> bad = ends;
+                if (k == 0)
+                    bad[0] = 1;
+                else
+                    bad[k] = bad[k - 1] - 1;
+                cExpRWBf* s = StreamOver(image(bad));
+                EXPECT_EQ(s->RWBf_Get_Obj(new cIB), nullptr) << "end " << k;
+                EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadCount) << "end " << k;
+                s->release();
+            }
+        }
+    }
+}

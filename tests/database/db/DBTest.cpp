@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
@@ -508,4 +510,25 @@ TEST(DBPackage, SaveKindsNamesAndPostSave) {
     EXPECT_EQ(bare->DB_Save(false, false), -1);
     cStr keep("keep");
     EXPECT_EQ(bare->DB_Get_Display_FileName(&keep, true)->Str_Cmp("keep"), 0);
+}
+
+// Going over a file's fields meets the fields that a lookup of every id up to the highest finds,
+// in id order: with gaps among the ids, a field given at a high id, and one disposed of.
+TEST(DBFiles, EachFieldIsTheFieldOfItsId) {
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
+    db->DB_Add_New_File(0, nullptr, false, false);
+    cFileObj* file = db->DB_File(1);
+    ASSERT_NE(file, nullptr);
+    for (Long id : {1, 2, 5, 9, 300}) {
+        auto* field = new cTxtFld;
+        field->initializeFieldAfterConstruction();
+        ASSERT_EQ(file->File_Add_Fld(field, 0, id), id);
+    }
+    file->File_Disp_Fld(5);
+    std::vector<std::pair<Long, cFld*>> looked, each;
+    for (Long id = 1; id <= file->File_Highest_FldID(); ++id)
+        if (cFld* f = file->File_Fld(id)) looked.emplace_back(id, f);
+    file->File_For_Each_Fld([&](Long id, cFld* f) { each.emplace_back(id, f); });
+    EXPECT_EQ(each, looked);
+    EXPECT_EQ(each.size(), 4u);
 }

@@ -3,6 +3,7 @@
 #include "../DocTestSupport.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/table/cIB.h"
 #include "core/text/cStr.h"
 #include "database/file/cFileObj.h"
 #include "document/RegisterDocumentObjTypes.h"
@@ -127,6 +128,68 @@ TEST(MultFld, BarIdTextIsTheCalculatedText) {
         EXPECT_EQ(MultFldText(field->Fld_Get_Value(records[i], false)), calculated(records[i]));
     }
     EXPECT_EQ(MultFldText(field->Fld_Get_Value(freed, false)), u"");
+}
+
+// Reading a document works out every bar's id text at once. The field then holds exactly what
+// storing each bar's calculated text in turn leaves in a field of its own: the same blocks, and
+// no store at all when no bar has an id; bars beyond the ids' value table and freed bars among
+// them included, and again when the field already holds texts.
+TEST(MultFld, AllBarIdTextsAreWhatEachBarsTextStoredInTurnGives) {
+    struct Case {
+        const char* name;
+        int bars;
+        std::vector<std::pair<int, Long>> ids;  // bar index (from 0), id
+        std::vector<int> freed;
+    } cases[] = {
+        {"no bar has an id", 6, {}, {}},
+        {"only nil ids", 4, {{1, NilL}, {3, NilL}}, {}},
+        {"ids here and there, bars beyond the table", 9, {{0, 5}, {2, -1}, {3, NilL}, {4, 0}}, {1}},
+        {"only the last bar", 5, {{4, 77}}, {2}},
+        {"every bar", 4, {{0, 1}, {1, 22}, {2, 333}, {3, 2147483647}}, {}},
+        {"the last bars freed", 6, {{0, 8}, {5, 9}}, {4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+        cFileObj* bars = doc->DB_File(kBarsFile);
+        std::vector<UInt> records;
+        for (int i = 0; i < c.bars; ++i) records.push_back(bars->File_New_RecID());
+        for (const auto& [at, id] : c.ids)
+            ASSERT_EQ(doc->DB_Put_Value(kBarsFile, 17, records[size_t(at)], rValue(&id, 0, 4)), 0);
+        for (int at : c.freed) bars->File_Free_Record(records[size_t(at)]);
+        auto* field = dynamic_cast<cBarRowIDFld*>(doc->DB_Fld(kBarsFile, 28));
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(field->CalcFld_ValBlks(), nullptr);
+
+        cBarRowIDFld each;
+        each.Fld_Set_File_FldID(bars, 28);
+        for (UInt bar : records)
+            if (!bars->File_Record_Free(bar, nullptr))
+                each.Fld_Put_Value(bar, each.CalcFld_Calculate_Value(bar, true, nullptr));
+
+        auto same = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const cIB* got = field->CalcFld_ValBlks();
+            const cIB* want = each.CalcFld_ValBlks();
+            ASSERT_EQ(got == nullptr, want == nullptr);
+            if (!want) return;
+            ASSERT_EQ(got->IB_Num_Blks(), want->IB_Num_Blks());
+            for (Long i = 1; i <= want->IB_Num_Blks(); ++i) {
+                SCOPED_TRACE(testing::Message() << "block " << i);
+                char *a = nullptr, *b = nullptr;
+                Long la = 0, lb = 0;
+                got->IB_Get_Blk(i, false, nullptr, &a, &la);
+                want->IB_Get_Blk(i, false, nullptr, &b, &lb);
+                ASSERT_EQ(la, lb);
+                EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(a), size_t(la / 2)),
+                          std::u16string(reinterpret_cast<const char16_t*>(b), size_t(lb / 2)));
+            }
+        };
+        field->CalcFld_Evaluate_All_Records();
+        same("a field without texts");
+        field->CalcFld_Evaluate_All_Records();
+        same("a field that holds them");
+    }
 }
 
 }  // namespace

@@ -456,3 +456,222 @@ TEST_F(LinkTablesDoc, LagCalendarCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bars that the bar lines of every whole line of the values name, as a sorted list.
+std::vector<UInt> NamedIn(const std::vector<std::vector<unsigned char>>& values, Long size, Long fileAt,
+                          Long barAt) {
+    std::vector<UInt> out;
+    for (const auto& v : values)
+        for (size_t at = 0; at + size_t(size) <= v.size(); at += size_t(size)) {
+            UInt file = kBarsFile, other = 0;
+            if (fileAt >= 0) std::memcpy(&file, v.data() + at + size_t(fileAt), 2);
+            std::memcpy(&other, v.data() + at + size_t(barAt), 2);
+            if (file == kBarsFile) out.push_back(other);
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<UInt> Learnt(const cLinkTblFld& field, bool& known) {
+    const uint64_t* named = nullptr;
+    known = field.LinkTblFld_Named_Bars(&named);
+    std::vector<UInt> out;
+    for (Long id = 0; named && id <= Long(MaxUI); ++id)
+        if ((named[id >> 6] >> (id & 63)) & 1) out.push_back(UInt(id));
+    return out;
+}
+
+}  // namespace
+
+// The repair learns which bars the lines to bars name, lines it drops or mends included, so
+// that the sweep after reading need not look at every line again; what it learnt holds only
+// while the field's lines are as it left them.
+TEST(LinkTblFldRepair, LearnsTheBarsItsLinesName) {
+    for (bool pred : {false, true}) {
+        SCOPED_TRACE(pred ? "predecessors" : "successors");
+        cPredTblFld predField;
+        cSuccTblFld succField;
+        cLinkTblFld& field = pred ? static_cast<cLinkTblFld&>(predField) : succField;
+        field.initializeFieldAfterConstruction();
+        bool known = true;
+        EXPECT_TRUE(Learnt(field, known).empty());
+        EXPECT_FALSE(known);
+        const Long fileAt = pred ? 0 : -1, barAt = pred ? 2 : 0, size = barAt + 16;
+        std::vector<std::vector<unsigned char>> values(90);
+        unsigned seed = 5;
+        auto next = [&seed](unsigned n) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % n;
+        };
+        for (UInt record = 1; record <= values.size(); ++record) {
+            std::vector<unsigned char>& v = values[record - 1];
+            for (unsigned k = next(4); k > 0; --k) {
+                std::vector<unsigned char> line(size_t(size), 0);
+                const UInt file = pred && next(4) == 0 ? UInt(kTextBlocksFile) : UInt(kBarsFile);
+                // Now and then the bar itself, bar 0, or the highest id.
+                const unsigned pick = next(12);
+                const UInt other = pick == 0   ? record
+                                   : pick == 1 ? 0
+                                   : pick == 2 ? MaxUI
+                                               : UInt(1 + next(3000));
+                const Long lag = next(5) == 0 ? NilL : Long(next(100));
+                if (pred) std::memcpy(line.data() + fileAt, &file, 2);
+                std::memcpy(line.data() + barAt, &other, 2);
+                std::memcpy(line.data() + barAt + 4, &lag, 4);
+                const Long code = kLagCal_Default;
+                std::memcpy(line.data() + barAt + 8, &code, 4);
+                v.insert(v.end(), line.begin(), line.end());
+            }
+            if (next(9) == 0) v.insert(v.end(), {7, 7, 7});
+            if (!v.empty()) field.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+        }
+        field.LinkTblFld_Repair_Lines(false, false);
+        EXPECT_EQ(Learnt(field, known), NamedIn(values, size, fileAt, barAt));
+        EXPECT_TRUE(known);
+        // Any change of the lines, even one that names no other bar, makes it unknown.
+        const rValue first = field.Fld_Get_Value(1, false);
+        const std::vector<unsigned char> again(first.bytes(), first.bytes() + first.size);
+        field.Fld_Put_Value(1, again.empty() ? rValue() : rValue(again.data(), 0, Long(again.size())));
+        Learnt(field, known);
+        EXPECT_FALSE(known);
+        field.LinkTblFld_Repair_Lines(false, false);
+        Learnt(field, known);
+        EXPECT_TRUE(known);
+        field.LinkTblFld_Forget_Named_Bars();
+        Learnt(field, known);
+        EXPECT_FALSE(known);
+    }
+}
+
+// The sweep after a repair drops what the sweep over every line drops: when a bar named by a
+// line has gone since, when a line was changed since, and nothing when all is sound.
+TEST_F(LinkTablesDoc, AfterARepairTheSweepDropsWhatTheWholeSweepDrops) {
+    struct Case {
+        const char* name;
+        // What happens to the document after its lines were repaired.
+        void (*after)(cVPlnDB* doc, const UInt* bars);
+        Long dropped;
+    } cases[] = {
+        {"all sound", [](cVPlnDB*, const UInt*) {}, 0},
+        {"a named bar freed",
+         [](cVPlnDB* doc, const UInt* b) { doc->DB_File(kBarsFile)->File_Free_Record(b[1]); }, 2},
+        {"a bar named by no line freed",
+         [](cVPlnDB* doc, const UInt* b) { doc->DB_File(kBarsFile)->File_Free_Record(b[3]); }, 0},
+        {"a line to a missing bar put",
+         [](cVPlnDB* doc, const UInt* b) {
+             const rSuccLinkTL lines[] = {{b[1], {kLink_FinishToStart, 0, kLagCal_Default, 0}},
+                                          {UInt(b[3] + 9), {kLink_FinishToStart, 0, kLagCal_Default, 0}}};
+             doc->DB_Put_Value(kBarsFile, 58, b[0], rValue(lines, 0, Long(sizeof lines)));
+         },
+         1},
+        {"a line to the bar itself put",
+         [](cVPlnDB* doc, const UInt* b) {
+             const rPredLinkTL line{kBarsFile, b[2], {kLink_FinishToStart, 0, kLagCal_Default, 0}};
+             doc->DB_Put_Value(kBarsFile, 57, b[2], rValue(&line, 0, Long(sizeof line)));
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each bar's lines as the other bar's ids, predecessor lines with their file.
+        std::vector<std::vector<Long>> lines[2];
+        Long dropped[2] = {};
+        for (int whole = 0; whole < 2; ++whole) {
+            RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+            UInt b[4] = {};
+            for (UInt& bar : b) bar = doc->DB_File(kBarsFile)->File_New_RecID();
+            // b0 -> b1 -> b2, and a leader's line naming a text block that does not exist.
+            const rSuccLinkTL s01{b[1], {kLink_FinishToStart, 0, kLagCal_Default, 0}};
+            const rSuccLinkTL s12{b[2], {kLink_StartToStart, 60, kLagCal_Default, 0}};
+            const rPredLinkTL p10{kBarsFile, b[0], {kLink_FinishToStart, 0, kLagCal_Default, 0}};
+            const rPredLinkTL p21[] = {{kBarsFile, b[1], {kLink_StartToStart, 60, kLagCal_Default, 0}},
+                                       {kTextBlocksFile, 40, {}}};
+            doc->DB_Put_Value(kBarsFile, 58, b[0], rValue(&s01, 0, Long(sizeof s01)));
+            doc->DB_Put_Value(kBarsFile, 58, b[1], rValue(&s12, 0, Long(sizeof s12)));
+            doc->DB_Put_Value(kBarsFile, 57, b[1], rValue(&p10, 0, Long(sizeof p10)));
+            doc->DB_Put_Value(kBarsFile, 57, b[2], rValue(p21, 0, Long(sizeof p21)));
+            for (UInt f : {UInt(57), UInt(58)}) {
+                auto* links = dynamic_cast<cLinkTblFld*>(doc->DB_Fld(kBarsFile, f));
+                ASSERT_NE(links, nullptr);
+                links->LinkTblFld_Repair_Lines(false, false);
+                if (whole) links->LinkTblFld_Forget_Named_Bars();
+            }
+            c.after(doc.get(), b);
+            dropped[whole] = LinkTables_Drop_Dangling_Lines(doc.get());
+            for (UInt bar : b) {
+                SuccessorsTable succ;
+                doc->getSuccessorsTable(bar, succ);
+                PredecessorsTable pred;
+                doc->getPredecessorsTable(bar, pred);
+                std::vector<Long>& l = lines[whole].emplace_back();
+                for (Long k = 1; k <= succ.mNumLines; ++k) l.push_back(succ.Line(k).bar);
+                l.push_back(-1);
+                for (Long k = 1; k <= pred.mNumLines; ++k)
+                    l.push_back(pred.Line(k).file * 100000 + pred.Line(k).id);
+            }
+        }
+        EXPECT_EQ(dropped[0], c.dropped);
+        EXPECT_EQ(dropped[1], c.dropped);
+        EXPECT_EQ(lines[0], lines[1]);
+    }
+}
+
+// Records of every line count from none to seven, with and without a partial line, with the
+// line to repair (a line of the bar to itself, an empty lag) at every place and with none, in
+// the middle of the store and at its end: a few lines of a record are tested at once, the
+// others one by one.
+TEST(LinkTblFldRepair, EveryLineCountAndPlace) {
+    for (bool pred : {false, true}) {
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (pred ? "predecessors" : "successors") << " swapped " << swapped);
+            cPredTblFld predField;
+            cSuccTblFld succField;
+            cLinkTblFld& field = pred ? static_cast<cLinkTblFld&>(predField) : succField;
+            field.initializeFieldAfterConstruction();
+            const Long barAt = pred ? 2 : 0, size = barAt + 16;
+            auto put = [swapped](std::vector<unsigned char>& b, size_t at, auto v) {
+                auto* p = reinterpret_cast<unsigned char*>(&v);
+                if (swapped) std::reverse(p, p + sizeof v);
+                std::memcpy(b.data() + at, p, sizeof v);
+            };
+            std::vector<std::vector<unsigned char>> expected;
+            UInt record = 0;
+            for (int lines = 0; lines <= 7; ++lines)
+                for (int bad = -1; bad < lines; ++bad)
+                    for (int kind : {0, 1})
+                        for (bool partial : {false, true}) {
+                            if (bad < 0 && kind == 1) continue;
+                            ++record;
+                            std::vector<unsigned char> v, e;
+                            for (int k = 0; k < lines; ++k) {
+                                std::vector<unsigned char> line(size_t(size), 0);
+                                const bool self = k == bad && kind == 0, noLag = k == bad && kind == 1;
+                                if (pred) put(line, 0, UInt(kBarsFile));
+                                put(line, size_t(barAt), UInt(self ? record : record + 1000 + k));
+                                put(line, size_t(barAt + 4), noLag ? NilL : Long(k + 1));
+                                put(line, size_t(barAt + 8), Long(kLagCal_Default));
+                                v.insert(v.end(), line.begin(), line.end());
+                                if (self) continue;
+                                if (noLag) put(line, size_t(barAt + 4), Long(0));
+                                e.insert(e.end(), line.begin(), line.end());
+                            }
+                            if (partial) v.insert(v.end(), {9, 9, 9, 9, 9});
+                            if (v.size() < size_t(size)) e = v;
+                            if (!v.empty()) field.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                            expected.push_back(e);
+                        }
+            field.LinkTblFld_Repair_Lines(swapped, false);
+            for (UInt r = 1; r <= record; ++r) {
+                SCOPED_TRACE(testing::Message() << "record " << r);
+                const rValue got = field.Fld_Get_Value(r, false);
+                std::vector<unsigned char> bytes;
+                if (got.data) bytes.assign(got.bytes(), got.bytes() + got.size);
+                EXPECT_EQ(bytes, expected[r - 1]);
+            }
+        }
+    }
+}
