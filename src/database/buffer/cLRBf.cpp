@@ -1,5 +1,6 @@
 #include "database/buffer/cLRBf.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -159,6 +160,19 @@ void cLRBf::LRBf_Build_RBfs() {
         file->File_Get_LByFileID_LByFldID(mFiles.get(), &linkingFile, &linkField);
         mRBfs->Put_Obj(id, new cRBf(mDB, id, linkingFile, linkField));
     }
+    LRBf_Index_RBfs();
+}
+
+void cLRBf::LRBf_Index_RBfs() {
+    mRBfByFile.clear();
+    UInt highest = 0;
+    for (Long i = 1; i <= mFiles->mNumLines; ++i) highest = std::max(highest, VLT_UInt(mFiles.get(), i));
+    if (highest >= kIndexedFiles) return;
+    mRBfByFile.assign(size_t(highest) + 1, nullptr);
+    for (Long i = 1; i <= mFiles->mNumLines; ++i) {
+        const UInt file = VLT_UInt(mFiles.get(), i);
+        if (file != 0) mRBfByFile[file] = static_cast<cRBf*>(mRBfs->Get_Obj(file));
+    }
 }
 
 cRBf* cLRBf::LRBf_Build_RBf(UInt file) { return new cRBf(mDB, file, 0, 0); }
@@ -169,6 +183,7 @@ bool cLRBf::LRBf_Has_File(UInt file) const {
 }
 
 cRBf* cLRBf::LRBf_RBf(UInt file) const {
+    if (!mRBfByFile.empty()) return file < mRBfByFile.size() ? mRBfByFile[file] : nullptr;
     return LRBf_Has_File(file) ? static_cast<cRBf*>(mRBfs->Get_Obj(file)) : nullptr;
 }
 
@@ -848,6 +863,8 @@ Int cLRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
 }
 
 Int cLRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
+    // The files and buffers change below: until they are indexed again they are searched.
+    mRBfByFile.clear();
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     Int version = 0;
@@ -874,6 +891,7 @@ Int cLRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (!b) return DB_Read_Err(stream);
         mRBfs->Put_Obj(i, b);
     }
+    LRBf_Index_RBfs();
     return stream->RWBf_Get_Bool(mDeleteRow);
 }
 

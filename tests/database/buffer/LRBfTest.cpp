@@ -308,6 +308,37 @@ TEST_F(LRBfTest, StreamRoundTripOfARow) {
     EXPECT_EQ(ReadInto(new cSRptLRBf(mDB, 0), cut), nullptr);
 }
 
+// A row finds the buffer of each of its files, and none for any other file id, both as made and
+// as read back from its stored form (a row's buffers are looked up for every value it reads).
+TEST_F(LRBfTest, ARowFindsTheBufferOfEachOfItsFilesOnly) {
+    const auto check = [](cLRBf* row) {
+        std::vector<bool> inRow(400, false);
+        for (Long i = 1; i <= row->LRBf_Files()->mNumLines; ++i) inRow[VLT_UInt(row->LRBf_Files(), i)] = true;
+        for (UInt file = 0; file < inRow.size(); ++file) {
+            SCOPED_TRACE(testing::Message() << "file " << file);
+            cRBf* b = row->LRBf_RBf(file);
+            EXPECT_EQ(b != nullptr, file != 0 && inRow[file]);
+            if (b) {
+                EXPECT_EQ(b->RBf_FileID(), file);
+            }
+        }
+    };
+    for (UInt master : {kBars, kActs}) {
+        SCOPED_TRACE(testing::Message() << "master " << master);
+        auto* row = new cSRptLRBf(mDB, master);
+        row->load(3);
+        check(row);
+        const std::vector<char> bytes = Write(row);
+        auto* back = static_cast<cSRptLRBf*>(ReadInto(new cSRptLRBf(mDB, kActs), bytes));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->LRBf_Files()->mNumLines, row->LRBf_Files()->mNumLines);
+        check(back);
+        EXPECT_EQ(Text(back, kActs, kName), Text(row, kActs, kName));
+        DISP_Obj(back);
+        DISP_Obj(row);
+    }
+}
+
 TEST_F(LRBfTest, OldValuesArePutBackIntoTheRow) {
     cOldValMgr old(mDB);
     mDB->mOldVals = &old;
