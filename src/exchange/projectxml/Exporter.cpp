@@ -49,44 +49,61 @@ bool ExporterWriteAll(int fd, const std::string& text) {
 
 // Appends the text with the five markup characters as entities and the control characters a
 // document may not hold (all below a space but tab, line feed and carriage return) left out.
+// The bytes that are written as they are: most texts hold nothing else.
+const std::array<bool, 256> kExporterPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0; c < 256; ++c) plain[size_t(c)] = c >= 32 || c == 9 || c == 10 || c == 13;
+    for (unsigned char c : {'"', '&', '\'', '<', '>'}) plain[c] = false;
+    return plain;
+}();
+
+// The entity of a markup character; null for a control character, which is left out.
+const char* ExporterEntity(unsigned char c) {
+    switch (c) {
+    case '"':
+        return "&quot;";
+    case '&':
+        return "&amp;";
+    case '\'':
+        return "&apos;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    default:
+        return nullptr;
+    }
+}
+
 void ExporterAppendEscaped(const char* text, size_t size, std::string& out) {
-    // The bytes that are written as they are: most texts hold nothing else.
-    static const auto kPlain = [] {
-        std::array<bool, 256> plain{};
-        for (int c = 0; c < 256; ++c) plain[size_t(c)] = c >= 32 || c == 9 || c == 10 || c == 13;
-        for (unsigned char c : {'"', '&', '\'', '<', '>'}) plain[c] = false;
-        return plain;
-    }();
     const char* run = text;
     const char* const end = run + size;
     for (const char* p = run; p != end; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        if (kPlain[c]) continue;
-        const char* entity = nullptr;
-        switch (c) {
-        case '"':
-            entity = "&quot;";
-            break;
-        case '&':
-            entity = "&amp;";
-            break;
-        case '\'':
-            entity = "&apos;";
-            break;
-        case '<':
-            entity = "&lt;";
-            break;
-        case '>':
-            entity = "&gt;";
-            break;
-        default:
-            break;
-        }
+        if (kExporterPlain[c]) continue;
+        const char* entity = ExporterEntity(c);
         out.append(run, size_t(p - run));
         if (entity) out += entity;
         run = p + 1;
     }
     out.append(run, size_t(end - run));
+}
+
+// As ExporterAppendEscaped, into at, which has room for six bytes a byte; the end of what it wrote.
+char* ExporterEscapeInto(char* at, const char* text, size_t size) {
+    for (const char *p = text, *end = text + size; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (kExporterPlain[c]) {
+            *at++ = char(c);
+            continue;
+        }
+        if (const char* entity = ExporterEntity(c)) {
+            const size_t n = std::strlen(entity);
+            std::memcpy(at, entity, n);
+            at += n;
+        }
+    }
+    return at;
 }
 
 void ExporterAppendEscaped(const std::string& text, std::string& out) {
@@ -202,6 +219,31 @@ void ElementOut::Leaf(const char* tag, const char* text, size_t size) {
     // As ExporterAppendElement writes an element without children.
     std::string& out = *mText;
     const size_t tagSize = std::strlen(tag);
+    // Most elements are short: made whole here and appended at once, not a part at a time.
+    char line[512];
+    if (mDepth + 2 * tagSize + 6 * size + 6 <= sizeof line) {
+        char* at = line;
+        std::memset(at, '\t', mDepth);
+        at += mDepth;
+        *at++ = '<';
+        std::memcpy(at, tag, tagSize);
+        at += tagSize;
+        if (size == 0) {
+            std::memcpy(at, "/>\n", 3);
+            at += 3;
+        } else {
+            *at++ = '>';
+            at = ExporterEscapeInto(at, text, size);
+            *at++ = '<';
+            *at++ = '/';
+            std::memcpy(at, tag, tagSize);
+            at += tagSize;
+            *at++ = '>';
+            *at++ = '\n';
+        }
+        out.append(line, size_t(at - line));
+        return;
+    }
     ExporterAppendTabs(mDepth, out);
     out += '<';
     out.append(tag, tagSize);

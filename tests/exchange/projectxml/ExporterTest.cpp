@@ -325,6 +325,14 @@ TEST(ProjectXMLExportForms, ElementsWrittenStraightAreTheTreesBytes) {
              out.Leaf("Null", static_cast<const char*>(nullptr));
              out.Leaf("Plain", "0");
          }},
+        {"long texts",
+         [](ProjectXML::ElementOut& out) {
+             std::string text;
+             for (int i = 0; i < 40; ++i) text += "a & b <\"c\"> '\x02' ";
+             for (size_t n : {size_t(70), size_t(84), size_t(85), size_t(100), text.size()})
+                 out.Leaf("Long", text.substr(0, n));
+             out.Leaf("AVeryLongTagNameThatIsLongerThanMostOfTheSchemasTags", text.substr(0, 80));
+         }},
         {"numbers",
          [](ProjectXML::ElementOut& out) {
              for (Long n : {Long(0), Long(-1), Long(7), MaxL, Long(-2147483647)}) out.Leaf("N", n);
