@@ -50,6 +50,36 @@ rValue Value(const std::vector<char>& bytes) {
     return bytes.empty() ? rValue() : rValue(bytes.data(), 0, Long(bytes.size()));
 }
 
+// A copy of a value's bytes, kept in place when they are few: every calculated value and default
+// of a new record is copied once, and most are a number, a date or a flag.
+class HeldBytes {
+public:
+    HeldBytes() = default;
+    explicit HeldBytes(const rValue& v) {
+        if (!v.empty()) assign(v.bytes(), size_t(v.size));
+    }
+    HeldBytes(const HeldBytes&) = delete;
+    HeldBytes& operator=(const HeldBytes&) = delete;
+    void assign(const char* p, size_t n) {
+        mSize = n;
+        if (n <= kInline) {
+            if (n) std::memcpy(mInline, p, n);
+        } else {
+            mMore.assign(p, p + n);
+        }
+    }
+    // As Value of the same bytes.
+    rValue value() const {
+        return mSize == 0 ? rValue() : rValue(mSize <= kInline ? mInline : mMore.data(), 0, Long(mSize));
+    }
+
+private:
+    static constexpr size_t kInline = 32;
+    char mInline[kInline];
+    std::vector<char> mMore;
+    size_t mSize = 0;
+};
+
 UInt RecID(const rValue& v) {
     UInt id = 0;
     if (!v.empty() && v.size == 2) std::memcpy(&id, v.bytes(), 2);
@@ -514,7 +544,7 @@ void cLRBf::LRBf_Init_Defaults_From(UInt file, bool withCalculations, Long first
             // A default that is a new object is released when nothing takes it.
             auto made =
                 ZOV::RetainPointer<cObj>::Adopt(f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr);
-            if (setValue(file, id, Value(Bytes(deflt)), nullptr)) made.release();
+            if (setValue(file, id, HeldBytes(deflt).value(), nullptr)) made.release();
         }
         if (withCalculations) {
             if (custom.mayHave(mDB->DB_CalcMgr(), id))
@@ -591,7 +621,7 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
                     if (f->Fld_Get_Default_Value(&deflt)) {
                         auto made = ZOV::RetainPointer<cObj>::Adopt(
                             f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr);
-                        if (setValue(file, pf.id, Value(Bytes(deflt)), nullptr)) made.release();
+                        if (setValue(file, pf.id, HeldBytes(deflt).value(), nullptr)) made.release();
                     }
                 }
             }
@@ -678,7 +708,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
         return;
     }
     std::u16string text;
-    std::vector<char> bytes;
+    HeldBytes bytes;
     if (f->FieldType() == FldTyp_Calculation) {
         cDBFldCalc* calc = static_cast<cCalculationFld*>(f)->CalculationFld_Calc();
         if (!calc) return;
@@ -687,22 +717,23 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
         if (atom.CalcAtom_DataType() == DTyp_Text) {
             const cStr* t = atom.CalcAtom_Text();
             for (Long k = 0; t && k < t->Str_Length(); ++k) text.push_back(char16_t(t->Str_Chr_At_Pos(k)));
-            bytes.assign(reinterpret_cast<const char*>(text.data()),
-                         reinterpret_cast<const char*>(text.data()) + text.size() * 2);
+            bytes.assign(reinterpret_cast<const char*>(text.data()), text.size() * 2);
         } else {
-            bytes =
-                Bytes(f->Fld_Conv_Dbl_To_Val(atom.CalcAtom_IsEmpty(false) ? NilD : atom.CalcAtom_Value()));
+            const rValue v =
+                f->Fld_Conv_Dbl_To_Val(atom.CalcAtom_IsEmpty(false) ? NilD : atom.CalcAtom_Value());
+            if (!v.empty()) bytes.assign(v.bytes(), size_t(v.size));
         }
     } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
         // The reverse-link field's result is a table object, not value bytes.
         cCalcFld* calc = f->Fld_As_CalcFld();
         if (!calc) return;
-        bytes = Bytes(calc->CalcFld_Calculate_Value(LRBf_RecID(file), false, this));
+        const rValue v = calc->CalcFld_Calculate_Value(LRBf_RecID(file), false, this);
+        if (!v.empty()) bytes.assign(v.bytes(), size_t(v.size));
     } else {
         return;
     }
     if (!b) return;
-    b->RBf_Put_Value(field, Value(bytes));
+    b->RBf_Put_Value(field, bytes.value());
     b->RBf_Flag_Value_Mod(field);
     ++mCalcDepth;
     updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, field);

@@ -450,6 +450,29 @@ TEST_F(LRBfTest, ALinkedFileIsComputedAndCheckedForItsOwnRecord) {
     DISP_Obj(row);
 }
 
+// A calculated text is entered whole, whatever its length (short values are copied in place,
+// long ones apart).
+TEST(LRBfFormulas, EnteringRecomputesTextFormulasOfAnyLength) {
+    using namespace formulatest;
+    cFormulaDB* db = NewFormulaDB(2);
+    const UInt t = AddFld(db, 1, 0, FldTyp_Txt, "T")->Fld_ID();
+    const UInt f = AddFormulaFld(db, 1, "F");
+    ASSERT_EQ(SetFormula(db, 1, f, "[T] + \"!\""), 0);
+    for (size_t length :
+         {size_t(1), size_t(14), size_t(15), size_t(16), size_t(17), size_t(40), size_t(300)}) {
+        SCOPED_TRACE(length);
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += char('a' + i % 26);
+        auto* row = new cLRBf(db, 1);
+        row->load(1);
+        ASSERT_TRUE(row->setString(1, t, std::wstring(text.begin(), text.end())));
+        ASSERT_TRUE(row->enter());
+        EXPECT_EQ(Shown(db, 1, f, 1), text + "!");
+        DISP_Obj(row);
+    }
+    DISP_Obj(db);
+}
+
 TEST(LRBfFormulas, EnteringRecomputesChainedFormulas) {
     using namespace formulatest;
     cFormulaDB* db = NewFormulaDB(2);
