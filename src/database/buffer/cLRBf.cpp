@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
@@ -129,6 +130,14 @@ struct PlannedField {
     bool converts = false;
     std::vector<char> bytes;
     bool custom = false, app = false;
+    // A default of the current moment (no object) is the same for every record made in the same
+    // minute: the last one converted and the minute, kind and selector it was made for.
+    bool current = false;
+    bool madeCurrent = false;
+    bool currentConverts = false;
+    rMoment currentMoment;
+    Int currentSelector = 0;
+    std::vector<char> currentBytes;
 };
 
 struct FilePlan {
@@ -596,6 +605,8 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
             pf.app = plan->app->has(id);
             if (!pf.dflVal && !pf.custom && !pf.app) continue;
             pf.fixed = IsFixedDefault(f);
+            pf.current =
+                pf.dflVal && pf.dflVal->DflVal_Kind() == cDBDflVal::kCurrent && !f->Fld_Stores_Objects();
             if (pf.fixed) {
                 rValue deflt;
                 pf.converts = f->Fld_Get_Default_Value(&deflt);
@@ -608,7 +619,7 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
     // change a manager's table, the general walk takes over after the field that did it.
     const DefaultsFields& custom = *plan->custom;
     const DefaultsFields& app = *plan->app;
-    for (const PlannedField& pf : plan->fields) {
+    for (PlannedField& pf : plan->fields) {
         cFld* f = pf.field;
         if (pf.dflVal) {
             rValue current;
@@ -616,6 +627,18 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
             if (f->Fld_Value_Empty(current)) {
                 if (pf.fixed) {
                     if (pf.converts) setValue(file, pf.id, Value(pf.bytes), nullptr);
+                } else if (pf.current && pf.dflVal->DflVal_Kind() == cDBDflVal::kCurrent) {
+                    const rMoment now = cDateTime::DateTime_Cur_Moment();
+                    if (!pf.madeCurrent || now != pf.currentMoment ||
+                        pf.dflVal->DflVal_Selector() != pf.currentSelector) {
+                        rValue deflt;
+                        pf.currentConverts = f->Fld_Get_Default_Value(&deflt);
+                        pf.currentBytes = Bytes(deflt);
+                        pf.currentMoment = now;
+                        pf.currentSelector = pf.dflVal->DflVal_Selector();
+                        pf.madeCurrent = true;
+                    }
+                    if (pf.currentConverts) setValue(file, pf.id, Value(pf.currentBytes), nullptr);
                 } else {
                     rValue deflt;
                     if (f->Fld_Get_Default_Value(&deflt)) {

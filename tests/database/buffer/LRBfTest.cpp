@@ -9,6 +9,7 @@
 #include "BufTestSupport.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/thread/TimeDuration.h"
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cOldValMgr.h"
 #include "database/buffer/cRBf.h"
@@ -337,6 +338,58 @@ TEST_F(LRBfTest, ARowFindsTheBufferOfEachOfItsFilesOnly) {
         DISP_Obj(back);
         DISP_Obj(row);
     }
+}
+
+// A default of the current moment made through a defaults memo's plan is the one the walk of
+// all fields makes, as the clock moves and as the default changes what it shows.
+TEST_F(LRBfTest, ACurrentMomentDefaultIsTheSameWithTheDefaultsPlan) {
+    struct FixedClock : IClockHost {
+        Long now = 0;
+        Long Now() override { return now; }
+    } clock;
+    ClockHost_Set(&clock);
+    auto* dflt = new cDBDflVal;
+    dflt->DflVal_Set_Type(cDBDflVal::kCurrent, FldTyp_Txt);
+    dflt->DflVal_Set_Selector(cDBDflVal::kDateTime);
+    mDB->DB_Fld(kBars, kBarText)->Fld_Set_DBDflVal(dflt);
+    const auto made = [&] {
+        auto* row = new cLRBf(mDB, kBars);
+        row->initDefaultValues(kBars);
+        const std::wstring text = Text(row, kBars, kBarText);
+        DISP_Obj(row);
+        return text;
+    };
+    struct Step {
+        Long now;
+        Int selector;
+    } const kSteps[] = {{1300000000, cDBDflVal::kDateTime}, {1300000010, cDBDflVal::kDateTime},
+                        {1300000070, cDBDflVal::kDateTime}, {1300000071, cDBDflVal::kDate},
+                        {1300000072, cDBDflVal::kTime},     {1300086400, cDBDflVal::kTime},
+                        {1300086400, cDBDflVal::kDateTime}};
+    std::vector<std::wstring> walked, planned;
+    for (const Step& step : kSteps) {
+        clock.now = step.now;
+        dflt->DflVal_Set_Selector(step.selector);
+        walked.push_back(made());
+    }
+    {
+        cLRBf::DefaultsMemo defaults;
+        for (const Step& step : kSteps) {
+            clock.now = step.now;
+            dflt->DflVal_Set_Selector(step.selector);
+            planned.push_back(made());
+            planned.push_back(made());
+        }
+    }
+    ClockHost_Set(nullptr);
+    for (size_t i = 0; i < std::size(kSteps); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(walked[i].empty());
+        EXPECT_EQ(planned[2 * i], walked[i]);
+        EXPECT_EQ(planned[2 * i + 1], walked[i]);
+    }
+    EXPECT_NE(walked[0], walked[2]) << "the minute changed";
+    EXPECT_EQ(walked[0], walked[1]);
 }
 
 TEST_F(LRBfTest, OldValuesArePutBackIntoTheRow) {
