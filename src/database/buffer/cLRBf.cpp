@@ -410,17 +410,20 @@ bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) 
     cRBf* b = LRBf_RBf(file);
     cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
     if (!b || !f) return false;
-    if (!f->Fld_Stores_Objects()) {
-        rValue current;
-        b->RBf_Get_Value(field, true, current);
-        // Texts that collate equal but differ ("resume", "résumé") are a real edit.
-        if (f->Fld_Equal_Values(b->RBf_RecID(), current, value, false) &&
-            (f->FieldDataType() != DTyp_Text || SameBytes(current, value)))
-            return true;
-    }
+    rValue current;
+    if (!f->Fld_Stores_Objects()) b->RBf_Get_Value(field, true, current);
+    const bool put = PutOver(b, f, field, current, value);
+    if (changed) *changed = put;
+    return true;
+}
+
+bool cLRBf::PutOver(cRBf* b, cFld* f, UInt field, const rValue& current, const rValue& value) {
+    // Texts that collate equal but differ ("resume", "résumé") are a real edit.
+    if (!f->Fld_Stores_Objects() && f->Fld_Equal_Values(b->RBf_RecID(), current, value, false) &&
+        (f->FieldDataType() != DTyp_Text || SameBytes(current, value)))
+        return false;
     b->RBf_Put_Value(field, value);
     b->RBf_Flag_Value_Mod(field);
-    if (changed) *changed = true;
     return true;
 }
 
@@ -619,6 +622,7 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
     // change a manager's table, the general walk takes over after the field that did it.
     const DefaultsFields& custom = *plan->custom;
     const DefaultsFields& app = *plan->app;
+    cRBf* buffer = LRBf_RBf(file);
     for (PlannedField& pf : plan->fields) {
         cFld* f = pf.field;
         if (pf.dflVal) {
@@ -626,7 +630,8 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
             getValue(file, pf.id, true, current);
             if (f->Fld_Value_Empty(current)) {
                 if (pf.fixed) {
-                    if (pf.converts) setValue(file, pf.id, Value(pf.bytes), nullptr);
+                    // As setValue, with the value just read and the plan's field (the file's).
+                    if (pf.converts && buffer) PutOver(buffer, f, pf.id, current, Value(pf.bytes));
                 } else if (pf.current && pf.dflVal->DflVal_Kind() == cDBDflVal::kCurrent) {
                     const rMoment now = cDateTime::DateTime_Cur_Moment();
                     if (!pf.madeCurrent || now != pf.currentMoment ||

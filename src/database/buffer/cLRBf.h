@@ -188,6 +188,9 @@ private:
     bool LRBf_Init_Defaults_Planned(UInt file, bool withCalculations);
     bool SetTextValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed,
                       bool checkUnique);
+    // setValue's put into the file's buffer b of field f, whose current value (emptyAsNone) is
+    // given; whether the value was put.
+    static bool PutOver(cRBf* b, cFld* f, UInt field, const rValue& current, const rValue& value);
     // Whether every new record of the row can get its id.
     bool LRBf_RecIDs_Left() const;
 
