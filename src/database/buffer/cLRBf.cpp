@@ -1,11 +1,13 @@
 #include "database/buffer/cLRBf.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
@@ -48,6 +50,36 @@ bool SameBytes(const rValue& a, const rValue& b) {
 rValue Value(const std::vector<char>& bytes) {
     return bytes.empty() ? rValue() : rValue(bytes.data(), 0, Long(bytes.size()));
 }
+
+// A copy of a value's bytes, kept in place when they are few: every calculated value and default
+// of a new record is copied once, and most are a number, a date or a flag.
+class HeldBytes {
+public:
+    HeldBytes() = default;
+    explicit HeldBytes(const rValue& v) {
+        if (!v.empty()) assign(v.bytes(), size_t(v.size));
+    }
+    HeldBytes(const HeldBytes&) = delete;
+    HeldBytes& operator=(const HeldBytes&) = delete;
+    void assign(const char* p, size_t n) {
+        mSize = n;
+        if (n <= kInline) {
+            if (n) std::memcpy(mInline, p, n);
+        } else {
+            mMore.assign(p, p + n);
+        }
+    }
+    // As Value of the same bytes.
+    rValue value() const {
+        return mSize == 0 ? rValue() : rValue(mSize <= kInline ? mInline : mMore.data(), 0, Long(mSize));
+    }
+
+private:
+    static constexpr size_t kInline = 32;
+    char mInline[kInline];
+    std::vector<char> mMore;
+    size_t mSize = 0;
+};
 
 UInt RecID(const rValue& v) {
     UInt id = 0;
@@ -98,6 +130,14 @@ struct PlannedField {
     bool converts = false;
     std::vector<char> bytes;
     bool custom = false, app = false;
+    // A default of the current moment (no object) is the same for every record made in the same
+    // minute: the last one converted and the minute, kind and selector it was made for.
+    bool current = false;
+    bool madeCurrent = false;
+    bool currentConverts = false;
+    rMoment currentMoment;
+    Int currentSelector = 0;
+    std::vector<char> currentBytes;
 };
 
 struct FilePlan {
@@ -159,6 +199,19 @@ void cLRBf::LRBf_Build_RBfs() {
         file->File_Get_LByFileID_LByFldID(mFiles.get(), &linkingFile, &linkField);
         mRBfs->Put_Obj(id, new cRBf(mDB, id, linkingFile, linkField));
     }
+    LRBf_Index_RBfs();
+}
+
+void cLRBf::LRBf_Index_RBfs() {
+    mRBfByFile.clear();
+    UInt highest = 0;
+    for (Long i = 1; i <= mFiles->mNumLines; ++i) highest = std::max(highest, VLT_UInt(mFiles.get(), i));
+    if (highest >= kIndexedFiles) return;
+    mRBfByFile.assign(size_t(highest) + 1, nullptr);
+    for (Long i = 1; i <= mFiles->mNumLines; ++i) {
+        const UInt file = VLT_UInt(mFiles.get(), i);
+        if (file != 0) mRBfByFile[file] = static_cast<cRBf*>(mRBfs->Get_Obj(file));
+    }
 }
 
 cRBf* cLRBf::LRBf_Build_RBf(UInt file) { return new cRBf(mDB, file, 0, 0); }
@@ -169,6 +222,7 @@ bool cLRBf::LRBf_Has_File(UInt file) const {
 }
 
 cRBf* cLRBf::LRBf_RBf(UInt file) const {
+    if (!mRBfByFile.empty()) return file < mRBfByFile.size() ? mRBfByFile[file] : nullptr;
     return LRBf_Has_File(file) ? static_cast<cRBf*>(mRBfs->Get_Obj(file)) : nullptr;
 }
 
@@ -356,17 +410,20 @@ bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) 
     cRBf* b = LRBf_RBf(file);
     cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
     if (!b || !f) return false;
-    if (!f->Fld_Stores_Objects()) {
-        rValue current;
-        b->RBf_Get_Value(field, true, current);
-        // Texts that collate equal but differ ("resume", "résumé") are a real edit.
-        if (f->Fld_Equal_Values(b->RBf_RecID(), current, value, false) &&
-            (f->FieldDataType() != DTyp_Text || SameBytes(current, value)))
-            return true;
-    }
+    rValue current;
+    if (!f->Fld_Stores_Objects()) b->RBf_Get_Value(field, true, current);
+    const bool put = PutOver(b, f, field, current, value);
+    if (changed) *changed = put;
+    return true;
+}
+
+bool cLRBf::PutOver(cRBf* b, cFld* f, UInt field, const rValue& current, const rValue& value) {
+    // Texts that collate equal but differ ("resume", "résumé") are a real edit.
+    if (!f->Fld_Stores_Objects() && f->Fld_Equal_Values(b->RBf_RecID(), current, value, false) &&
+        (f->FieldDataType() != DTyp_Text || SameBytes(current, value)))
+        return false;
     b->RBf_Put_Value(field, value);
     b->RBf_Flag_Value_Mod(field);
-    if (changed) *changed = true;
     return true;
 }
 
@@ -499,7 +556,7 @@ void cLRBf::LRBf_Init_Defaults_From(UInt file, bool withCalculations, Long first
             // A default that is a new object is released when nothing takes it.
             auto made =
                 ZOV::RetainPointer<cObj>::Adopt(f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr);
-            if (setValue(file, id, Value(Bytes(deflt)), nullptr)) made.release();
+            if (setValue(file, id, HeldBytes(deflt).value(), nullptr)) made.release();
         }
         if (withCalculations) {
             if (custom.mayHave(mDB->DB_CalcMgr(), id))
@@ -551,6 +608,8 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
             pf.app = plan->app->has(id);
             if (!pf.dflVal && !pf.custom && !pf.app) continue;
             pf.fixed = IsFixedDefault(f);
+            pf.current =
+                pf.dflVal && pf.dflVal->DflVal_Kind() == cDBDflVal::kCurrent && !f->Fld_Stores_Objects();
             if (pf.fixed) {
                 rValue deflt;
                 pf.converts = f->Fld_Get_Default_Value(&deflt);
@@ -563,20 +622,34 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
     // change a manager's table, the general walk takes over after the field that did it.
     const DefaultsFields& custom = *plan->custom;
     const DefaultsFields& app = *plan->app;
-    for (const PlannedField& pf : plan->fields) {
+    cRBf* buffer = LRBf_RBf(file);
+    for (PlannedField& pf : plan->fields) {
         cFld* f = pf.field;
         if (pf.dflVal) {
             rValue current;
             getValue(file, pf.id, true, current);
             if (f->Fld_Value_Empty(current)) {
                 if (pf.fixed) {
-                    if (pf.converts) setValue(file, pf.id, Value(pf.bytes), nullptr);
+                    // As setValue, with the value just read and the plan's field (the file's).
+                    if (pf.converts && buffer) PutOver(buffer, f, pf.id, current, Value(pf.bytes));
+                } else if (pf.current && pf.dflVal->DflVal_Kind() == cDBDflVal::kCurrent) {
+                    const rMoment now = cDateTime::DateTime_Cur_Moment();
+                    if (!pf.madeCurrent || now != pf.currentMoment ||
+                        pf.dflVal->DflVal_Selector() != pf.currentSelector) {
+                        rValue deflt;
+                        pf.currentConverts = f->Fld_Get_Default_Value(&deflt);
+                        pf.currentBytes = Bytes(deflt);
+                        pf.currentMoment = now;
+                        pf.currentSelector = pf.dflVal->DflVal_Selector();
+                        pf.madeCurrent = true;
+                    }
+                    if (pf.currentConverts) setValue(file, pf.id, Value(pf.currentBytes), nullptr);
                 } else {
                     rValue deflt;
                     if (f->Fld_Get_Default_Value(&deflt)) {
                         auto made = ZOV::RetainPointer<cObj>::Adopt(
                             f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr);
-                        if (setValue(file, pf.id, Value(Bytes(deflt)), nullptr)) made.release();
+                        if (setValue(file, pf.id, HeldBytes(deflt).value(), nullptr)) made.release();
                     }
                 }
             }
@@ -663,7 +736,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
         return;
     }
     std::u16string text;
-    std::vector<char> bytes;
+    HeldBytes bytes;
     if (f->FieldType() == FldTyp_Calculation) {
         cDBFldCalc* calc = static_cast<cCalculationFld*>(f)->CalculationFld_Calc();
         if (!calc) return;
@@ -672,22 +745,23 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
         if (atom.CalcAtom_DataType() == DTyp_Text) {
             const cStr* t = atom.CalcAtom_Text();
             for (Long k = 0; t && k < t->Str_Length(); ++k) text.push_back(char16_t(t->Str_Chr_At_Pos(k)));
-            bytes.assign(reinterpret_cast<const char*>(text.data()),
-                         reinterpret_cast<const char*>(text.data()) + text.size() * 2);
+            bytes.assign(reinterpret_cast<const char*>(text.data()), text.size() * 2);
         } else {
-            bytes =
-                Bytes(f->Fld_Conv_Dbl_To_Val(atom.CalcAtom_IsEmpty(false) ? NilD : atom.CalcAtom_Value()));
+            const rValue v =
+                f->Fld_Conv_Dbl_To_Val(atom.CalcAtom_IsEmpty(false) ? NilD : atom.CalcAtom_Value());
+            if (!v.empty()) bytes.assign(v.bytes(), size_t(v.size));
         }
     } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
         // The reverse-link field's result is a table object, not value bytes.
         cCalcFld* calc = f->Fld_As_CalcFld();
         if (!calc) return;
-        bytes = Bytes(calc->CalcFld_Calculate_Value(LRBf_RecID(file), false, this));
+        const rValue v = calc->CalcFld_Calculate_Value(LRBf_RecID(file), false, this);
+        if (!v.empty()) bytes.assign(v.bytes(), size_t(v.size));
     } else {
         return;
     }
     if (!b) return;
-    b->RBf_Put_Value(field, Value(bytes));
+    b->RBf_Put_Value(field, bytes.value());
     b->RBf_Flag_Value_Mod(field);
     ++mCalcDepth;
     updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, field);
@@ -848,6 +922,8 @@ Int cLRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
 }
 
 Int cLRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
+    // The files and buffers change below: until they are indexed again they are searched.
+    mRBfByFile.clear();
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     Int version = 0;
@@ -874,6 +950,7 @@ Int cLRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (!b) return DB_Read_Err(stream);
         mRBfs->Put_Obj(i, b);
     }
+    LRBf_Index_RBfs();
     return stream->RWBf_Get_Bool(mDeleteRow);
 }
 

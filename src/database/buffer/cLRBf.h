@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
@@ -175,6 +176,8 @@ protected:
 
 private:
     bool LRBf_Has_File(UInt file) const;
+    // Makes mRBfByFile again from the row's files and their buffers.
+    void LRBf_Index_RBfs();
     // The record the row holds of the file; 0 for a new one or a file not in the row.
     UInt LRBf_RecID(UInt file) const;
     void LRBf_Init_Defaults(UInt file, bool withCalculations);
@@ -185,6 +188,9 @@ private:
     bool LRBf_Init_Defaults_Planned(UInt file, bool withCalculations);
     bool SetTextValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed,
                       bool checkUnique);
+    // setValue's put into the file's buffer b of field f, whose current value (emptyAsNone) is
+    // given; whether the value was put.
+    static bool PutOver(cRBf* b, cFld* f, UInt field, const rValue& current, const rValue& value);
     // Whether every new record of the row can get its id.
     bool LRBf_RecIDs_Left() const;
 
@@ -195,6 +201,11 @@ private:
     ZOV::RetainPointer<cVLT> mFiles;
     ZOV::RetainPointer<cIOT> mRBfs;
     ZOV::RetainPointer<cIOT> mAffRecs;
+    // The buffer of each file of the row by file id (null for a file not in the row), while every
+    // id is below kIndexedFiles; empty otherwise. Every value a row reads or writes asks for its
+    // file's buffer, and the search of the row's files was a good part of a new record's entry.
+    static constexpr UInt kIndexedFiles = 256;
+    std::vector<cRBf*> mRBfByFile;
     cRpt* mRpt = nullptr;
     bool mRptFlag1 = true;
     bool mRptFlag2 = true;

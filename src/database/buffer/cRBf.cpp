@@ -145,6 +145,7 @@ void cRBf::RBf_Flag_Value_Mod(UInt field) {
     if (mModified[field]) return;
     ++mModifiedCount;
     mModified[field] = true;
+    if (!mModifiedIds.empty() && field < mModifiedIds.back()) mModifiedIdsSorted = false;
     mModifiedIds.push_back(field);
 }
 
@@ -153,17 +154,21 @@ bool cRBf::isValueModified(UInt field) const { return field < mModified.size() &
 void cRBf::RBf_Flag_Not_Mod() {
     mModified.clear();
     mModifiedIds.clear();
+    mModifiedIdsSorted = true;
     mModifiedCount = 0;
 }
 
 bool cRBf::RBf_Mod() const { return mModifiedCount != 0 || mDelete; }
 
 std::vector<UInt> cRBf::RBf_Modified_Fields() const {
-    // The ids in the order they were marked, sorted: a buffer of a schema of thousands of fields
-    // is asked for its few modified ones at every calculation and entry.
-    std::vector<UInt> out(mModifiedIds);
-    if (!std::is_sorted(out.begin(), out.end())) std::sort(out.begin(), out.end());
-    return out;
+    // The ids as they were marked, sorted where they are kept (a buffer is asked several times
+    // for the same ones): a buffer of a schema of thousands of fields is asked for its few
+    // modified ones at every calculation and entry.
+    if (!mModifiedIdsSorted) {
+        std::sort(mModifiedIds.begin(), mModifiedIds.end());
+        mModifiedIdsSorted = true;
+    }
+    return mModifiedIds;
 }
 
 void cRBf::RBf_Delete_Value(UInt field) {

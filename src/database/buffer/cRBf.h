@@ -103,7 +103,9 @@ private:
     UInt mLinkField = 0;
     // Indexed by field id, mModifiedCount of them set: a detached buffer marks every field.
     std::vector<bool> mModified;
-    std::vector<UInt> mModifiedIds;
+    // The marked ids; sorted when RBf_Modified_Fields asks and mModifiedIdsSorted says they are not.
+    mutable std::vector<UInt> mModifiedIds;
+    mutable bool mModifiedIdsSorted = true;
     Long mModifiedCount = 0;
     cDB* mDB = nullptr;
     UInt mFile = 0;

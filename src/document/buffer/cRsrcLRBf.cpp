@@ -47,9 +47,7 @@ bool cRsrcLRBf::acceptText(UInt file, UInt field, const cStr* text) {
 void cRsrcLRBf::setNewResourceGUID() {
     cStr guid;
     CreateNewGUID(guid);
-    std::wstring text;
-    guid.Str_Get(text);
-    setString(kFile, kRsrcGUID, text);
+    setValue(kFile, kRsrcGUID, nullptr, &guid, nullptr);
 }
 
 void cRsrcLRBf::ExtractInitialsFromString(const std::wstring& text, std::wstring& initials) {

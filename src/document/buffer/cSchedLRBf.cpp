@@ -70,9 +70,7 @@ bool cSchedLRBf::IsNewRecord(UInt file) const {
 void cSchedLRBf::SetNewGUID(UInt file, UInt field) {
     cStr guid;
     CreateNewGUID(guid);
-    std::wstring text;
-    guid.Str_Get(text);
-    setString(file, field, text);
+    setValue(file, field, nullptr, &guid, nullptr);
 }
 
 // The style's milestone type is the first 16-bit value of its header; a style without a

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -48,37 +49,65 @@ bool ExporterWriteAll(int fd, const std::string& text) {
 
 // Appends the text with the five markup characters as entities and the control characters a
 // document may not hold (all below a space but tab, line feed and carriage return) left out.
-void ExporterAppendEscaped(const std::string& text, std::string& out) {
-    const char* run = text.data();
-    const char* const end = run + text.size();
+// The bytes that are written as they are: most texts hold nothing else.
+const std::array<bool, 256> kExporterPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0; c < 256; ++c) plain[size_t(c)] = c >= 32 || c == 9 || c == 10 || c == 13;
+    for (unsigned char c : {'"', '&', '\'', '<', '>'}) plain[c] = false;
+    return plain;
+}();
+
+// The entity of a markup character; null for a control character, which is left out.
+const char* ExporterEntity(unsigned char c) {
+    switch (c) {
+    case '"':
+        return "&quot;";
+    case '&':
+        return "&amp;";
+    case '\'':
+        return "&apos;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    default:
+        return nullptr;
+    }
+}
+
+void ExporterAppendEscaped(const char* text, size_t size, std::string& out) {
+    const char* run = text;
+    const char* const end = run + size;
     for (const char* p = run; p != end; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        const char* entity = nullptr;
-        switch (c) {
-        case '"':
-            entity = "&quot;";
-            break;
-        case '&':
-            entity = "&amp;";
-            break;
-        case '\'':
-            entity = "&apos;";
-            break;
-        case '<':
-            entity = "&lt;";
-            break;
-        case '>':
-            entity = "&gt;";
-            break;
-        default:
-            if (c >= 32 || c == 9 || c == 10 || c == 13) continue;
-            break;
-        }
+        if (kExporterPlain[c]) continue;
+        const char* entity = ExporterEntity(c);
         out.append(run, size_t(p - run));
         if (entity) out += entity;
         run = p + 1;
     }
     out.append(run, size_t(end - run));
+}
+
+// As ExporterAppendEscaped, into at, which has room for six bytes a byte; the end of what it wrote.
+char* ExporterEscapeInto(char* at, const char* text, size_t size) {
+    for (const char *p = text, *end = text + size; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (kExporterPlain[c]) {
+            *at++ = char(c);
+            continue;
+        }
+        if (const char* entity = ExporterEntity(c)) {
+            const size_t n = std::strlen(entity);
+            std::memcpy(at, entity, n);
+            at += n;
+        }
+    }
+    return at;
+}
+
+void ExporterAppendEscaped(const std::string& text, std::string& out) {
+    ExporterAppendEscaped(text.data(), text.size(), out);
 }
 
 void ExporterAppendTabs(size_t depth, std::string& out) {
@@ -161,6 +190,110 @@ void ExporterAppendSection(const char* tag, size_t depth, std::string& out, Fill
 
 }  // namespace
 
+ElementOut::ElementOut(XML::CXMLObject* parent) : mParent(parent) {}
+
+ElementOut::ElementOut(std::string& text, size_t depth) : mText(&text), mDepth(depth) {}
+
+void ElementOut::Leaf(const char* tag, const std::string& text) { Leaf(tag, text.data(), text.size()); }
+
+void ElementOut::Leaf(const char* tag, const char* text) {
+    if (!text) text = "";
+    Leaf(tag, text, std::strlen(text));
+}
+
+void ElementOut::Leaf(const char* tag, Long value) {
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    Leaf(tag, text, size_t(end - text));
+}
+
+void ElementOut::Leaf(const char* tag, const char* text, size_t size) {
+    if (!mText) {
+        XML::CXMLObject* parent = mOpen.empty() ? mParent : mOpen.back();
+        if (!parent) return;
+        auto* child = new XML::CXMLGenericObject(tag);
+        child->SetText(std::string(text, size));
+        parent->AddEmbeddedChild(child);
+        return;
+    }
+    // As ExporterAppendElement writes an element without children.
+    std::string& out = *mText;
+    const size_t tagSize = std::strlen(tag);
+    // Most elements are short: made whole here and appended at once, not a part at a time.
+    char line[512];
+    if (mDepth + 2 * tagSize + 6 * size + 6 <= sizeof line) {
+        char* at = line;
+        std::memset(at, '\t', mDepth);
+        at += mDepth;
+        *at++ = '<';
+        std::memcpy(at, tag, tagSize);
+        at += tagSize;
+        if (size == 0) {
+            std::memcpy(at, "/>\n", 3);
+            at += 3;
+        } else {
+            *at++ = '>';
+            at = ExporterEscapeInto(at, text, size);
+            *at++ = '<';
+            *at++ = '/';
+            std::memcpy(at, tag, tagSize);
+            at += tagSize;
+            *at++ = '>';
+            *at++ = '\n';
+        }
+        out.append(line, size_t(at - line));
+        return;
+    }
+    ExporterAppendTabs(mDepth, out);
+    out += '<';
+    out.append(tag, tagSize);
+    if (size == 0) {
+        out.append("/>\n", 3);
+        return;
+    }
+    out += '>';
+    ExporterAppendEscaped(text, size, out);
+    out.append("</", 2);
+    out.append(tag, tagSize);
+    out.append(">\n", 2);
+}
+
+void ElementOut::Open(const char* tag) {
+    if (!mText) {
+        XML::CXMLObject* parent = mOpen.empty() ? mParent : mOpen.back();
+        auto* element = new XML::CXMLGenericObject(tag);
+        if (parent) parent->AddEmbeddedChild(element);
+        mOpen.push_back(element);
+        return;
+    }
+    std::string& out = *mText;
+    ExporterAppendTabs(mDepth, out);
+    out += '<';
+    out += tag;
+    out.append(">\n", 2);
+    mOpenText.emplace_back(tag, out.size());
+    ++mDepth;
+}
+
+void ElementOut::Close() {
+    if (!mText) {
+        if (!mOpen.empty()) mOpen.pop_back();
+        return;
+    }
+    if (mOpenText.empty()) return;
+    const auto [tag, body] = mOpenText.back();
+    mOpenText.pop_back();
+    --mDepth;
+    std::string& out = *mText;
+    // An element that got no children is written as an empty one.
+    if (out.size() == body) {
+        out.resize(body - 2);
+        out.append("/>\n", 3);
+        return;
+    }
+    ExporterAppendEndTag(tag, mDepth, out);
+}
+
 bool Exporter::Export(cVPlnDB* document, cFileInfo* file, bool quiet) {
     if (!document || !file) {
         if (file) DISP_Obj(file);
@@ -191,7 +324,7 @@ Exporter::~Exporter() { Utils::DisposeFieldTables(m_taskColumns, m_resourceColum
 
 void Exporter::WriteDocumentText(std::string& out) {
     // The same sections in the same order as BuildTree; the small ones are made as elements and
-    // written, the Task and Assignment elements are made, written and freed one at a time.
+    // written, the Task and Assignment elements go straight into the text.
     XML::CXMLGenericObject project("Project");
     project.SetAttribute("xmlns", kExporterNamespace);
     IImportHost& host = ImportHost();
@@ -219,11 +352,8 @@ void Exporter::WriteDocumentText(std::string& out) {
     // About the size of a task's elements and its assignment, so that the text seldom moves.
     out.reserve(out.size() + rows.size() * 2048);
     ExporterAppendSection("Tasks", depth + 1, out, [&] {
-        for (const auto& [activity, bar] : rows) {
-            std::unique_ptr<XML::CXMLObject> task(WriteTask(activity, bar));
-            WriteLink(task.get());
-            ExporterAppendElement(*task, depth + 2, out);
-        }
+        ElementOut tasks(out, depth + 2);
+        for (const auto& [activity, bar] : rows) WriteTask(tasks, activity, bar, true);
     });
     host.meterSet(4);
     host.meterSet(5);
@@ -232,12 +362,10 @@ void Exporter::WriteDocumentText(std::string& out) {
     ExporterAppendChildren(resources, depth + 1, out);
     host.meterSet(6);
     ExporterAppendSection("Assignments", depth + 1, out, [&] {
+        ElementOut assignments(out, depth + 2);
         for (Long n = 1; schedule && n <= schedule->SRpt_MstrRecDisTbl_NumLines(); ++n)
-            if (UInt activity = schedule->SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n)) {
-                XML::CXMLGenericObject assignments("Assignments");
-                WriteAssignments(&assignments, activity);
-                ExporterAppendChildren(assignments, depth + 2, out);
-            }
+            if (UInt activity = schedule->SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n))
+                WriteAssignments(assignments, activity);
     });
     host.meterSet(7);
     ExporterAppendEndTag("Project", depth, out);

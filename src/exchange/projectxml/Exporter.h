@@ -26,6 +26,37 @@ class CXMLObject;
 
 namespace ProjectXML {
 
+// Where the exporter puts the elements of a Task or an Assignment: into a tree of generic
+// elements, or straight into the file's text with the very bytes WriteText writes for that tree
+// (the file needs no element made and freed for each value). Elements without attributes only.
+class ElementOut {
+public:
+    // The elements become the last children of parent.
+    explicit ElementOut(XML::CXMLObject* parent);
+    // The elements are appended to text, indented by depth tabs.
+    ElementOut(std::string& text, size_t depth);
+    ElementOut(const ElementOut&) = delete;
+    ElementOut& operator=(const ElementOut&) = delete;
+
+    // An element holding only the text.
+    void Leaf(const char* tag, const std::string& text);
+    void Leaf(const char* tag, const char* text);
+    void Leaf(const char* tag, Long value);
+    // An element whose children follow until its Close.
+    void Open(const char* tag);
+    void Close();
+
+private:
+    void Leaf(const char* tag, const char* text, size_t size);
+
+    XML::CXMLObject* mParent = nullptr;
+    std::vector<XML::CXMLObject*> mOpen;
+    std::string* mText = nullptr;
+    size_t mDepth = 0;
+    // In text: each open element's tag and where its body starts.
+    std::vector<std::pair<const char*, size_t>> mOpenText;
+};
+
 class Exporter {
 public:
     // Writes the document (null: none, the result is false) to the file; takes over the file
@@ -58,11 +89,17 @@ public:
     void WriteLinks(XML::CXMLObject* project);
     // The PredecessorLink elements of one Task element.
     void WriteLink(XML::CXMLObject* task);
+    // The PredecessorLink elements of the bar.
+    void WriteLinks(ElementOut& out, UInt bar);
     void WriteResources(XML::CXMLObject* project);
     void WriteResource(UInt resource, XML::CXMLObject* resources);
     void WriteAssignments(XML::CXMLObject* project);
     void WriteAssignments(XML::CXMLObject* assignments, UInt activity);
     void WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignments);
+    // The Task element of one bar of the activity (0: a task without a bar), with its links
+    // when withLinks.
+    void WriteTask(ElementOut& out, UInt activity, UInt bar, bool withLinks);
+    void WriteAssignment(ElementOut& out, cAssignment* assignment);
 
     // Calendars.
     Long WriteBaseCalendar(XML::CXMLObject* calendars, const cWrkCal* calendar);
@@ -100,10 +137,12 @@ private:
     // The (activity, bar) pairs the Task elements of an activity and the activities hidden under
     // it are written for, in the file's order; bar 0 is a task without a bar.
     void TaskRows(UInt activity, std::vector<std::pair<UInt, UInt>>& rows) const;
-    // The file's text of the whole document, each Task and Assignment element made, written and
-    // freed in turn (the same bytes as the tree BuildTree makes, written by WriteText).
+    // The file's text of the whole document, the Task and Assignment elements written straight
+    // into it (the same bytes as the tree BuildTree makes, written by WriteText).
     void WriteDocumentText(std::string& out);
-    void WriteBaselines(XML::CXMLObject* task, UInt bar);
+    void WriteBaselines(ElementOut& out, UInt bar);
+    // The assignments of the activity's bars and of the activities hidden under it.
+    void WriteAssignments(ElementOut& out, UInt activity);
     // The resource's name without list separators.
     std::string GetResourceName(UInt resource) const;
     std::string GetRateText(UInt field, UInt resource) const;

@@ -55,6 +55,11 @@ void Exporter::WriteAssignments(XML::CXMLObject* project) {
 }
 
 void Exporter::WriteAssignments(XML::CXMLObject* assignments, UInt activity) {
+    ElementOut out(assignments);
+    WriteAssignments(out, activity);
+}
+
+void Exporter::WriteAssignments(ElementOut& out, UInt activity) {
     if (activity == 0) throw "Exporter::WriteAssigments: recordID = 0 not valid";
     cAssignDB* store = m_db->getAssignDB();
     std::vector<UInt> bars;
@@ -64,16 +69,22 @@ void Exporter::WriteAssignments(XML::CXMLObject* assignments, UInt activity) {
         const Long count = store->countResourcesAssigned(bar);
         for (Long i = 1; i <= count; ++i)
             if (cAssignment* assignment = store->getAssignmentByPosition(bar, i))
-                WriteAssignment(assignment, assignments);
+                WriteAssignment(out, assignment);
     }
     std::vector<UInt> children;
     CompactedChildren(activity, children);
-    for (UInt child : children) WriteAssignments(assignments, child);
+    for (UInt child : children) WriteAssignments(out, child);
 }
 
 void Exporter::WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignments) {
     if (!assignment) throw "Exporter::WriteAssignment: assign is NULL";
     if (!assignments) throw "Exporter::WriteAssignment: Assignments node is NULL";
+    ElementOut out(assignments);
+    WriteAssignment(out, assignment);
+}
+
+void Exporter::WriteAssignment(ElementOut& out, cAssignment* assignment) {
+    if (!assignment) throw "Exporter::WriteAssignment: assign is NULL";
     const Double work = assignment->getWorkMinutes();
     const UInt bar = assignment->getBarID();
     const Double percent = XML::StringUtilities::DoubleFromString(GetDBValue(kBarsFile, 16, bar));
@@ -83,12 +94,11 @@ void Exporter::WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignm
     const Long taskUID = task == m_barToTask.end() ? 0 : task->second;
     const Long resourceUID = resource == m_resourceToUID.end() ? 0 : resource->second;
 
-    auto* a = new XML::CXMLGenericObject("Assignment");
-    assignments->AddEmbeddedChild(a);
+    out.Open("Assignment");
     const Long uid = m_assignmentUID;
-    AddTag(a, "UID", uid);
-    AddTag(a, "TaskUID", taskUID);
-    AddTag(a, "ResourceUID", resourceUID);
+    out.Leaf("UID", uid);
+    out.Leaf("TaskUID", taskUID);
+    out.Leaf("ResourceUID", resourceUID);
     W_Bug("Task ID: ", taskUID);
     W_Bug("Reourrce ID: ", resourceUID);
     const WorkSchedule& schedule = assignment->getWorkSchedule();
@@ -127,29 +137,29 @@ void Exporter::WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignm
     if (before && !IS_NilD(done) && done != 0 && !finish.isEmpty()) completion = finish;
 
     // The schema orders these elements by name.
-    AddTag(a, "ActualWork", BuildDuration(actual, UnitsManager::kWorkMinutes));
-    AddTag(a, "Finish", BuildDateTime(finish));
-    AddTag(a, "RemainingWork", BuildDuration(remaining, UnitsManager::kWorkMinutes));
-    AddTag(a, "Start", BuildDateTime(start));
-    AddTag(a, "Units", XML::StringUtilities::StringFromDouble(assignment->getPercentEffort(), 0, 0));
-    AddTag(a, "Work", BuildDuration(work, UnitsManager::kWorkMinutes));
+    out.Leaf("ActualWork", BuildDuration(actual, UnitsManager::kWorkMinutes));
+    out.Leaf("Finish", BuildDateTime(finish));
+    out.Leaf("RemainingWork", BuildDuration(remaining, UnitsManager::kWorkMinutes));
+    out.Leaf("Start", BuildDateTime(start));
+    out.Leaf("Units", XML::StringUtilities::StringFromDouble(assignment->getPercentEffort(), 0, 0));
+    out.Leaf("Work", BuildDuration(work, UnitsManager::kWorkMinutes));
     const Long contour = Long(assignment->getWorkContourType());
-    AddTag(a, "WorkContour", ExportAssignmentsContour(contour));
+    out.Leaf("WorkContour", ExportAssignmentsContour(contour));
     if (contour != 1) {
         Long segment = 0;
         Double sum = 0;
         rMoment groupStart, groupFinish;
         bool open = false;
         auto Write = [&]() {
-            auto* data = new XML::CXMLGenericObject("TimephasedData");
-            a->AddEmbeddedChild(data);
+            out.Open("TimephasedData");
             const bool isDone = !completion.isEmpty() && completion >= groupFinish;
-            AddTag(data, "Type", Long(isDone ? 2 : 1));
-            AddTag(data, "UID", uid);
-            AddTag(data, "Start", BuildDateTime(groupStart));
-            AddTag(data, "Finish", BuildDateTime(groupFinish));
-            AddTag(data, "Unit", Long(2));
-            AddTag(data, "Value", BuildDuration(sum, UnitsManager::kWorkMinutes));
+            out.Leaf("Type", Long(isDone ? 2 : 1));
+            out.Leaf("UID", uid);
+            out.Leaf("Start", BuildDateTime(groupStart));
+            out.Leaf("Finish", BuildDateTime(groupFinish));
+            out.Leaf("Unit", Long(2));
+            out.Leaf("Value", BuildDuration(sum, UnitsManager::kWorkMinutes));
+            out.Close();
         };
         for (const WorkRange& range : schedule.getWorkScheduleTable()) {
             // A range of no length holds no work and no time: written, it would read back as a
@@ -175,6 +185,7 @@ void Exporter::WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignm
         }
         if (open && sum != 0) Write();
     }
+    out.Close();
     ++m_assignmentUID;
 }
 

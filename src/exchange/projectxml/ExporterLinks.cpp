@@ -58,10 +58,26 @@ void Exporter::WriteLink(XML::CXMLObject* task) {
     auto at = m_taskToBar.find(XML::StringUtilities::LongFromString(uidNode->GetText()));
     const UInt bar = at == m_taskToBar.end() ? 0 : UInt(at->second);
     if (bar == 0) return;
+    XML::CXMLGenericObject made("Task");
+    ElementOut out(&made);
+    WriteLinks(out, bar);
+    if (made.GetObjectCount() == 0) return;
+    std::vector<XML::CXMLObject*> links(made.GetObjects());
+    for (XML::CXMLObject* link : links) made.DetachEmbeddedChild(link);
+    // The schema puts the links before the custom values and baselines of the task.
+    std::vector<XML::CXMLObject*> after;
+    for (XML::CXMLObject* child : task->GetObjects())
+        if (child->GetXMLTag() == "ExtendedAttribute" || child->GetXMLTag() == "Baseline")
+            after.push_back(child);
+    for (XML::CXMLObject* child : after) task->DetachEmbeddedChild(child);
+    for (XML::CXMLObject* link : links) task->AddEmbeddedChild(link);
+    for (XML::CXMLObject* child : after) task->AddEmbeddedChild(child);
+}
+
+void Exporter::WriteLinks(ElementOut& out, UInt bar) {
     Long count = 0;
     const rPredLinkTL* predecessors = m_db->getPredecessorLines(bar, count);
     const Long lagFormat = ExportLinksLagFormat(m_db->getDurationUnits());
-    std::vector<XML::CXMLObject*> links;
     for (Long i = 0; predecessors && i < count; ++i) {
         const rPredLinkTL predecessor = predecessors[i];
         if (predecessor.file != kBarsFile) continue;
@@ -82,23 +98,14 @@ void Exporter::WriteLink(XML::CXMLObject* task) {
                   Long(bar));
             continue;
         }
-        auto* link = new XML::CXMLGenericObject("PredecessorLink");
-        links.push_back(link);
-        AddTag(link, "PredecessorUID", from->second);
-        AddTag(link, "Type", ExportLinksType(line->link.type));
-        AddTag(link, "CrossProject", "0");
-        AddTag(link, "LinkLag", Long(line->link.lag * 10));
-        AddTag(link, "LagFormat", lagFormat);
+        out.Open("PredecessorLink");
+        out.Leaf("PredecessorUID", from->second);
+        out.Leaf("Type", ExportLinksType(line->link.type));
+        out.Leaf("CrossProject", "0");
+        out.Leaf("LinkLag", Long(line->link.lag * 10));
+        out.Leaf("LagFormat", lagFormat);
+        out.Close();
     }
-    if (links.empty()) return;
-    // The schema puts the links before the custom values and baselines of the task.
-    std::vector<XML::CXMLObject*> after;
-    for (XML::CXMLObject* child : task->GetObjects())
-        if (child->GetXMLTag() == "ExtendedAttribute" || child->GetXMLTag() == "Baseline")
-            after.push_back(child);
-    for (XML::CXMLObject* child : after) task->DetachEmbeddedChild(child);
-    for (XML::CXMLObject* link : links) task->AddEmbeddedChild(link);
-    for (XML::CXMLObject* child : after) task->AddEmbeddedChild(child);
 }
 
 }  // namespace ProjectXML

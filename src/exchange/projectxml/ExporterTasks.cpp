@@ -149,8 +149,17 @@ void Exporter::TaskRows(UInt activity, std::vector<std::pair<UInt, UInt>>& rows)
 
 XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
     if (activity == 0) throw "Exporter::WriteTask: recID = 0 not allowed";
-    auto task = std::make_unique<XML::CXMLGenericObject>("Task");
-    XML::CXMLObject* t = task.get();
+    XML::CXMLGenericObject holder("Tasks");
+    ElementOut out(&holder);
+    WriteTask(out, activity, bar, false);
+    XML::CXMLObject* task = holder.GetFirstEmbeddedChild();
+    holder.DetachEmbeddedChild(task);
+    return task;
+}
+
+void Exporter::WriteTask(ElementOut& out, UInt activity, UInt bar, bool withLinks) {
+    if (activity == 0) throw "Exporter::WriteTask: recID = 0 not allowed";
+    out.Open("Task");
     const Long uid = m_taskUID;
     m_activityToTask[activity] = uid;
     m_taskToActivity[uid] = activity;
@@ -167,107 +176,109 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
 
     const Long durationUnit = m_db->getDurationUnits();
     const Long workUnit = m_db->getWorkUnits();
-    AddTag(t, "UID", uid);
-    AddTag(t, "ID", uid);
-    AddTag(t, "Name", XML::StringUtilities::CRtoString(GetDBValue(kActivitiesFile, 2, activity), " - "));
-    AddTag(t, "Type", "0");
-    AddTag(t, "IsNull", bar ? "0" : "1");
-    AddTag(t, "WBS", GetDBValue(kActivitiesFile, 16, activity));
-    AddTag(t, "OutlineNumber", outlineString(m_outline));
-    AddTag(t, "OutlineLevel", Long(level));
-    AddTag(t, "Priority", bar ? GetDBValue(kBarsFile, 18, bar) : std::string("500"));
+    out.Leaf("UID", uid);
+    out.Leaf("ID", uid);
+    out.Leaf("Name", XML::StringUtilities::CRtoString(GetDBValue(kActivitiesFile, 2, activity), " - "));
+    out.Leaf("Type", "0");
+    out.Leaf("IsNull", bar ? "0" : "1");
+    out.Leaf("WBS", GetDBValue(kActivitiesFile, 16, activity));
+    out.Leaf("OutlineNumber", outlineString(m_outline));
+    out.Leaf("OutlineLevel", Long(level));
+    out.Leaf("Priority", bar ? GetDBValue(kBarsFile, 18, bar) : std::string("500"));
     Double duration = 0;
     rMoment m;
     if (bar) {
         GetDBMoment(6, 7, bar, m);
-        AddTag(t, "Start", BuildDateTime(m));
+        out.Leaf("Start", BuildDateTime(m));
         GetDBMoment(8, 9, bar, m);
-        AddTag(t, "Finish", BuildDateTime(m));
+        out.Leaf("Finish", BuildDateTime(m));
         duration = m_db->DB_Get_Double(kBarsFile, kBarsFile, 10, bar);
         if (IS_NilD(duration) || duration < 0) duration = 0;
-        AddTag(t, "Duration", BuildDuration(duration, durationUnit));
-        AddTag(t, "DurationFormat", ExportTasksDurationFormat(durationUnit));
+        out.Leaf("Duration", BuildDuration(duration, durationUnit));
+        out.Leaf("DurationFormat", ExportTasksDurationFormat(durationUnit));
         const Double work = m_db->DB_Get_Double(kBarsFile, kBarsFile, 47, bar);
-        if (!IS_NilD(work)) AddTag(t, "Work", BuildDuration(work, workUnit));
-        AddTag(t, "EffortDriven", m_db->isEffortDriven(bar) ? "1" : "0");
-        AddTag(t, "Recurring", "0");
-        AddTag(t, "Estimated", "0");
-        AddTag(t, "Milestone", Long(m_db->isMilestoneBarStyle(bar) ? 1 : 0));
-        AddTag(t, "Summary", Long((m_db->VPlnDB_BarBits(bar) & kBarBit_Summary) ? 1 : 0));
-        AddTag(t, "Critical", m_db->DB_Get_Int(kBarsFile, kBarsFile, 44, bar) == 1 ? "1" : "0");
+        if (!IS_NilD(work)) out.Leaf("Work", BuildDuration(work, workUnit));
+        out.Leaf("EffortDriven", m_db->isEffortDriven(bar) ? "1" : "0");
+        out.Leaf("Recurring", "0");
+        out.Leaf("Estimated", "0");
+        out.Leaf("Milestone", Long(m_db->isMilestoneBarStyle(bar) ? 1 : 0));
+        out.Leaf("Summary", Long((m_db->VPlnDB_BarBits(bar) & kBarBit_Summary) ? 1 : 0));
+        out.Leaf("Critical", m_db->DB_Get_Int(kBarsFile, kBarsFile, 44, bar) == 1 ? "1" : "0");
     }
-    AddTag(t, "IsSubproject", Long(0));
-    AddTag(t, "IsSubprojectReadOnly", Long(0));
-    AddTag(t, "ExternalTask", Long(0));
+    out.Leaf("IsSubproject", Long(0));
+    out.Leaf("IsSubprojectReadOnly", Long(0));
+    out.Leaf("ExternalTask", Long(0));
     if (bar) {
         const UInt dates[][2] = {{29, 30}, {31, 32}, {33, 34}, {35, 36}};
         const char* const tags[] = {"EarlyStart", "EarlyFinish", "LateStart", "LateFinish"};
         for (int i = 0; i < 4; ++i) {
             GetDBMoment(dates[i][0], dates[i][1], bar, m);
-            AddTag(t, tags[i], BuildDateTime(m));
+            out.Leaf(tags[i], BuildDateTime(m));
         }
         std::string money;
         const Double fixed = m_db->DB_Get_Double(kBarsFile, kBarsFile, 46, bar);
         if (!IS_NilD(fixed)) {
             Utils::BuildCurrency(fixed, money);
-            AddTag(t, "FixedCost", money);
+            out.Leaf("FixedCost", money);
         }
-        AddTag(t, "FixedCostAccrual", "2");
+        out.Leaf("FixedCostAccrual", "2");
         Double percent = 0;
         m_db->getPercentComplete(bar, percent);
         if (IS_NilD(percent)) percent = 0;
-        AddTag(t, "PercentComplete", Long(std::rint(percent)));
-        AddTag(t, "PercentWorkComplete", Long(std::rint(percent)));
+        out.Leaf("PercentComplete", Long(std::rint(percent)));
+        out.Leaf("PercentWorkComplete", Long(std::rint(percent)));
         // The schema has the cost after the percentages.
         const Double cost = m_db->DB_Get_Double(kBarsFile, kBarsFile, 45, bar);
         if (!IS_NilD(cost)) {
             Utils::BuildCurrency(cost, money);
-            AddTag(t, "Cost", money);
+            out.Leaf("Cost", money);
         }
         GetDBMoment(11, 12, bar, m);
-        if (!m.isEmpty()) AddTag(t, "ActualStart", BuildDateTime(m));
+        if (!m.isEmpty()) out.Leaf("ActualStart", BuildDateTime(m));
         GetDBMoment(13, 14, bar, m);
-        if (!m.isEmpty()) AddTag(t, "ActualFinish", BuildDateTime(m));
+        if (!m.isEmpty()) out.Leaf("ActualFinish", BuildDateTime(m));
         Double actual = m_db->DB_Get_Double(kBarsFile, kBarsFile, 15, bar);
         if (IS_NilD(actual)) actual = percent / 100.0 * duration;
         if (actual < 0) actual = 0;
-        AddTag(t, "ActualDuration", BuildDuration(actual, durationUnit));
-        AddTag(t, "RemainingDuration",
-               BuildDuration(duration - actual > 0 ? duration - actual : 0, durationUnit));
-        AddTag(t, "ConstraintType", ExportTasksConstraint(m_db->DB_Get_Int(kBarsFile, kBarsFile, 37, bar)));
+        out.Leaf("ActualDuration", BuildDuration(actual, durationUnit));
+        out.Leaf("RemainingDuration",
+                 BuildDuration(duration - actual > 0 ? duration - actual : 0, durationUnit));
+        out.Leaf("ConstraintType", ExportTasksConstraint(m_db->DB_Get_Int(kBarsFile, kBarsFile, 37, bar)));
         Long calendar = NilL;
         m_db->getTaskWorkCalendarId(bar, calendar);
-        AddTag(t, "CalendarUID", calendar == NilL ? Long(-1) : CalendarUIDFor(calendar));
+        out.Leaf("CalendarUID", calendar == NilL ? Long(-1) : CalendarUIDFor(calendar));
         GetDBMoment(38, 39, bar, m);
-        if (!m.isEmpty()) AddTag(t, "ConstraintDate", BuildDateTime(m));
-        AddTag(t, "LevelAssignments", "0");
-        AddTag(t, "LevelingCanSplit", "0");
-        AddTag(t, "LevelingDelay", "0");
-        AddTag(t, "IgnoreResourceCalendar", m_db->isIgnoreResourceCalendars(bar) ? "1" : "0");
+        if (!m.isEmpty()) out.Leaf("ConstraintDate", BuildDateTime(m));
+        out.Leaf("LevelAssignments", "0");
+        out.Leaf("LevelingCanSplit", "0");
+        out.Leaf("LevelingDelay", "0");
+        out.Leaf("IgnoreResourceCalendar", m_db->isIgnoreResourceCalendars(bar) ? "1" : "0");
     }
-    AddTag(t, "Notes", GetDBValue(kActivitiesFile, 9, activity));
+    out.Leaf("Notes", GetDBValue(kActivitiesFile, 9, activity));
     if (bar) {
-        AddTag(t, "HideBar", m_db->VPlnDB_Bar_Hidden(bar) ? "1" : "0");
+        out.Leaf("HideBar", m_db->VPlnDB_Bar_Hidden(bar) ? "1" : "0");
         m_barToTask[bar] = uid;
         m_taskToBar[uid] = bar;
+        // The schema puts the links before the custom values and baselines of the task.
+        if (withLinks) WriteLinks(out, bar);
         cVPlnSRpt* schedule = scheduleModel();
         for (Utils::ICustomColumn* column : UsedColumns(m_taskColumns)) {
             std::string value;
             column->GetValue(schedule, activity, bar, value);
             if (column->IsValueLeftOut(value)) continue;
-            auto* attribute = new XML::CXMLGenericObject("ExtendedAttribute");
-            t->AddEmbeddedChild(attribute);
-            AddTag(attribute, "UID", uid);
-            AddTag(attribute, "FieldID", column->GetProjectFieldID());
-            AddTag(attribute, "Value", value);
+            out.Open("ExtendedAttribute");
+            out.Leaf("UID", uid);
+            out.Leaf("FieldID", column->GetProjectFieldID());
+            out.Leaf("Value", value);
+            out.Close();
         }
-        WriteBaselines(t, bar);
+        WriteBaselines(out, bar);
     }
+    out.Close();
     ++m_taskUID;
-    return task.release();
 }
 
-void Exporter::WriteBaselines(XML::CXMLObject* task, UInt bar) {
+void Exporter::WriteBaselines(ElementOut& out, UInt bar) {
     const Long durationUnit = m_db->getDurationUnits();
     const Long workUnit = m_db->getWorkUnits();
     rMoment scheduledStart, scheduledFinish, revisedStart, revisedFinish;
@@ -276,13 +287,12 @@ void Exporter::WriteBaselines(XML::CXMLObject* task, UInt bar) {
     GetDBMoment(6, 7, bar, revisedStart);
     GetDBMoment(8, 9, bar, revisedFinish);
     if (scheduledStart != revisedStart || scheduledFinish != revisedFinish) {
-        auto* baseline = new XML::CXMLGenericObject("Baseline");
-        task->AddEmbeddedChild(baseline);
-        AddTag(baseline, "Number", Long(0));
-        AddTag(baseline, "Start", BuildDateTime(scheduledStart));
-        AddTag(baseline, "Finish", BuildDateTime(scheduledFinish));
-        AddTag(baseline, "Duration",
-               BuildDuration(m_db->DB_Get_Double(kBarsFile, kBarsFile, 5, bar), durationUnit));
+        out.Open("Baseline");
+        out.Leaf("Number", Long(0));
+        out.Leaf("Start", BuildDateTime(scheduledStart));
+        out.Leaf("Finish", BuildDateTime(scheduledFinish));
+        out.Leaf("Duration", BuildDuration(m_db->DB_Get_Double(kBarsFile, kBarsFile, 5, bar), durationUnit));
+        out.Close();
     }
     // Most bars have none of the ten saved baselines: the values are read first, and an element
     // is made only for a baseline that holds one.
@@ -295,21 +305,21 @@ void Exporter::WriteBaselines(XML::CXMLObject* task, UInt bar) {
         const Double cost = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1609 + n, bar);
         if (start.isEmpty() && finish.isEmpty() && IS_NilD(duration) && IS_NilD(work) && IS_NilD(cost))
             continue;
-        auto* baseline = new XML::CXMLGenericObject("Baseline");
-        task->AddEmbeddedChild(baseline);
-        AddTag(baseline, "Number", Long(n));
-        if (!start.isEmpty()) AddTag(baseline, "Start", BuildDateTime(start));
-        if (!finish.isEmpty()) AddTag(baseline, "Finish", BuildDateTime(finish));
+        out.Open("Baseline");
+        out.Leaf("Number", Long(n));
+        if (!start.isEmpty()) out.Leaf("Start", BuildDateTime(start));
+        if (!finish.isEmpty()) out.Leaf("Finish", BuildDateTime(finish));
         if (!IS_NilD(duration)) {
-            AddTag(baseline, "Duration", BuildDuration(duration, durationUnit));
-            AddTag(baseline, "DurationFormat", "7");
+            out.Leaf("Duration", BuildDuration(duration, durationUnit));
+            out.Leaf("DurationFormat", "7");
         }
-        if (!IS_NilD(work)) AddTag(baseline, "Work", BuildDuration(work, workUnit));
+        if (!IS_NilD(work)) out.Leaf("Work", BuildDuration(work, workUnit));
         if (!IS_NilD(cost)) {
             std::string money;
             Utils::BuildCurrency(cost, money);
-            AddTag(baseline, "Cost", money);
+            out.Leaf("Cost", money);
         }
+        out.Close();
     }
 }
 

@@ -101,11 +101,11 @@ void Importer::ProcessTask(XML::CXMLObject* task) {
         LRBfWrapper buffers(schedule, kActivitiesFile, kBarsFile);
         for (UInt file : {kActivitiesFile, kBarsFile})
             if (cVPlnLRBf* buffer = buffers.GetLRBf(file)) buffer->setVDateFlag(false);
+        // The name as it was read (the parser's text is valid UTF-8): no round trip through UTF-8.
         cStr name;
         ReadName(task, name);
-        std::string utf8;
-        name.Str_Get_UTF8string(utf8);
-        Utils::FieldUtils::SetVRLFieldValue(kActivitiesFile, 2, buffers, utf8, nullptr);
+        if (cVPlnLRBf* activity = buffers.GetLRBf(kActivitiesFile))
+            activity->setValue(kActivitiesFile, 2, nullptr, &name, nullptr);
         if (!null) {
             if (info.summary) {
                 EnterSummaryTaskValues(task, buffers);

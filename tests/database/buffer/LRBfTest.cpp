@@ -9,6 +9,7 @@
 #include "BufTestSupport.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/thread/TimeDuration.h"
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cOldValMgr.h"
 #include "database/buffer/cRBf.h"
@@ -308,6 +309,89 @@ TEST_F(LRBfTest, StreamRoundTripOfARow) {
     EXPECT_EQ(ReadInto(new cSRptLRBf(mDB, 0), cut), nullptr);
 }
 
+// A row finds the buffer of each of its files, and none for any other file id, both as made and
+// as read back from its stored form (a row's buffers are looked up for every value it reads).
+TEST_F(LRBfTest, ARowFindsTheBufferOfEachOfItsFilesOnly) {
+    const auto check = [](cLRBf* row) {
+        std::vector<bool> inRow(400, false);
+        for (Long i = 1; i <= row->LRBf_Files()->mNumLines; ++i) inRow[VLT_UInt(row->LRBf_Files(), i)] = true;
+        for (UInt file = 0; file < inRow.size(); ++file) {
+            SCOPED_TRACE(testing::Message() << "file " << file);
+            cRBf* b = row->LRBf_RBf(file);
+            EXPECT_EQ(b != nullptr, file != 0 && inRow[file]);
+            if (b) {
+                EXPECT_EQ(b->RBf_FileID(), file);
+            }
+        }
+    };
+    for (UInt master : {kBars, kActs}) {
+        SCOPED_TRACE(testing::Message() << "master " << master);
+        auto* row = new cSRptLRBf(mDB, master);
+        row->load(3);
+        check(row);
+        const std::vector<char> bytes = Write(row);
+        auto* back = static_cast<cSRptLRBf*>(ReadInto(new cSRptLRBf(mDB, kActs), bytes));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->LRBf_Files()->mNumLines, row->LRBf_Files()->mNumLines);
+        check(back);
+        EXPECT_EQ(Text(back, kActs, kName), Text(row, kActs, kName));
+        DISP_Obj(back);
+        DISP_Obj(row);
+    }
+}
+
+// A default of the current moment made through a defaults memo's plan is the one the walk of
+// all fields makes, as the clock moves and as the default changes what it shows.
+TEST_F(LRBfTest, ACurrentMomentDefaultIsTheSameWithTheDefaultsPlan) {
+    struct FixedClock : IClockHost {
+        Long now = 0;
+        Long Now() override { return now; }
+    } clock;
+    ClockHost_Set(&clock);
+    auto* dflt = new cDBDflVal;
+    dflt->DflVal_Set_Type(cDBDflVal::kCurrent, FldTyp_Txt);
+    dflt->DflVal_Set_Selector(cDBDflVal::kDateTime);
+    mDB->DB_Fld(kBars, kBarText)->Fld_Set_DBDflVal(dflt);
+    const auto made = [&] {
+        auto* row = new cLRBf(mDB, kBars);
+        row->initDefaultValues(kBars);
+        const std::wstring text = Text(row, kBars, kBarText);
+        DISP_Obj(row);
+        return text;
+    };
+    struct Step {
+        Long now;
+        Int selector;
+    } const kSteps[] = {{1300000000, cDBDflVal::kDateTime}, {1300000010, cDBDflVal::kDateTime},
+                        {1300000070, cDBDflVal::kDateTime}, {1300000071, cDBDflVal::kDate},
+                        {1300000072, cDBDflVal::kTime},     {1300086400, cDBDflVal::kTime},
+                        {1300086400, cDBDflVal::kDateTime}};
+    std::vector<std::wstring> walked, planned;
+    for (const Step& step : kSteps) {
+        clock.now = step.now;
+        dflt->DflVal_Set_Selector(step.selector);
+        walked.push_back(made());
+    }
+    {
+        cLRBf::DefaultsMemo defaults;
+        for (const Step& step : kSteps) {
+            clock.now = step.now;
+            dflt->DflVal_Set_Selector(step.selector);
+            planned.push_back(made());
+            planned.push_back(made());
+        }
+    }
+    ClockHost_Set(nullptr);
+    for (size_t i = 0; i < std::size(kSteps); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(walked[i].empty());
+        EXPECT_EQ(planned[2 * i], walked[i]);
+        EXPECT_EQ(planned[2 * i + 1], walked[i]);
+    }
+    EXPECT_NE(walked[0], walked[2]) << "the minute changed";
+    EXPECT_EQ(walked[0], walked[1]);
+}
+
 TEST_F(LRBfTest, OldValuesArePutBackIntoTheRow) {
     cOldValMgr old(mDB);
     mDB->mOldVals = &old;
@@ -417,6 +501,29 @@ TEST_F(LRBfTest, ALinkedFileIsComputedAndCheckedForItsOwnRecord) {
         EXPECT_EQ(SetText(row, kActs, kName, c.text), c.ok);
     }
     DISP_Obj(row);
+}
+
+// A calculated text is entered whole, whatever its length (short values are copied in place,
+// long ones apart).
+TEST(LRBfFormulas, EnteringRecomputesTextFormulasOfAnyLength) {
+    using namespace formulatest;
+    cFormulaDB* db = NewFormulaDB(2);
+    const UInt t = AddFld(db, 1, 0, FldTyp_Txt, "T")->Fld_ID();
+    const UInt f = AddFormulaFld(db, 1, "F");
+    ASSERT_EQ(SetFormula(db, 1, f, "[T] + \"!\""), 0);
+    for (size_t length :
+         {size_t(1), size_t(14), size_t(15), size_t(16), size_t(17), size_t(40), size_t(300)}) {
+        SCOPED_TRACE(length);
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += char('a' + i % 26);
+        auto* row = new cLRBf(db, 1);
+        row->load(1);
+        ASSERT_TRUE(row->setString(1, t, std::wstring(text.begin(), text.end())));
+        ASSERT_TRUE(row->enter());
+        EXPECT_EQ(Shown(db, 1, f, 1), text + "!");
+        DISP_Obj(row);
+    }
+    DISP_Obj(db);
 }
 
 TEST(LRBfFormulas, EnteringRecomputesChainedFormulas) {

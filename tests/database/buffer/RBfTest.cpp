@@ -64,6 +64,33 @@ TEST_F(RBfTest, LoadsAValueOnceAndKeepsWhatWasPutInItsPlace) {
     EXPECT_EQ(Get(missing, kName), u"");
 }
 
+// The modified fields come in field-id order, each once, however they were marked and however
+// often they are asked for between the marks.
+TEST_F(RBfTest, TheModifiedFieldsComeInFieldOrderEachOnce) {
+    cRBf b(mDB, kActs, 0, 0);
+    b.RBf_Load(1);
+    struct Step {
+        std::vector<UInt> marks;
+        bool clearFirst;
+        std::vector<UInt> expected;
+    } const kSteps[] = {
+        {{}, false, {}},
+        {{5, 3, 9, 3}, false, {3, 5, 9}},
+        {{7, 2}, false, {2, 3, 5, 7, 9}},
+        {{9, 12, 12}, false, {2, 3, 5, 7, 9, 12}},
+        {{4, 1}, true, {1, 4}},
+        {{2, 3, 8}, true, {2, 3, 8}},
+    };
+    for (size_t i = 0; i < std::size(kSteps); ++i) {
+        SCOPED_TRACE(i);
+        if (kSteps[i].clearFirst) b.RBf_Flag_Not_Mod();
+        for (UInt field : kSteps[i].marks) b.RBf_Flag_Value_Mod(field);
+        EXPECT_EQ(b.RBf_Modified_Fields(), kSteps[i].expected);
+        EXPECT_EQ(b.RBf_Modified_Fields(), kSteps[i].expected) << "asked again";
+        EXPECT_EQ(b.RBf_Mod(), !kSteps[i].expected.empty());
+    }
+}
+
 TEST_F(RBfTest, DeletingAnEmptyValueMarksNothing) {
     cRBf b(mDB, kActs, 0, 0);
     b.RBf_Load(2);

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -300,6 +302,86 @@ TEST(ProjectXMLExportForms, TextWriterWritesTheDocumentWritersBytes) {
     std::ostringstream header;
     empty.WriteXMLStream(header);
     EXPECT_EQ(none, header.str());
+}
+
+// The file's Task and Assignment elements are written straight into its text: for each kind of
+// element (texts with markup and control characters, empty texts, numbers, nested elements,
+// elements left without children, deep nesting) the bytes are those of the same elements made as
+// a tree and written by the tree writer.
+TEST(ProjectXMLExportForms, ElementsWrittenStraightAreTheTreesBytes) {
+    using Step = std::function<void(ProjectXML::ElementOut&)>;
+    struct Case {
+        const char* name;
+        Step steps;
+    };
+    const Case cases[] = {
+        {"leaf texts",
+         [](ProjectXML::ElementOut& out) {
+             out.Leaf("Name", std::string("Caf\xc3\xa9 & <Co> \"quoted\" 'single'"));
+             out.Leaf("Control", std::string("a\x01"
+                                             "b\tc\nd\re\x1f\x7f"));
+             out.Leaf("Empty", std::string());
+             out.Leaf("EmptyC", "");
+             out.Leaf("Null", static_cast<const char*>(nullptr));
+             out.Leaf("Plain", "0");
+         }},
+        {"long texts",
+         [](ProjectXML::ElementOut& out) {
+             std::string text;
+             for (int i = 0; i < 40; ++i) text += "a & b <\"c\"> '\x02' ";
+             for (size_t n : {size_t(70), size_t(84), size_t(85), size_t(100), text.size()})
+                 out.Leaf("Long", text.substr(0, n));
+             out.Leaf("AVeryLongTagNameThatIsLongerThanMostOfTheSchemasTags", text.substr(0, 80));
+         }},
+        {"numbers",
+         [](ProjectXML::ElementOut& out) {
+             for (Long n : {Long(0), Long(-1), Long(7), MaxL, Long(-2147483647)}) out.Leaf("N", n);
+         }},
+        {"nested",
+         [](ProjectXML::ElementOut& out) {
+             out.Open("Outer");
+             out.Leaf("UID", Long(3));
+             out.Open("Inner");
+             out.Leaf("Value", "x > y");
+             out.Close();
+             out.Open("Nothing");
+             out.Close();
+             out.Leaf("After", "");
+             out.Close();
+             out.Open("Lone");
+             out.Close();
+         }},
+        {"deep",
+         [](ProjectXML::ElementOut& out) {
+             for (int depth = 0; depth < 20; ++depth) {
+                 out.Open("Level");
+                 out.Leaf("Depth", Long(depth));
+             }
+             for (int depth = 0; depth < 20; ++depth) out.Close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XML::CXMLGenericObject holder("Holder");
+        {
+            ProjectXML::ElementOut tree(&holder);
+            tree.Open("Project");
+            c.steps(tree);
+            tree.Close();
+        }
+        ASSERT_EQ(holder.GetObjectCount(), 1u);
+        std::string expected;
+        ProjectXML::Exporter::WriteText(holder.GetFirstEmbeddedChild(), expected);
+        std::string written;
+        ProjectXML::Exporter::WriteText(nullptr, written);
+        {
+            ProjectXML::ElementOut text(written, size_t(XML::CXMLObject::mIndent));
+            text.Open("Project");
+            c.steps(text);
+            text.Close();
+        }
+        EXPECT_EQ(written, expected);
+    }
 }
 
 TEST_F(ProjectXMLExport, ProjectNameTitleAndSettings) {
@@ -820,6 +902,31 @@ TEST_F(ProjectXMLExport, SharedFilesRoundTrip) {
     }
 }
 
+// The real files' documents are written with the bytes of their whole tree.
+TEST_F(ProjectXMLExport, SharedFilesAreWrittenWithTheBytesOfTheWholeTree) {
+    VANTREL_SHARED_PROJECT_FILES(files);
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        cStr p(path.string().c_str());
+        cVPlnDB* doc = ImportXML::Import(new cFileInfo(0, 0, &p), true);
+        ASSERT_NE(doc, nullptr);
+        opened.push_back(doc);
+        ASSERT_NE(ExportAndRead(doc), nullptr);
+        std::string tree;
+        {
+            ProjectXML::Exporter exporter(doc, nullptr);
+            XML::CXMLDocument built(exporter.BuildTree());
+            ProjectXML::Exporter::WriteText(built.GetRootObject(), tree);
+        }
+        const auto withoutCurrentDate = [](std::string text) {
+            const size_t from = text.find("<CurrentDate>"), to = text.find("</CurrentDate>");
+            if (from != std::string::npos && to != std::string::npos) text.erase(from, to - from);
+            return text;
+        };
+        EXPECT_EQ(withoutCurrentDate(written), withoutCurrentDate(tree));
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -947,6 +1054,123 @@ TEST_F(ProjectXMLExport, TheFileHoldsTheBytesOfTheWholeTree) {
     EXPECT_EQ(ExporterTestChildren(tasks[2], "PredecessorLink").size(), 1u);
     EXPECT_EQ(ExporterTestChildren(tasks[4], "PredecessorLink").size(), 1u);
     EXPECT_EQ(ExporterTestChildren(ExporterTestChild(project, "Assignments"), "Assignment").size(), 2u);
+}
+
+// The same on a generated file of many kinds of task: outline levels with summaries, links of
+// every type with lags, milestones, progress with actual dates, constraints, baselines, notes and
+// names with markup characters, extended attributes, tasks without a bar, resources and
+// assignments with shaped work.
+TEST_F(ProjectXMLExport, TheFileHoldsTheBytesOfTheWholeTreeForVariedTasks) {
+    std::mt19937 rng(20090601);
+    const auto date = [](int day, int hour) {
+        const Long first = cDateTime::DateTime_DayNum_From_Date(1, 6, 2009);
+        std::string out;
+        ProjectXML::Utils::BuildDateTime(rMoment(first + day, Int(hour * 60)), out);
+        return out;
+    };
+    std::string x =
+        "<ExtendedAttributes><ExtendedAttribute><FieldID>188743731</FieldID><FieldName>Text1</"
+        "FieldName><Alias>Custom &lt;1&gt;</Alias></ExtendedAttribute><ExtendedAttribute><FieldID>"
+        "188743767</FieldID><FieldName>Number1</FieldName></ExtendedAttribute></"
+        "ExtendedAttributes><Tasks>";
+    constexpr int kTasks = 80;
+    std::vector<bool> summary(kTasks + 1, false);
+    int level = 1;
+    for (int t = 1; t <= kTasks; ++t) {
+        if (t > 1 && summary[t - 1])
+            level = std::min(level + 1, 4);
+        else if (level > 1 && rng() % 4 == 0)
+            --level;
+        summary[t] = level < 4 && t % 6 == 1 && t < kTasks;
+        const int start = int(rng() % 40);
+        x += "<Task><UID>" + std::to_string(t) + "</UID><Name>Task " + std::to_string(t) +
+             (t % 7 == 0 ? " R &amp; D &lt;x&gt; &quot;q&quot;" : "") + "</Name><OutlineLevel>" +
+             std::to_string(level) + "</OutlineLevel>";
+        if (summary[t]) {
+            x += "<Summary>1</Summary><Start>" + date(start, 8) + "</Start></Task>";
+            continue;
+        }
+        if (t % 23 == 0) {
+            x += "<IsNull>1</IsNull></Task>";
+            continue;
+        }
+        const bool milestone = t % 11 == 0;
+        const int length = milestone ? 0 : int(rng() % 6);
+        x += "<Start>" + date(start, 8) + "</Start><Finish>" + date(start + length, milestone ? 8 : 17) +
+             "</Finish>";
+        if (milestone) x += "<Milestone>1</Milestone>";
+        if (t % 5 == 0)
+            x += "<PercentComplete>" + std::to_string(t % 10 == 0 ? 100 : 40) +
+                 "</PercentComplete><ActualStart>" + date(start, 8) + "</ActualStart>" +
+                 (t % 10 == 0 ? "<ActualFinish>" + date(start + length, 17) + "</ActualFinish>" : "");
+        if (t % 9 == 0)
+            x += "<ConstraintType>4</ConstraintType><ConstraintDate>" + date(start, 8) + "</ConstraintDate>";
+        if (t % 4 == 0) x += "<Notes>Note &amp; &lt;more&gt; for " + std::to_string(t) + "</Notes>";
+        if (t % 3 == 0)
+            x += "<FixedCost>" + std::to_string(t * 125) + "</FixedCost><Baseline><Number>0</Number><Start>" +
+                 date(start + 1, 8) + "</Start><Finish>" + date(start + 2, 17) + "</Finish></Baseline>";
+        if (t % 8 == 0)
+            x += "<Baseline><Number>2</Number><Cost>" + std::to_string(t * 100) + "</Cost></Baseline>";
+        if (t % 2 == 0)
+            x += "<ExtendedAttribute><FieldID>188743731</FieldID><Value>v" + std::to_string(t % 5) +
+                 (t % 6 == 0 ? " &amp; w" : "") + "</Value></ExtendedAttribute>";
+        for (int l = 0; l < 2 && t > 4; ++l) {
+            const int pred = t - 1 - int(rng() % 4);
+            if (summary[pred] || pred % 23 == 0) continue;
+            x += "<PredecessorLink><PredecessorUID>" + std::to_string(pred) + "</PredecessorUID><Type>" +
+                 std::to_string(int(rng() % 4)) + "</Type><LinkLag>" + std::to_string(int(rng() % 3) * 2400) +
+                 "</LinkLag><LagFormat>7</LagFormat></PredecessorLink>";
+        }
+        x += "</Task>";
+    }
+    x += "</Tasks><Resources>";
+    for (int r = 1; r <= 6; ++r)
+        x += "<Resource><UID>" + std::to_string(r) + "</UID><Name>Person " + std::to_string(r) +
+             (r == 2 ? " &amp; Co" : "") + "</Name><Type>" + (r == 6 ? "0" : "1") +
+             "</Type><StandardRate>40</StandardRate></Resource>";
+    x += "</Resources><Assignments>";
+    for (int t = 1; t <= kTasks; ++t) {
+        if (summary[t] || t % 23 == 0 || t % 11 == 0) continue;
+        x += "<Assignment><UID>" + std::to_string(t) + "</UID><TaskUID>" + std::to_string(t) +
+             "</TaskUID><ResourceUID>" + std::to_string(1 + t % 6) + "</ResourceUID><Work>PT" +
+             std::to_string(8 + t % 3 * 8) + "H0M0S</Work>" +
+             (t % 4 == 1 ? "<WorkContour>" + std::to_string(1 + t % 8) + "</WorkContour>" : "") +
+             "</Assignment>";
+    }
+    x += "</Assignments>";
+    cVPlnDB* doc = ImportText(Project(x));
+    ASSERT_NE(doc, nullptr);
+    auto* schedule = dynamic_cast<cSchedSRpt*>(doc->VPlnDB_SchedViewModel());
+    ASSERT_NE(schedule, nullptr);
+    // A collapsed parent: its children are written right after it.
+    schedule->SchedSRpt_Compact_Actvitiy(1, false, true);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    ExporterTestCheckItemSequences(project);
+    std::string tree;
+    {
+        ProjectXML::Exporter exporter(doc, nullptr);
+        XML::CXMLDocument built(exporter.BuildTree());
+        ProjectXML::Exporter::WriteText(built.GetRootObject(), tree);
+    }
+    const auto withoutCurrentDate = [](std::string text) {
+        const size_t from = text.find("<CurrentDate>"), to = text.find("</CurrentDate>");
+        if (from != std::string::npos && to != std::string::npos) text.erase(from, to - from);
+        return text;
+    };
+    EXPECT_EQ(withoutCurrentDate(written), withoutCurrentDate(tree));
+    // What the file must hold for the comparison to mean something.
+    const auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = written.find(what); at != std::string::npos; at = written.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_GT(count("<PredecessorLink>"), 40u);
+    EXPECT_GT(count("<Baseline>"), 10u);
+    EXPECT_GT(count("<ExtendedAttribute>"), 20u);
+    EXPECT_GT(count("<TimephasedData>"), 0u);
+    EXPECT_GT(count("&amp;"), 5u);
+    EXPECT_GT(count("<Notes/>"), 0u);
 }
 
 TEST_F(ProjectXMLExport, ResourceElements) {
