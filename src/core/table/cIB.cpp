@@ -38,6 +38,16 @@ void cIB::Blocks::Swap(Blocks& other) noexcept {
     std::swap(cap, other.cap);
     std::swap(used, other.used);
     std::swap(live, other.live);
+    std::swap(stride, other.stride);
+    std::swap(strided, other.strided);
+}
+
+void cIB::Blocks::Unstride() {
+    if (stride == 0) return;
+    std::vector<Span> laid(static_cast<size_t>(strided));
+    for (Long k = 0; k < strided; ++k) laid[size_t(k)] = Span{k * stride, stride};
+    slots.swap(laid);
+    stride = strided = 0;
 }
 
 bool cIB::Blocks::Owns_Arena() const { return arena != gNoBytes; }
@@ -49,6 +59,7 @@ bool cIB::Blocks::Holds(const char* p) const {
 
 // The lengths of blocks 1 .. i together.
 Long cIB::Blocks::Prefix(Long i) const {
+    if (stride) return i * stride;
     int64_t s = 0;
     for (Long k = 0; k < i; ++k) s += slots[size_t(k)].len;
     return Long(s);
@@ -57,6 +68,7 @@ Long cIB::Blocks::Prefix(Long i) const {
 // Appends empty blocks up to n.
 void cIB::Blocks::Grow_Empty(Long n) {
     if (n <= Count()) return;
+    Unstride();
     if (size_t(n) > slots.capacity())
         slots.reserve(std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
     slots.resize(size_t(n));
@@ -81,6 +93,7 @@ void cIB::Blocks::Compact_If_Sparse() {
 }
 
 void cIB::Blocks::Compact() {
+    Unstride();
     const Long newCap = Long(std::min<int64_t>(int64_t(live) + live / 2, MaxL));
     char* b = newCap > 0 ? NEW_HDL(newCap) : gNoBytes;
     if (!b) return;
@@ -132,7 +145,7 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
     const Blocks& b = mBlks;
     const Long n = b.Count();
     std::vector<Long> ends(size_t(n) + 1, 0);
-    for (Long i = 1; i <= n; ++i) ends[size_t(i)] = ends[size_t(i - 1)] + b.slots[size_t(i - 1)].len;
+    for (Long i = 1; i <= n; ++i) ends[size_t(i)] = ends[size_t(i - 1)] + b.At(i).len;
     Int err = cObj::Obj_ApndTo_RWBf(stream);
     if (err == 0) err = stream->RWBf_Apnd_Long(n);
     if (err == 0)
@@ -143,7 +156,7 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
     // fill in block order) go out in one piece.
     Long runOff = 0, runLen = 0;
     for (Long i = 0; err == 0 && i <= n; ++i) {
-        const Span s = i < n ? b.slots[size_t(i)] : Span{};
+        const Span s = i < n ? b.At(i + 1) : Span{};
         if (i < n && s.len == 0) continue;
         if (i < n && runLen > 0 && s.off == runOff + runLen) {
             runLen += s.len;
@@ -253,6 +266,12 @@ Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
 void cIB::IB_Set_NumBlks(Long n) {
     Blocks& b = mBlks;
     if (n < 0) n = 0;
+    if (b.stride && n <= b.strided) {
+        b.strided = n;
+        b.used = b.live = n * b.stride;
+        return;
+    }
+    b.Unstride();
     while (b.Count() > n) {
         b.Clear(b.slots.back());
         b.slots.pop_back();
@@ -262,6 +281,7 @@ void cIB::IB_Set_NumBlks(Long n) {
 
 void cIB::IB_Drop_Trailing_Empty() {
     Blocks& b = mBlks;
+    if (b.stride) return;
     Long n = b.Count();
     while (n > 0 && b.slots[size_t(n - 1)].len == 0) --n;
     if (n != b.Count()) IB_Set_NumBlks(n);
@@ -272,7 +292,7 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
     Long off = 0, l = 0;
     char* p = nullptr;
     if (i >= 1 && i <= b.Count()) {
-        const Span& s = b.slots[size_t(i - 1)];
+        const Span s = b.At(i);
         if (offset) off = b.Prefix(i - 1);
         p = b.arena + s.off;
         l = s.len;
@@ -284,11 +304,12 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
     return l > 0;
 }
 
-cIB::View cIB::IB_View() const { return View{mBlks.slots.data(), mBlks.Count(), mBlks.arena}; }
-
-bool cIB::IB_Blk_Exists(Long i) const {
-    return i >= 1 && i <= mBlks.Count() && mBlks.slots[size_t(i - 1)].len > 0;
+cIB::View cIB::IB_View() const {
+    const Blocks& b = mBlks;
+    return b.stride ? View{nullptr, b.Count(), b.arena, b.stride} : View{b.slots.data(), b.Count(), b.arena};
 }
+
+bool cIB::IB_Blk_Exists(Long i) const { return i >= 1 && i <= mBlks.Count() && mBlks.At(i).len > 0; }
 
 void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
     if (len <= 0) {
@@ -307,6 +328,20 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     }
     const int64_t size = int64_t(len) + (isString && (len & 1) ? 1 : 0);
     if (size > int64_t(MaxL)) return;
+    if (b.stride && size == b.stride && i <= b.strided + 1) {
+        // A block of the same length in its place, or one more at the end, keeps the store strided.
+        const Long off = (i - 1) * b.stride;
+        if (i > b.strided) {
+            if (int64_t(b.live) + size > int64_t(MaxL) || !b.Reserve(int64_t(off) + size)) return;
+            if (!data) std::memset(b.arena + off, 0, size_t(size));
+            ++b.strided;
+            b.used = b.live = b.strided * b.stride;
+        }
+        if (data) std::memmove(b.arena + off, data + offset, size_t(len));
+        if (size > len) b.arena[off + len] = 0;
+        return;
+    }
+    b.Unstride();
     if (i > b.Count()) {
         IB_Set_NumBlks(i);
         if (b.Count() != i) return;
@@ -341,6 +376,7 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
 void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
     Blocks& b = mBlks;
     if (i >= 1 && i <= b.Count()) {
+        b.Unstride();
         b.slots.insert(b.slots.begin() + (i - 1), Span{});
     }
     IB_Add_Blk(i, isString, data, offset, len);
@@ -349,6 +385,7 @@ void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long 
 void cIB::IB_Clr_Blk(Long i) {
     Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
+    b.Unstride();
     b.Clear(b.slots[size_t(i - 1)]);
     if (i == b.Count()) IB_Drop_Trailing_Empty();
     b.Compact_If_Sparse();
@@ -357,6 +394,7 @@ void cIB::IB_Clr_Blk(Long i) {
 void cIB::IB_Del_Blk(Long i) {
     Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
+    b.Unstride();
     IB_Clr_Blk(i);
     // Clearing the last block may already have removed it with the empty ones before it.
     if (i <= b.Count()) {
@@ -415,7 +453,7 @@ void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) 
     const int64_t span = SWAP_FORMAT_SPAN(fmt);
     const Blocks& b = mBlks;
     for (Long i = 1; i <= b.Count(); ++i) {
-        const Span& s = b.slots[size_t(i - 1)];
+        const Span s = b.At(i);
         if (s.len <= 0) continue;
         // Block lengths came from the stream: a block shorter than its record stays as it is.
         if (span > s.len) {
@@ -424,4 +462,17 @@ void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) 
         }
         stream->Swap_Type(b.arena + s.off, fmt, 0, cb);
     }
+}
+
+void cIB::IB_Pack_Uniform() {
+    Blocks& b = mBlks;
+    const Long n = b.Count();
+    if (b.stride || n == 0) return;
+    const Long len = b.slots[0].len;
+    if (len <= 0 || int64_t(n) * len != int64_t(b.used) || b.used != b.live) return;
+    for (Long k = 0; k < n; ++k)
+        if (b.slots[size_t(k)].off != k * len || b.slots[size_t(k)].len != len) return;
+    std::vector<Span>().swap(b.slots);
+    b.stride = len;
+    b.strided = n;
 }

@@ -56,6 +56,11 @@ public:
     bool IB_Block_Copy(Long i, bool isString, char* buf, Long max) const;
     // Converts every non-empty block as one record of the format.
     void IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb = nullptr);
+    // Drops the places of a store whose blocks all have one length and lie end to end in block
+    // order, as a read store's of fixed-size values do (a yes/no field, a GUID text): a block is
+    // then found from its number. A write of the same length keeps the store so; the first other
+    // change lays the places again. The blocks and the stored form stay as they were.
+    void IB_Pack_Uniform();
 
     // Where block i (from 1) lies in the bytes of a view; an empty block has length 0.
     struct Span {
@@ -68,8 +73,10 @@ public:
         const Span* spans;
         Long count;
         const char* bytes;
-        const char* Blk(Long i) const { return bytes + spans[i - 1].off; }
-        Long Len(Long i) const { return spans[i - 1].len; }
+        // Without spans, every block is stride bytes long and block i lies at (i - 1) x stride.
+        Long stride = 0;
+        const char* Blk(Long i) const { return bytes + (spans ? spans[i - 1].off : (i - 1) * stride); }
+        Long Len(Long i) const { return spans ? spans[i - 1].len : stride; }
     };
     View IB_View() const;
 
@@ -81,6 +88,9 @@ private:
         char* arena;              // a shared empty place while the store holds no bytes: never null
         Long cap = 0, used = 0;   // bytes allocated and handed out
         Long live = 0;            // the lengths together
+        // While stride is above 0 there are no slots: the store holds strided blocks of stride
+        // bytes each, block i at (i - 1) x stride, and used and live are strided x stride.
+        Long stride = 0, strided = 0;
 
         Blocks();
         Blocks(const Blocks&) = delete;
@@ -88,7 +98,11 @@ private:
         ~Blocks();
         void Swap(Blocks& other) noexcept;
         bool Owns_Arena() const;
-        Long Count() const { return Long(slots.size()); }
+        Long Count() const { return stride ? strided : Long(slots.size()); }
+        // Block i's place, 1 <= i <= Count().
+        Span At(Long i) const { return stride ? Span{(i - 1) * stride, stride} : slots[size_t(i - 1)]; }
+        // Lays the slots of a strided store, before a change that may leave its blocks unequal.
+        void Unstride();
         bool Holds(const char* p) const;
         Long Prefix(Long i) const;
         void Grow_Empty(Long n);

@@ -700,3 +700,169 @@ TEST(BlockStore, AStoreWithoutBytesHoldsNone) {
         in->release();
     }
 }
+
+// A read store of equal blocks packed without its places gives the same blocks, offsets, view and
+// stored bytes as a store never packed, through every kind of edit: those that keep it packed
+// (a block of the same length in its place or one more at the end, a shorter count) and those
+// that lay its places again.
+TEST(BlockStore, APackedStoreEditsAsAnUnpackedOne) {
+    using Edit = void (*)(cIB&);
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool staysPacked;
+    } cases[] = {
+        {"nothing", [](cIB&) {}, true},
+        {"same length in place", [](cIB& b) { Add(b, 3, "zz"); }, true},
+        {"same length kept by a null source", [](cIB& b) { b.IB_Add_Blk(4, false, nullptr, 0, 2); }, true},
+        {"one more at the end", [](cIB& b) { Add(b, b.IB_Num_Blks() + 1, "yy"); }, true},
+        {"an odd text padded to the length", [](cIB& b) { b.IB_Add_Blk(0, true, "q", 0, 1); }, true},
+        {"fewer blocks", [](cIB& b) { b.IB_Del_Blk(b.IB_Num_Blks()); }, false},
+        {"longer block", [](cIB& b) { Add(b, 2, "longer"); }, false},
+        {"shorter block", [](cIB& b) { Add(b, 5, "s"); }, false},
+        {"cleared block", [](cIB& b) { b.IB_Clr_Blk(1); }, false},
+        {"cleared last block", [](cIB& b) { b.IB_Clr_Blk(b.IB_Num_Blks()); }, false},
+        {"deleted block", [](cIB& b) { b.IB_Del_Blk(2); }, false},
+        {"inserted block", [](cIB& b) { b.IB_Ins_Blk(2, false, "ii", 0, 2); }, false},
+        {"moved block", [](cIB& b) { b.IB_Move_Blk(1, 6); }, false},
+        {"block past the end", [](cIB& b) { Add(b, b.IB_Num_Blks() + 3, "pp"); }, false},
+        {"copy from its own bytes",
+         [](cIB& b) {
+             char* p = nullptr;
+             Long len = 0;
+             b.IB_Get_Blk(2, false, nullptr, &p, &len);
+             b.IB_Add_Blk(b.IB_Num_Blks() + 1, false, p, 0, len);
+             b.IB_Add_Blk(1, false, p, 0, len);
+         },
+         true},
+        {"all cleared", [](cIB& b) { b.IB_Clr_All_Blks(); }, true},
+        {"then written again",
+         [](cIB& b) {
+             b.IB_Clr_All_Blks();
+             Add(b, 1, "aa");
+             Add(b, 3, "cc");
+         },
+         false},
+    };
+    for (Long blocks : {6L, 9L, 300L}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << blocks << " blocks");
+            cIB* plain = new cIB;
+            for (Long k = 1; k <= blocks; ++k)
+                Add(*plain, k, std::string{char('a' + k % 26), char(k & 0x7F)});
+            cExpRWBf* s = NewMemStream();
+            ASSERT_EQ(plain->Obj_ApndTo_RWBf(s), 0);
+            auto* packed = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+            ASSERT_NE(packed, nullptr);
+            const int64_t unpacked = packed->IB_Held_Bytes();
+            packed->IB_Pack_Uniform();
+            EXPECT_EQ(packed->IB_Held_Bytes(), unpacked - blocks * Long(sizeof(cIB::Span)));
+            c.edit(*plain);
+            c.edit(*packed);
+            EXPECT_EQ(Blocks(*packed), Blocks(*plain));
+            ExpectStoredOffsets(*packed);
+            EXPECT_EQ(StoredBytes(*packed), StoredBytes(*plain));
+            EXPECT_EQ(packed->IB_Data_Len(), plain->IB_Data_Len());
+            const cIB::View view = packed->IB_View();
+            ASSERT_EQ(view.count, packed->IB_Num_Blks());
+            for (Long i = 1; i <= view.count; ++i) {
+                EXPECT_EQ(view.Len(i), Long(Blocks(*packed)[size_t(i - 1)].size())) << i;
+                if (view.Len(i) > 0) {
+                    EXPECT_EQ(view.Blk(i), Ptr(*packed, i)) << i;
+                }
+                EXPECT_EQ(packed->IB_Blk_Exists(i), plain->IB_Blk_Exists(i)) << i;
+            }
+            // A packed store shows its blocks without places; one unpacked again, with them.
+            if (view.count > 0 && c.staysPacked) {
+                EXPECT_EQ(view.spans, nullptr);
+            }
+            if (view.count > 0 && !c.staysPacked) {
+                EXPECT_NE(view.spans, nullptr);
+            }
+            // Written and read again, both are the same store.
+            cExpRWBf* again = NewMemStream();
+            ASSERT_EQ(packed->Obj_ApndTo_RWBf(again), 0);
+            auto* reread = static_cast<cIB*>(again->RWBf_Get_Obj(new cIB));
+            ASSERT_NE(reread, nullptr);
+            EXPECT_EQ(Blocks(*reread), Blocks(*plain));
+            reread->release();
+            again->release();
+            packed->release();
+            s->release();
+            plain->release();
+        }
+    }
+}
+
+// Only a store of equal blocks end to end packs: empty blocks, unequal lengths, blocks out of
+// order and a store without blocks keep their places.
+TEST(BlockStore, OnlyEqualBlocksInOrderPack) {
+    struct Case {
+        const char* name;
+        void (*make)(cIB&);
+        bool read;
+        bool packs;
+    } cases[] = {
+        {"equal, read",
+         [](cIB& b) {
+             for (Long k = 1; k <= 5; ++k) Add(b, k, "abcd");
+         },
+         true, true},
+        {"equal, filled in memory in order",
+         [](cIB& b) {
+             for (Long k = 1; k <= 5; ++k) Add(b, k, "abcd");
+         },
+         false, true},
+        {"equal, filled out of order",
+         [](cIB& b) {
+             for (Long k = 5; k >= 1; --k) Add(b, k, "abcd");
+         },
+         false, false},
+        {"equal, one rewritten longer",
+         [](cIB& b) {
+             for (Long k = 1; k <= 5; ++k) Add(b, k, "abcd");
+             Add(b, 2, "abcdef");
+             Add(b, 2, "abcd");
+         },
+         false, false},
+        {"an empty block",
+         [](cIB& b) {
+             Add(b, 1, "ab");
+             Add(b, 3, "ab");
+         },
+         true, false},
+        {"unequal",
+         [](cIB& b) {
+             Add(b, 1, "ab");
+             Add(b, 2, "abcd");
+         },
+         true, false},
+        {"none", [](cIB&) {}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB* made = new cIB;
+        c.make(*made);
+        cIB* b = made;
+        cExpRWBf* s = nullptr;
+        if (c.read) {
+            s = NewMemStream();
+            ASSERT_EQ(made->Obj_ApndTo_RWBf(s), 0);
+            b = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+            ASSERT_NE(b, nullptr);
+        }
+        const Strs before = Blocks(*b);
+        const int64_t held = b->IB_Held_Bytes();
+        b->IB_Pack_Uniform();
+        EXPECT_EQ(Blocks(*b), before);
+        if (c.packs) {
+            EXPECT_LE(b->IB_Held_Bytes(), held - b->IB_Num_Blks() * Long(sizeof(cIB::Span)));
+            EXPECT_EQ(b->IB_View().spans, nullptr);
+        } else {
+            EXPECT_EQ(b->IB_Held_Bytes(), held);
+        }
+        if (b != made) b->release();
+        if (s) s->release();
+        made->release();
+    }
+}
