@@ -72,18 +72,28 @@ ScheduleEngine::ScheduleEngine(IEngineDocument* document) : mDocument(document) 
 
 ScheduleEngine::~ScheduleEngine() = default;
 
+namespace {
+// Empties the table and gives back its memory: the document keeps its engine while it is open,
+// and assigning {} would keep every table's room for all bars between passes.
+template <typename T>
+void FreeTable(std::vector<T>& table) {
+    std::vector<T>().swap(table);
+}
+}  // namespace
+
 void ScheduleEngine::clearTables() {
-    mTaskTable = {};
-    mTaskIndex = {};
-    mLinkLines = {};
-    mPredecessors = {};
-    mSuccessors = {};
-    mSummaryBarConstraints = {};
-    mFiles = {};
-    mEntries = {};
-    mLinesLeftOut = {};
+    FreeTable(mTaskTable);
+    FreeTable(mTaskIndex);
+    FreeTable(mLinkLines);
+    FreeTable(mPredecessors);
+    FreeTable(mSuccessors);
+    FreeTable(mSummaryBarConstraints);
+    FreeTable(mFiles);
+    FreeTable(mEntries);
+    FreeTable(mLinkDurations);
+    FreeTable(mLinesLeftOut);
     mLagCalendars.clear();
-    mAssignmentCalendars = {};
+    FreeTable(mAssignmentCalendars);
     mInPass = false;
 }
 
