@@ -33,16 +33,22 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "BenchFiles.h"
 #include "SchedBenchDocument.h"
 #include "app/Startup.h"
 #include "core/app/IPromptHost.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
+#include "core/table/cIB.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "database/db/cDBMgr.h"
+#include "database/field/cFixedFld.h"
+#include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "package/cVPlnDBFilePkg.h"
@@ -97,12 +103,20 @@ struct Program {
 
 Program* gProgram = nullptr;
 
+// VANTREL_BENCH_KEEP_OPEN leaves the documents measured open and the program standing at the
+// exit, so that a heap profiler lists what they hold as what is left.
+bool KeepOpen() {
+    static const bool keep = std::getenv("VANTREL_BENCH_KEEP_OPEN") != nullptr;
+    return keep;
+}
+
 void CloseAll();
 
 Program& P() {
     if (!gProgram) {
         gProgram = new Program;
         std::atexit([] {
+            if (KeepOpen()) return;
             CloseAll();
             delete gProgram;
             gProgram = nullptr;
@@ -234,6 +248,15 @@ const std::string& SavedDocument(Kind kind, Long rows) {
     std::ofstream(xml, std::ios::binary) << NetworkXML(rows, kind == kFullXML);
     if (OpenAsCommand(xml) && SaveOnlyDocument(at)) path = at;
     CloseAll();
+    // VANTREL_BENCH_KEEP_FILES names a folder that gets a copy of each file, for measuring the
+    // program itself on them.
+    if (const char* keep = std::getenv("VANTREL_BENCH_KEEP_FILES"); keep && *keep && !path.empty()) {
+        std::error_code ec;
+        for (const std::string& from : {xml, at})
+            std::filesystem::copy_file(
+                from, std::string(keep) + "/" + std::filesystem::path(from).filename().string(),
+                std::filesystem::copy_options::overwrite_existing, ec);
+    }
     return path;
 }
 
@@ -261,6 +284,47 @@ struct Figures {
     double bars = 0, openHeap = 0, openRss = 0, heap = 0, rss = 0;
 };
 
+// VANTREL_BENCH_FIELDS lists on the standard error the bytes each field of the document's files
+// holds for its values, largest first.
+void ListFieldBytes(cVPlnDB* doc) {
+    if (!std::getenv("VANTREL_BENCH_FIELDS")) return;
+    struct Row {
+        double bytes;
+        std::string text;
+    };
+    std::vector<Row> rows;
+    for (Long fileId = 1; fileId <= 20; ++fileId) {
+        cFileObj* file = doc->DB_File(fileId);
+        if (!file) continue;
+        for (Long id = 1; id <= file->File_Highest_FldID(); ++id) {
+            cFld* fld = file->File_Fld(id);
+            if (!fld) continue;
+            std::string name;
+            fld->Fld_Name().Str_Get_UTF8string(name);
+            double bytes = 0;
+            std::string what;
+            if (auto* v = dynamic_cast<cVarFld*>(fld); v && v->VarFld_ValBlks()) {
+                cIB* ib = v->VarFld_ValBlks();
+                bytes = double(ib->IB_Held_Bytes());
+                what = "blocks " + std::to_string(ib->IB_Num_Blks()) + " data " +
+                       std::to_string(ib->IB_Data_Len());
+            } else if (auto* f = dynamic_cast<cFixedFld*>(fld); f && f->FixedFld_ValTbl()) {
+                cVLT* t = f->FixedFld_ValTbl();
+                bytes = double(HDL_SIZE(t->mLinesHdl));
+                what = "lines " + std::to_string(t->mNumLines) + " x " + std::to_string(t->mSizeLine);
+            }
+            rows.push_back({bytes, std::to_string(fileId) + "." + std::to_string(id) + " " +
+                                       typeid(*fld).name() + " '" + name + "' " + what});
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.bytes > b.bytes; });
+    double total = 0;
+    for (const Row& r : rows) total += r.bytes;
+    std::fprintf(stderr, "fields hold %.0f bytes\n", total);
+    for (const Row& r : rows)
+        if (r.bytes > 4096) std::fprintf(stderr, "%10.0f %s\n", r.bytes, r.text.c_str());
+}
+
 // Opens the file in its window, paints it, schedules it; the figures against before the open.
 bool Measure(const std::string& path, Figures& f) {
     malloc_trim(0);
@@ -282,7 +346,8 @@ bool Measure(const std::string& path, Figures& f) {
     f.heap = InUse() - heap0;
     f.rss = RssBytes() - rss0;
     f.bars = doc->DB_File(kActivitiesFile)->File_NumRecords();
-    CloseAll();
+    ListFieldBytes(doc);
+    if (!KeepOpen()) CloseAll();
     return true;
 }
 
@@ -303,7 +368,7 @@ void BM_DocumentWindowMemory(benchmark::State& state) {
     for (auto _ : state) {
         // The small document first, so that the large one's figures are not lowered by what the
         // small one's close leaves free.
-        if (rows > 10 && !Measure(small, s)) {
+        if (rows > 10 && !KeepOpen() && !Measure(small, s)) {
             state.SkipWithError("the small document could not be opened");
             break;
         }
@@ -318,7 +383,7 @@ void BM_DocumentWindowMemory(benchmark::State& state) {
     state.counters["rssPerBar"] = f.rss / b;
     state.counters["openInUsePerBar"] = f.openHeap / b;
     state.counters["openRssPerBar"] = f.openRss / b;
-    if (rows > 10 && f.bars > s.bars) {
+    if (rows > 10 && s.bars > 0 && f.bars > s.bars) {
         const double more = f.bars - s.bars;
         state.counters["marginalInUsePerBar"] = (f.heap - s.heap) / more;
         state.counters["marginalRssPerBar"] = (f.rss - s.rss) / more;

@@ -476,3 +476,20 @@ void cIB::IB_Pack_Uniform() {
     b.stride = len;
     b.strided = n;
 }
+
+void cIB::IB_Fit() {
+    Blocks& b = mBlks;
+    if (b.used != b.live) b.Compact();
+    b.slots.shrink_to_fit();
+    if (b.Owns_Arena() && b.cap > b.used) {
+        if (b.used == 0) {
+            DISP_HDL(b.arena);
+            b.arena = gNoBytes;
+            b.cap = 0;
+        } else if (char* fitted = REALLOC_HDL(b.arena, b.used)) {
+            b.arena = fitted;
+            b.cap = b.used;
+        }
+    }
+    IB_Pack_Uniform();
+}

@@ -61,6 +61,10 @@ public:
     // then found from its number. A write of the same length keeps the store so; the first other
     // change lays the places again. The blocks and the stored form stay as they were.
     void IB_Pack_Uniform();
+    // Gives back the room for growth that a store filled block by block keeps (the arena's and
+    // the places'), then packs it as IB_Pack_Uniform does: for a store that is filled once and
+    // then mostly read, such as computed values read with their field.
+    void IB_Fit();
 
     // Where block i (from 1) lies in the bytes of a view; an empty block has length 0.
     struct Span {

@@ -866,3 +866,44 @@ TEST(BlockStore, OnlyEqualBlocksInOrderPack) {
         made->release();
     }
 }
+
+// A store filled block by block and fitted holds only its blocks and their places (none when they
+// are all of one length), with the same blocks and stored bytes, and edits afterwards as before.
+TEST(BlockStore, AFittedStoreHoldsOnlyItsBlocks) {
+    struct Case {
+        const char* name;
+        Long blocks;
+        Long (*len)(Long k);
+        bool uniform;
+    } cases[] = {
+        {"eight-byte values", 5000, [](Long) { return Long(8); }, true},
+        {"texts of varied length", 3000, [](Long k) { return Long(2 + 2 * (k % 40)); }, false},
+        {"every third block empty", 3000, [](Long k) { return k % 3 == 0 ? Long(0) : Long(8); }, false},
+        {"rewritten longer and back", 3000, [](Long k) { return Long(k % 7 == 0 ? 4 : 2); }, false},
+        {"no bytes", 10, [](Long) { return Long(0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB fitted, kept;
+        for (cIB* b : {&fitted, &kept})
+            for (Long k = 1; k <= c.blocks; ++k) {
+                const std::string v(size_t(c.len(k)), char('a' + k % 26));
+                Add(*b, k, v + v);
+                Add(*b, k, v);
+            }
+        fitted.IB_Fit();
+        EXPECT_EQ(Blocks(fitted), Blocks(kept));
+        EXPECT_EQ(StoredBytes(fitted), StoredBytes(kept));
+        ExpectStoredOffsets(fitted);
+        const int64_t places = c.uniform ? 0 : int64_t(sizeof(cIB::Span)) * fitted.IB_Num_Blks();
+        EXPECT_EQ(fitted.IB_Held_Bytes(), fitted.IB_Data_Len() + places);
+        EXPECT_LE(fitted.IB_Held_Bytes(), kept.IB_Held_Bytes());
+        for (cIB* b : {&fitted, &kept}) {
+            Add(*b, 7, "seven");
+            b->IB_Ins_Blk(2, false, "ab", 0, 2);
+            Add(*b, b->IB_Num_Blks() + 1, "end");
+        }
+        EXPECT_EQ(Blocks(fitted), Blocks(kept));
+        EXPECT_EQ(StoredBytes(fitted), StoredBytes(kept));
+    }
+}
