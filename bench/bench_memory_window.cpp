@@ -14,9 +14,11 @@
 //   inUsePerBar   heap bytes in use the open, painted and scheduled document adds, per bar
 //   rssPerBar     resident bytes it adds, per bar (VmRSS)
 //   openInUsePerBar, openRssPerBar  the same after the open and the paint, before the pass
+//   untrimmedRssPerBar  the resident bytes after the open and the paint before the heap is trimmed:
+//                 what the program holds, the heap's free pages that the open left included
 // and, on the 65,535-bar runs, the same figures less those of the 10-bar document of the kind
 // (what each further bar costs, without the window's and document's fixed part):
-//   marginalInUsePerBar, marginalRssPerBar
+//   marginalInUsePerBar, marginalRssPerBar, marginalUntrimmedRssPerBar
 // Goal: at most 1,000 resident bytes a bar at 65,535 bars.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -281,7 +283,7 @@ double RssBytes() {
 }
 
 struct Figures {
-    double bars = 0, openHeap = 0, openRss = 0, heap = 0, rss = 0;
+    double bars = 0, openHeap = 0, openRss = 0, heap = 0, rss = 0, untrimmedRss = 0;
 };
 
 // VANTREL_BENCH_FIELDS lists on the standard error the bytes each field of the document's files
@@ -335,6 +337,9 @@ bool Measure(const std::string& path, Figures& f) {
     if (!window) return false;
     int width = 0, height = 0;
     benchmark::DoNotOptimize(P().backend.Pixels(window->GetWindowRef(), &width, &height).size());
+    // What the program holds resident, the heap's free pages included, before the trim that the
+    // heap figure makes.
+    f.untrimmedRss = RssBytes() - rss0;
     f.openHeap = InUse() - heap0;
     f.openRss = RssBytes() - rss0;
     if (auto* schedule = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel())) {
@@ -383,10 +388,12 @@ void BM_DocumentWindowMemory(benchmark::State& state) {
     state.counters["rssPerBar"] = f.rss / b;
     state.counters["openInUsePerBar"] = f.openHeap / b;
     state.counters["openRssPerBar"] = f.openRss / b;
+    state.counters["untrimmedRssPerBar"] = f.untrimmedRss / b;
     if (rows > 10 && s.bars > 0 && f.bars > s.bars) {
         const double more = f.bars - s.bars;
         state.counters["marginalInUsePerBar"] = (f.heap - s.heap) / more;
         state.counters["marginalRssPerBar"] = (f.rss - s.rss) / more;
+        state.counters["marginalUntrimmedRssPerBar"] = (f.untrimmedRss - s.untrimmedRss) / more;
     }
 }
 BENCHMARK(BM_DocumentWindowMemory)
