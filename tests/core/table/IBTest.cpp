@@ -732,6 +732,8 @@ TEST(BlockStore, APackedStoreEditsAsAnUnpackedOne) {
              Long len = 0;
              b.IB_Get_Blk(2, false, nullptr, &p, &len);
              b.IB_Add_Blk(b.IB_Num_Blks() + 1, false, p, 0, len);
+             // The first write may have moved the bytes.
+             b.IB_Get_Blk(3, false, nullptr, &p, &len);
              b.IB_Add_Blk(1, false, p, 0, len);
          },
          true},
