@@ -40,14 +40,18 @@ void cIB::Blocks::Swap(Blocks& other) noexcept {
     std::swap(live, other.live);
     std::swap(stride, other.stride);
     std::swap(strided, other.strided);
+    ends.swap(other.ends);
 }
 
 void cIB::Blocks::Unstride() {
-    if (stride == 0) return;
-    std::vector<Span> laid(static_cast<size_t>(strided));
-    for (Long k = 0; k < strided; ++k) laid[size_t(k)] = Span{k * stride, stride};
+    if (!Packed()) return;
+    const Long n = Count();
+    std::vector<Span> laid(static_cast<size_t>(n));
+    for (Long k = 1; k <= n; ++k)
+        if (const Span s = At(k); s.len > 0) laid[size_t(k - 1)] = s;
     slots.swap(laid);
     stride = strided = 0;
+    std::vector<Long>().swap(ends);
 }
 
 bool cIB::Blocks::Owns_Arena() const { return arena != gNoBytes; }
@@ -60,6 +64,7 @@ bool cIB::Blocks::Holds(const char* p) const {
 // The lengths of blocks 1 .. i together.
 Long cIB::Blocks::Prefix(Long i) const {
     if (stride) return i * stride;
+    if (!ends.empty()) return ends[size_t(i)];
     int64_t s = 0;
     for (Long k = 0; k < i; ++k) s += slots[size_t(k)].len;
     return Long(s);
@@ -133,7 +138,8 @@ Long cIB::IB_Num_Blks() const { return mBlks.Count(); }
 Long cIB::IB_Data_Len() const { return mBlks.live; }
 
 int64_t cIB::IB_Held_Bytes() const {
-    return int64_t(mBlks.cap) + int64_t(mBlks.slots.capacity() * sizeof(Span));
+    return int64_t(mBlks.cap) + int64_t(mBlks.slots.capacity() * sizeof(Span)) +
+           int64_t(mBlks.ends.capacity() * sizeof(Long));
 }
 
 // Block store, after the object header, writer's byte order:
@@ -250,7 +256,8 @@ Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
     if (dataLen < 0 || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())) return refuse();
     if (dataLen == 0) {
         const Blocks& b = mBlks;
-        if (b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0 || b.slots.capacity() != 0)
+        if (b.Packed() || b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0 ||
+            b.slots.capacity() != 0)
             mBlks.Reset();
         return 0;
     }
@@ -266,9 +273,14 @@ Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
 void cIB::IB_Set_NumBlks(Long n) {
     Blocks& b = mBlks;
     if (n < 0) n = 0;
-    if (b.stride && n <= b.strided) {
-        b.strided = n;
-        b.used = b.live = n * b.stride;
+    if (b.Packed() && n <= b.Count()) {
+        if (b.stride) {
+            b.strided = n;
+            b.used = b.live = n * b.stride;
+        } else {
+            b.ends.resize(size_t(n) + 1);
+            b.used = b.live = b.ends.back();
+        }
         return;
     }
     b.Unstride();
@@ -281,9 +293,8 @@ void cIB::IB_Set_NumBlks(Long n) {
 
 void cIB::IB_Drop_Trailing_Empty() {
     Blocks& b = mBlks;
-    if (b.stride) return;
     Long n = b.Count();
-    while (n > 0 && b.slots[size_t(n - 1)].len == 0) --n;
+    while (n > 0 && b.At(n).len == 0) --n;
     if (n != b.Count()) IB_Set_NumBlks(n);
 }
 
@@ -306,7 +317,9 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
 
 cIB::View cIB::IB_View() const {
     const Blocks& b = mBlks;
-    return b.stride ? View{nullptr, b.Count(), b.arena, b.stride} : View{b.slots.data(), b.Count(), b.arena};
+    if (b.stride) return View{nullptr, b.Count(), b.arena, b.stride};
+    if (!b.ends.empty()) return View{nullptr, b.Count(), b.arena, 0, b.ends.data()};
+    return View{b.slots.data(), b.Count(), b.arena};
 }
 
 bool cIB::IB_Blk_Exists(Long i) const { return i >= 1 && i <= mBlks.Count() && mBlks.At(i).len > 0; }
@@ -328,18 +341,26 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     }
     const int64_t size = int64_t(len) + (isString && (len & 1) ? 1 : 0);
     if (size > int64_t(MaxL)) return;
-    if (b.stride && size == b.stride && i <= b.strided + 1) {
-        // A block of the same length in its place, or one more at the end, keeps the store strided.
-        const Long off = (i - 1) * b.stride;
-        if (i > b.strided) {
-            if (int64_t(b.live) + size > int64_t(MaxL) || !b.Reserve(int64_t(off) + size)) return;
-            if (!data) std::memset(b.arena + off, 0, size_t(size));
-            ++b.strided;
-            b.used = b.live = b.strided * b.stride;
+    if (b.Packed() && i <= b.Count() + 1) {
+        // A block of its own length in its place, or one more at the end (of the one length of a
+        // strided store), keeps the store packed.
+        const bool append = i > b.Count();
+        const Span old = append ? Span{b.used, 0} : b.At(i);
+        if (append ? !b.stride || size == b.stride : old.len == size) {
+            const Long off = old.off;
+            if (append) {
+                if (int64_t(b.live) + size > int64_t(MaxL) || !b.Reserve(int64_t(off) + size)) return;
+                if (!data) std::memset(b.arena + off, 0, size_t(size));
+                if (b.stride)
+                    ++b.strided;
+                else
+                    b.ends.push_back(Long(off + size));
+                b.used = b.live = Long(off + size);
+            }
+            if (data) std::memmove(b.arena + off, data + offset, size_t(len));
+            if (size > len) b.arena[off + len] = 0;
+            return;
         }
-        if (data) std::memmove(b.arena + off, data + offset, size_t(len));
-        if (size > len) b.arena[off + len] = 0;
-        return;
     }
     b.Unstride();
     if (i > b.Count()) {
@@ -467,14 +488,27 @@ void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) 
 void cIB::IB_Pack_Uniform() {
     Blocks& b = mBlks;
     const Long n = b.Count();
-    if (b.stride || n == 0) return;
+    if (b.Packed() || n == 0 || b.live == 0 || b.used != b.live) return;
     const Long len = b.slots[0].len;
-    if (len <= 0 || int64_t(n) * len != int64_t(b.used) || b.used != b.live) return;
-    for (Long k = 0; k < n; ++k)
-        if (b.slots[size_t(k)].off != k * len || b.slots[size_t(k)].len != len) return;
+    bool uniform = len > 0, inOrder = true;
+    Long at = 0;
+    for (Long k = 0; k < n && inOrder; ++k) {
+        const Span s = b.slots[size_t(k)];
+        uniform &= s.len == len;
+        if (s.len == 0) continue;
+        inOrder = s.off == at;
+        at += s.len;
+    }
+    if (!inOrder || at != b.used) return;
+    if (uniform) {
+        b.stride = len;
+        b.strided = n;
+    } else {
+        std::vector<Long> ends(size_t(n) + 1, 0);
+        for (Long k = 0; k < n; ++k) ends[size_t(k) + 1] = ends[size_t(k)] + b.slots[size_t(k)].len;
+        b.ends.swap(ends);
+    }
     std::vector<Span>().swap(b.slots);
-    b.stride = len;
-    b.strided = n;
 }
 
 void cIB::IB_Fit() {
