@@ -19,6 +19,8 @@
 // and, on the 65,535-bar runs, the same figures less those of the 10-bar document of the kind
 // (what each further bar costs, without the window's and document's fixed part):
 //   marginalInUsePerBar, marginalRssPerBar, marginalUntrimmedRssPerBar
+// and for the Project XML files, what their import in the window held before the save:
+//   importedInUsePerBar, importedUntrimmedRssPerBar
 // Goal: at most 1,000 resident bytes a bar at 65,535 bars.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -230,6 +232,19 @@ bool SaveOnlyDocument(const std::string& path) {
     return saved;
 }
 
+// What the import of a Project XML file left in use and resident (before the heap's trim), with
+// its window, before it was saved.
+struct ImportFigures {
+    double heap = 0, untrimmedRss = 0;
+};
+std::map<std::pair<int, Long>, ImportFigures>& Imported() {
+    static std::map<std::pair<int, Long>, ImportFigures> figures;
+    return figures;
+}
+
+double InUse();
+double RssBytes();
+
 // The schedule file of the kind and size, made once.
 const std::string& SavedDocument(Kind kind, Long rows) {
     static std::map<std::pair<int, Long>, std::string> paths;
@@ -248,7 +263,14 @@ const std::string& SavedDocument(Kind kind, Long rows) {
     }
     const std::string xml = base + ".xml";
     std::ofstream(xml, std::ios::binary) << NetworkXML(rows, kind == kFullXML);
-    if (OpenAsCommand(xml) && SaveOnlyDocument(at)) path = at;
+    const double heap0 = InUse(), rss0 = RssBytes();
+    const bool imported = OpenAsCommand(xml);
+    if (imported) {
+        ImportFigures& f = Imported()[{int(kind), rows}];
+        f.untrimmedRss = RssBytes() - rss0;
+        f.heap = InUse() - heap0;
+    }
+    if (imported && SaveOnlyDocument(at)) path = at;
     CloseAll();
     // VANTREL_BENCH_KEEP_FILES names a folder that gets a copy of each file, for measuring the
     // program itself on them.
@@ -389,6 +411,11 @@ void BM_DocumentWindowMemory(benchmark::State& state) {
     state.counters["openInUsePerBar"] = f.openHeap / b;
     state.counters["openRssPerBar"] = f.openRss / b;
     state.counters["untrimmedRssPerBar"] = f.untrimmedRss / b;
+    if (kind != kGenerated) {
+        const ImportFigures& im = Imported()[{int(kind), rows}];
+        state.counters["importedInUsePerBar"] = im.heap / b;
+        state.counters["importedUntrimmedRssPerBar"] = im.untrimmedRss / b;
+    }
     if (rows > 10 && s.bars > 0 && f.bars > s.bars) {
         const double more = f.bars - s.bars;
         state.counters["marginalInUsePerBar"] = (f.heap - s.heap) / more;
