@@ -489,23 +489,29 @@ void cIB::IB_Pack_Uniform() {
     Blocks& b = mBlks;
     const Long n = b.Count();
     if (b.Packed() || n == 0 || b.live == 0 || b.used != b.live) return;
-    const Long len = b.slots[0].len;
-    bool uniform = len > 0, inOrder = true;
-    Long at = 0;
-    for (Long k = 0; k < n && inOrder; ++k) {
-        const Span s = b.slots[size_t(k)];
-        uniform &= s.len == len;
-        if (s.len == 0) continue;
-        inOrder = s.off == at;
-        at += s.len;
-    }
-    if (!inOrder || at != b.used) return;
-    if (uniform) {
+    // Every document read passes here for each field: one walk over the places, which for
+    // blocks of unequal lengths stops at the first other length and lays the ends from there.
+    const Span* slots = b.slots.data();
+    const Long len = slots[0].len;
+    Long k = 0;
+    if (len > 0)
+        while (k < n && slots[k].len == len && slots[k].off == k * len) ++k;
+    if (k == n) {
         b.stride = len;
         b.strided = n;
     } else {
-        std::vector<Long> ends(size_t(n) + 1, 0);
-        for (Long k = 0; k < n; ++k) ends[size_t(k) + 1] = ends[size_t(k)] + b.slots[size_t(k)].len;
+        std::vector<Long> ends(size_t(n) + 1);
+        for (Long j = 0; j < k; ++j) ends[size_t(j)] = j * len;
+        Long at = k * len;
+        for (; k < n; ++k) {
+            const Span s = slots[k];
+            ends[size_t(k)] = at;
+            if (s.len == 0) continue;
+            if (s.off != at) return;
+            at += s.len;
+        }
+        ends[size_t(n)] = at;
+        if (at != b.used) return;
         b.ends.swap(ends);
     }
     std::vector<Span>().swap(b.slots);
@@ -514,7 +520,9 @@ void cIB::IB_Pack_Uniform() {
 void cIB::IB_Fit() {
     Blocks& b = mBlks;
     if (b.used != b.live) b.Compact();
-    b.slots.shrink_to_fit();
+    // A store that packs gives its places back whole; one that does not keeps them exactly.
+    IB_Pack_Uniform();
+    if (!b.Packed()) b.slots.shrink_to_fit();
     if (b.Owns_Arena() && b.cap > b.used) {
         if (b.used == 0) {
             DISP_HDL(b.arena);
@@ -525,5 +533,4 @@ void cIB::IB_Fit() {
             b.cap = b.used;
         }
     }
-    IB_Pack_Uniform();
 }
