@@ -291,6 +291,9 @@ bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool
     }
     VPlnDB_Upkeep_Views(document);
     VPlnDB_Upkeep_Filters(document);
+    // The read and the open's pass leave their tables free in the middle of the heap, among what
+    // earlier documents left.
+    ReturnFreeHeapPages();
     if (result) *result = document;
     return true;
 }
