@@ -42,6 +42,20 @@ void cIB::Blocks::Swap(Blocks& other) noexcept {
     std::swap(cap, other.cap);
     std::swap(used, other.used);
     std::swap(live, other.live);
+    std::swap(stride, other.stride);
+    std::swap(strided, other.strided);
+    ends.swap(other.ends);
+}
+
+void cIB::Blocks::Unstride() {
+    if (!Packed()) return;
+    const Long n = Count();
+    std::vector<Span> laid(static_cast<size_t>(n));
+    for (Long k = 1; k <= n; ++k)
+        if (const Span s = At(k); s.len > 0) laid[size_t(k - 1)] = s;
+    slots.swap(laid);
+    stride = strided = 0;
+    std::vector<Long>().swap(ends);
 }
 
 bool cIB::Blocks::Owns_Arena() const { return arena != gNoBytes; }
@@ -53,6 +67,8 @@ bool cIB::Blocks::Holds(const char* p) const {
 
 // The lengths of blocks 1 .. i together.
 Long cIB::Blocks::Prefix(Long i) const {
+    if (stride) return i * stride;
+    if (!ends.empty()) return ends[size_t(i)];
     int64_t s = 0;
     for (Long k = 0; k < i; ++k) s += slots[size_t(k)].len;
     return Long(s);
@@ -61,6 +77,7 @@ Long cIB::Blocks::Prefix(Long i) const {
 // Appends empty blocks up to n.
 void cIB::Blocks::Grow_Empty(Long n) {
     if (n <= Count()) return;
+    Unstride();
     if (size_t(n) > slots.capacity())
         slots.reserve(std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
     slots.resize(size_t(n));
@@ -85,6 +102,7 @@ void cIB::Blocks::Compact_If_Sparse() {
 }
 
 void cIB::Blocks::Compact() {
+    Unstride();
     const Long newCap = Long(std::min<int64_t>(int64_t(live) + live / 2, MaxL));
     char* b = newCap > 0 ? NEW_HDL(newCap) : gNoBytes;
     if (!b) return;
@@ -135,7 +153,8 @@ Long cIB::IB_Num_Blks() const { return mBlks.Count(); }
 Long cIB::IB_Data_Len() const { return mBlks.live; }
 
 int64_t cIB::IB_Held_Bytes() const {
-    return int64_t(mBlks.cap) + int64_t(mBlks.slots.capacity() * sizeof(Span));
+    return int64_t(mBlks.cap) + int64_t(mBlks.slots.capacity() * sizeof(Span)) +
+           int64_t(mBlks.ends.capacity() * sizeof(Long));
 }
 
 // Block store, after the object header, writer's byte order:
@@ -147,7 +166,7 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
     const Blocks& b = mBlks;
     const Long n = b.Count();
     std::vector<Long> ends(size_t(n) + 1, 0);
-    for (Long i = 1; i <= n; ++i) ends[size_t(i)] = ends[size_t(i - 1)] + b.slots[size_t(i - 1)].len;
+    for (Long i = 1; i <= n; ++i) ends[size_t(i)] = ends[size_t(i - 1)] + b.At(i).len;
     Int err = cObj::Obj_ApndTo_RWBf(stream);
     if (err == 0) err = stream->RWBf_Apnd_Long(n);
     if (err == 0)
@@ -158,7 +177,7 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
     // fill in block order) go out in one piece.
     Long runOff = 0, runLen = 0;
     for (Long i = 0; err == 0 && i <= n; ++i) {
-        const Span s = i < n ? b.slots[size_t(i)] : Span{};
+        const Span s = i < n ? b.At(i + 1) : Span{};
         if (i < n && s.len == 0) continue;
         if (i < n && runLen > 0 && s.off == runOff + runLen) {
             runLen += s.len;
@@ -310,7 +329,8 @@ Int cIB::IB_Get_Empty_From_RWBf(cRWBf* stream) {
     if (dataLen < 0 || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())) return refuse();
     if (dataLen == 0) {
         const Blocks& b = mBlks;
-        if (b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0 || b.slots.capacity() != 0)
+        if (b.Packed() || b.Count() != 0 || b.cap != 0 || b.used != 0 || b.live != 0 ||
+            b.slots.capacity() != 0)
             mBlks.Reset();
         return 0;
     }
@@ -327,6 +347,17 @@ void cIB::IB_Set_NumBlks(Long n) {
     IB_Changed();
     Blocks& b = mBlks;
     if (n < 0) n = 0;
+    if (b.Packed() && n <= b.Count()) {
+        if (b.stride) {
+            b.strided = n;
+            b.used = b.live = n * b.stride;
+        } else {
+            b.ends.resize(size_t(n) + 1);
+            b.used = b.live = b.ends.back();
+        }
+        return;
+    }
+    b.Unstride();
     while (b.Count() > n) {
         b.Clear(b.slots.back());
         b.slots.pop_back();
@@ -338,7 +369,7 @@ void cIB::IB_Drop_Trailing_Empty() {
     IB_Changed();
     Blocks& b = mBlks;
     Long n = b.Count();
-    while (n > 0 && b.slots[size_t(n - 1)].len == 0) --n;
+    while (n > 0 && b.At(n).len == 0) --n;
     if (n != b.Count()) IB_Set_NumBlks(n);
 }
 
@@ -347,7 +378,7 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
     Long off = 0, l = 0;
     char* p = nullptr;
     if (i >= 1 && i <= b.Count()) {
-        const Span& s = b.slots[size_t(i - 1)];
+        const Span s = b.At(i);
         if (offset) off = b.Prefix(i - 1);
         p = b.arena + s.off;
         l = s.len;
@@ -359,11 +390,14 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
     return l > 0;
 }
 
-cIB::View cIB::IB_View() const { return View{mBlks.slots.data(), mBlks.Count(), mBlks.arena}; }
-
-bool cIB::IB_Blk_Exists(Long i) const {
-    return i >= 1 && i <= mBlks.Count() && mBlks.slots[size_t(i - 1)].len > 0;
+cIB::View cIB::IB_View() const {
+    const Blocks& b = mBlks;
+    if (b.stride) return View{nullptr, b.Count(), b.arena, b.stride};
+    if (!b.ends.empty()) return View{nullptr, b.Count(), b.arena, 0, b.ends.data()};
+    return View{b.slots.data(), b.Count(), b.arena};
 }
+
+bool cIB::IB_Blk_Exists(Long i) const { return i >= 1 && i <= mBlks.Count() && mBlks.At(i).len > 0; }
 
 void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
     IB_Changed();
@@ -383,6 +417,28 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     }
     const int64_t size = int64_t(len) + (isString && (len & 1) ? 1 : 0);
     if (size > int64_t(MaxL)) return;
+    if (b.Packed() && i <= b.Count() + 1) {
+        // A block of its own length in its place, or one more at the end (of the one length of a
+        // strided store), keeps the store packed.
+        const bool append = i > b.Count();
+        const Span old = append ? Span{b.used, 0} : b.At(i);
+        if (append ? !b.stride || size == b.stride : old.len == size) {
+            const Long off = old.off;
+            if (append) {
+                if (int64_t(b.live) + size > int64_t(MaxL) || !b.Reserve(int64_t(off) + size)) return;
+                if (!data) std::memset(b.arena + off, 0, size_t(size));
+                if (b.stride)
+                    ++b.strided;
+                else
+                    b.ends.push_back(Long(off + size));
+                b.used = b.live = Long(off + size);
+            }
+            if (data) std::memmove(b.arena + off, data + offset, size_t(len));
+            if (size > len) b.arena[off + len] = 0;
+            return;
+        }
+    }
+    b.Unstride();
     if (i > b.Count()) {
         IB_Set_NumBlks(i);
         if (b.Count() != i) return;
@@ -418,6 +474,7 @@ void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long 
     IB_Changed();
     Blocks& b = mBlks;
     if (i >= 1 && i <= b.Count()) {
+        b.Unstride();
         b.slots.insert(b.slots.begin() + (i - 1), Span{});
     }
     IB_Add_Blk(i, isString, data, offset, len);
@@ -427,6 +484,7 @@ void cIB::IB_Clr_Blk(Long i) {
     IB_Changed();
     Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
+    b.Unstride();
     b.Clear(b.slots[size_t(i - 1)]);
     if (i == b.Count()) IB_Drop_Trailing_Empty();
     b.Compact_If_Sparse();
@@ -436,6 +494,7 @@ void cIB::IB_Del_Blk(Long i) {
     IB_Changed();
     Blocks& b = mBlks;
     if (i < 1 || i > b.Count()) return;
+    b.Unstride();
     IB_Clr_Blk(i);
     // Clearing the last block may already have removed it with the empty ones before it.
     if (i <= b.Count()) {
@@ -500,7 +559,7 @@ void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) 
     const int64_t span = SWAP_FORMAT_SPAN(fmt);
     const Blocks& b = mBlks;
     for (Long i = 1; i <= b.Count(); ++i) {
-        const Span& s = b.slots[size_t(i - 1)];
+        const Span s = b.At(i);
         if (s.len <= 0) continue;
         // Block lengths came from the stream: a block shorter than its record stays as it is.
         if (span > s.len) {
@@ -508,5 +567,55 @@ void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) 
             continue;
         }
         stream->Swap_Type(b.arena + s.off, fmt, 0, cb);
+    }
+}
+
+void cIB::IB_Pack_Uniform() {
+    Blocks& b = mBlks;
+    const Long n = b.Count();
+    if (b.Packed() || n == 0 || b.live == 0 || b.used != b.live) return;
+    // Every document read passes here for each field: one walk over the places, which for
+    // blocks of unequal lengths stops at the first other length and lays the ends from there.
+    const Span* slots = b.slots.data();
+    const Long len = slots[0].len;
+    Long k = 0;
+    if (len > 0)
+        while (k < n && slots[k].len == len && slots[k].off == k * len) ++k;
+    if (k == n) {
+        b.stride = len;
+        b.strided = n;
+    } else {
+        std::vector<Long> ends(size_t(n) + 1);
+        for (Long j = 0; j < k; ++j) ends[size_t(j)] = j * len;
+        Long at = k * len;
+        for (; k < n; ++k) {
+            const Span s = slots[k];
+            ends[size_t(k)] = at;
+            if (s.len == 0) continue;
+            if (s.off != at) return;
+            at += s.len;
+        }
+        ends[size_t(n)] = at;
+        if (at != b.used) return;
+        b.ends.swap(ends);
+    }
+    std::vector<Span>().swap(b.slots);
+}
+
+void cIB::IB_Fit() {
+    Blocks& b = mBlks;
+    if (b.used != b.live) b.Compact();
+    // A store that packs gives its places back whole; one that does not keeps them exactly.
+    IB_Pack_Uniform();
+    if (!b.Packed()) b.slots.shrink_to_fit();
+    if (b.Owns_Arena() && b.cap > b.used) {
+        if (b.used == 0) {
+            DISP_HDL(b.arena);
+            b.arena = gNoBytes;
+            b.cap = 0;
+        } else if (char* fitted = REALLOC_HDL(b.arena, b.used)) {
+            b.arena = fitted;
+            b.cap = b.used;
+        }
     }
 }

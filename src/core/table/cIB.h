@@ -57,6 +57,16 @@ public:
     bool IB_Block_Copy(Long i, bool isString, char* buf, Long max) const;
     // Converts every non-empty block as one record of the format.
     void IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb = nullptr);
+    // Drops the places of a store whose blocks lie end to end in block order, as a read store's
+    // do: when they all have one length (a yes/no field, a GUID text) a block is found from its
+    // number, else from a table of end offsets, half the size of the places. A write of a block's
+    // own length, or one more block at the end, keeps the store so; the first other change lays
+    // the places again. The blocks and the stored form stay as they were.
+    void IB_Pack_Uniform();
+    // Gives back the room for growth that a store filled block by block keeps (the arena's and
+    // the places'), then packs it as IB_Pack_Uniform does: for a store that is filled once and
+    // then mostly read, such as computed values read with their field.
+    void IB_Fit();
 
     // Where block i (from 1) lies in the bytes of a view; an empty block has length 0.
     struct Span {
@@ -69,8 +79,14 @@ public:
         const Span* spans;
         Long count;
         const char* bytes;
-        const char* Blk(Long i) const { return bytes + spans[i - 1].off; }
-        Long Len(Long i) const { return spans[i - 1].len; }
+        // Without spans, block i lies from ends[i - 1] to ends[i]; without either, every block is
+        // stride bytes long and block i lies at (i - 1) x stride.
+        Long stride = 0;
+        const Long* ends = nullptr;
+        const char* Blk(Long i) const {
+            return bytes + (spans ? spans[i - 1].off : ends ? ends[i - 1] : (i - 1) * stride);
+        }
+        Long Len(Long i) const { return spans ? spans[i - 1].len : ends ? ends[i] - ends[i - 1] : stride; }
     };
     View IB_View() const;
     // Changes with every change of the store, and two stores never share one: what a reader
@@ -85,6 +101,12 @@ private:
         char* arena;              // a shared empty place while the store holds no bytes: never null
         Long cap = 0, used = 0;   // bytes allocated and handed out
         Long live = 0;            // the lengths together
+        // A packed store has no slots, and its blocks lie end to end (used and live are their
+        // lengths together): while stride is above 0 it holds strided blocks of stride bytes
+        // each, block i at (i - 1) x stride; else while ends is not empty, block i lies from
+        // ends[i - 1] to ends[i].
+        Long stride = 0, strided = 0;
+        std::vector<Long> ends;
 
         Blocks();
         Blocks(const Blocks&) = delete;
@@ -92,7 +114,18 @@ private:
         ~Blocks();
         void Swap(Blocks& other) noexcept;
         bool Owns_Arena() const;
-        Long Count() const { return Long(slots.size()); }
+        bool Packed() const { return stride > 0 || !ends.empty(); }
+        Long Count() const {
+            return stride ? strided : !ends.empty() ? Long(ends.size()) - 1 : Long(slots.size());
+        }
+        // Block i's place, 1 <= i <= Count().
+        Span At(Long i) const {
+            if (stride) return Span{(i - 1) * stride, stride};
+            if (!ends.empty()) return Span{ends[size_t(i - 1)], ends[size_t(i)] - ends[size_t(i - 1)]};
+            return slots[size_t(i - 1)];
+        }
+        // Lays the slots of a packed store, before a change that may leave its blocks apart.
+        void Unstride();
         bool Holds(const char* p) const;
         Long Prefix(Long i) const;
         void Grow_Empty(Long n);

@@ -100,6 +100,7 @@ void cCalcFld::CalcFld_Put_All_Records(const std::function<rValue(UInt)>& value)
         if (id < 1 || id > ids->mHighID) break;
         Fld_Put_Value(UInt(id), value(UInt(id)));
     }
+    if (mValBlks) mValBlks->IB_Fit();
 }
 
 // Stored form: the base field's part, then Int 1 (class version), then the stored values of
@@ -116,7 +117,10 @@ Int cCalcFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     if ((err = stream->RWBf_Get_Int(mCalcVersion))) return err;
-    return CalcFld_ValBlk_GetFrom_RWBf(stream);
+    err = CalcFld_ValBlk_GetFrom_RWBf(stream);
+    // The values were stored one by one: the room their growth left is not needed.
+    if (err == 0 && mValBlks) mValBlks->IB_Fit();
+    return err;
 }
 
 cRevLinkFld_deprecatedV9::cRevLinkFld_deprecatedV9() { RevLinkFld_Build_RecTbl(); }

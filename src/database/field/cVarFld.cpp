@@ -51,5 +51,7 @@ Int cVarFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Fld_Disp_Val();
     mValBlks.adopt(static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB)));
     if (!mValBlks) return DB_Read_Err(stream);
+    // A field of one value size for every record (yes/no values, GUIDs) needs no place a value.
+    mValBlks->IB_Pack_Uniform();
     return stream->RWBf_Last_Err();
 }

@@ -72,21 +72,30 @@ ScheduleEngine::ScheduleEngine(IEngineDocument* document) : mDocument(document) 
 
 ScheduleEngine::~ScheduleEngine() = default;
 
+namespace {
+// Empties the table and gives back its memory: the document keeps its engine while it is open,
+// and assigning {} would keep every table's room for all bars between passes.
+template <typename T>
+void FreeTable(std::vector<T>& table) {
+    std::vector<T>().swap(table);
+}
+}  // namespace
+
 void ScheduleEngine::clearTables() {
-    mTaskTable = {};
-    mEarlyDates = {};
-    mLateEnds = {};
-    mTaskIndex = {};
-    mLinkLines = {};
-    mPredecessors = {};
-    mSuccessors = {};
-    mSummaryBarConstraints = {};
-    mFiles = {};
-    mEntries = {};
-    mLinkEnds = {};
-    mLinesLeftOut = {};
+    FreeTable(mTaskTable);
+    FreeTable(mEarlyDates);
+    FreeTable(mLateEnds);
+    FreeTable(mTaskIndex);
+    FreeTable(mLinkLines);
+    FreeTable(mPredecessors);
+    FreeTable(mSuccessors);
+    FreeTable(mSummaryBarConstraints);
+    FreeTable(mFiles);
+    FreeTable(mEntries);
+    FreeTable(mLinkEnds);
+    FreeTable(mLinesLeftOut);
     mLagCalendars.clear();
-    mAssignmentCalendars = {};
+    FreeTable(mAssignmentCalendars);
     mInPass = false;
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/log/W_Bug.h"
+#include "core/platform/FreeMemory.h"
 #include "core/server/cIDSrv.h"
 #include "core/text/cStr.h"
+#include "database/db/FitValueStores.h"
 #include "database/db/cDBMgr.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
@@ -80,6 +82,10 @@ cVPlnDB* OpenImportForeignFile(cFileInfo* file, const rOpenForeignKind& k) {
         document->setSourceFormat(k.originType);
         NAME_IMPORTED_DB(document, file);
     }
+    // The import filled the document record by record: its stores keep room they do not need.
+    // Its parsed file and tables are freed by now, in the middle of the heap.
+    if (document) DB_Fit_Value_Stores(document);
+    ReturnFreeHeapPages();
     return document;
 }
 
@@ -285,6 +291,9 @@ bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool
     }
     VPlnDB_Upkeep_Views(document);
     VPlnDB_Upkeep_Filters(document);
+    // The read and the open's pass leave their tables free in the middle of the heap, among what
+    // earlier documents left.
+    ReturnFreeHeapPages();
     if (result) *result = document;
     return true;
 }

@@ -761,3 +761,241 @@ TEST(BlockStore, ReadsEveryIndexAsItsBlocksLie) {
         }
     }
 }
+
+// A read store packed without its places (blocks of one length, or of varied lengths with empty
+// ones between them) gives the same blocks, offsets, view and stored bytes as a store never
+// packed, through every kind of edit: those that keep it packed (a block of its own length in its
+// place, one more at the end, a shorter count) and those that lay its places again.
+TEST(BlockStore, APackedStoreEditsAsAnUnpackedOne) {
+    using Edit = void (*)(cIB&);
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool staysPacked;
+    } cases[] = {
+        {"nothing", [](cIB&) {}, true},
+        {"same length in place", [](cIB& b) { Add(b, 3, "zz"); }, true},
+        {"same length kept by a null source", [](cIB& b) { b.IB_Add_Blk(3, false, nullptr, 0, 2); }, true},
+        {"one more at the end", [](cIB& b) { Add(b, b.IB_Num_Blks() + 1, "yy"); }, true},
+        {"an odd text padded to the length", [](cIB& b) { b.IB_Add_Blk(0, true, "q", 0, 1); }, true},
+        {"fewer blocks", [](cIB& b) { b.IB_Del_Blk(b.IB_Num_Blks()); }, false},
+        {"longer block", [](cIB& b) { Add(b, 2, "longer"); }, false},
+        {"shorter block", [](cIB& b) { Add(b, 5, "s"); }, false},
+        {"cleared block", [](cIB& b) { b.IB_Clr_Blk(1); }, false},
+        {"cleared last block", [](cIB& b) { b.IB_Clr_Blk(b.IB_Num_Blks()); }, false},
+        {"deleted block", [](cIB& b) { b.IB_Del_Blk(2); }, false},
+        {"inserted block", [](cIB& b) { b.IB_Ins_Blk(2, false, "ii", 0, 2); }, false},
+        {"moved block", [](cIB& b) { b.IB_Move_Blk(1, 6); }, false},
+        {"block past the end", [](cIB& b) { Add(b, b.IB_Num_Blks() + 3, "pp"); }, false},
+        {"copy from its own bytes",
+         [](cIB& b) {
+             char* p = nullptr;
+             Long len = 0;
+             b.IB_Get_Blk(2, false, nullptr, &p, &len);
+             b.IB_Add_Blk(b.IB_Num_Blks() + 1, false, p, 0, len);
+             // The first write may have moved the bytes.
+             b.IB_Get_Blk(3, false, nullptr, &p, &len);
+             b.IB_Add_Blk(1, false, p, 0, len);
+         },
+         true},
+        {"all cleared", [](cIB& b) { b.IB_Clr_All_Blks(); }, true},
+        {"then written again",
+         [](cIB& b) {
+             b.IB_Clr_All_Blks();
+             Add(b, 1, "aa");
+             Add(b, 3, "cc");
+         },
+         false},
+    };
+    // Blocks 1 and 3 hold two bytes in both fills; in the varied one block 2 holds four and every
+    // fifth is empty.
+    struct Fill {
+        const char* name;
+        Long (*len)(Long k);
+        bool uniform;
+    } fills[] = {
+        {"equal", [](Long) { return Long(2); }, true},
+        {"varied", [](Long k) { return k % 5 == 0 ? Long(0)
+                                       : k % 2    ? Long(2)
+                                                  : Long(4); }, false},
+    };
+    for (const Fill& fill : fills) {
+        for (Long blocks : {6L, 9L, 300L}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << blocks << " " << fill.name << " blocks");
+                cIB* plain = new cIB;
+                for (Long k = 1; k <= blocks; ++k) {
+                    std::string v(size_t(fill.len(k)), char('a' + k % 26));
+                    if (!v.empty()) v[0] = char(k & 0x7F);
+                    Add(*plain, k, v);
+                }
+                cExpRWBf* s = NewMemStream();
+                ASSERT_EQ(plain->Obj_ApndTo_RWBf(s), 0);
+                auto* packed = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+                ASSERT_NE(packed, nullptr);
+                const int64_t unpacked = packed->IB_Held_Bytes();
+                packed->IB_Pack_Uniform();
+                const int64_t n = packed->IB_Num_Blks();
+                EXPECT_EQ(packed->IB_Held_Bytes(), unpacked - n * Long(sizeof(cIB::Span)) +
+                                                       (fill.uniform ? 0 : (n + 1) * Long(sizeof(Long))));
+                c.edit(*plain);
+                c.edit(*packed);
+                EXPECT_EQ(Blocks(*packed), Blocks(*plain));
+                ExpectStoredOffsets(*packed);
+                EXPECT_EQ(StoredBytes(*packed), StoredBytes(*plain));
+                EXPECT_EQ(packed->IB_Data_Len(), plain->IB_Data_Len());
+                const cIB::View view = packed->IB_View();
+                ASSERT_EQ(view.count, packed->IB_Num_Blks());
+                for (Long i = 1; i <= view.count; ++i) {
+                    EXPECT_EQ(view.Len(i), Long(Blocks(*packed)[size_t(i - 1)].size())) << i;
+                    if (view.Len(i) > 0) {
+                        EXPECT_EQ(view.Blk(i), Ptr(*packed, i)) << i;
+                    }
+                    EXPECT_EQ(packed->IB_Blk_Exists(i), plain->IB_Blk_Exists(i)) << i;
+                }
+                // A packed store shows its blocks without places; one unpacked again, with them.
+                if (view.count > 0) {
+                    EXPECT_EQ(view.spans == nullptr, c.staysPacked);
+                }
+                // Written and read again, both are the same store.
+                cExpRWBf* again = NewMemStream();
+                ASSERT_EQ(packed->Obj_ApndTo_RWBf(again), 0);
+                auto* reread = static_cast<cIB*>(again->RWBf_Get_Obj(new cIB));
+                ASSERT_NE(reread, nullptr);
+                EXPECT_EQ(Blocks(*reread), Blocks(*plain));
+                reread->release();
+                again->release();
+                packed->release();
+                s->release();
+                plain->release();
+            }
+        }
+    }
+}
+
+// Only a store whose blocks lie end to end in block order packs, by one length when they have
+// one; blocks out of order, dead bytes between them and a store without bytes keep their places.
+TEST(BlockStore, OnlyBlocksInOrderPack) {
+    enum Packing { kNone, kEnds, kStride };
+    struct Case {
+        const char* name;
+        void (*make)(cIB&);
+        bool read;
+        Packing packs;
+    } cases[] = {
+        {"equal, read",
+         [](cIB& b) {
+             for (Long k = 1; k <= 5; ++k) Add(b, k, "abcd");
+         },
+         true, kStride},
+        {"equal, filled in memory in order",
+         [](cIB& b) {
+             for (Long k = 1; k <= 5; ++k) Add(b, k, "abcd");
+         },
+         false, kStride},
+        {"equal, filled out of order",
+         [](cIB& b) {
+             for (Long k = 5; k >= 1; --k) Add(b, k, "abcd");
+         },
+         false, kNone},
+        {"equal, one rewritten longer and back",
+         [](cIB& b) {
+             for (Long k = 1; k <= 5; ++k) Add(b, k, "abcd");
+             Add(b, 2, "abcdef");
+             Add(b, 2, "abcd");
+         },
+         false, kNone},
+        {"an empty block between",
+         [](cIB& b) {
+             Add(b, 1, "ab");
+             Add(b, 3, "ab");
+         },
+         true, kEnds},
+        {"unequal",
+         [](cIB& b) {
+             Add(b, 1, "ab");
+             Add(b, 2, "abcd");
+         },
+         true, kEnds},
+        {"empty blocks only", [](cIB& b) { b.IB_Add_Blk(3, false, "", 0, 0); }, true, kNone},
+        {"none", [](cIB&) {}, true, kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB* made = new cIB;
+        c.make(*made);
+        cIB* b = made;
+        cExpRWBf* s = nullptr;
+        if (c.read) {
+            s = NewMemStream();
+            ASSERT_EQ(made->Obj_ApndTo_RWBf(s), 0);
+            b = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+            ASSERT_NE(b, nullptr);
+        }
+        const Strs before = Blocks(*b);
+        const int64_t held = b->IB_Held_Bytes();
+        b->IB_Pack_Uniform();
+        EXPECT_EQ(Blocks(*b), before);
+        const cIB::View view = b->IB_View();
+        switch (c.packs) {
+        case kNone:
+            EXPECT_EQ(b->IB_Held_Bytes(), held);
+            break;
+        case kEnds:
+            EXPECT_LT(b->IB_Held_Bytes(), held);
+            EXPECT_EQ(view.spans, nullptr);
+            EXPECT_NE(view.ends, nullptr);
+            break;
+        case kStride:
+            EXPECT_LE(b->IB_Held_Bytes(), held - b->IB_Num_Blks() * Long(sizeof(cIB::Span)));
+            EXPECT_EQ(view.spans, nullptr);
+            EXPECT_EQ(view.ends, nullptr);
+            break;
+        }
+        if (b != made) b->release();
+        if (s) s->release();
+        made->release();
+    }
+}
+
+// A store filled block by block and fitted holds only its blocks and a table of their ends (none
+// when they are all of one length), with the same blocks and stored bytes, and edits afterwards
+// as before.
+TEST(BlockStore, AFittedStoreHoldsOnlyItsBlocks) {
+    struct Case {
+        const char* name;
+        Long blocks;
+        Long (*len)(Long k);
+        bool uniform;
+    } cases[] = {
+        {"eight-byte values", 5000, [](Long) { return Long(8); }, true},
+        {"texts of varied length", 3000, [](Long k) { return Long(2 + 2 * (k % 40)); }, false},
+        {"every third block empty", 3000, [](Long k) { return k % 3 == 0 ? Long(0) : Long(8); }, false},
+        {"rewritten longer and back", 3000, [](Long k) { return Long(k % 7 == 0 ? 4 : 2); }, false},
+        {"no bytes", 10, [](Long) { return Long(0); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB fitted, kept;
+        for (cIB* b : {&fitted, &kept})
+            for (Long k = 1; k <= c.blocks; ++k) {
+                const std::string v(size_t(c.len(k)), char('a' + k % 26));
+                Add(*b, k, v + v);
+                Add(*b, k, v);
+            }
+        fitted.IB_Fit();
+        EXPECT_EQ(Blocks(fitted), Blocks(kept));
+        EXPECT_EQ(StoredBytes(fitted), StoredBytes(kept));
+        ExpectStoredOffsets(fitted);
+        const int64_t places = c.uniform ? 0 : int64_t(sizeof(Long)) * (fitted.IB_Num_Blks() + 1);
+        EXPECT_EQ(fitted.IB_Held_Bytes(), fitted.IB_Data_Len() + places);
+        EXPECT_LE(fitted.IB_Held_Bytes(), kept.IB_Held_Bytes());
+        for (cIB* b : {&fitted, &kept}) {
+            Add(*b, 7, "seven");
+            b->IB_Ins_Blk(2, false, "ab", 0, 2);
+            Add(*b, b->IB_Num_Blks() + 1, "end");
+        }
+        EXPECT_EQ(Blocks(fitted), Blocks(kept));
+        EXPECT_EQ(StoredBytes(fitted), StoredBytes(kept));
+    }
+}

@@ -12,15 +12,18 @@
 #include "core/number/cNumLib.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "database/DBTestSupport.h"
 #include "database/FakeHosts.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/db/FitValueStores.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cDateFld.h"
 #include "database/field/cIntFld.h"
 #include "database/field/cLinkFld.h"
+#include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 
 namespace {
@@ -528,4 +531,47 @@ TEST(DBStream, DamagedFileFieldAndReportListsAreRefused) {
         DISP_Obj(back);
         DISP_Obj(db);
     }
+}
+
+// A database filled record by record, as an import fills it, and fitted: the same values and the
+// same written bytes as one not fitted, before and after later edits, and its text stores hold
+// no more than one unfitted.
+TEST(DBStream, FittedValueStoresKeepTheirValuesAndBytes) {
+    auto fill = [](cTestDB* db) {
+        for (UInt r = 1; r <= 400; ++r) {
+            const UInt bar = NewRec(db, 1);
+            std::u16string text(size_t(1 + r % 9), char16_t(u'a' + r % 26));
+            PutText(db, 1, 2, bar, (text + text).c_str());
+            PutText(db, 1, 2, bar, r % 3 ? text.c_str() : u"");
+        }
+    };
+    auto store = [](cTestDB* db) {
+        return static_cast<cVarFld*>(db->DB_File(1)->File_Fld(2))->VarFld_ValBlks();
+    };
+    cTestDB* fitted = NewScheduleDB();
+    cTestDB* kept = NewScheduleDB();
+    fill(fitted);
+    fill(kept);
+    DB_Fit_Value_Stores(fitted);
+    EXPECT_LT(store(fitted)->IB_Held_Bytes(), store(kept)->IB_Held_Bytes());
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ExpectSameDB(*kept, *fitted);
+        const std::vector<char> a = WriteObj(kept, true), b = WriteObj(fitted, true);
+        ASSERT_EQ(a.size(), b.size());
+        // The creation day of the version record aside.
+        for (size_t k = 0; k < a.size(); ++k)
+            if (k < 10 || k >= 14) {
+                ASSERT_EQ(a[k], b[k]) << "byte " << k;
+            }
+    };
+    same("fitted");
+    for (cTestDB* db : {fitted, kept}) {
+        PutText(db, 1, 2, 5, u"a longer text than before");
+        PutText(db, 1, 2, NewRec(db, 1), u"new");
+        PutText(db, 1, 2, 9, u"");
+    }
+    same("edited");
+    DISP_Obj(fitted);
+    DISP_Obj(kept);
 }
