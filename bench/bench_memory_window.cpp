@@ -49,7 +49,6 @@
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
-#include "core/undo/cCmnd.h"
 #include "database/db/cDBMgr.h"
 #include "database/field/cFixedFld.h"
 #include "database/field/cVarFld.h"
@@ -132,12 +131,7 @@ Program& P() {
 // Every document window and every document, as the quit leaves them.
 void CloseAll() {
     Program::RunDue();
-    for (plat::Window* w : plat::WindowList())
-        if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-    DISP_CurCmnd();
-    if (wDBMgr)
-        while (wDBMgr->ObjPosSrv_Num_Pos() > 0)
-            wDBMgr->DBMgr_Close_DB(wDBMgr->DBMgr_DB(wDBMgr->ObjPosSrv_Get_ID(1)));
+    Vantrel_CloseAll();
 }
 
 cVPlnDB* OnlyDocument() {

@@ -8,6 +8,7 @@
 #include "core/log/W_Bug.h"
 #include "core/number/cNumLib.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "database/InstallDatabaseHosts.h"
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
@@ -27,11 +28,13 @@
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
+#include "platform/core/Window.h"
 #include "scripting/InstallScriptingHosts.h"
 #include "scripting/RegisterScriptingObjTypes.h"
 #include "shell/InstallShellHosts.h"
 #include "shell/RegisterShellObjTypes.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/window/cMacDocumentWindow.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/pkg/IFileDialogHost.h"
@@ -159,4 +162,13 @@ void Vantrel_Shutdown() {
     UninstallPlatformHosts();
     UninstallStorageHosts();
     CLEANUP_BUG();
+}
+
+void Vantrel_CloseAll() {
+    for (plat::Window* w : plat::WindowList())
+        if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
+    DISP_CurCmnd();
+    if (wDBMgr)
+        while (wDBMgr->ObjPosSrv_Num_Pos() > 0)
+            wDBMgr->DBMgr_Close_DB(wDBMgr->DBMgr_DB(wDBMgr->ObjPosSrv_Get_ID(1)));
 }

@@ -7,3 +7,6 @@ class cUApp;
 // Brings the libraries up; false when the resources cannot be found.
 bool Vantrel_Startup(cUApp* app);
 void Vantrel_Shutdown();
+// Closes every document window and then every document, as quitting leaves them before the
+// shut-down.
+void Vantrel_CloseAll();

@@ -11,7 +11,6 @@
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
-#include "core/undo/cCmnd.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "exchange/projectxml/ImportXML.h"
@@ -19,10 +18,8 @@
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Panels.h"
-#include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/alerts/cShellPromptHost.h"
-#include "shell/window/cMacDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
 
 namespace {
@@ -95,12 +92,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vantrel-vrl-convert: the program's resources were not found\n");
     } else {
         status = Convert(in, out, backend);
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DISP_CurCmnd();
-        if (wDBMgr)
-            while (wDBMgr->ObjPosSrv_Num_Pos() > 0)
-                wDBMgr->DBMgr_Close_DB(wDBMgr->DBMgr_DB(wDBMgr->ObjPosSrv_Get_ID(1)));
+        Vantrel_CloseAll();
     }
     Vantrel_Shutdown();
     PromptHost_Set(nullptr);

@@ -34,12 +34,7 @@ protected:
     // What a test puts into its home before the program starts.
     virtual void PrepareHome() {}
     void TearDown() override {
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DISP_CurCmnd();
-        if (wDBMgr)
-            while (wDBMgr->ObjPosSrv_Num_Pos() > 0)
-                wDBMgr->DBMgr_Close_DB(wDBMgr->DBMgr_DB(wDBMgr->ObjPosSrv_Get_ID(1)));
+        Vantrel_CloseAll();
         Vantrel_Shutdown();
         plat::ResetEventLoop();
         plat::SetBackend(nullptr);
