@@ -68,11 +68,10 @@ std::vector<std::string> Values(cVPlnDB* doc) {
     return out;
 }
 
-// Moves every bar's revised dates a day on and makes it a day longer, then updates the fields
-// written: together, or one by one.
-void MoveBars(cVPlnDB* doc, bool together) {
-    IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel();
-    ASSERT_NE(vm, nullptr);
+// Moves every bar's revised dates a day on and makes it a day longer, then gives update each bar
+// moved with the fields written.
+template <typename Update>
+void MoveEveryBar(cVPlnDB* doc, Update update) {
     const Int fields[] = {6, 7, 8, 9, 10, 29, 30, 41, 44};
     const Long count = Long(sizeof fields / sizeof fields[0]);
     cFileObj* bars = doc->DB_File(kBarsFile);
@@ -87,11 +86,21 @@ void MoveBars(cVPlnDB* doc, bool together) {
         doc->setRevisedStartMoment(bar, rMoment(start.day + 1, start.minute));
         doc->setRevisedFinishMoment(bar, rMoment(finish.day + 2, finish.minute));
         doc->setRevisedDuration(bar, duration + 480);
+        update(bar, fields, count);
+    }
+}
+
+// MoveEveryBar, updating the fields written together or one by one.
+void MoveBars(cVPlnDB* doc, bool together) {
+    IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel();
+    ASSERT_NE(vm, nullptr);
+    MoveEveryBar(doc, [&](UInt bar, const Int* fields, Long count) {
         if (together)
             vm->updateCalculationsForModifiedValues(bar, kBarsFile, fields, count);
         else
-            for (Int field : fields) vm->updateCalculationsForModifiedValue(bar, kBarsFile, UInt(field));
-    }
+            for (Long i = 0; i < count; ++i)
+                vm->updateCalculationsForModifiedValue(bar, kBarsFile, UInt(fields[i]));
+    });
 }
 
 }  // namespace
@@ -122,23 +131,10 @@ namespace {
 // As MoveBars together, through the document while it holds its bar fields (as a pass does):
 // the fields that no formula uses are passed over there.
 void MoveBarsHeld(cVPlnDB* doc) {
-    const Int fields[] = {6, 7, 8, 9, 10, 29, 30, 41, 44};
-    const Long count = Long(sizeof fields / sizeof fields[0]);
-    cFileObj* bars = doc->DB_File(kBarsFile);
     doc->holdBarFields(true);
-    for (UInt bar = 1; bar != 0 && bar <= bars->File_Highest_RecID(); ++bar) {
-        if (bars->File_Record_Free(bar, nullptr)) continue;
-        rMoment start, finish;
-        Double duration = 0;
-        doc->getRevisedStartMoment(bar, start);
-        doc->getRevisedFinishMoment(bar, finish);
-        doc->getRevisedDuration(bar, duration);
-        if (start.isEmpty() || finish.isEmpty() || IS_NilD(duration)) continue;
-        doc->setRevisedStartMoment(bar, rMoment(start.day + 1, start.minute));
-        doc->setRevisedFinishMoment(bar, rMoment(finish.day + 2, finish.minute));
-        doc->setRevisedDuration(bar, duration + 480);
+    MoveEveryBar(doc, [&](UInt bar, const Int* fields, Long count) {
         doc->updateCalculationsForModifiedFields(bar, fields, count);
-    }
+    });
     doc->holdBarFields(false);
 }
 

@@ -236,6 +236,23 @@ protected:
         return reader->ReadXMLStream(written.data(), written.size());
     }
 
+    // The file last written holds the bytes of the document's whole tree; the current date is the
+    // one value that may differ between the two.
+    void ExpectWrittenAsTheTree(cVPlnDB* doc) const {
+        std::string tree;
+        {
+            ProjectXML::Exporter exporter(doc, nullptr);
+            XML::CXMLDocument built(exporter.BuildTree());
+            ProjectXML::Exporter::WriteText(built.GetRootObject(), tree);
+        }
+        const auto withoutCurrentDate = [](std::string text) {
+            const size_t from = text.find("<CurrentDate>"), to = text.find("</CurrentDate>");
+            if (from != std::string::npos && to != std::string::npos) text.erase(from, to - from);
+            return text;
+        };
+        EXPECT_EQ(withoutCurrentDate(written), withoutCurrentDate(tree));
+    }
+
     static std::string Project(const std::string& body) {
         return "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
                "<StartDate>2009-06-01T08:00:00</StartDate>" +
@@ -912,18 +929,7 @@ TEST_F(ProjectXMLExport, SharedFilesAreWrittenWithTheBytesOfTheWholeTree) {
         ASSERT_NE(doc, nullptr);
         opened.push_back(doc);
         ASSERT_NE(ExportAndRead(doc), nullptr);
-        std::string tree;
-        {
-            ProjectXML::Exporter exporter(doc, nullptr);
-            XML::CXMLDocument built(exporter.BuildTree());
-            ProjectXML::Exporter::WriteText(built.GetRootObject(), tree);
-        }
-        const auto withoutCurrentDate = [](std::string text) {
-            const size_t from = text.find("<CurrentDate>"), to = text.find("</CurrentDate>");
-            if (from != std::string::npos && to != std::string::npos) text.erase(from, to - from);
-            return text;
-        };
-        EXPECT_EQ(withoutCurrentDate(written), withoutCurrentDate(tree));
+        ExpectWrittenAsTheTree(doc);
     }
 }
 
@@ -1036,19 +1042,7 @@ TEST_F(ProjectXMLExport, TheFileHoldsTheBytesOfTheWholeTree) {
     ASSERT_LT(schedule->SRpt_RecDisTbl_NumLines(), lines);
     XML::CXMLObject* project = ExportAndRead(doc);
     ASSERT_NE(project, nullptr);
-    std::string tree;
-    {
-        ProjectXML::Exporter exporter(doc, nullptr);
-        XML::CXMLDocument built(exporter.BuildTree());
-        ProjectXML::Exporter::WriteText(built.GetRootObject(), tree);
-    }
-    // The current date is the one value that may differ between the two.
-    const auto withoutCurrentDate = [](std::string text) {
-        const size_t from = text.find("<CurrentDate>"), to = text.find("</CurrentDate>");
-        if (from != std::string::npos && to != std::string::npos) text.erase(from, to - from);
-        return text;
-    };
-    EXPECT_EQ(withoutCurrentDate(written), withoutCurrentDate(tree));
+    ExpectWrittenAsTheTree(doc);
     auto tasks = ExporterTestTasks(project);
     ASSERT_EQ(tasks.size(), 5u);
     EXPECT_EQ(ExporterTestChildren(tasks[2], "PredecessorLink").size(), 1u);
@@ -1147,18 +1141,7 @@ TEST_F(ProjectXMLExport, TheFileHoldsTheBytesOfTheWholeTreeForVariedTasks) {
     XML::CXMLObject* project = ExportAndRead(doc);
     ASSERT_NE(project, nullptr);
     ExporterTestCheckItemSequences(project);
-    std::string tree;
-    {
-        ProjectXML::Exporter exporter(doc, nullptr);
-        XML::CXMLDocument built(exporter.BuildTree());
-        ProjectXML::Exporter::WriteText(built.GetRootObject(), tree);
-    }
-    const auto withoutCurrentDate = [](std::string text) {
-        const size_t from = text.find("<CurrentDate>"), to = text.find("</CurrentDate>");
-        if (from != std::string::npos && to != std::string::npos) text.erase(from, to - from);
-        return text;
-    };
-    EXPECT_EQ(withoutCurrentDate(written), withoutCurrentDate(tree));
+    ExpectWrittenAsTheTree(doc);
     // What the file must hold for the comparison to mean something.
     const auto count = [&](const std::string& what) {
         size_t n = 0;
