@@ -145,16 +145,13 @@ struct UpdateLines {
 
 bool NoLines(const cVLT* table) { return !table || table->mNumLines <= 0; }
 
+// The lines of a table lie one after another from its first: compared and copied whole.
 bool SameLines(const cVLT* table, const std::vector<char>& lines) {
     if (NoLines(table)) return lines.empty();
-    if (size_t(table->mNumLines) * size_t(table->mSizeLine) != lines.size()) return false;
-    for (Long i = 1; i <= table->mNumLines; ++i) {
-        const char* line = table->Line_Ptr(i);
-        if (!line || std::memcmp(line, lines.data() + size_t(i - 1) * size_t(table->mSizeLine),
-                                 size_t(table->mSizeLine)) != 0)
-            return false;
-    }
-    return true;
+    const size_t bytes = size_t(table->mNumLines) * size_t(table->mSizeLine);
+    if (bytes != lines.size()) return false;
+    const char* first = table->Line_Ptr(1);
+    return first && std::memcmp(first, lines.data(), bytes) == 0;
 }
 
 // False when a line has no data: such a list is never taken for another. The lines replace
@@ -162,13 +159,9 @@ bool SameLines(const cVLT* table, const std::vector<char>& lines) {
 bool LinesOf(const cVLT* table, std::vector<char>& lines) {
     lines.clear();
     if (NoLines(table)) return true;
-    const size_t size = size_t(table->mSizeLine);
-    lines.resize(size_t(table->mNumLines) * size);
-    for (Long i = 1; i <= table->mNumLines; ++i) {
-        const char* line = table->Line_Ptr(i);
-        if (!line) return false;
-        std::memcpy(lines.data() + size_t(i - 1) * size, line, size);
-    }
+    const char* first = table->Line_Ptr(1);
+    if (!first) return false;
+    lines.assign(first, first + size_t(table->mNumLines) * size_t(table->mSizeLine));
     return true;
 }
 
