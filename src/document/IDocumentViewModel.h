@@ -105,6 +105,10 @@ public:
     virtual void setProjectMoments(const rMoment& /*start*/, const rMoment& /*finish*/) {}
     // Records a (field, record) pair in the table of values a calculation modified.
     virtual void addModifiedValue(UInt /*field*/, UInt /*record*/) {}
+    // The same for several fields of one record, in order.
+    virtual void addModifiedValues(const Int* fields, Long count, UInt record) {
+        for (Long i = 0; i < count; ++i) addModifiedValue(UInt(fields[i]), record);
+    }
 
     // Display lines: their count and the record id shown on a 1-based line (0 for none).
     virtual Long lineCount() const { return 0; }

@@ -680,6 +680,7 @@ public:
     void recordRemovedAssignment(cAssignment* assignment, Long barPosition, Long resourcePosition) override;
     void clearModifiedValuesTable() override;
     void reportModifiedValue(UInt field, UInt bar) override;
+    void reportModifiedValues(UInt bar, const Int* fields, Long count) override;
     void updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) override;
 
     // Bars, activities, resources and item GUIDs.

@@ -563,6 +563,11 @@ void cVPlnDB::reportModifiedValue(UInt field, UInt bar) {
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->addModifiedValue(field, bar);
 }
 
+void cVPlnDB::reportModifiedValues(UInt bar, const Int* fields, Long count) {
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel(); vm && fields && count > 0)
+        vm->addModifiedValues(fields, count, bar);
+}
+
 void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) {
     IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     if (!vm || !fields) return;

@@ -297,6 +297,10 @@ public:
     // The schedule view model's table of modified (field, bar) pairs of a pass.
     virtual void clearModifiedValuesTable() {}
     virtual void reportModifiedValue(UInt /*field*/, UInt /*bar*/) {}
+    // The same for several fields of one bar, in order.
+    virtual void reportModifiedValues(UInt bar, const Int* fields, Long count) {
+        for (Long i = 0; i < count; ++i) reportModifiedValue(UInt(fields[i]), bar);
+    }
     // Brings the calculated fields of the bar that depend on the given fields up to date.
     virtual void updateCalculationsForModifiedFields(UInt /*bar*/, const Int* /*fields*/, Long /*count*/) {}
     virtual SummaryBarEngine* getSummaryBarEngine() const { return nullptr; }

@@ -55,11 +55,26 @@ Long EnterClampLong(int64_t v) { return v > MaxL ? MaxL : v < -MaxL ? -MaxL : Lo
 
 }  // namespace
 
+TaskModificationSet::~TaskModificationSet() {
+    try {
+        reportAllModified();
+    } catch (...) {
+        W_Bug("TaskModificationSet: the fields of a bar left part way were not reported", mBar);
+    }
+}
+
 void TaskModificationSet::addModified(Int field) {
     if (has(field) || field <= 0 || field >= 64) return;
     mFields |= uint64_t(1) << field;
     ++mReported;
-    mDocument->reportModifiedValue(UInt(field), mBar);
+    mPending[mPendingCount++] = field;
+}
+
+void TaskModificationSet::reportAllModified() {
+    // Nothing reads the reports while a bar's values go in: one call for the bar.
+    const Long count = mPendingCount;
+    mPendingCount = 0;
+    if (count) mDocument->reportModifiedValues(mBar, mPending, count);
 }
 
 void TaskModificationSet::updateCalculationsForAllModified() {
@@ -204,6 +219,7 @@ void ScheduleEngine::enterTaskTable() {
         calculateStartFinishMoment(task, e, set, stored, unwritten);
         calculateFloatDurations(task, e, set, stored, unwritten);
         calculateLinkDurations(task);
+        set.reportAllModified();
         if (!set.isEmpty()) {
             if (SummaryBarEngine* summaries = d->getSummaryBarEngine())
                 summaries->handleModifiedBar(task.bar, 0);

@@ -226,6 +226,15 @@ public:
     // field computes nothing.
     bool storeCalculationValue(UInt rec, UInt file, UInt field);
     void updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
+
+private:
+    // The same, given the document and the field found already: a pass runs these for each
+    // formula field of every bar it changed.
+    void updateCalculationValueOf(cVPlnDB* db, cFld* f, UInt rec, UInt file, UInt field);
+    bool storeCalculationValueOf(cFld* f, UInt rec);
+    void updateAppCalculationsOf(cVPlnDB* db, cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
+
+public:
     // Null: the document's own engines. Not owned.
     void VPlnSRpt_Set_RecalcEngines(IRecalcEngines* engines) { mEngines = engines; }
     IRecalcEngines& VPlnSRpt_RecalcEngines() const;
@@ -235,6 +244,7 @@ public:
     // deleted.
     void addDefaultColumn(UInt file, UInt field) override;
     void addModifiedValue(UInt file, UInt field) override;
+    void addModifiedValues(const Int* files, Long count, UInt field) override;
     void clearModifiedValuesTable() override;
     // In order, each pair once.
     const std::vector<std::pair<Long, Long>>& VPlnSRpt_ModifiedValues() const;

@@ -100,7 +100,10 @@ public:
 // copied without a heap allocation.
 class UpdateList {
 public:
-    using Pair = std::pair<UInt, UInt>;
+    // Left unset until copied: the inline lines are written only as far as the list goes.
+    struct Pair {
+        UInt first, second;
+    };
     explicit UpdateList(const cVLT* table) {
         const Long n = table ? table->mNumLines : 0;
         if (n <= 0) return;
@@ -114,7 +117,7 @@ public:
             UInt file = 0, field = 0;
             std::memcpy(&file, line, 2);
             std::memcpy(&field, line + 2, 2);
-            out[i - 1] = Pair(file, field);
+            out[i - 1] = Pair{file, field};
         }
         mBegin = out;
         mCount = size_t(n);
@@ -142,16 +145,13 @@ struct UpdateLines {
 
 bool NoLines(const cVLT* table) { return !table || table->mNumLines <= 0; }
 
+// The lines of a table lie one after another from its first: compared and copied whole.
 bool SameLines(const cVLT* table, const std::vector<char>& lines) {
     if (NoLines(table)) return lines.empty();
-    if (size_t(table->mNumLines) * size_t(table->mSizeLine) != lines.size()) return false;
-    for (Long i = 1; i <= table->mNumLines; ++i) {
-        const char* line = table->Line_Ptr(i);
-        if (!line || std::memcmp(line, lines.data() + size_t(i - 1) * size_t(table->mSizeLine),
-                                 size_t(table->mSizeLine)) != 0)
-            return false;
-    }
-    return true;
+    const size_t bytes = size_t(table->mNumLines) * size_t(table->mSizeLine);
+    if (bytes != lines.size()) return false;
+    const char* first = table->Line_Ptr(1);
+    return first && std::memcmp(first, lines.data(), bytes) == 0;
 }
 
 // False when a line has no data: such a list is never taken for another. The lines replace
@@ -159,13 +159,9 @@ bool SameLines(const cVLT* table, const std::vector<char>& lines) {
 bool LinesOf(const cVLT* table, std::vector<char>& lines) {
     lines.clear();
     if (NoLines(table)) return true;
-    const size_t size = size_t(table->mSizeLine);
-    lines.resize(size_t(table->mNumLines) * size);
-    for (Long i = 1; i <= table->mNumLines; ++i) {
-        const char* line = table->Line_Ptr(i);
-        if (!line) return false;
-        std::memcpy(lines.data() + size_t(i - 1) * size, line, size);
-    }
+    const char* first = table->Line_Ptr(1);
+    if (!first) return false;
+    lines.assign(first, first + size_t(table->mNumLines) * size_t(table->mSizeLine));
     return true;
 }
 
@@ -237,6 +233,29 @@ void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
     mModifiedValuesInOrder = false;
 }
 
+void cVPlnSRpt::addModifiedValues(const Int* files, Long count, UInt field) {
+    // A pass reports some twenty values of every bar: a value whose set has the bar's word
+    // already is one bit; the rest go the usual way.
+    const size_t word = field / 64;
+    const uint64_t bit = uint64_t(1) << (field % 64);
+    for (Long i = 0; i < count; ++i) {
+        const UInt file = UInt(files[i]);
+        const uint32_t place = file < mModifiedValueSetOf.size() ? mModifiedValueSetOf[file] : 0;
+        if (place != 0) {
+            std::vector<uint64_t>& bits = mModifiedValueBits[place - 1].bits;
+            if (word < bits.size()) {
+                if (!(bits[word] & bit)) {
+                    bits[word] |= bit;
+                    mModifiedValuesInOrder = false;
+                }
+                mLastModifiedValueBits = place - 1;
+                continue;
+            }
+        }
+        cVPlnSRpt::addModifiedValue(file, field);
+    }
+}
+
 void cVPlnSRpt::clearModifiedValuesTable() {
     mModifiedValueBits.clear();
     mModifiedValueSetOf.clear();
@@ -265,22 +284,28 @@ const std::vector<std::pair<Long, Long>>& cVPlnSRpt::VPlnSRpt_ModifiedValues() c
 void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
     cVPlnDB* db = VPlnDB();
     cFld* f = db ? db->DB_Fld(file, field) : nullptr;
-    if (!f) return;
+    if (f) updateCalculationValueOf(db, f, rec, file, field);
+}
+
+void cVPlnSRpt::updateCalculationValueOf(cVPlnDB* db, cFld* f, UInt rec, UInt file, UInt field) {
     if (CalcDepthReached()) {
         W_Bug("cVPlnSRpt::updateCalculationValue - calculations depend on each other in a loop", Long(file),
               Long(field));
         return;
     }
-    if (!storeCalculationValue(rec, file, field)) return;
+    if (!storeCalculationValueOf(f, rec)) return;
     CalcDepth depth;
     updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
-    updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);
+    updateAppCalculationsOf(db, db->DB_AppDynCalcMgr(), rec, file, field);
 }
 
 bool cVPlnSRpt::storeCalculationValue(UInt rec, UInt file, UInt field) {
     cVPlnDB* db = VPlnDB();
     cFld* f = db ? db->DB_Fld(file, field) : nullptr;
-    if (!f) return false;
+    return f && storeCalculationValueOf(f, rec);
+}
+
+bool cVPlnSRpt::storeCalculationValueOf(cFld* f, UInt rec) {
     std::u16string text;
     rValue value;
     if (f->FieldType() == FldTyp_Calculation) {
@@ -363,6 +388,7 @@ void cVPlnSRpt::updateCalculationsForModifiedValues(UInt rec, UInt file, const I
     if (!db || !fields) return;
     cDBCalcMgr* custom = db->DB_CalcMgr();
     cDBCalcMgr* app = db->DB_AppDynCalcMgr();
+    cVPlnDB* doc = VPlnDB();
     // Every value was written before the call, so an update that ran to its end left each
     // formula it reached current: a field whose update lists are those of a field already
     // updated would only compute the same values again. A pass writes several dates of a bar
@@ -392,7 +418,7 @@ void cVPlnSRpt::updateCalculationsForModifiedValues(UInt rec, UInt file, const I
         const bool kept = LinesOf(customList, lines.custom) && LinesOf(appList, lines.app);
         const long stops = tCalcDepthStops;
         updateCustomCalculationsForModifiedValue(custom, rec, file, field);
-        updateAppCalculationsForModifiedValue(app, rec, file, field);
+        updateAppCalculationsOf(doc, app, rec, file, field);
         if (kept && tCalcDepthStops == stops) ++done.used;
     }
 }
@@ -400,9 +426,12 @@ void cVPlnSRpt::updateCalculationsForModifiedValues(UInt rec, UInt file, const I
 void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file,
                                                          UInt field) {
     if (!manager || CalcDepthReached()) return;
+    // Asked for every formula field a pass recomputes, mostly for one that no custom formula uses.
+    const cVLT* table = manager->DBCalcMgr_FileFld_UpdateTbl(file, field);
+    if (NoLines(table)) return;
     cVPlnDB* db = VPlnDB();
     CalcDepth depth;
-    for (const auto& [depFile, depField] : UpdateList(manager, file, field)) {
+    for (const auto& [depFile, depField] : UpdateList(table)) {
         if (depFile == file) {
             updateCalculationValue(rec, file, depField);
         } else if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
@@ -413,15 +442,20 @@ void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UI
 }
 
 void cVPlnSRpt::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field) {
+    updateAppCalculationsOf(VPlnDB(), manager, rec, file, field);
+}
+
+void cVPlnSRpt::updateAppCalculationsOf(cVPlnDB* db, cDBCalcMgr* manager, UInt rec, UInt file, UInt field) {
     // Most fields have no formula that uses them: those are answered without a copy, and the
     // table found is the one copied.
     const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
     if (!table || table->mNumLines <= 0 || CalcDepthReached()) return;
-    cVPlnDB* db = VPlnDB();
     CalcDepth depth;
     for (const auto& [depFile, depField] : UpdateList(table)) {
         if (depFile == file) {
-            updateCalculationValue(rec, file, depField);
+            // The document and its fields stay what they were while the formulas run.
+            if (cFld* f = db ? db->DB_Fld(file, depField) : nullptr)
+                updateCalculationValueOf(db, f, rec, file, depField);
             updateCustomCalculationsForModifiedValue(db ? db->DB_CalcMgr() : nullptr, rec, file, depField);
         } else if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
             assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));

@@ -135,6 +135,36 @@ TEST(SchedSRptRecalc, ModifiedValuesComeBackInOrderEachOnce) {
     EXPECT_EQ(f.vm->VPlnSRpt_ModifiedValues(), one);
 }
 
+// The fields of one record reported together leave what the same reports one by one leave:
+// bars from last to first as a pass enters them and in random order, fields repeated, first
+// values past the direct sets, reads between the reports and a clear in the middle.
+TEST(SchedSRptRecalc, ModifiedValuesReportedTogetherAsOneByOne) {
+    SchedFixture together, alone;
+    std::mt19937 rng(11);
+    const Int fields[] = {29, 30, 33, 35, 6, 7, 44, 41, 43, 44, 2047, 2048, 4000, 0, 29};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        for (int i = 0; i < 3000; ++i) {
+            const UInt record = round == 0 ? UInt(3000 - i) : UInt(rng() % 65536);
+            Int some[16];
+            Long count = 0;
+            for (Int f : fields)
+                if (rng() % 3 != 0) some[count++] = f;
+            together.vm->addModifiedValues(some, count, record);
+            for (Long k = 0; k < count; ++k) alone.vm->addModifiedValue(UInt(some[k]), record);
+            if (i % 1000 == 999) {
+                ASSERT_EQ(together.vm->VPlnSRpt_ModifiedValues(), alone.vm->VPlnSRpt_ModifiedValues());
+            }
+        }
+        ASSERT_EQ(together.vm->VPlnSRpt_ModifiedValues(), alone.vm->VPlnSRpt_ModifiedValues());
+        EXPECT_FALSE(together.vm->VPlnSRpt_ModifiedValues().empty());
+        if (round == 1) {
+            together.vm->clearModifiedValuesTable();
+            alone.vm->clearModifiedValuesTable();
+        }
+    }
+}
+
 // A field that does not exist, or one that is neither a formula nor a calculated field, stores
 // nothing.
 TEST(SchedSRptRecalc, UpdatingAFieldThatIsNoCalculationStoresNothing) {
