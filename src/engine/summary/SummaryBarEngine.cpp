@@ -157,6 +157,8 @@ void SummaryBarEngine::update(bool all) {
             mStoredReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
+            // A partial update keeps them: finding out would read the options of every row above.
+            mStyleSets = !all || anyPerStyleSummary(high);
             mWalkDone = false;
             mKnownRow = 0;
             Long row = high;
@@ -172,11 +174,23 @@ void SummaryBarEngine::update(bool all) {
     mStoredReader.reset();
 }
 
+bool SummaryBarEngine::anyPerStyleSummary(Long last) const {
+    rSummaryOptions options;
+    for (Long row = 1; row <= last; ++row) {
+        const UInt activity = mDocument->getRowActivityID(row);
+        if (activity == 0) continue;
+        mDocument->getActivitySummaryOptions(activity, options);
+        if (options.perStyle == 2) return true;
+    }
+    return false;
+}
+
 SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
     if (depth >= mTables.size()) mTables.resize(depth + 1);
     if (!mTables[depth]) {
         mTables[depth] = std::make_unique<SummaryBarTable>(mDocument, false, &mPrototypes);
         mTables[depth]->useReader(mReader.get(), mStoredReader.get(), mReadNumbers, mReadMoments);
+        mTables[depth]->keepStyleSets(mStyleSets);
     } else
         mTables[depth]->clear();
     return *mTables[depth];

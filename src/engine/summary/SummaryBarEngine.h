@@ -37,6 +37,9 @@ public:
     UInt getLowRow() const { return mLowRow; }
     UInt getHighRow() const { return mHighRow; }
     const CalculatorList& getPrototypes() const { return mPrototypes; }
+    // Whether the last update kept a set per bar style: only an activity that sums per style
+    // enters one, so a whole update without any keeps only the sets of all bars.
+    bool keptStyleSets() const { return mStyleSets; }
 
 private:
     void includeRow(Long row);
@@ -45,6 +48,8 @@ private:
     void calculateSummaries(size_t depth, Long& row, Int parentLevel, Long low);
     SummaryBarTable& tableAt(size_t depth);
     Int activityLevel(UInt activity) const;
+    // Whether an activity on a row up to the last one sums its group's bars per style.
+    bool anyPerStyleSummary(Long last) const;
     // The activity on a row and its level; the walk asks for every row twice, as the row below
     // a group's row and as the group's row, so the last answer is kept.
     UInt rowActivity(Long row, Int& level);
@@ -62,6 +67,7 @@ private:
     // The tables of the update under way, by nesting depth, cleared for each group.
     std::vector<std::unique_ptr<SummaryBarTable>> mTables;
     Long mLastRow = 0;
+    bool mStyleSets = true;
     bool mWalkDone = false;
     Long mKnownRow = 0;
     UInt mKnownActivity = 0;
