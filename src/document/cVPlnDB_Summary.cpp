@@ -216,6 +216,15 @@ bool cVPlnDB::isShowSummaryBars() const {
     return !vm || vm->isShowSummaryBars();
 }
 
+Int cVPlnDB::getActivityLevelAndPerStyle(UInt activity, bool& perStyle) const {
+    // One lookup of the activity's data for what VPlnDB_Activity_Level and
+    // getActivitySummaryOptions read of it.
+    const cActData* data = VPlnDB_ActData(activity);
+    const cActData* options = data ? data : VPlnDB_Dflt_ActData();
+    perStyle = options && options->ActData_PerStyleSumOption() == 2;
+    return data ? data->ActData_Level() : 1;
+}
+
 void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
     const cActData* data = VPlnDB_ActData(activity);
     if (!data) data = VPlnDB_Dflt_ActData();

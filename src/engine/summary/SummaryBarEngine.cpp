@@ -158,7 +158,8 @@ void SummaryBarEngine::update(bool all) {
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
             // A partial update keeps them: finding out would read the options of every row above.
-            mStyleSets = !all || anyPerStyleSummary(high);
+            mRows.clear();
+            mStyleSets = !all || readRows(high);
             mWalkDone = false;
             mKnownRow = 0;
             Long row = high;
@@ -170,19 +171,23 @@ void SummaryBarEngine::update(bool all) {
     mLowRow = mHighRow = 0;
     mTables.clear();
     mPrototypes.clear();
+    mRows.clear();
     mReader.reset();
     mStoredReader.reset();
 }
 
-bool SummaryBarEngine::anyPerStyleSummary(Long last) const {
-    rSummaryOptions options;
+bool SummaryBarEngine::readRows(Long last) {
+    mRows.assign(size_t(std::max<Long>(last, 0)) + 1, {0, 1});
+    bool any = false;
     for (Long row = 1; row <= last; ++row) {
         const UInt activity = mDocument->getRowActivityID(row);
-        if (activity == 0) continue;
-        mDocument->getActivitySummaryOptions(activity, options);
-        if (options.perStyle == 2) return true;
+        bool perStyle = false;
+        const Int level = mDocument->getActivityLevelAndPerStyle(activity, perStyle);
+        mRows[size_t(row)] = {activity, level < 1 ? Int(1) : level};
+        // Row 0 and rows without an activity end the walk: they enter nothing.
+        if (activity != 0 && perStyle) any = true;
     }
-    return false;
+    return any;
 }
 
 SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
@@ -197,6 +202,10 @@ SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
 }
 
 UInt SummaryBarEngine::rowActivity(Long row, Int& level) {
+    if (row > 0 && size_t(row) < mRows.size()) {
+        level = mRows[size_t(row)].second;
+        return mRows[size_t(row)].first;
+    }
     if (row != mKnownRow || row <= 0) {
         mKnownRow = row;
         mKnownActivity = row > 0 ? mDocument->getRowActivityID(row) : 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -48,8 +49,9 @@ private:
     void calculateSummaries(size_t depth, Long& row, Int parentLevel, Long low);
     SummaryBarTable& tableAt(size_t depth);
     Int activityLevel(UInt activity) const;
-    // Whether an activity on a row up to the last one sums its group's bars per style.
-    bool anyPerStyleSummary(Long last) const;
+    // Reads the activity and level of every row up to the last one for the walk; true when an
+    // activity among them sums its group's bars per style.
+    bool readRows(Long last);
     // The activity on a row and its level; the walk asks for every row twice, as the row below
     // a group's row and as the group's row, so the last answer is kept.
     UInt rowActivity(Long row, Int& level);
@@ -72,4 +74,6 @@ private:
     Long mKnownRow = 0;
     UInt mKnownActivity = 0;
     Int mKnownLevel = 1;
+    // The activity and level of each row of a whole update, by row id; empty otherwise.
+    std::vector<std::pair<UInt, Int>> mRows;
 };
