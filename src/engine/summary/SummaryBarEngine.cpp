@@ -157,8 +157,8 @@ void SummaryBarEngine::update(bool all) {
             mStoredReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
-            // A partial update keeps them: finding out would read the options of every row above.
             mRows.clear();
+            // A partial update keeps the style sets: finding out would read every row above it.
             mStyleSets = !all || readRows(high);
             mWalkDone = false;
             mKnownRow = 0;
