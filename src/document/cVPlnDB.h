@@ -745,6 +745,7 @@ public:
     bool hasScheduleViewModel() const override { return VPlnDB_SchedViewModel() != nullptr; }
     bool isShowSummaryBars() const override;
     void getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const override;
+    Int getActivityLevelAndPerStyle(UInt activity, bool& perStyle) const override;
     void getScheduleColumnBarFields(std::vector<UInt>& fields) const override;
     Int getFieldSummaryType(UInt field) override;
     void getBarNumber(UInt bar, UInt field, Double& v) const override;

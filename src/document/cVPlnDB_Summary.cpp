@@ -123,6 +123,13 @@ struct BarValueField {
     }
 };
 
+// A bar's fixed value read from its field's lines: the table is asked for at every read, since
+// entering a new bar may grow it.
+inline const char* FixedBytes(const cFixedFld* fixed, const char* nil, UInt bar) {
+    const cVLT* lines = fixed->FixedFld_ValTbl();
+    return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nil;
+}
+
 class DocumentBarValueReader : public IBarValueReader {
 public:
     DocumentBarValueReader(const cVPlnDB& db, const std::vector<UInt>& numberFields,
@@ -137,6 +144,13 @@ public:
         for (const auto& [date, time] : momentFields) {
             mDates.emplace_back(db.DB_Fld(kBarsFile, date));
             mTimes.emplace_back(db.DB_Fld(kBarsFile, time));
+            // Most moments are a 4-byte day and a 2-byte minute in fixed fields: read straight.
+            const BarValueField& d = mDates.back();
+            const BarValueField& t = mTimes.back();
+            if (d.fixed && t.fixed && d.size == 4 && t.size == 2)
+                mPlainMoments.push_back(PlainMoment{d.fixed, t.fixed, d.nil, t.nil});
+            else
+                mPlainMoments.push_back(PlainMoment{});
         }
     }
 
@@ -154,24 +168,39 @@ public:
             numbers[i] = IS_NilD(v) ? NilD : v;
         }
         for (size_t i = 0; i < mDates.size(); ++i) {
+            rMoment& m = moments[i];
+            m.day = NilL;
+            m.minute = NilI;
+            const PlainMoment& plain = mPlainMoments[i];
+            if (plain.date) {
+                if (const char* day = FixedBytes(plain.date, plain.dateNil, bar)) std::memcpy(&m.day, day, 4);
+                if (const char* minute = FixedBytes(plain.time, plain.timeNil, bar))
+                    std::memcpy(&m.minute, minute, 2);
+                continue;
+            }
             // cVPlnDB::getMoment's reading: Fld_Value_Long and Fld_Value_Int.
             Long dayBytes = 0, minuteBytes = 0;
             const char* day = mDates[i].bytes(bar, dayBytes);
             const char* minute = mTimes[i].bytes(bar, minuteBytes);
-            rMoment& m = moments[i];
-            m.day = NilL;
-            m.minute = NilI;
             if (day && dayBytes == 4) std::memcpy(&m.day, day, 4);
             if (minute && minuteBytes == 2) std::memcpy(&m.minute, minute, 2);
         }
     }
 
 private:
+    struct PlainMoment {
+        const cFixedFld* date = nullptr;
+        const cFixedFld* time = nullptr;
+        const char* dateNil = nullptr;
+        const char* timeNil = nullptr;
+    };
     std::vector<HeldBarNumber> mNumbers;
     // The fixed double fields among the numbers, read straight; the others are not used.
     std::vector<BarValueField> mNumberFields;
     std::vector<BarValueField> mDates;
     std::vector<BarValueField> mTimes;
+    // Per moment, its fields when both are plain fixed ones; none: read as BarValueField does.
+    std::vector<PlainMoment> mPlainMoments;
 };
 
 }  // namespace
@@ -185,6 +214,15 @@ cVPlnDB::newBarValueReader(const std::vector<UInt>& numberFields,
 bool cVPlnDB::isShowSummaryBars() const {
     const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     return !vm || vm->isShowSummaryBars();
+}
+
+Int cVPlnDB::getActivityLevelAndPerStyle(UInt activity, bool& perStyle) const {
+    // One lookup of the activity's data for what VPlnDB_Activity_Level and
+    // getActivitySummaryOptions read of it.
+    const cActData* data = VPlnDB_ActData(activity);
+    const cActData* options = data ? data : VPlnDB_Dflt_ActData();
+    perStyle = options && options->ActData_PerStyleSumOption() == 2;
+    return data ? data->ActData_Level() : 1;
 }
 
 void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {

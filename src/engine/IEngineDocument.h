@@ -314,6 +314,14 @@ public:
     virtual void getActivitySummaryOptions(UInt /*activity*/, rSummaryOptions& options) const {
         options = rSummaryOptions{};
     }
+    // VPlnDB_Activity_Level of the activity, and whether its summary options' perStyle is 2,
+    // read together.
+    virtual Int getActivityLevelAndPerStyle(UInt activity, bool& perStyle) const {
+        rSummaryOptions options;
+        getActivitySummaryOptions(activity, options);
+        perStyle = options.perStyle == 2;
+        return VPlnDB_Activity_Level(activity);
+    }
     // The percent-complete roll-up setting: 1 weighted by duration, 0 plain average, else none.
     virtual Int getPercentCompleteRollUp() const { return 1; }
     // The bar-file field ids of the schedule view's columns, in column order.

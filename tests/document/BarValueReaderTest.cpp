@@ -180,4 +180,35 @@ TEST(BarValueReader, HeldActivityFieldsReadWhatTheFieldsHold) {
     EXPECT_EQ(count, free[3][7]);
 }
 
+// The level and per-style option read together are those VPlnDB_Activity_Level and
+// getActivitySummaryOptions read one by one: for activities with data of every option value,
+// without data (the default's option counts), with the default data's option either way, and
+// for ids no activity has.
+TEST(BarValueReader, ActivityLevelAndPerStyleReadAsOneByOne) {
+    auto doc = VariedDocument();
+    const Int options[] = {1, 2, 0, 3, NilI};
+    for (UInt activity = 1; activity <= 120; activity += 3) {
+        auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
+        ASSERT_NE(data, nullptr);
+        data->ActData_Set_Level(Int(activity % 7) - 1);
+        data->ActData_Set_PerStyleSumOption(options[activity % 5]);
+        cObj* obj = data;
+        if (doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+    }
+    for (Int defaultOption : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "default option " << defaultOption);
+        ASSERT_NE(doc->VPlnDB_Dflt_ActData(), nullptr);
+        doc->VPlnDB_Dflt_ActData()->ActData_Set_PerStyleSumOption(defaultOption);
+        for (UInt activity = 0; activity <= 130; ++activity) {
+            rSummaryOptions o;
+            doc->getActivitySummaryOptions(activity, o);
+            bool perStyle = !(o.perStyle == 2);
+            EXPECT_EQ(doc->getActivityLevelAndPerStyle(activity, perStyle),
+                      doc->VPlnDB_Activity_Level(activity))
+                << "activity " << activity;
+            EXPECT_EQ(perStyle, o.perStyle == 2) << "activity " << activity;
+        }
+    }
+}
+
 }  // namespace

@@ -157,6 +157,9 @@ void SummaryBarEngine::update(bool all) {
             mStoredReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
+            mRows.clear();
+            // A partial update keeps the style sets: finding out would read every row above it.
+            mStyleSets = !all || readRows(high);
             mWalkDone = false;
             mKnownRow = 0;
             Long row = high;
@@ -168,8 +171,23 @@ void SummaryBarEngine::update(bool all) {
     mLowRow = mHighRow = 0;
     mTables.clear();
     mPrototypes.clear();
+    mRows.clear();
     mReader.reset();
     mStoredReader.reset();
+}
+
+bool SummaryBarEngine::readRows(Long last) {
+    mRows.assign(size_t(std::max<Long>(last, 0)) + 1, {0, 1});
+    bool any = false;
+    for (Long row = 1; row <= last; ++row) {
+        const UInt activity = mDocument->getRowActivityID(row);
+        bool perStyle = false;
+        const Int level = mDocument->getActivityLevelAndPerStyle(activity, perStyle);
+        mRows[size_t(row)] = {activity, level < 1 ? Int(1) : level};
+        // Row 0 and rows without an activity end the walk: they enter nothing.
+        if (activity != 0 && perStyle) any = true;
+    }
+    return any;
 }
 
 SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
@@ -177,12 +195,17 @@ SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
     if (!mTables[depth]) {
         mTables[depth] = std::make_unique<SummaryBarTable>(mDocument, false, &mPrototypes);
         mTables[depth]->useReader(mReader.get(), mStoredReader.get(), mReadNumbers, mReadMoments);
+        mTables[depth]->keepStyleSets(mStyleSets);
     } else
         mTables[depth]->clear();
     return *mTables[depth];
 }
 
 UInt SummaryBarEngine::rowActivity(Long row, Int& level) {
+    if (row > 0 && size_t(row) < mRows.size()) {
+        level = mRows[size_t(row)].second;
+        return mRows[size_t(row)].first;
+    }
     if (row != mKnownRow || row <= 0) {
         mKnownRow = row;
         mKnownActivity = row > 0 ? mDocument->getRowActivityID(row) : 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -37,6 +38,9 @@ public:
     UInt getLowRow() const { return mLowRow; }
     UInt getHighRow() const { return mHighRow; }
     const CalculatorList& getPrototypes() const { return mPrototypes; }
+    // Whether the last update kept a set per bar style: only an activity that sums per style
+    // enters one, so a whole update without any keeps only the sets of all bars.
+    bool keptStyleSets() const { return mStyleSets; }
 
 private:
     void includeRow(Long row);
@@ -45,6 +49,9 @@ private:
     void calculateSummaries(size_t depth, Long& row, Int parentLevel, Long low);
     SummaryBarTable& tableAt(size_t depth);
     Int activityLevel(UInt activity) const;
+    // Reads the activity and level of every row up to the last one for the walk; true when an
+    // activity among them sums its group's bars per style.
+    bool readRows(Long last);
     // The activity on a row and its level; the walk asks for every row twice, as the row below
     // a group's row and as the group's row, so the last answer is kept.
     UInt rowActivity(Long row, Int& level);
@@ -62,8 +69,11 @@ private:
     // The tables of the update under way, by nesting depth, cleared for each group.
     std::vector<std::unique_ptr<SummaryBarTable>> mTables;
     Long mLastRow = 0;
+    bool mStyleSets = true;
     bool mWalkDone = false;
     Long mKnownRow = 0;
     UInt mKnownActivity = 0;
     Int mKnownLevel = 1;
+    // The activity and level of each row of a whole update, by row id; empty otherwise.
+    std::vector<std::pair<UInt, Int>> mRows;
 };

@@ -82,6 +82,7 @@ void SummaryBarTable::addBars(UInt activity) {
                 mMilestoneBars.push_back(bar);
                 continue;
             }
+            if (!mStyleSets) continue;
             CalculatorSet& styleSet = styleSetOf(bar);
             for (size_t k = 0; k < n; ++k) styleSet[k]->addValues(values);
             continue;
@@ -96,6 +97,7 @@ void SummaryBarTable::addBars(UInt activity) {
             mMilestoneBars.push_back(bar);
             continue;
         }
+        if (!mStyleSets) continue;
         CalculatorSet& styleSet = styleSetOf(bar);
         for (size_t k = 0; k < n; ++k) styleSet[k]->add(*mBar[k]);
     }

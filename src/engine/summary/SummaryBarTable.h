@@ -67,6 +67,9 @@ public:
     // the prototypes' values (numbers and moments); null: each calculator reads its own.
     // stored reads the values of the layout of the summary bars entered.
     void useReader(IBarValueReader* reader, IBarValueReader* stored, size_t numbers, size_t moments);
+    // Without, the bars taken reach only the set of all bars and the milestones: for an update
+    // in which no activity sums per style.
+    void keepStyleSets(bool keep) { mStyleSets = keep; }
     // Empties every set, as a table just made; the sets made stay for the next group.
     void clear();
     // Takes the activity's bars that are neither summary bars nor hidden.
@@ -112,6 +115,7 @@ private:
     // The style set of the last bar taken; bars of a group mostly share a few styles.
     Long mLastStyle = kMasterSet;
     CalculatorSet* mLastStyleSet = nullptr;
+    bool mStyleSets = true;
     IBarValueReader* mReader = nullptr;
     IBarValueReader* mStoredReader = nullptr;
     // A summary bar's stored moments and numbers, as the stored reader gives them.

@@ -448,4 +448,123 @@ TEST_F(SummaryBarEngineTest, OutlineMatchesRollUpOfItsRows) {
     check();
 }
 
+// A random five-level outline of bars of three styles and a milestone style, with columns of
+// every summary type; the last row's activity is a leaf.
+void FillRandomOutline(FakeEngineDocument& doc, uint32_t seed, Long rows) {
+    constexpr UInt kFirst = 70;
+    doc.milestoneStyles = {9};
+    for (Int c = 0; c < 8; ++c) {
+        doc.columns.push_back(UInt(kFirst + c));
+        doc.summaryTypes[UInt(kFirst + c)] = Int(1 + c);
+    }
+    Int previous = 1;
+    for (Long r = 1; r <= rows; ++r) {
+        seed = seed * 1103515245u + 12345u;
+        const Int level = r == 1 ? 1 : std::min<Int>(5, Int(1 + (seed >> 16) % uint32_t(previous + 1)));
+        previous = level;
+        const UInt a = UInt(r);
+        doc.activityOnRow(a, r, level);
+        if ((seed >> 8) % 5 == 0 && r != rows) continue;
+        for (UInt k = 0; k < 1u + (seed >> 4) % 3; ++k) {
+            FakeBar& b = doc.barOf(a, UInt(1000 + r * 4 + k));
+            const uint32_t v = (seed >> 3) + k * 7919u;
+            const Long day = kMonday + Long(v % 40);
+            b.styleId = UInt(1 + v % 3);
+            if (v % 11 == 0) {
+                b.styleId = 9;
+                b.milestoneStyle = true;
+            }
+            if (v % 17 != 0) {
+                b.revisedStart = At(day, 8);
+                b.revisedFinish = b.milestoneStyle ? b.revisedStart : At(day + Long(v % 5), 17);
+            }
+            if (v % 2) b.actualStart = b.revisedStart;
+            if (v % 4 == 1) b.actualFinish = b.revisedFinish;
+            b.revisedDuration = Double(v % 6);
+            b.percentComplete = Double(v % 101);
+            if (v % 19 == 0) b.bits = kHiddenBit;
+            for (Int c = 0; c < 8; ++c)
+                if ((v + UInt(c)) % 7 != 0) b.numbers[UInt(kFirst + c)] = Double((v * 13 + UInt(c) * 5) % 50);
+        }
+    }
+}
+
+void ExpectSameBars(const FakeEngineDocument& got, const FakeEngineDocument& want) {
+    ASSERT_EQ(got.bars.size(), want.bars.size());
+    for (const auto& [id, w] : want.bars) {
+        SCOPED_TRACE(testing::Message() << "bar " << id);
+        ASSERT_EQ(got.bars.count(id), 1u);
+        const FakeBar& g = got.bars.find(id)->second;
+        EXPECT_EQ(g.bits, w.bits);
+        EXPECT_EQ(g.styleId, w.styleId);
+        EXPECT_EQ(g.activity, w.activity);
+        EXPECT_EQ(g.revisedStart, w.revisedStart);
+        EXPECT_EQ(g.revisedFinish, w.revisedFinish);
+        EXPECT_EQ(g.scheduledStart, w.scheduledStart);
+        EXPECT_EQ(g.scheduledFinish, w.scheduledFinish);
+        EXPECT_EQ(g.actualStart, w.actualStart);
+        EXPECT_EQ(g.actualFinish, w.actualFinish);
+        EXPECT_EQ(g.constraint, w.constraint);
+        EXPECT_EQ(g.constraintType, w.constraintType);
+        EXPECT_EQ(g.revisedDuration, w.revisedDuration);
+        EXPECT_EQ(g.scheduledDuration, w.scheduledDuration);
+        EXPECT_EQ(g.actualDuration, w.actualDuration);
+        EXPECT_EQ(g.percentComplete, w.percentComplete);
+        ASSERT_EQ(std::distance(g.numbers.begin(), g.numbers.end()),
+                  std::distance(w.numbers.begin(), w.numbers.end()));
+        for (auto gi = g.numbers.begin(), wi = w.numbers.begin(); wi != w.numbers.end(); ++gi, ++wi) {
+            EXPECT_EQ(gi->first, wi->first);
+            EXPECT_EQ(gi->second, wi->second) << "field " << wi->first;
+        }
+        ASSERT_EQ(std::distance(g.shorts.begin(), g.shorts.end()),
+                  std::distance(w.shorts.begin(), w.shorts.end()));
+        for (auto gi = g.shorts.begin(), wi = w.shorts.begin(); wi != w.shorts.end(); ++gi, ++wi) {
+            EXPECT_EQ(gi->first, wi->first);
+            EXPECT_EQ(gi->second, wi->second) << "field " << wi->first;
+        }
+    }
+    EXPECT_EQ(got.reported, want.reported);
+    EXPECT_EQ(got.deletedBars, want.deletedBars);
+    EXPECT_EQ(got.hiddenBars, want.hiddenBars);
+    EXPECT_EQ(got.calculationUpdates, want.calculationUpdates);
+}
+
+// A whole update in which no activity sums per style keeps no style sets; one leaf activity
+// that would sum per style (it has no group, so it enters nothing) makes it keep them: both must
+// leave the same bars, on the first update (summary bars made) and the next (rewritten).
+TEST(SummaryBarStyleSets, LeftOutOnlyWhereNoActivitySumsPerStyle) {
+    struct Case {
+        uint32_t seed;
+        Long rows;
+        bool milestonesPerChild;
+    } cases[] = {{3, 120, false}, {11, 300, true}, {29, 64, true}, {101, 500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+        FakeEngineDocument plain, kept;
+        FillRandomOutline(plain, c.seed, c.rows);
+        FillRandomOutline(kept, c.seed, c.rows);
+        for (FakeEngineDocument* d : {&plain, &kept})
+            for (auto [id, a] : d->activities) {
+                a.options.masterBar = id % 4 == 0 ? 1 : 2;
+                if (c.milestonesPerChild) a.options.milestone = 2;
+            }
+        kept.activities[UInt(c.rows)].options.perStyle = 2;
+        SummaryBarEngine plainEngine(&plain), keptEngine(&kept);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(testing::Message() << "update " << round + 1);
+            plainEngine.update(true);
+            keptEngine.update(true);
+            EXPECT_FALSE(plainEngine.keptStyleSets());
+            EXPECT_TRUE(keptEngine.keptStyleSets());
+            ExpectSameBars(plain, kept);
+            plain.reported.clear();
+            kept.reported.clear();
+        }
+        // A partial update does not look for the option and keeps them.
+        plainEngine.handleModifiedBar(UInt(1000 + 4 * 2), 0);
+        plainEngine.update(false);
+        EXPECT_TRUE(plainEngine.keptStyleSets());
+    }
+}
+
 }  // namespace
