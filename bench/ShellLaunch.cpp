@@ -33,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+#include "BenchProjectXml.h"
+
 extern char** environ;
 
 namespace {
@@ -103,15 +105,10 @@ std::string NetworkXML() {
             if (i > 0) {
                 // Finish-to-start on the one before; every seventh also starts with the third one
                 // before, a day later, and every eleventh finishes with the second one before.
-                auto link = [&](long from, int type, long lag) {
-                    out += "<PredecessorLink><PredecessorUID>" + std::to_string(from) +
-                           "</PredecessorUID><Type>" + std::to_string(type) + "</Type><LinkLag>" +
-                           std::to_string(lag) + "</LinkLag><LagFormat>7</LagFormat></PredecessorLink>";
-                };
-                link(uid - 1, 1, 0);
-                if (i >= 3 && i % 7 == 0) link(uid - 3, 3, 4800);
-                if (i >= 2 && i % 11 == 0) link(uid - 2, 0, 0);
-                if (i >= 4 && i % 13 == 0) link(uid - 4, 2, 2400);
+                AppendPredecessorLink(out, uid - 1, 1, 0);
+                if (i >= 3 && i % 7 == 0) AppendPredecessorLink(out, uid - 3, 3, 4800);
+                if (i >= 2 && i % 11 == 0) AppendPredecessorLink(out, uid - 2, 0, 0);
+                if (i >= 4 && i % 13 == 0) AppendPredecessorLink(out, uid - 4, 2, 2400);
             }
             out += "</Task>\n";
         }

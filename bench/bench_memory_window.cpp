@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "BenchFiles.h"
+#include "BenchProjectXml.h"
 #include "SchedBenchDocument.h"
 #include "app/Startup.h"
 #include "core/app/IPromptHost.h"
@@ -196,14 +197,9 @@ std::string NetworkXML(long bars, bool full) {
         out += std::string("<Summary>") + (summary ? "1" : "0") + "</Summary>";
         if (full) out += "<ConstraintType>0</ConstraintType><CalendarUID>-1</CalendarUID>";
         if (!summary && inGroup > 1) {
-            auto link = [&](long from, int type, long lag) {
-                out += "<PredecessorLink><PredecessorUID>" + std::to_string(from) +
-                       "</PredecessorUID><Type>" + std::to_string(type) + "</Type><LinkLag>" +
-                       std::to_string(lag) + "</LinkLag><LagFormat>7</LagFormat></PredecessorLink>";
-            };
-            link(uid - 1, 1, 0);
-            if (inGroup >= 4 && inGroup % 7 == 0) link(uid - 3, 3, 4800);
-            if (inGroup >= 3 && inGroup % 11 == 0) link(uid - 2, 0, 0);
+            AppendPredecessorLink(out, uid - 1, 1, 0);
+            if (inGroup >= 4 && inGroup % 7 == 0) AppendPredecessorLink(out, uid - 3, 3, 4800);
+            if (inGroup >= 3 && inGroup % 11 == 0) AppendPredecessorLink(out, uid - 2, 0, 0);
         }
         out += "</Task>\n";
     }
