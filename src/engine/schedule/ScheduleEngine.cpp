@@ -73,8 +73,7 @@ ScheduleEngine::ScheduleEngine(IEngineDocument* document) : mDocument(document) 
 ScheduleEngine::~ScheduleEngine() = default;
 
 namespace {
-// Empties the table and gives back its memory: the document keeps its engine while it is open,
-// and assigning {} would keep every table's room for all bars between passes.
+// Empties the table and gives back its memory.
 template <typename T>
 void FreeTable(std::vector<T>& table) {
     std::vector<T>().swap(table);
@@ -82,6 +81,27 @@ void FreeTable(std::vector<T>& table) {
 }  // namespace
 
 void ScheduleEngine::clearTables() {
+    // Each table keeps its room for the next pass: after an edit that pass follows at once, and
+    // room taken anew would be faulted in again for every bar.
+    mTaskTable.clear();
+    mEarlyDates.clear();
+    mLateEnds.clear();
+    mTaskIndex.clear();
+    mLinkLines.clear();
+    mPredecessors.clear();
+    mSuccessors.clear();
+    mSummaryBarConstraints.clear();
+    mFiles.clear();
+    mEntries.clear();
+    mLinkEnds.clear();
+    mLinesLeftOut.clear();
+    mLagCalendars.clear();
+    mAssignmentCalendars.clear();
+    mInPass = false;
+}
+
+void ScheduleEngine::releaseTables() {
+    clearTables();
     FreeTable(mTaskTable);
     FreeTable(mEarlyDates);
     FreeTable(mLateEnds);
@@ -94,9 +114,8 @@ void ScheduleEngine::clearTables() {
     FreeTable(mEntries);
     FreeTable(mLinkEnds);
     FreeTable(mLinesLeftOut);
-    mLagCalendars.clear();
+    FreeTable(mLagCalendars);
     FreeTable(mAssignmentCalendars);
-    mInPass = false;
 }
 
 ScheduleResult ScheduleEngine::calculate() {

@@ -70,6 +70,9 @@ public:
     // the project finish moved to its previous one (as the last computed finish during a pass).
     void getProjectStartMoment(UInt bar, rMoment& m);
     void getProjectFinishMoment(UInt bar, rMoment& m);
+    // Gives back the room the pass's tables keep between passes (some hundreds of bytes a bar):
+    // for a document just opened, which may never be edited.
+    void releaseTables();
 
 private:
     struct SourceFile;

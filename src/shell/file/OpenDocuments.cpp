@@ -1,4 +1,5 @@
 #include "shell/file/OpenDocuments.h"
+#include "engine/schedule/ScheduleEngine.h"
 
 #include <optional>
 #include <string>
@@ -84,7 +85,10 @@ cVPlnDB* OpenImportForeignFile(cFileInfo* file, const rOpenForeignKind& k) {
     }
     // The import filled the document record by record: its stores keep room they do not need.
     // Its parsed file and tables are freed by now, in the middle of the heap.
-    if (document) DB_Fit_Value_Stores(document);
+    if (document) {
+        DB_Fit_Value_Stores(document);
+        document->getScheduleEngine()->releaseTables();
+    }
     ReturnFreeHeapPages();
     return document;
 }
@@ -292,7 +296,8 @@ bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool
     VPlnDB_Upkeep_Views(document);
     VPlnDB_Upkeep_Filters(document);
     // The read and the open's pass leave their tables free in the middle of the heap, among what
-    // earlier documents left.
+    // earlier documents left; the pass keeps its tables' room for the next, which may never come.
+    document->getScheduleEngine()->releaseTables();
     ReturnFreeHeapPages();
     if (result) *result = document;
     return true;

@@ -16,6 +16,7 @@
 #include "database/db/FitValueStores.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
+#include "engine/schedule/ScheduleEngine.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "platform/core/Panels.h"
 #include "platform/core/Window.h"
@@ -125,7 +126,10 @@ cVPlnDB* ImportEventFile(cFileInfo* file, const rEventImporter& k) {
     }
     // The import filled the document record by record: its stores keep room they do not need.
     // Its parsed file and tables are freed by now, in the middle of the heap.
-    if (document) DB_Fit_Value_Stores(document);
+    if (document) {
+        DB_Fit_Value_Stores(document);
+        document->getScheduleEngine()->releaseTables();
+    }
     ReturnFreeHeapPages();
     return document;
 }

@@ -485,6 +485,47 @@ TEST_F(ScheduleTest, SecondPassWritesNothingAndReportsOnlyTheCriticalFlag) {
     EXPECT_EQ(doc.reported.size(), 4u);
 }
 
+// The pass keeps its tables' room from one pass to the next, and gives it back when asked: on a
+// network that grows and gains links between passes, an engine that gives its room back after
+// every pass enters and reports what one that keeps it does.
+TEST(ScheduleTables, KeptRoomSchedulesAsReleasedRoom) {
+    FakeEngineDocument kept, released;
+    std::mt19937 rng(5);
+    for (FakeEngineDocument* d : {&kept, &released}) d->projects[std::wstring()].start = At(kMon, 8);
+    ScheduleEngine keptEngine(&kept), releasedEngine(&released);
+    UInt bars = 0;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        for (UInt n = bars + 20 + UInt(rng() % 20); bars < n;) {
+            ++bars;
+            const Double days = Double(1 + rng() % 4);
+            const UInt from = bars > 1 ? UInt(1 + rng() % (bars - 1)) : 0;
+            const Int type = Int(1 + rng() % 4);
+            const Long lag = rng() % 2 ? kWD : 0;
+            for (FakeEngineDocument* d : {&kept, &released}) {
+                d->bar(bars).revisedDuration = days;
+                if (from) d->link(from, bars, type, lag);
+            }
+        }
+        for (FakeEngineDocument* d : {&kept, &released}) d->reported.clear();
+        ASSERT_TRUE(keptEngine.calculate().ok);
+        ASSERT_TRUE(releasedEngine.calculate().ok);
+        releasedEngine.releaseTables();
+        EXPECT_EQ(kept.reported, released.reported);
+        for (UInt id = 1; id <= bars; ++id) {
+            SCOPED_TRACE(testing::Message() << "bar " << id);
+            const FakeBar &a = kept.bars[id], &b = released.bars[id];
+            EXPECT_EQ(a.earlyStart, b.earlyStart);
+            EXPECT_EQ(a.earlyFinish, b.earlyFinish);
+            EXPECT_EQ(a.lateStart, b.lateStart);
+            EXPECT_EQ(a.lateFinish, b.lateFinish);
+            EXPECT_EQ(a.critical, b.critical);
+            EXPECT_DOUBLE_EQ(a.totalFloat, b.totalFloat);
+            EXPECT_DOUBLE_EQ(a.freeFloat, b.freeFloat);
+        }
+    }
+}
+
 // A document whose fields keep their values apart lets the pass compare a bar's later values
 // with what it read of the bar before its first write: on a random network with as-late-as-
 // possible bars, actual dates, revised bars and lags, passes after edits write, report and
