@@ -117,16 +117,17 @@ bool KeepOpen() {
 void CloseAll();
 
 Program& P() {
-    if (!gProgram) {
-        gProgram = new Program;
-        std::atexit([] {
-            if (KeepOpen()) return;
-            CloseAll();
-            delete gProgram;
-            gProgram = nullptr;
-        });
-    }
+    if (!gProgram) gProgram = new Program;
     return *gProgram;
+}
+
+// Closes the documents and shuts the program down while every library is still up: from an exit
+// handler the shut-down would meet the text converters already torn down.
+void EndProgram() {
+    if (!gProgram || KeepOpen()) return;
+    CloseAll();
+    delete gProgram;
+    gProgram = nullptr;
 }
 
 // Every document window and every document, as the quit leaves them.
@@ -420,3 +421,12 @@ BENCHMARK(BM_DocumentWindowMemory)
     ->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    EndProgram();
+    return 0;
+}
