@@ -79,13 +79,8 @@ std::string DocumentPath() { return Folder().path + "/bench-10000.vrl"; }
 // importer takes a task's duration from its start and finish, so each task names both: one to five
 // working days from Monday 4 January 2027 at 8:00.
 std::string NetworkXML() {
-    std::ifstream sample(VANTREL_SOURCE_DIR "/samples/office-move.xml");
-    std::stringstream whole;
-    whole << sample.rdbuf();
-    const std::string text = whole.str();
-    const size_t tasks = text.find("<Tasks>");
-    if (tasks == std::string::npos) return {};
-    std::string out = text.substr(0, tasks) + "<Tasks>\n";
+    std::string out = SampleUpToItsTasks();
+    if (out.empty()) return {};
     constexpr long kGroups = 100, kPerGroup = kBars / kGroups;
     long uid = 0;
     for (long g = 0; g < kGroups; ++g) {

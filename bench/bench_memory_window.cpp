@@ -162,13 +162,8 @@ std::string Day(long day, int hour) {
 // one before with some start-to-start and finish-to-finish links, on the sample's calendars.
 // The full form names every task field the sample's tasks name.
 std::string NetworkXML(long bars, bool full) {
-    std::ifstream sample(VANTREL_SOURCE_DIR "/samples/office-move.xml");
-    std::stringstream whole;
-    whole << sample.rdbuf();
-    const std::string text = whole.str();
-    const size_t tasks = text.find("<Tasks>");
-    if (tasks == std::string::npos) return {};
-    std::string out = text.substr(0, tasks) + "<Tasks>\n";
+    std::string out = SampleUpToItsTasks();
+    if (out.empty()) return {};
     constexpr long kPerGroup = 20;
     long group = 0, inGroup = 0;
     for (long uid = 1; uid <= bars; ++uid) {
