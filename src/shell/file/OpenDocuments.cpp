@@ -1,5 +1,4 @@
 #include "shell/file/OpenDocuments.h"
-#include "engine/schedule/ScheduleEngine.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "database/db/cDBMgr.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "engine/schedule/ScheduleEngine.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/window/cDocumentWindow.h"
@@ -83,13 +83,7 @@ cVPlnDB* OpenImportForeignFile(cFileInfo* file, const rOpenForeignKind& k) {
         document->setSourceFormat(k.originType);
         NAME_IMPORTED_DB(document, file);
     }
-    // The import filled the document record by record: its stores keep room they do not need.
-    // Its parsed file and tables are freed by now, in the middle of the heap.
-    if (document) {
-        DB_Fit_Value_Stores(document);
-        document->getScheduleEngine()->releaseTables();
-    }
-    ReturnFreeHeapPages();
+    TIDY_IMPORTED_DB(document);
     return document;
 }
 
@@ -151,6 +145,15 @@ Int OPEN_VPln_DB_Alert_Index(Int code) {
         // A short, damaged or foreign file (the stream's errors, a file that holds no document).
         return 29;
     }
+}
+
+void TIDY_IMPORTED_DB(cVPlnDB* document) {
+    // The parsed file and the import's tables are freed by now, in the middle of the heap.
+    if (document) {
+        DB_Fit_Value_Stores(document);
+        document->getScheduleEngine()->releaseTables();
+    }
+    ReturnFreeHeapPages();
 }
 
 void NAME_IMPORTED_DB(cVPlnDB* document, cFileInfo* file) {

@@ -29,6 +29,9 @@ bool OPEN_FILE_AS_COMMAND(cFileInfo* file);
 // the document extension; the document stays without a file (unsaved), and its window's title
 // follows.
 void NAME_IMPORTED_DB(cVPlnDB* document, cFileInfo* file);
+// After an import (document null when it failed): the document's stores give back the room they
+// grew by record by record, its pass its tables' room, and the heap what the import freed.
+void TIDY_IMPORTED_DB(cVPlnDB* document);
 // The alert of collection 801 that an open error code shows, every code but a cancel and those
 // whose read said why already (0: none, only the log line); for the codes that ask instead
 // (4, 5, 7), the question's index. The alerts of an open are headed with the file's name.

@@ -10,13 +10,10 @@
 
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
-#include "core/platform/FreeMemory.h"
 #include "core/platform/Toolbox.h"
 #include "core/text/cStr.h"
-#include "database/db/FitValueStores.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
-#include "engine/schedule/ScheduleEngine.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "platform/core/Panels.h"
 #include "platform/core/Window.h"
@@ -124,13 +121,7 @@ cVPlnDB* ImportEventFile(cFileInfo* file, const rEventImporter& k) {
         document->setSourceFormat(k.origin);
         NAME_IMPORTED_DB(document, file);
     }
-    // The import filled the document record by record: its stores keep room they do not need.
-    // Its parsed file and tables are freed by now, in the middle of the heap.
-    if (document) {
-        DB_Fit_Value_Stores(document);
-        document->getScheduleEngine()->releaseTables();
-    }
-    ReturnFreeHeapPages();
+    TIDY_IMPORTED_DB(document);
     return document;
 }
 
