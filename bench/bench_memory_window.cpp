@@ -14,6 +14,9 @@
 //   inUsePerBar   heap bytes in use the open, painted and scheduled document adds, per bar
 //   rssPerBar     resident bytes it adds, per bar (VmRSS)
 //   openInUsePerBar, openRssPerBar  the same after the open and the paint, before the pass
+//   editedInUsePerBar, editedRssPerBar  the same after one duration then typed into a bar's
+//                 cell in the middle of the schedule view and entered (its recalculation and
+//                 the repaint included): what the user's first edit leaves held
 //   untrimmedRssPerBar  the resident bytes after the open and the paint before the heap is trimmed:
 //                 what the program holds, the heap's free pages that the open left included
 // and, on the 65,535-bar runs, the same figures less those of the 10-bar document of the kind
@@ -67,7 +70,10 @@
 #include "shell/window/cDocumentWindow.h"
 #include "shell/window/cMacDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
+#include "viewengine/text/cTE.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
 
@@ -292,7 +298,46 @@ double RssBytes() {
 
 struct Figures {
     double bars = 0, openHeap = 0, openRss = 0, heap = 0, rss = 0, untrimmedRss = 0;
+    double editedHeap = 0, editedRss = 0;
 };
+
+// Types a duration into the duration cell of the first bar from the middle line of the schedule
+// view down and enters it, as Return enters it; false when no cell took it.
+bool TypeOneDuration(cVPlnDB* doc, cSchedSRE* editor) {
+    auto* report = editor ? dynamic_cast<cSchedSRpt*>(editor->SRE_SRpt()) : nullptr;
+    if (!report) return false;
+    // A view without the duration column gets it, as the user would add it.
+    auto columnOf = [&] {
+        Long from = 0;
+        const Long shown = report->SRpt_FileID_FldID_DisColNum(kBarsFile, 5, &from);
+        return shown > 0 ? report->SRpt_ActCRptCNum_ColNum(shown) : 0;
+    };
+    if (columnOf() <= 0)
+        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, 5, NilI), 0, 2, false);
+    const Long column = columnOf();
+    if (column <= 0) return false;
+    const Long lines = report->SRpt_RecDisTbl_NumLines();
+    for (Long line = std::max<Long>(1, lines / 2); line <= lines; ++line) {
+        Long count = 0;
+        const rRowItemTL* items = doc->getActivityItemLines(report->SRpt_RecDisTbl_RecID(line), count);
+        UInt bar = 0;
+        for (Long i = 0; items && i < count; ++i)
+            if (items[i].file == Int(kBarsFile)) bar = items[i].id;
+        if (bar == 0 || doc->isSummaryBar(bar)) continue;
+        Double before = 0, after = 0;
+        doc->getBarNumber(bar, 5, before);
+        if (!editor->SRE_TE_Select_Cell(line, column, 1, 0, 0)) continue;
+        cTE* te = editor->utilTE();
+        if (!te) return false;
+        const cStr text(before == 4.0 ? "5" : "4");
+        te->TE_Set_TE_String(&text, 0, 32000);
+        te->TE_Set_Changed(true);
+        if (!editor->Util_Ent_Sel()) return false;
+        doc->getBarNumber(bar, 5, after);
+        return after != before;
+    }
+    return false;
+}
 
 // VANTREL_BENCH_FIELDS lists on the standard error the bytes each field of the document's files
 // holds for its values, largest first.
@@ -360,8 +405,14 @@ bool Measure(const std::string& path, Figures& f) {
     f.rss = RssBytes() - rss0;
     f.bars = doc->DB_File(kActivitiesFile)->File_NumRecords();
     ListFieldBytes(doc);
+    const bool typed = TypeOneDuration(doc, window->scheduleReportEditor());
+    Program::RunDue();
+    benchmark::DoNotOptimize(P().backend.Pixels(window->GetWindowRef(), &width, &height).size());
+    Program::RunDue();
+    f.editedHeap = InUse() - heap0;
+    f.editedRss = RssBytes() - rss0;
     if (!KeepOpen()) CloseAll();
-    return true;
+    return typed;
 }
 
 void BM_DocumentWindowMemory(benchmark::State& state) {
@@ -397,6 +448,8 @@ void BM_DocumentWindowMemory(benchmark::State& state) {
     state.counters["openInUsePerBar"] = f.openHeap / b;
     state.counters["openRssPerBar"] = f.openRss / b;
     state.counters["untrimmedRssPerBar"] = f.untrimmedRss / b;
+    state.counters["editedInUsePerBar"] = f.editedHeap / b;
+    state.counters["editedRssPerBar"] = f.editedRss / b;
     if (kind != kGenerated) {
         const ImportFigures& im = Imported()[{int(kind), rows}];
         state.counters["importedInUsePerBar"] = im.heap / b;
