@@ -162,6 +162,13 @@ void cVLT::Set_NumLines(Long n, bool clearNew, bool keepRoom) {
 
 void cVLT::Inc_NumLines(Long d) { Set_NumLines(mNumLines + d); }
 
+void cVLT::VLT_Fit() {
+    const int64_t bytes = LinesBytes(mNumLines, mSizeLine);
+    if (bytes < 0 || mLinesHdl == EMPTY_HDL() || bytes >= HDL_SIZE(mLinesHdl)) return;
+    // A failed shrink leaves the block as it was, which is still a valid table.
+    if (char* b = REALLOC_HDL(mLinesHdl, Long(bytes))) mLinesHdl = b;
+}
+
 void cVLT::Shift_Lines(Long from, Long to, Long n) {
     if (from < 1 || from > mNumLines || to < 1 || to > mNumLines || n < 1) return;
     // Never move bytes outside the table.

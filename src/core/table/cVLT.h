@@ -67,6 +67,9 @@ public:
     // grows over it again (the room's bytes within the block's size survive resizing).
     void Set_NumLines(Long n, bool clearNew, bool keepRoom);
     void Inc_NumLines(Long d);
+    // Gives back the block's room beyond the lines (what a table grown line by line keeps): the
+    // lines stay as they are, and the room's bytes are gone.
+    void VLT_Fit();
     // Moves n lines from from to to (overlap allowed); both must be in range.
     void Shift_Lines(Long from, Long to, Long n);
     void Del_Line(Long i);

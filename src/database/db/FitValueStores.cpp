@@ -4,6 +4,7 @@
 #include "core/table/cIB.h"
 #include "database/db/cDB.h"
 #include "database/field/cCalcFld.h"
+#include "database/field/cFixedFld.h"
 #include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 
@@ -16,7 +17,9 @@ void DB_Fit_Value_Stores(cDB* db) {
         for (Long id = 1; id <= file->File_Highest_FldID(); ++id) {
             cFld* field = file->File_Fld(id);
             cIB* store = nullptr;
-            if (auto* var = dynamic_cast<cVarFld*>(field))
+            if (auto* fixed = dynamic_cast<cFixedFld*>(field))
+                fixed->FixedFld_Fit();
+            else if (auto* var = dynamic_cast<cVarFld*>(field))
                 store = var->VarFld_ValBlks();
             else if (auto* calc = dynamic_cast<cCalcFld*>(field))
                 store = calc->CalcFld_ValBlks();

@@ -5,5 +5,5 @@
 class cDB;
 
 // Every text and other variable-length field's store, and every computed field's, fitted as
-// cIB::IB_Fit does.
+// cIB::IB_Fit does; every fixed-size field's line table fitted as cVLT::VLT_Fit does.
 void DB_Fit_Value_Stores(cDB* db);

@@ -171,6 +171,13 @@ Int cFixedFld::Fld_Put_Value(UInt record, const rValue& value) {
     return 0;
 }
 
+void cFixedFld::FixedFld_Fit() {
+    if (!mValTbl) return;
+    mValTbl->VLT_Fit();
+    // A run that reached into the room is gone with it.
+    FixedFld_Nil_Run_Valid();
+}
+
 void cFixedFld::FixedLFld_Compact_ValTbl() {
     if (!mValTbl || mValTbl->mNumLines == 0) return;
     const Long n = mValTbl->mNumLines;

@@ -31,6 +31,9 @@ public:
     virtual void FixedLFld_Swap_Vals(cRWBf* stream);
     // Removes the last line and every empty line before it.
     void FixedLFld_Compact_ValTbl();
+    // Gives back the line table's room for growth, as cVLT::VLT_Fit does: for a field filled
+    // record by record (an import) and then mostly read and written in place.
+    void FixedFld_Fit();
 
     cVLT* FixedFld_ValTbl() const { return mValTbl.get(); }
     Int FixedFld_ValSize() const { return mValSize; }

@@ -160,6 +160,42 @@ TEST(LineTable, ShrinkKeepingRoomAndGrowingWithoutClearing) {
     EXPECT_EQ(Lines(t), (std::vector<Long>{1, 2, 0, 0}));
 }
 
+// A fitted table holds its lines and no room; it keeps its values, and what grows again over
+// the room it gave back is zero, or (without clearing) the lines it keeps.
+TEST(LineTable, FitGivesBackTheRoomAndGrowsAgain) {
+    cVLT t(4);
+    for (Long v = 1; v <= 3000; ++v) t.Ins_LDataPtr(0, &v);
+    t.Set_NumLines(2990, true, true);
+    t.VLT_Fit();
+    EXPECT_EQ(HDL_SIZE(t.mLinesHdl), 2990 * 4);
+    bool same = true;
+    for (Long i = 1; i <= t.mNumLines; ++i) {
+        Long x = 0;
+        t.Get_LData(i, &x);
+        same &= x == i;
+    }
+    EXPECT_TRUE(same);
+    t.Set_NumLines(2995);
+    Long x = -1;
+    t.Get_LData(2991, &x);
+    EXPECT_EQ(x, 0);
+    t.Get_LData(2990, &x);
+    EXPECT_EQ(x, 2990);
+    // Fitted when full, or empty, the table stays a table.
+    t.Set_NumLines(3);
+    t.VLT_Fit();
+    t.VLT_Fit();
+    EXPECT_EQ(Lines(t), (std::vector<Long>{1, 2, 3}));
+    t.Set_NumLines(0);
+    t.VLT_Fit();
+    t.Inc_NumLines(2);
+    EXPECT_EQ(Lines(t), (std::vector<Long>{0, 0}));
+    cVLT never(8);
+    never.VLT_Fit();
+    EXPECT_EQ(never.mNumLines, 0);
+    EXPECT_EQ(never.mLinesHdl, EMPTY_HDL());
+}
+
 TEST(LineTable, SourceInsideTheTable) {
     struct Case {
         const char* name;

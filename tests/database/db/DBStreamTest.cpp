@@ -21,6 +21,7 @@
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cDateFld.h"
+#include "database/field/cFixedFld.h"
 #include "database/field/cIntFld.h"
 #include "database/field/cLinkFld.h"
 #include "database/field/cVarFld.h"
@@ -531,6 +532,73 @@ TEST(DBStream, DamagedFileFieldAndReportListsAreRefused) {
         DISP_Obj(back);
         DISP_Obj(db);
     }
+}
+
+// Fixed-size fields filled record by record, as an import fills them (empty values among them,
+// and at the ends, so that the lines' runs of empty values reach into the tables' room), then
+// fitted: the same values and written bytes as unfitted ones, also after writes past the end over
+// the room that the fit gave back, empty values at the end and records added; and the tables hold
+// no more than unfitted ones.
+TEST(DBStream, FittedLineTablesKeepTheirValuesAndBytes) {
+    constexpr UInt kCost = 30, kStart = 31, kLink = 27;
+    auto fill = [](cTestDB* db) {
+        AddFld(db, 1, kCost, FldTyp_Dbl, "Cost");
+        AddFld(db, 1, kStart, FldTyp_Date, "Start");
+        for (UInt r = 1; r <= 700; ++r) {
+            const UInt bar = NewRec(db, 1);
+            if (r % 4 != 0) db->DB_Set_Double(1, kCost, bar, 0.5 * r);
+            if (r % 5 == 1) db->DB_Set_Long(1, kStart, bar, Long(70000 + r));
+            db->DB_Set_Int(1, kLink, bar, Int(1 + r % 3));
+        }
+        // Empty values written at the end shorten the tables and leave runs in their room.
+        for (UInt r = 700; r > 690; --r) db->DB_Set_Double(1, kCost, r, NilD);
+        db->DB_Set_Long(1, kStart, 696, NilL);
+    };
+    auto table = [](cTestDB* db, UInt field) {
+        return static_cast<cFixedFld*>(db->DB_File(1)->File_Fld(field))->FixedFld_ValTbl();
+    };
+    cTestDB* fitted = NewScheduleDB();
+    cTestDB* kept = NewScheduleDB();
+    fill(fitted);
+    fill(kept);
+    DB_Fit_Value_Stores(fitted);
+    for (UInt field : {kCost, kStart, kLink}) {
+        SCOPED_TRACE(field);
+        const cVLT* f = table(fitted, field);
+        EXPECT_EQ(HDL_SIZE(f->mLinesHdl), f->mNumLines * f->mSizeLine);
+        EXPECT_LE(HDL_SIZE(f->mLinesHdl), HDL_SIZE(table(kept, field)->mLinesHdl));
+    }
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ExpectSameDB(*kept, *fitted);
+        for (UInt r = 1; r <= 720; ++r) {
+            ASSERT_EQ(kept->DB_Get_Double(1, 1, kCost, r), fitted->DB_Get_Double(1, 1, kCost, r)) << r;
+            ASSERT_EQ(kept->DB_Get_Long(1, 1, kStart, r), fitted->DB_Get_Long(1, 1, kStart, r)) << r;
+        }
+        const std::vector<char> a = WriteObj(kept, true), b = WriteObj(fitted, true);
+        ASSERT_EQ(a.size(), b.size());
+        // The creation day of the version record aside.
+        for (size_t k = 0; k < a.size(); ++k)
+            if (k < 10 || k >= 14) {
+                ASSERT_EQ(a[k], b[k]) << "byte " << k;
+            }
+    };
+    same("fitted");
+    for (cTestDB* db : {fitted, kept}) {
+        // Past the end, over the lines the runs knew as empty.
+        db->DB_Set_Double(1, kCost, 698, 7.25);
+        db->DB_Set_Long(1, kStart, 699, 71234);
+        db->DB_Set_Double(1, kCost, 698, NilD);
+        db->DB_Set_Double(1, kCost, 700, 1.5);
+        for (int i = 0; i < 12; ++i) {
+            const UInt bar = NewRec(db, 1);
+            db->DB_Set_Double(1, kCost, bar, 2.0 * i);
+        }
+        db->DB_Set_Long(1, kStart, 3, NilL);
+    }
+    same("edited");
+    DISP_Obj(fitted);
+    DISP_Obj(kept);
 }
 
 // A database filled record by record, as an import fills it, and fitted: the same values and the
