@@ -292,6 +292,58 @@ TEST(CalendarBarTables, TheShowAllHeightsReachTheLowestBar) {
     EXPECT_EQ(v.CalBarMgr_Get_BarTblForWeekContaining(CalBarTblTest_Day(5, 3)), nullptr);
 }
 
+// A hidden view's range change leaves its bar tables to be built when they are next needed: its
+// showing, or the show-all commands run on it while hidden, find the tables a shown view builds
+// for the same range and bars.
+TEST(CalendarBarTables, AHiddenViewBuildsItsTablesWhenNeeded) {
+    const Long start = CalBarTblTest_Day(4, 5), finish = CalBarTblTest_Day(4, 30);
+    // Every bar's areas in every row, and the heights that show them.
+    auto tables = [](CalendarFixture& f) {
+        cCalendarView& v = *f.view;
+        std::vector<std::string> out;
+        const std::vector<UInt> all{f.bars.design,  f.bars.oneDay,     f.bars.overlapA,  f.bars.overlapB,
+                                    f.bars.wedFri,  f.bars.threeWeeks, f.bars.milestone, f.bars.hidden,
+                                    f.bars.summary, f.bars.percent40,  f.bars.late,      f.bars.outside};
+        for (Long row = 0; row < f.Props().RowCount(); ++row) {
+            for (UInt bar : all)
+                out.push_back(std::to_string(row) + " " + std::to_string(bar) + " " +
+                              CalBarTblTest_Rect(v.BarAreaInRow(bar, row)) + " " +
+                              CalBarTblTest_Rect(v.BarLabelAreaInRow(bar, row)));
+            out.push_back("order " + std::to_string(v.CalViewUtil_WeekBarOrder()[size_t(row)].size()));
+            out.push_back("height " + std::to_string(v.ShowAllHeightForRow(row)));
+        }
+        out.push_back("bars " + std::to_string(v.CalViewUtil_BarData().size()));
+        return out;
+    };
+    CalendarFixture shown;
+    shown.Props().ResizeCalendarBodyHeight(start, finish, shown.Props().mRowHeight);
+    EXPECT_FALSE(shown.view->CalViewUtil_BarTables_Deferred());
+    const std::vector<std::string> want = tables(shown);
+    const Int wantHeight = shown.view->ShowAllHeightForAll();
+    shown.view->ShowAllBars();
+    const Int shownRowHeight = shown.Props().mRowHeight;
+    const std::vector<std::string> wantShownAll = tables(shown);
+
+    for (const bool showAll : {false, true}) {
+        SCOPED_TRACE(showAll ? "show all while hidden" : "shown again");
+        CalendarFixture f;
+        cCalendarView& v = *f.view;
+        v.Util_Hide();
+        f.Props().ResizeCalendarBodyHeight(start, finish, f.Props().mRowHeight);
+        EXPECT_TRUE(v.CalViewUtil_BarTables_Deferred());
+        EXPECT_TRUE(v.CalViewUtil_BarData().empty());
+        EXPECT_TRUE(v.CalViewUtil_WeekBarAreas().empty());
+        if (showAll) {
+            v.ShowAllBars();
+            EXPECT_EQ(f.Props().mRowHeight, shownRowHeight);
+        }
+        v.Util_Show(false);
+        EXPECT_FALSE(v.CalViewUtil_BarTables_Deferred());
+        EXPECT_EQ(tables(f), showAll ? wantShownAll : want);
+        EXPECT_EQ(v.ShowAllHeightForAll(), wantHeight);
+    }
+}
+
 // The ends of a bar that lie in a week row, and the minute under a point of a day cell.
 TEST(CalendarBarTables, EndFlagsAndMinutesOfACell) {
     CalendarFixture f;

@@ -263,6 +263,7 @@ bool cCalendarView::FitRangeToBars(cVPlnDB& document, cVPlnSRpt& report, cCalVie
 }
 
 void cCalendarView::VPlnCalViewUtil_Show_All_Bars(const rDaySelTL& days) {
+    EnsureBarTables();
     Int height = 0;
     for (Long day = days.mFirstDay; day <= days.mLastDay; ++day)
         height = std::max(height, ShowAllHeightForDay(day));

@@ -110,7 +110,12 @@ void cCalendarView::showAdvisoryTip(Int tip) { PromptHost().QwikTips_Show(tip); 
 cVPlnSRpt* cCalendarView::CalViewUtil_SchedSRpt() { return mSchedView ? mSchedView->VPlnSRpt() : mSchedSRpt; }
 
 void cCalendarView::CalViewUtil_Calc_RowsCols(bool rebuildBars, bool relayout) {
-    if (rebuildBars) BuildBarTables();
+    if (rebuildBars) {
+        if (isShown())
+            BuildBarTables();
+        else
+            DeferBarTables();
+    }
     if (!relayout) return;
     CalViewUtil_Calc_StringSize();
     invalidateRect(CalViewUtil_ContentArea());
@@ -190,9 +195,22 @@ Rect cCalendarView::CalendarBodyLocalRect() const {
     return Rect{0, 0, Int(bottom), Int(std::min<Long>(right, MaxI))};
 }
 
+void cCalendarView::DeferBarTables() {
+    CalBarMgr_Clear_BarTbls();
+    // The label measures are a cache for rebuilds; the showing measures again what it needs.
+    mLabelMeasures.reset();
+    mBarTablesDeferred = true;
+    invalidateRect(CalViewUtil_ContentArea());
+}
+
+void cCalendarView::EnsureBarTables() {
+    if (mBarTablesDeferred) BuildBarTables();
+}
+
 void cCalendarView::BuildBarTables() {
     mSchedSRpt = mSchedView ? mSchedView->VPlnSRpt() : mSchedSRpt;
     CalBarMgr_Clear_BarTbls();
+    mBarTablesDeferred = false;
     const Long rows = mActiveProps ? std::max<Long>(0, mActiveProps->RowCount()) : 0;
     mWeekBarAreas.resize(size_t(rows));
     mWeekBarOrder.resize(size_t(rows));
@@ -303,6 +321,7 @@ void cCalendarView::ResizeColumnsToFit() {
 
 void cCalendarView::ShowAllBars() {
     if (!mActiveProps) return;
+    EnsureBarTables();
     const Int height = ShowAllHeightForAll();
     if (height != mActiveProps->mRowHeight)
         mActiveProps->ResizeCalendarBodyHeight(mActiveProps->mRangeStart, mActiveProps->mRangeFinish, height);

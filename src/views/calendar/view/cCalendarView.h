@@ -140,6 +140,8 @@ public:
     Rect CalendarBodyViewRect() const { return mBodyLocalRect; }
     // Rebuilds the per-week bar tables and invalidates the content area.
     void BuildBarTables();
+    // Whether the bar tables wait for the view to be shown (or asked for them) to be built.
+    bool CalViewUtil_BarTables_Deferred() const { return mBarTablesDeferred; }
 
     // 0-based week row and column of a day; either may be null.
     void GetCalendarRowColumnForDayNum(Long day, Long* row, Long* column) const;
@@ -516,4 +518,10 @@ public:
     std::vector<std::vector<Long>> mWeekBarOrder;
     std::map<Long, rBarData> mBarData;
     mutable std::shared_ptr<CalViewLabelMeasures> mLabelMeasures;
+    // A hidden view's rebuild empties the tables instead and sets this: every showing builds them
+    // anew, and a hidden view's tables would only be held and go stale. What reads them outside
+    // the drawing and the mouse builds them first.
+    bool mBarTablesDeferred = false;
+    void DeferBarTables();
+    void EnsureBarTables();
 };
