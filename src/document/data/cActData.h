@@ -50,9 +50,10 @@ public:
     void ActData_Set_MileStoneStyleOption(Int v) { mMileStoneStyleOption = v; }
 
 private:
+    // Ordered by size, so that no padding lies between them: one of these lives for every
+    // activity.
     ULong mVersion = kClassVersion;
     Int mMasterSumOption = 2;
-    bool mCollapsed = false;
     Int mCollapsedLineHeight;
     Int mLevel = 1;
     Int mValueG = 0;
@@ -62,6 +63,7 @@ private:
     Int mSumMileStoneOption = 1;
     Int mValueJ = 0;
     Int mMileStoneStyleOption = 0;
+    bool mCollapsed = false;
 };
 
 // An object as an activity's data, or null. Views and passes ask for it on every row: an

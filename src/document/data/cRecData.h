@@ -55,15 +55,17 @@ public:
     bool RecData_Drawn_From_Data() const;
 
 private:
+    // Ordered by size, so that no padding lies between them: a document holds one of these for
+    // every activity row, and the activity's data (cActData) takes up where these end.
     Int mVersion = kClassVersion;
-    bool mPageBreak = false;
     Int mLineHeight;
-    cZOVColor mBackColor = cZOVColor::white;
     Int mBackPattern = 1;
-    cZOVColor mBotLineColor = cZOVColor::red;
     Int mValueC = 0;
     Int mBotLineWidth = 25;
     Int mBackMode = 1;
     Int mLineMode = 1;
+    bool mPageBreak = false;
     bool mFlagF = false;
+    cZOVColor mBackColor = cZOVColor::white;
+    cZOVColor mBotLineColor = cZOVColor::red;
 };
