@@ -45,10 +45,25 @@ void cIB::Blocks::Swap(Blocks& other) noexcept {
     std::swap(stride, other.stride);
     std::swap(strided, other.strided);
     ends.swap(other.ends);
+    std::swap(shared, other.shared);
+}
+
+void cIB::Blocks::Unshare() {
+    if (!shared) return;
+    const int64_t bytes = int64_t(strided) * stride;
+    char* b = bytes > 0 ? NEW_HDL(Long(bytes)) : gNoBytes;
+    // Without the room the blocks cannot be told apart again: as a failed handle does.
+    if (!b) throw ULong(FOUR_CC("Mem0"));
+    for (Long k = 0; k < strided; ++k) std::memcpy(b + int64_t(k) * stride, arena, size_t(stride));
+    if (Owns_Arena()) DISP_HDL(arena);
+    arena = b;
+    cap = used = live = Long(bytes);
+    shared = false;
 }
 
 void cIB::Blocks::Unstride() {
     if (!Packed()) return;
+    Unshare();
     const Long n = Count();
     std::vector<Span> laid(static_cast<size_t>(n));
     for (Long k = 1; k <= n; ++k)
@@ -173,6 +188,16 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
         err = stream->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(ends.data()), 0,
                                         (n + 1) * Long(sizeof(Long)));
     if (err == 0) err = stream->RWBf_Apnd_Long(b.live);
+    if (b.shared) {
+        // The one copy, repeated, goes out a few thousand bytes at a time.
+        const Long per = std::max<Long>(1, std::min<Long>(n, 8192 / b.stride));
+        std::vector<char> run(size_t(per) * size_t(b.stride));
+        for (Long k = 0; k < per; ++k)
+            std::memcpy(run.data() + size_t(k) * size_t(b.stride), b.arena, size_t(b.stride));
+        for (Long done = 0; err == 0 && done < n; done += per)
+            err = stream->RWBf_Appnd_Blk(run.data(), 0, std::min(per, n - done) * b.stride);
+        return err;
+    }
     // Blocks that lie one after the other in the arena (all of them after a compaction or a
     // fill in block order) go out in one piece.
     Long runOff = 0, runLen = 0;
@@ -348,7 +373,10 @@ void cIB::IB_Set_NumBlks(Long n) {
     Blocks& b = mBlks;
     if (n < 0) n = 0;
     if (b.Packed() && n <= b.Count()) {
-        if (b.stride) {
+        if (b.shared) {
+            b.strided = n;
+            b.live = n * b.stride;
+        } else if (b.stride) {
             b.strided = n;
             b.used = b.live = n * b.stride;
         } else {
@@ -392,7 +420,7 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
 
 cIB::View cIB::IB_View() const {
     const Blocks& b = mBlks;
-    if (b.stride) return View{nullptr, b.Count(), b.arena, b.stride};
+    if (b.stride) return View{nullptr, b.Count(), b.arena, b.stride, nullptr, b.shared};
     if (!b.ends.empty()) return View{nullptr, b.Count(), b.arena, 0, b.ends.data()};
     return View{b.slots.data(), b.Count(), b.arena};
 }
@@ -417,6 +445,17 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     }
     const int64_t size = int64_t(len) + (isString && (len & 1) ? 1 : 0);
     if (size > int64_t(MaxL)) return;
+    if (b.shared && i <= b.Count() + 1 && size == b.stride && data &&
+        std::memcmp(b.arena, data + offset, size_t(len)) == 0 && (size == len || b.arena[len] == 0)) {
+        // The bytes every block holds: in place nothing changes, at the end one more block.
+        if (i > b.Count()) {
+            if (int64_t(b.live) + size > int64_t(MaxL)) return;
+            ++b.strided;
+            b.live += Long(size);
+        }
+        return;
+    }
+    b.Unshare();
     if (b.Packed() && i <= b.Count() + 1) {
         // A block of its own length in its place, or one more at the end (of the one length of a
         // strided store), keeps the store packed.
@@ -558,7 +597,8 @@ void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) 
     if (!stream || !fmt) return;
     const int64_t span = SWAP_FORMAT_SPAN(fmt);
     const Blocks& b = mBlks;
-    for (Long i = 1; i <= b.Count(); ++i) {
+    // The one copy of a shared store is converted once.
+    for (Long i = 1; i <= (b.shared ? std::min<Long>(b.Count(), 1) : b.Count()); ++i) {
         const Span s = b.At(i);
         if (s.len <= 0) continue;
         // Block lengths came from the stream: a block shorter than its record stays as it is.
@@ -604,6 +644,7 @@ void cIB::IB_Pack_Uniform() {
 
 void cIB::IB_Fit() {
     Blocks& b = mBlks;
+    if (b.shared) return;
     if (b.used != b.live) b.Compact();
     // A store that packs gives its places back whole; one that does not keeps them exactly.
     IB_Pack_Uniform();
@@ -618,4 +659,16 @@ void cIB::IB_Fit() {
             b.cap = b.used;
         }
     }
+}
+
+void cIB::IB_Share_Equal_Blocks() {
+    Blocks& b = mBlks;
+    if (!b.stride || b.shared || b.strided < 2 || !b.Owns_Arena() || b.used != b.live) return;
+    const size_t len = size_t(b.stride);
+    for (Long k = 1; k < b.strided; ++k)
+        if (std::memcmp(b.arena + int64_t(k) * b.stride, b.arena, len) != 0) return;
+    IB_Changed();
+    if (char* fitted = REALLOC_HDL(b.arena, b.stride)) b.arena = fitted;
+    b.cap = b.used = b.stride;
+    b.shared = true;
 }

@@ -67,6 +67,11 @@ public:
     // the places'), then packs it as IB_Pack_Uniform does: for a store that is filled once and
     // then mostly read, such as computed values read with their field.
     void IB_Fit();
+    // Keeps one copy of the blocks of a packed store whose blocks all hold the same bytes (a
+    // yes/no field that every record has at no): the blocks read as before, the first write of
+    // other bytes lays them out again. For a store whose reader is done with it: the block
+    // addresses then all lie at one place, so a change through them would change every block.
+    void IB_Share_Equal_Blocks();
 
     // Where block i (from 1) lies in the bytes of a view; an empty block has length 0.
     struct Span {
@@ -83,8 +88,10 @@ public:
         // stride bytes long and block i lies at (i - 1) x stride.
         Long stride = 0;
         const Long* ends = nullptr;
+        // Strided blocks that all lie at bytes, as a store of equal blocks keeps them.
+        bool shared = false;
         const char* Blk(Long i) const {
-            return bytes + (spans ? spans[i - 1].off : ends ? ends[i - 1] : (i - 1) * stride);
+            return bytes + (spans ? spans[i - 1].off : ends ? ends[i - 1] : shared ? 0 : (i - 1) * stride);
         }
         Long Len(Long i) const { return spans ? spans[i - 1].len : ends ? ends[i] - ends[i - 1] : stride; }
     };
@@ -107,6 +114,9 @@ private:
         // ends[i - 1] to ends[i].
         Long stride = 0, strided = 0;
         std::vector<Long> ends;
+        // With stride: every block is the one copy at the arena's start (used is its length,
+        // live the lengths of all the blocks together).
+        bool shared = false;
 
         Blocks();
         Blocks(const Blocks&) = delete;
@@ -120,12 +130,14 @@ private:
         }
         // Block i's place, 1 <= i <= Count().
         Span At(Long i) const {
-            if (stride) return Span{(i - 1) * stride, stride};
+            if (stride) return Span{shared ? 0 : (i - 1) * stride, stride};
             if (!ends.empty()) return Span{ends[size_t(i - 1)], ends[size_t(i)] - ends[size_t(i - 1)]};
             return slots[size_t(i - 1)];
         }
         // Lays the slots of a packed store, before a change that may leave its blocks apart.
         void Unstride();
+        // Lays the copies of a shared store end to end, as a strided store holds them.
+        void Unshare();
         bool Holds(const char* p) const;
         Long Prefix(Long i) const;
         void Grow_Empty(Long n);

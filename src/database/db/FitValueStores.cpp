@@ -5,6 +5,7 @@
 #include "database/db/cDB.h"
 #include "database/field/cCalcFld.h"
 #include "database/field/cFixedFld.h"
+#include "database/field/cTxtFld.h"
 #include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 
@@ -24,6 +25,8 @@ void DB_Fit_Value_Stores(cDB* db) {
             else if (auto* calc = dynamic_cast<cCalcFld*>(field))
                 store = calc->CalcFld_ValBlks();
             if (store) store->IB_Fit();
+            // As a text field's reader leaves it: equal blocks kept once.
+            if (store && dynamic_cast<cTxtFld*>(field)) store->IB_Share_Equal_Blocks();
         }
     }
 }

@@ -56,13 +56,16 @@ Int cTxtFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     const cIB::View view = mValBlks->IB_View();
     for (Long i = 1; i <= view.count; ++i)
         if (view.Len(i) % 2) return DB_Refuse(stream);
-    if (!stream->HasToSwapBytes()) return 0;
-    for (Long i = mValBlks->IB_Num_Blks(); i >= 1; --i) {
-        char* p = nullptr;
-        Long len = 0;
-        mValBlks->IB_Get_Blk(i, false, nullptr, &p, &len);
-        for (char* end = p + len; p < end; p += 2) std::swap(p[0], p[1]);
+    if (stream->HasToSwapBytes()) {
+        for (Long i = mValBlks->IB_Num_Blks(); i >= 1; --i) {
+            char* p = nullptr;
+            Long len = 0;
+            mValBlks->IB_Get_Blk(i, false, nullptr, &p, &len);
+            for (char* end = p + len; p < end; p += 2) std::swap(p[0], p[1]);
+        }
     }
+    // A yes/no field that every record has at one value holds that value once.
+    mValBlks->IB_Share_Equal_Blocks();
     return 0;
 }
 

@@ -999,3 +999,173 @@ TEST(BlockStore, AFittedStoreHoldsOnlyItsBlocks) {
         EXPECT_EQ(StoredBytes(fitted), StoredBytes(kept));
     }
 }
+
+// A store whose blocks all hold the same bytes keeps them once, and every edit then gives what it
+// gives on the same store laid out: the blocks, their offsets, the stored bytes, the view, and a
+// store read back from them. Writes of the shared bytes (in place, at the end, or copied from the
+// store itself) keep the one copy; any other change lays the blocks out again.
+TEST(BlockStore, ASharedStoreEditsAsALaidOutOne) {
+    using Edit = void (*)(cIB&);
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool staysShared;
+    } cases[] = {
+        {"nothing", [](cIB&) {}, true},
+        {"the same bytes in place", [](cIB& b) { Add(b, 3, "no"); }, true},
+        {"the same bytes at the end", [](cIB& b) { Add(b, 0, "no"); }, true},
+        {"a null source of the length", [](cIB& b) { b.IB_Add_Blk(2, false, nullptr, 0, 2); }, false},
+        {"copied from its own bytes",
+         [](cIB& b) {
+             char* p = nullptr;
+             Long len = 0;
+             b.IB_Get_Blk(2, false, nullptr, &p, &len);
+             b.IB_Add_Blk(b.IB_Num_Blks() + 1, false, p, 0, len);
+         },
+         true},
+        {"other bytes in place", [](cIB& b) { Add(b, 3, "ye"); }, false},
+        {"other bytes in the first block", [](cIB& b) { Add(b, 1, "ye"); }, false},
+        {"other bytes at the end", [](cIB& b) { Add(b, 0, "ye"); }, false},
+        {"an odd text padded", [](cIB& b) { b.IB_Add_Blk(0, true, "n", 0, 1); }, false},
+        {"a longer block", [](cIB& b) { Add(b, 2, "longer"); }, false},
+        {"fewer blocks", [](cIB& b) { b.IB_Del_Blk(b.IB_Num_Blks()); }, false},
+        {"cleared block", [](cIB& b) { b.IB_Clr_Blk(2); }, false},
+        {"cleared last block", [](cIB& b) { b.IB_Clr_Blk(b.IB_Num_Blks()); }, false},
+        {"inserted block", [](cIB& b) { b.IB_Ins_Blk(2, false, "no", 0, 2); }, false},
+        {"moved block", [](cIB& b) { b.IB_Move_Blk(1, 3); }, false},
+        {"block past the end", [](cIB& b) { Add(b, b.IB_Num_Blks() + 3, "no"); }, false},
+        {"converted",
+         [](cIB& b) {
+             cExpRWBf* s = NewMemStream();
+             b.IB_Swap_BlkData(s, "i");
+             s->release();
+         },
+         true},
+        {"fitted", [](cIB& b) { b.IB_Fit(); }, true},
+        {"all cleared", [](cIB& b) { b.IB_Clr_All_Blks(); }, false},
+        {"the shared bytes then others",
+         [](cIB& b) {
+             Add(b, 0, "no");
+             Add(b, 2, "ye");
+             Add(b, 0, "no");
+         },
+         false},
+    };
+    for (Long blocks : {2L, 7L, 5000L}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << blocks << " blocks");
+            cIB* plain = new cIB;
+            for (Long k = 1; k <= blocks; ++k) Add(*plain, k, "no");
+            cExpRWBf* s = NewMemStream();
+            ASSERT_EQ(plain->Obj_ApndTo_RWBf(s), 0);
+            auto* shared = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+            ASSERT_NE(shared, nullptr);
+            shared->IB_Pack_Uniform();
+            const int64_t laidOut = shared->IB_Held_Bytes();
+            const uint64_t stamp = shared->IB_Stamp();
+            shared->IB_Share_Equal_Blocks();
+            EXPECT_NE(shared->IB_Stamp(), stamp);
+            EXPECT_EQ(shared->IB_Held_Bytes(), 2);
+            EXPECT_LT(shared->IB_Held_Bytes(), laidOut);
+            EXPECT_EQ(Ptr(*shared, 1), Ptr(*shared, blocks));
+            c.edit(*plain);
+            c.edit(*shared);
+            EXPECT_EQ(Blocks(*shared), Blocks(*plain));
+            ExpectStoredOffsets(*shared);
+            EXPECT_EQ(StoredBytes(*shared), StoredBytes(*plain));
+            EXPECT_EQ(shared->IB_Data_Len(), plain->IB_Data_Len());
+            const cIB::View view = shared->IB_View();
+            ASSERT_EQ(view.count, shared->IB_Num_Blks());
+            const Strs have = Blocks(*shared);
+            bool sameView = true;
+            for (Long i = 1; i <= view.count; ++i) {
+                sameView &= view.Len(i) == Long(have[size_t(i - 1)].size());
+                if (view.Len(i) > 0) sameView &= view.Blk(i) == Ptr(*shared, i);
+            }
+            EXPECT_TRUE(sameView);
+            // The first and the last block lie at one place only while the store is shared.
+            const Long last = shared->IB_Num_Blks();
+            if (last > 1 && shared->IB_Blk_Exists(1) && shared->IB_Blk_Exists(last)) {
+                EXPECT_EQ(Ptr(*shared, 1) == Ptr(*shared, last), c.staysShared);
+            }
+            cExpRWBf* again = NewMemStream();
+            ASSERT_EQ(shared->Obj_ApndTo_RWBf(again), 0);
+            auto* reread = static_cast<cIB*>(again->RWBf_Get_Obj(new cIB));
+            ASSERT_NE(reread, nullptr);
+            EXPECT_EQ(Blocks(*reread), Blocks(*plain));
+            reread->release();
+            again->release();
+            shared->release();
+            s->release();
+            plain->release();
+        }
+    }
+}
+
+// Only a packed store of equal blocks shares them: blocks that differ anywhere, blocks of unequal
+// lengths, a single block and a store filled in memory keep their own places.
+TEST(BlockStore, OnlyEqualPackedBlocksShare) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> blocks;
+        bool read;
+        bool shares;
+    } cases[] = {
+        {"equal, read", {"ab", "ab", "ab", "ab"}, true, true},
+        {"the last differs", {"ab", "ab", "ab", "ac"}, true, false},
+        {"the first differs", {"xb", "ab", "ab", "ab"}, true, false},
+        {"unequal lengths", {"ab", "ab", "abab", "ab"}, true, false},
+        {"an empty block", {"ab", "", "ab"}, true, false},
+        {"one block", {"ab"}, true, false},
+        {"equal, filled in memory", {"ab", "ab", "ab"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB* plain = new cIB;
+        for (size_t k = 0; k < c.blocks.size(); ++k) Add(*plain, Long(k + 1), c.blocks[k]);
+        cIB* b = plain;
+        cExpRWBf* s = NewMemStream();
+        if (c.read) {
+            ASSERT_EQ(plain->Obj_ApndTo_RWBf(s), 0);
+            b = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+            ASSERT_NE(b, nullptr);
+            b->IB_Pack_Uniform();
+        }
+        const int64_t before = b->IB_Held_Bytes();
+        b->IB_Share_Equal_Blocks();
+        EXPECT_EQ(b->IB_Held_Bytes() < before, c.shares);
+        EXPECT_EQ(Blocks(*b), c.blocks);
+        if (b != plain) b->release();
+        s->release();
+        plain->release();
+    }
+}
+
+// A shared store read from the other byte order converts its one copy once: every block then
+// reads converted, for an even count of blocks as for an odd one.
+TEST(BlockStore, ASharedStoreConvertsItsCopyOnce) {
+    for (Long n : {2L, 3L, 4L}) {
+        SCOPED_TRACE(n);
+        ImageBytes img(true);
+        img.version(0, 139).header(15);
+        img.i32(n);
+        img.i32((n + 1) * 4);
+        for (Long k = 0; k <= n; ++k) img.i32(2 * k);
+        img.i32(2 * n);
+        for (Long k = 0; k < n; ++k) img.i16(0x1234);
+        cExpRWBf* in = StreamOver(img.bytes());
+        auto* got = static_cast<cIB*>(in->RWBf_Get_Obj(new cIB));
+        ASSERT_NE(got, nullptr);
+        got->IB_Pack_Uniform();
+        got->IB_Share_Equal_Blocks();
+        ASSERT_EQ(got->IB_Held_Bytes(), 2);
+        got->IB_Swap_BlkData(in, "i");
+        for (Long k = 1; k <= n; ++k) {
+            Int v = 0;
+            std::memcpy(&v, Ptr(*got, k), 2);
+            EXPECT_EQ(v, 0x1234) << k;
+        }
+        got->release();
+        in->release();
+    }
+}
