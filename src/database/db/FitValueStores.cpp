@@ -25,8 +25,9 @@ void DB_Fit_Value_Stores(cDB* db) {
             else if (auto* calc = dynamic_cast<cCalcFld*>(field))
                 store = calc->CalcFld_ValBlks();
             if (store) store->IB_Fit();
-            // As a text field's reader leaves it: equal blocks kept once.
-            if (store && dynamic_cast<cTxtFld*>(field)) store->IB_Share_Equal_Blocks();
+            // As a text or computed field's reader leaves it: equal blocks kept once.
+            if (store && (dynamic_cast<cTxtFld*>(field) || dynamic_cast<cCalcFld*>(field)))
+                store->IB_Share_Equal_Blocks();
         }
     }
 }

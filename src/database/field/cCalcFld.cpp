@@ -100,7 +100,11 @@ void cCalcFld::CalcFld_Put_All_Records(const std::function<rValue(UInt)>& value)
         if (id < 1 || id > ids->mHighID) break;
         Fld_Put_Value(UInt(id), value(UInt(id)));
     }
-    if (mValBlks) mValBlks->IB_Fit();
+    if (mValBlks) {
+        mValBlks->IB_Fit();
+        // Every record at one value (no resources, one status) keeps it once.
+        mValBlks->IB_Share_Equal_Blocks();
+    }
 }
 
 // Stored form: the base field's part, then Int 1 (class version), then the stored values of
@@ -119,7 +123,10 @@ Int cCalcFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Int(mCalcVersion))) return err;
     err = CalcFld_ValBlk_GetFrom_RWBf(stream);
     // The values were stored one by one: the room their growth left is not needed.
-    if (err == 0 && mValBlks) mValBlks->IB_Fit();
+    if (err == 0 && mValBlks) {
+        mValBlks->IB_Fit();
+        mValBlks->IB_Share_Equal_Blocks();
+    }
     return err;
 }
 

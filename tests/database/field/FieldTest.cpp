@@ -406,6 +406,36 @@ TEST(LinkFld, TypeNameTextAndUnlink) {
     DISP_Obj(db);
 }
 
+// Computed values that every record shares are kept once; a record given another value, and
+// records added, read their own values, and a new evaluation of all shares them again.
+TEST(CalcFld, EqualValuesOfAllRecordsAreKeptOnce) {
+    cTestDB* db = NewScheduleDB();
+    auto* calc = static_cast<cCalcFld*>(cFld::initializeNewField(new cCalcFld, nullptr, false, false));
+    db->DB_File(1)->File_Add_Fld(calc, 0, 40);
+    for (int i = 0; i < 40; ++i) NewRec(db, 1);
+    const Long records = Long(db->DB_File(1)->File_Highest_RecID());
+    calc->CalcFld_Evaluate_All_Records();
+    ASSERT_NE(calc->CalcFld_ValBlks(), nullptr);
+    const std::u16string all = GetText(db, 1, 40, 1);
+    EXPECT_EQ(all, u"Calculated");
+    EXPECT_EQ(calc->CalcFld_ValBlks()->IB_Held_Bytes(), Long(2 * all.size()));
+    auto expect = [&](UInt other, const std::u16string& text) {
+        for (Long r = 1; r <= Long(db->DB_File(1)->File_Highest_RecID()); ++r)
+            ASSERT_EQ(GetText(db, 1, 40, UInt(r)), UInt(r) == other ? text : all) << r;
+    };
+    const std::u16string other = u"Other value";
+    calc->Fld_Put_Value(3, rValue(other.data(), 0, Long(2 * other.size())));
+    expect(3, other);
+    const UInt added = NewRec(db, 1);
+    calc->Fld_Put_Value(added, rValue(all.data(), 0, Long(2 * all.size())));
+    EXPECT_GT(Long(added), records);
+    expect(3, other);
+    calc->CalcFld_Evaluate_All_Records();
+    expect(0, all);
+    EXPECT_EQ(calc->CalcFld_ValBlks()->IB_Held_Bytes(), Long(2 * all.size()));
+    DISP_Obj(db);
+}
+
 TEST(CalcFld, StoreAndReverseLinks) {
     cTestDB* db = NewScheduleDB();
     auto* calc = static_cast<cCalcFld*>(cFld::initializeNewField(new cCalcFld, nullptr, false, false));
