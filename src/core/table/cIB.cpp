@@ -455,7 +455,7 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
         }
         return;
     }
-    b.Unshare();
+    if (b.shared) b.Unshare();
     if (b.Packed() && i <= b.Count() + 1) {
         // A block of its own length in its place, or one more at the end (of the one length of a
         // strided store), keeps the store packed.
