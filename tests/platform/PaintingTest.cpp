@@ -206,3 +206,27 @@ TEST_F(Painting, SnapshotWritesThePaintedContentAsPNG) {
 }
 
 }  // namespace
+
+// However many parts are marked between two paints, the window keeps a few dozen that cover
+// every one of them, and a paint clears them.
+TEST_F(Painting, ManyInvalidationsKeepFewPartsThatCoverThemAll) {
+    int w = 0, h = 0;
+    mBackend.Pixels(mWindow, &w, &h);
+    ASSERT_TRUE(mWindow->InvalidRects().empty());
+    std::vector<HIRect> marked;
+    for (int i = 0; i < 5000; ++i) {
+        marked.push_back(MakeRect(i % 190, (i * 7) % 110, 3 + i % 9, 2 + i % 5));
+        mWindow->Invalidate(marked.back());
+    }
+    const std::vector<HIRect>& parts = mWindow->InvalidRects();
+    EXPECT_LE(parts.size(), 64u);
+    for (const HIRect& r : marked) {
+        bool covered = false;
+        for (const HIRect& p : parts)
+            covered |= p.origin.x <= r.origin.x && p.origin.y <= r.origin.y && r.MaxX() <= p.MaxX() &&
+                       r.MaxY() <= p.MaxY();
+        ASSERT_TRUE(covered) << r.origin.x << ", " << r.origin.y;
+    }
+    mBackend.Pixels(mWindow, &w, &h);
+    EXPECT_TRUE(mWindow->InvalidRects().empty());
+}

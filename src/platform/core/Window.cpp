@@ -281,7 +281,17 @@ void Window::SetContentTopInset(double top) {
 }
 
 void Window::Invalidate(const HIRect& r) {
-    mInvalid.push_back(r);
+    // Only whether anything waits for the paint, and where, is read: a long run of invalidations
+    // between two paints (an import marks every row it adds) widens the last part instead of
+    // keeping one part each.
+    constexpr size_t kMaxInvalidParts = 64;
+    if (mInvalid.size() < kMaxInvalidParts) {
+        mInvalid.push_back(r);
+    } else {
+        HIRect& last = mInvalid.back();
+        const double x = std::min(last.origin.x, r.origin.x), y = std::min(last.origin.y, r.origin.y);
+        last = MakeRect(x, y, std::max(last.MaxX(), r.MaxX()) - x, std::max(last.MaxY(), r.MaxY()) - y);
+    }
     if (mLayerParent) {
         if (mVisible) InvalidateUnderLayer(this, &r);
         return;

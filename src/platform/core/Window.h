@@ -102,7 +102,8 @@ public:
     // The window that shows this one as a sheet, and the sheet shown on this one.
     Window* SheetParent() const { return mSheetParent; }
     Window* ActiveSheet() const { return mActiveSheet; }
-    // Content-region parts marked for repainting since the last paint.
+    // Content-region parts marked for repainting since the last paint: each part marked, or past a
+    // few dozen, their bounds in the last part.
     const std::vector<HIRect>& InvalidRects() const { return mInvalid; }
     void ClearInvalid() { mInvalid.clear(); }
     // The backend's object for the window.
