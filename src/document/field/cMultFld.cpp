@@ -315,6 +315,11 @@ void cBarRowIDFld::CalcFld_Evaluate_All_Records() {
         if (Fld_Value_Empty(text)) return;
         for (; id <= Long(last); ++id) Fld_Put_Value(UInt(id), text);
     });
+    // Filled text by text: as CalcFld_Put_All_Records leaves its store.
+    if (mValBlks) {
+        mValBlks->IB_Fit();
+        mValBlks->IB_Share_Equal_Blocks();
+    }
 }
 
 rValue cBarRowIDFld::BarRowIDFld_Text(const rValue& v) {

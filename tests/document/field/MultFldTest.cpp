@@ -193,3 +193,37 @@ TEST(MultFld, AllBarIdTextsAreWhatEachBarsTextStoredInTurnGives) {
 }
 
 }  // namespace
+
+// The bar id texts worked out for all the bars are held fitted (and one text for all when every
+// bar has the same id); a bar's text written afterwards, and a bar added, read as in a field whose
+// texts were stored bar by bar.
+TEST(MultFld, AllBarIdTextsHeldFittedEditAsStoredOnes) {
+    for (const bool sameId : {true, false}) {
+        SCOPED_TRACE(sameId ? "one id" : "ids of their own");
+        RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+        cFileObj* bars = doc->DB_File(kBarsFile);
+        std::vector<UInt> records;
+        for (int i = 0; i < 300; ++i) {
+            records.push_back(bars->File_New_RecID());
+            const Long id = sameId ? 7 : 1000 + i;
+            ASSERT_EQ(doc->DB_Put_Value(kBarsFile, 17, records.back(), rValue(&id, 0, 4)), 0);
+        }
+        auto* field = dynamic_cast<cBarRowIDFld*>(doc->DB_Fld(kBarsFile, 28));
+        ASSERT_NE(field, nullptr);
+        field->CalcFld_Evaluate_All_Records();
+        cBarRowIDFld each;
+        each.Fld_Set_File_FldID(bars, 28);
+        for (UInt bar : records) each.Fld_Put_Value(bar, each.CalcFld_Calculate_Value(bar, true, nullptr));
+        ASSERT_NE(field->CalcFld_ValBlks(), nullptr);
+        EXPECT_LT(field->CalcFld_ValBlks()->IB_Held_Bytes(), each.CalcFld_ValBlks()->IB_Held_Bytes());
+        const std::u16string text = u"X-42";
+        for (cBarRowIDFld* f : {static_cast<cBarRowIDFld*>(field), &each}) {
+            f->Fld_Put_Value(records[10], rValue(text.data(), 0, Long(2 * text.size())));
+            f->Fld_Put_Value(UInt(records.back() + 1), rValue(text.data(), 0, 2));
+        }
+        for (UInt bar = 1; bar <= UInt(records.back() + 1); ++bar)
+            ASSERT_EQ(MultFldText(field->Fld_Get_Value(bar, false)),
+                      MultFldText(each.Fld_Get_Value(bar, false)))
+                << bar;
+    }
+}
