@@ -20,6 +20,7 @@
 #include "support/TextRecorder.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
+#include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -221,6 +222,73 @@ TEST(GanttDrawTest, NewDatesKeepTheReachIndexAndLayoutEditsRebuildIt) {
         f.editor->SRE_VDate(false, false);
         f.Draw(canvas);
         EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), before + 1) << e.what;
+    }
+}
+
+// Records moved between lines without a value stored (lines swapped, a line taken out and put
+// back further down, a sort) keep the count of lines and the document's layout serial: the next
+// paint still sees the new order, rebuilds the index and draws what the walk over every line
+// draws, above and below the moved lines.
+TEST(GanttDrawTest, LinesReorderedInPlaceRebuildTheReachIndex) {
+    GanttDrawTestFixture f;
+    f.BuildMany(300);
+    cDynVLT* shown = f.report->SRpt_RecDisTbl();
+    ASSERT_NE(shown, nullptr);
+    auto recordAt = [&](Long line) {
+        UInt a = 0;
+        shown->Get_LData(line, &a);
+        return a;
+    };
+    auto swap = [&](Long x, Long y) {
+        const UInt a = recordAt(x), b = recordAt(y);
+        shown->Put_LDataPtr(x, &b);
+        shown->Put_LDataPtr(y, &a);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"two neighbours swapped", [&] { swap(5, 6); }},
+        {"lines 40 apart swapped", [&] { swap(1, 41); }},
+        {"a line moved 42 lines down",
+         [&] {
+             const UInt a = recordAt(3);
+             shown->Del_Line(3);
+             shown->Ins_Line(45);
+             shown->Put_LDataPtr(45, &a);
+         }},
+        {"the last two lines swapped", [&] { swap(shown->mNumLines - 1, shown->mNumLines); }},
+        {"a sort by name, descending",
+         [&] {
+             cVPlnSort* sort = f.report->VPlnSRpt_New_Sort();
+             ASSERT_NE(sort, nullptr);
+             sort->VPlnSort_Add_Dflt_SortTL(0, kActivitiesFile, 2, -1);
+             f.report->VPlnSRpt_Sort(sort, false, true);
+         }},
+    };
+    viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+    f.ScrollTo(1);
+    f.Draw(indexed);
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        const Long lines = shown->mNumLines;
+        const std::vector<char> before(shown->mLinesHdl, shown->mLinesHdl + lines * shown->mSizeLine);
+        const Long builds = f.editor->SchedSRE_Reach_Builds();
+        e.edit();
+        const std::vector<char> after(shown->mLinesHdl,
+                                      shown->mLinesHdl + shown->mNumLines * shown->mSizeLine);
+        ASSERT_EQ(shown->mNumLines, lines);
+        for (const Long top : {Long(1), Long(30), std::max<Long>(1, lines - 30)}) {
+            SCOPED_TRACE(testing::Message() << "top line " << top);
+            f.ScrollTo(top);
+            f.Draw(indexed);
+            f.editor->SchedSRE_Set_Walk_All_Lines(true);
+            f.Draw(walked);
+            f.editor->SchedSRE_Set_Walk_All_Lines(false);
+            EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
+        }
+        EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), builds + (after != before ? 1 : 0));
+        EXPECT_EQ(f.editor->SchedSRE_Activity_Line(recordAt(45)), 45);
     }
 }
 

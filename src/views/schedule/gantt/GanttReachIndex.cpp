@@ -51,20 +51,37 @@ GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrde
     k.links = report->SchedSRpt_ShowLinks();
     if (!withOrder) return k;
     // A sort or an outline change moves records between lines without storing a value. The
-    // lines' bytes are hashed eight at a time: every paint asks, at any size of document.
-    uint64_t h = 1469598103934665603ull;
+    // lines' bytes are hashed eight at a time: every paint asks, at any size of document. Four
+    // words go through four independent chains, so that the multiplications overlap rather
+    // than wait on each other.
+    constexpr uint64_t kPrime = 1099511628211ull;
+    uint64_t h[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full,
+                     0x165667B19E3779F9ull};
     const cDynVLT* shown = report->SRpt_RecDisTbl();
     const char* bytes = shown ? shown->mLinesHdl : nullptr;
     const size_t size = bytes ? size_t(shown->mNumLines) * size_t(shown->mSizeLine) : 0;
     size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        uint64_t w[4];
+        std::memcpy(w, bytes + at, 32);
+        for (int i = 0; i < 4; ++i) {
+            h[i] = (h[i] ^ w[i]) * kPrime;
+            h[i] ^= h[i] >> 29;
+        }
+    }
     for (; at + 8 <= size; at += 8) {
         uint64_t w;
         std::memcpy(&w, bytes + at, 8);
-        h = (h ^ w) * 1099511628211ull;
-        h ^= h >> 29;
+        h[0] = (h[0] ^ w) * kPrime;
+        h[0] ^= h[0] >> 29;
     }
-    for (; at < size; ++at) h = (h ^ uint8_t(bytes[at])) * 1099511628211ull;
-    k.order = h;
+    for (; at < size; ++at) h[0] = (h[0] ^ uint8_t(bytes[at])) * kPrime;
+    uint64_t order = h[0];
+    for (int i = 1; i < 4; ++i) {
+        order = (order ^ h[i]) * kPrime;
+        order ^= order >> 29;
+    }
+    k.order = order ^ uint64_t(size);
     return k;
 }
 
