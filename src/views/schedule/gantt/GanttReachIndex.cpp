@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/table/cVLT.h"
 #include "database/db/rValue.h"
@@ -38,7 +39,7 @@ void GanttReach_Items(const cVPlnDB& db, UInt activity, std::vector<GanttReach_I
 }
 }  // namespace
 
-GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrder) const {
+GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view) const {
     Key k;
     cVPlnDB* db = view.utilDB();
     auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
@@ -49,59 +50,39 @@ GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrde
     k.lines = report->SRpt_RecDisTbl_NumLines();
     k.totalHeight = report->SRpt_TotHthLines();
     k.links = report->SchedSRpt_ShowLinks();
-    if (!withOrder) return k;
-    // A sort or an outline change moves records between lines without storing a value. The
-    // lines' bytes are hashed eight at a time: every paint asks, at any size of document. Four
-    // words go through four independent chains, so that the multiplications overlap rather
-    // than wait on each other.
-    constexpr uint64_t kPrime = 1099511628211ull;
-    uint64_t h[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full,
-                     0x165667B19E3779F9ull};
-    const cDynVLT* shown = report->SRpt_RecDisTbl();
-    const char* bytes = shown ? shown->mLinesHdl : nullptr;
-    const size_t size = bytes ? size_t(shown->mNumLines) * size_t(shown->mSizeLine) : 0;
-    size_t at = 0;
-    for (; at + 32 <= size; at += 32) {
-        uint64_t w[4];
-        std::memcpy(w, bytes + at, 32);
-        for (int i = 0; i < 4; ++i) {
-            h[i] = (h[i] ^ w[i]) * kPrime;
-            h[i] ^= h[i] >> 29;
-        }
-    }
-    for (; at + 8 <= size; at += 8) {
-        uint64_t w;
-        std::memcpy(&w, bytes + at, 8);
-        h[0] = (h[0] ^ w) * kPrime;
-        h[0] ^= h[0] >> 29;
-    }
-    for (; at < size; ++at) h[0] = (h[0] ^ uint8_t(bytes[at])) * kPrime;
-    uint64_t order = h[0];
-    for (int i = 1; i < 4; ++i) {
-        order = (order ^ h[i]) * kPrime;
-        order ^= order >> 29;
-    }
-    k.order = order ^ uint64_t(size);
     return k;
 }
 
+namespace {
+// The display lines' bytes: record ids, two bytes a line.
+std::pair<const char*, size_t> GanttReach_LineBytes(const cSchedSRE& view) {
+    const cDynVLT* shown = view.SRE_SRpt() ? view.SRE_SRpt()->SRpt_RecDisTbl() : nullptr;
+    if (!shown || !shown->mLinesHdl || shown->mNumLines <= 0) return {nullptr, 0};
+    return {shown->mLinesHdl, size_t(shown->mNumLines) * size_t(shown->mSizeLine)};
+}
+}  // namespace
+
+bool GanttReachIndex::SameOrder(const cSchedSRE& view) const {
+    // A sort or an outline change moves records between lines without storing a value. Every
+    // paint asks, at any size of document: the lines' bytes are compared with those the index
+    // was built on, which is exact and reads each byte once.
+    const auto [bytes, size] = GanttReach_LineBytes(view);
+    return size == mOrder.size() && (size == 0 || std::memcmp(bytes, mOrder.data(), size) == 0);
+}
+
 void GanttReachIndex::Update(const cSchedSRE& view) {
-    const Key k = KeyOf(view, true);
-    if (mBuilt && k == mKey) return;
+    const Key k = KeyOf(view);
+    if (mBuilt && k == mKey && SameOrder(view)) return;
     mKey = k;
     Build(view);
 }
 
 Long GanttReachIndex::CheckedLineOf(const cSchedSRE& view, UInt activity) {
     if (activity == 0) return 0;
-    if (mBuilt) {
-        Key k = KeyOf(view, false);
-        k.order = mKey.order;
-        if (k == mKey) {
-            const Long line = LineOfActivity(activity);
-            const cSRpt* report = view.SRE_SRpt();
-            if (line == 0 || (report && report->SRpt_RecDisTbl_RecID(line) == activity)) return line;
-        }
+    if (mBuilt && KeyOf(view) == mKey) {
+        const Long line = LineOfActivity(activity);
+        const cSRpt* report = view.SRE_SRpt();
+        if (line == 0 || (report && report->SRpt_RecDisTbl_RecID(line) == activity)) return line;
     }
     Update(view);
     return LineOfActivity(activity);
@@ -110,6 +91,8 @@ Long GanttReachIndex::CheckedLineOf(const cSchedSRE& view, UInt activity) {
 void GanttReachIndex::Build(const cSchedSRE& view) {
     mBuilt = true;
     ++mRebuilds;
+    const auto [bytes, size] = GanttReach_LineBytes(view);
+    mOrder.assign(bytes, bytes + size);
     mSpans.clear();
     mBlockHi.clear();
     mLineOf.clear();
