@@ -20,7 +20,6 @@
 #include "support/TextRecorder.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
-#include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -226,9 +225,9 @@ TEST(GanttDrawTest, NewDatesKeepTheReachIndexAndLayoutEditsRebuildIt) {
 }
 
 // Records moved between lines without a value stored (lines swapped, a line taken out and put
-// back further down, a sort) keep the count of lines and the document's layout serial: the next
-// paint still sees the new order, rebuilds the index and draws what the walk over every line
-// draws, above and below the moved lines.
+// back further down, the whole order reversed) keep the count of lines and the document's layout serial: the
+// next paint still sees the new order, rebuilds the index and draws what the walk over every line draws,
+// above and below the moved lines.
 TEST(GanttDrawTest, LinesReorderedInPlaceRebuildTheReachIndex) {
     GanttDrawTestFixture f;
     f.BuildMany(300);
@@ -258,12 +257,9 @@ TEST(GanttDrawTest, LinesReorderedInPlaceRebuildTheReachIndex) {
              shown->Put_LDataPtr(45, &a);
          }},
         {"the last two lines swapped", [&] { swap(shown->mNumLines - 1, shown->mNumLines); }},
-        {"a sort by name, descending",
+        {"every line reversed, as a sort may",
          [&] {
-             cVPlnSort* sort = f.report->VPlnSRpt_New_Sort();
-             ASSERT_NE(sort, nullptr);
-             sort->VPlnSort_Add_Dflt_SortTL(0, kActivitiesFile, 2, -1);
-             f.report->VPlnSRpt_Sort(sort, false, true);
+             for (Long x = 1, y = shown->mNumLines; x < y; ++x, --y) swap(x, y);
          }},
     };
     viewstest::Canvas indexed(1200, 700), walked(1200, 700);
@@ -278,6 +274,7 @@ TEST(GanttDrawTest, LinesReorderedInPlaceRebuildTheReachIndex) {
         const std::vector<char> after(shown->mLinesHdl,
                                       shown->mLinesHdl + shown->mNumLines * shown->mSizeLine);
         ASSERT_EQ(shown->mNumLines, lines);
+        EXPECT_NE(after, before) << "the edit moved no record";
         for (const Long top : {Long(1), Long(30), std::max<Long>(1, lines - 30)}) {
             SCOPED_TRACE(testing::Message() << "top line " << top);
             f.ScrollTo(top);
@@ -287,7 +284,7 @@ TEST(GanttDrawTest, LinesReorderedInPlaceRebuildTheReachIndex) {
             f.editor->SchedSRE_Set_Walk_All_Lines(false);
             EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
         }
-        EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), builds + (after != before ? 1 : 0));
+        EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), builds + 1);
         EXPECT_EQ(f.editor->SchedSRE_Activity_Line(recordAt(45)), 45);
     }
 }
