@@ -11,6 +11,7 @@
 #include "core/date/rMoment.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
@@ -222,6 +223,42 @@ TEST(GanttDrawTest, NewDatesKeepTheReachIndexAndLayoutEditsRebuildIt) {
         f.Draw(canvas);
         EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), before + 1) << e.what;
     }
+}
+
+// A new name changes an activity's cells, not its lines: the next paint keeps the reach index and
+// draws what the walk over every line draws. Its items table stored again builds the index anew.
+TEST(GanttDrawTest, ANewActivityNameKeepsTheReachIndex) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(500);
+    viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+    f.Draw(indexed);
+    const Long built = f.editor->SchedSRE_Reach_Builds();
+    const struct {
+        UInt activity;
+        const char* name;
+    } names[] = {{abc.activityA, "Renamed"},
+                 {abc.activityC, ""},
+                 {abc.activityB, "A name long enough to run past the end of its cell"}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        const cStr text(n.name);
+        ASSERT_EQ(f.doc->DB_Put_ValueStr(kActivitiesFile, 2, n.activity, nullptr, &text), 0);
+        for (const Long top : {Long(1), Long(480)}) {
+            f.ScrollTo(top);
+            f.Draw(indexed);
+            f.editor->SchedSRE_Set_Walk_All_Lines(true);
+            f.Draw(walked);
+            f.editor->SchedSRE_Set_Walk_All_Lines(false);
+            EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked)) << "top line " << top;
+        }
+        EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), built);
+    }
+    rValue items;
+    f.doc->DB_Get_Value(kActivitiesFile, kActivitiesFile, 4, abc.activityA, false, items);
+    const std::vector<char> bytes(items.bytes(), items.bytes() + items.size);
+    f.doc->DB_Put_Value(kActivitiesFile, 4, abc.activityA, rValue(bytes.data(), 0, Long(bytes.size())));
+    f.Draw(indexed);
+    EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), built + 1);
 }
 
 // Records moved between lines without a value stored (lines swapped, a line taken out and put
