@@ -58,8 +58,10 @@ constexpr size_t kPictKindAt = 60;
 // Whether a value of the field may move an item of a timeline to another line or change the lines
 // it reaches, which the layout serial counts. Dates, durations and the other values of a bar move
 // it along its line; an activity's name, notes and other values change its cells only (the lines
-// they hide by a filter or the height a row grows by the views see for themselves).
+// they hide by a filter or the height a row grows by the views see for themselves); bar styles,
+// their points and resources draw no item of an activity's line elsewhere.
 bool Records_LayoutField(UInt file, UInt field) {
+    if (file == kBarStylesFile || file == kBarPointsFile || file == kResourcesFile) return false;
     if (file == kBarsFile)
         return field == kRecordsBarActivity || field == kRecordsBarBits || field == kRecordsBarPredTbl ||
                field == kRecordsBarSuccTbl;

@@ -226,7 +226,8 @@ TEST(GanttDrawTest, NewDatesKeepTheReachIndexAndLayoutEditsRebuildIt) {
 }
 
 // A new name changes an activity's cells, not its lines: the next paint keeps the reach index and
-// draws what the walk over every line draws. Its items table stored again builds the index anew.
+// draws what the walk over every line draws; so does a resource's name. The activity's items
+// table stored again builds the index anew.
 TEST(GanttDrawTest, ANewActivityNameKeepsTheReachIndex) {
     GanttDrawTestFixture f;
     const GanttFixture::ABC abc = f.BuildABC(500);
@@ -253,6 +254,12 @@ TEST(GanttDrawTest, ANewActivityNameKeepsTheReachIndex) {
         }
         EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), built);
     }
+    // A resource's name is no activity's.
+    const UInt resource = f.doc->DB_File(kResourcesFile)->File_New_RecID();
+    const cStr person("Pat");
+    ASSERT_EQ(f.doc->DB_Put_ValueStr(kResourcesFile, 2, resource, nullptr, &person), 0);
+    f.Draw(indexed);
+    EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), built);
     rValue items;
     f.doc->DB_Get_Value(kActivitiesFile, kActivitiesFile, 4, abc.activityA, false, items);
     const std::vector<char> bytes(items.bytes(), items.bytes() + items.size);
