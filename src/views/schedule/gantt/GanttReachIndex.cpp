@@ -18,6 +18,8 @@ constexpr UInt kGanttReach_ItemTableFld = 4;  // activities: the visible items, 
 constexpr UInt kGanttReach_ItemActivityFld = 6;
 constexpr UInt kGanttReach_ItemVOffsetFld = 3;
 constexpr UInt kGanttReach_BarActivityFld = 27;
+constexpr UInt kGanttReach_BarPredTblFld = 57;
+constexpr UInt kGanttReach_BarSuccTblFld = 58;
 
 struct GanttReach_Item {
     UInt file, id;
@@ -36,6 +38,19 @@ void GanttReach_Items(const cVPlnDB& db, UInt activity, std::vector<GanttReach_I
         std::memcpy(&id, b + at + 2, 2);
         out->push_back({UInt(type), id});
     }
+}
+// The lines of a bar's link table, successors or predecessors, copied into a buffer the caller
+// keeps: a build reads every link table of the document, and a table object of its own would
+// reallocate its lines for each.
+template <class Line>
+void GanttReach_LinkLines(const cVPlnDB& db, UInt field, UInt bar, std::vector<Line>* out) {
+    out->clear();
+    rValue v;
+    db.DB_Get_Value(kBarsFile, kBarsFile, field, bar, false, v);
+    const char* b = v.bytes();
+    const size_t n = b && v.size > 0 ? size_t(v.size) / sizeof(Line) : 0;
+    out->resize(n);
+    if (n > 0) std::memcpy(static_cast<void*>(out->data()), b, n * sizeof(Line));
 }
 }  // namespace
 
@@ -122,12 +137,34 @@ void GanttReachIndex::Build(const cSchedSRE& view) {
         lo = std::min(lo, l);
         hi = std::max(hi, l);
     };
-    SuccessorsTable succ;
-    PredecessorsTable pred;
+    std::vector<rSuccLinkTL> succ;
+    std::vector<rPredLinkTL> pred;
+    // The first and last line of a bar with successors and of its successors, taken once: a bar's
+    // links are reached from its own line and from the line of each of its successors.
+    struct BarReach {
+        Long lo = 0, hi = 0;
+        bool taken = false;
+    };
+    std::vector<BarReach> barReach;
     auto reachSuccessors = [&](UInt bar) {
-        db->getSuccessorsTable(bar, succ);
-        if (succ.mNumLines > 0) reach(barLine(bar));
-        for (Long i = 1; i <= succ.mNumLines; ++i) reach(barLine(succ.Line(i).bar));
+        if (bar >= barReach.size()) barReach.resize(size_t(bar) + 1);
+        if (!barReach[bar].taken) {
+            BarReach r;
+            r.taken = true;
+            auto take = [&](Long l) {
+                if (l < 1) return;
+                r.lo = r.hi == 0 ? l : std::min(r.lo, l);
+                r.hi = std::max(r.hi, l);
+            };
+            GanttReach_LinkLines(*db, kGanttReach_BarSuccTblFld, bar, &succ);
+            if (!succ.empty()) take(barLine(bar));
+            for (const rSuccLinkTL& l : succ) take(barLine(l.bar));
+            barReach[bar] = r;
+        }
+        if (barReach[bar].hi >= 1) {
+            reach(barReach[bar].lo);
+            reach(barReach[bar].hi);
+        }
     };
     auto reachLeaders = [&](UInt file, UInt id) {
         const cVLT* t = db->VPlnDB_BlkLinkTbl(file, id);
@@ -152,9 +189,8 @@ void GanttReachIndex::Build(const cSchedSRE& view) {
             if (it.file == kBarsFile) {
                 if (!links || db->VPlnDB_Bar_Hidden(it.id)) continue;
                 reachSuccessors(it.id);
-                db->getPredecessorsTable(it.id, pred);
-                for (Long i = 1; i <= pred.mNumLines; ++i) {
-                    const rPredLinkTL p = pred.Line(i);
+                GanttReach_LinkLines(*db, kGanttReach_BarPredTblFld, it.id, &pred);
+                for (const rPredLinkTL& p : pred) {
                     if (p.file == kBarsFile)
                         reachSuccessors(p.id);
                     else
