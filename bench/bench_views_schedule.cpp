@@ -742,6 +742,47 @@ void BM_TypedDurationToRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TypedDurationToRepaint)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
 
+// ---- A new activity name, to the repainted window ----
+// The release benchmark's documents at 1,000 and 65,535 bars: the middle activity's name stored
+// in its record, "Renamed activity" and its old name by turns, then the window validated and
+// redrawn into a bitmap. A name moves nothing between lines, so the repaint should cost the same
+// at both sizes. The counters: the repaint in milliseconds, and the builds of the view's reach
+// index a step.
+
+void BM_GanttNameEditRepaint(benchmark::State& state) {
+    GanttReleaseBench* b = GanttReleaseBench_For(Long(state.range(0)));
+    if (!b || b->bar == 0) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cSchedSRE& e = *b->fixture.editor;
+    cVPlnDB* doc = b->fixture.doc;
+    const UInt activity = b->fixture.report->SRpt_RecDisTbl_RecID(b->line);
+    cStr old;
+    doc->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile, 2, activity, nullptr, &old);
+    const cStr name("Renamed activity");
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    ctx.beginDrawing();
+    e.SRE_VDate(false, false);
+    e.SRE_Draw(ctx);
+    const Long builds = e.SchedSRE_Reach_Builds();
+    bool renamed = false;
+    double painted = 0;
+    for (auto _ : state) {
+        doc->DB_Put_ValueStr(kActivitiesFile, 2, activity, nullptr, renamed ? &old : &name);
+        renamed = !renamed;
+        const auto t0 = std::chrono::steady_clock::now();
+        e.SRE_VDate(false, false);
+        e.SRE_Draw(ctx);
+        painted += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (renamed) doc->DB_Put_ValueStr(kActivitiesFile, 2, activity, nullptr, &old);
+    const double steps = double(std::max<int64_t>(1, int64_t(state.iterations())));
+    state.counters["repaint_ms"] = painted / steps;
+    state.counters["reach_builds"] = double(e.SchedSRE_Reach_Builds() - builds) / steps;
+}
+BENCHMARK(BM_GanttNameEditRepaint)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // ---- One frame of a bar drag ----

@@ -376,8 +376,10 @@ public:
     // derives from the records knows when to derive it again.
     ULong VPlnDB_Edit_Serial() const { return mEditSerial; }
     // Grows with the edit serial except for values of bars that are neither their activity, bits
-    // nor link tables (dates, durations, costs and the like): what the Gantt view knows of which
-    // lines draw into which stays valid across a recalculation.
+    // nor link tables (dates, durations, costs and the like), values of activities other than
+    // their record data, text info, items, children and row id (names, notes), and values of bar
+    // styles, bar points and resources: what the Gantt view knows of which lines draw into which
+    // stays valid across a recalculation and a typed name.
     ULong VPlnDB_Layout_Serial() const { return mLayoutSerial; }
     // The link index tables of a version-9 document (cBarSuccIndxTbl, cLFromIndxTbl), held only
     // while the reader converts it.

@@ -55,6 +55,22 @@ constexpr UInt kPictItem = 4;
 constexpr UInt kPictData = 5;
 constexpr size_t kPictKindAt = 60;
 
+// Whether a value of the field may move an item of a timeline to another line or change the lines
+// it reaches, which the layout serial counts. Dates, durations and the other values of a bar move
+// it along its line; an activity's name, notes and other values change its cells only (the lines
+// they hide by a filter or the height a row grows by the views see for themselves); bar styles,
+// their points and resources draw no item of an activity's line elsewhere.
+bool Records_LayoutField(UInt file, UInt field) {
+    if (file == kBarStylesFile || file == kBarPointsFile || file == kResourcesFile) return false;
+    if (file == kBarsFile)
+        return field == kRecordsBarActivity || field == kRecordsBarBits || field == kRecordsBarPredTbl ||
+               field == kRecordsBarSuccTbl;
+    if (file == kActivitiesFile)
+        return field == kRecordsActRecData || field == kRecordsActTInfo || field == kActVisItems ||
+               field == kActChildren || field == kRecordsActRowID;
+    return true;
+}
+
 std::vector<char> ValueBytes(const cDB* db, UInt file, UInt field, UInt record) {
     rValue v;
     db->DB_Get_Value(file, file, field, record, false, v);
@@ -160,9 +176,7 @@ bool IsCompositePicture(const cDB* db, UInt record) {
 
 Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) {
     ++mEditSerial;
-    if (file != kBarsFile || field == kRecordsBarActivity || field == kRecordsBarBits ||
-        field == kRecordsBarPredTbl || field == kRecordsBarSuccTbl)
-        ++mLayoutSerial;
+    if (Records_LayoutField(file, field)) ++mLayoutSerial;
     if (mRecordOldVals && mOldValMgr && record != 0) mOldValMgr->OldValMgr_Put_OldVal(file, field, record);
     if (file == kBarStylesFile) mHeldStyleKinds.clear();
     Int err;

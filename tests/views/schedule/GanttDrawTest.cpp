@@ -11,6 +11,7 @@
 #include "core/date/rMoment.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
@@ -221,6 +222,114 @@ TEST(GanttDrawTest, NewDatesKeepTheReachIndexAndLayoutEditsRebuildIt) {
         f.editor->SRE_VDate(false, false);
         f.Draw(canvas);
         EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), before + 1) << e.what;
+    }
+}
+
+// A new name changes an activity's cells, not its lines: the next paint keeps the reach index and
+// draws what the walk over every line draws; so does a resource's name. The activity's items
+// table stored again builds the index anew.
+TEST(GanttDrawTest, ANewActivityNameKeepsTheReachIndex) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(500);
+    viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+    f.Draw(indexed);
+    const Long built = f.editor->SchedSRE_Reach_Builds();
+    const struct {
+        UInt activity;
+        const char* name;
+    } names[] = {{abc.activityA, "Renamed"},
+                 {abc.activityC, ""},
+                 {abc.activityB, "A name long enough to run past the end of its cell"}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        const cStr text(n.name);
+        ASSERT_EQ(f.doc->DB_Put_ValueStr(kActivitiesFile, 2, n.activity, nullptr, &text), 0);
+        for (const Long top : {Long(1), Long(480)}) {
+            f.ScrollTo(top);
+            f.Draw(indexed);
+            f.editor->SchedSRE_Set_Walk_All_Lines(true);
+            f.Draw(walked);
+            f.editor->SchedSRE_Set_Walk_All_Lines(false);
+            EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked)) << "top line " << top;
+        }
+        EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), built);
+    }
+    // A resource's name is no activity's.
+    const UInt resource = f.doc->DB_File(kResourcesFile)->File_New_RecID();
+    const cStr person("Pat");
+    ASSERT_EQ(f.doc->DB_Put_ValueStr(kResourcesFile, 2, resource, nullptr, &person), 0);
+    f.Draw(indexed);
+    EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), built);
+    rValue items;
+    f.doc->DB_Get_Value(kActivitiesFile, kActivitiesFile, 4, abc.activityA, false, items);
+    const std::vector<char> bytes(items.bytes(), items.bytes() + items.size);
+    f.doc->DB_Put_Value(kActivitiesFile, 4, abc.activityA, rValue(bytes.data(), 0, Long(bytes.size())));
+    f.Draw(indexed);
+    EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), built + 1);
+}
+
+// Records moved between lines without a value stored (lines swapped, a line taken out and put
+// back further down, the whole order reversed) keep the count of lines and the document's layout serial: the
+// next paint still sees the new order, rebuilds the index and draws what the walk over every line draws,
+// above and below the moved lines.
+TEST(GanttDrawTest, LinesReorderedInPlaceRebuildTheReachIndex) {
+    GanttDrawTestFixture f;
+    f.BuildMany(300);
+    cDynVLT* shown = f.report->SRpt_RecDisTbl();
+    ASSERT_NE(shown, nullptr);
+    auto recordAt = [&](Long line) {
+        UInt a = 0;
+        shown->Get_LData(line, &a);
+        return a;
+    };
+    auto swap = [&](Long x, Long y) {
+        const UInt a = recordAt(x), b = recordAt(y);
+        shown->Put_LDataPtr(x, &b);
+        shown->Put_LDataPtr(y, &a);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"two neighbours swapped", [&] { swap(5, 6); }},
+        {"lines 40 apart swapped", [&] { swap(1, 41); }},
+        {"a line moved 42 lines down",
+         [&] {
+             const UInt a = recordAt(3);
+             shown->Del_Line(3);
+             shown->Ins_Line(45);
+             shown->Put_LDataPtr(45, &a);
+         }},
+        {"the last two lines swapped", [&] { swap(shown->mNumLines - 1, shown->mNumLines); }},
+        {"every line reversed, as a sort may",
+         [&] {
+             for (Long x = 1, y = shown->mNumLines; x < y; ++x, --y) swap(x, y);
+         }},
+    };
+    viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+    f.ScrollTo(1);
+    f.Draw(indexed);
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        const Long lines = shown->mNumLines;
+        const std::vector<char> before(shown->mLinesHdl, shown->mLinesHdl + lines * shown->mSizeLine);
+        const Long builds = f.editor->SchedSRE_Reach_Builds();
+        e.edit();
+        const std::vector<char> after(shown->mLinesHdl,
+                                      shown->mLinesHdl + shown->mNumLines * shown->mSizeLine);
+        ASSERT_EQ(shown->mNumLines, lines);
+        EXPECT_NE(after, before) << "the edit moved no record";
+        for (const Long top : {Long(1), Long(30), std::max<Long>(1, lines - 30)}) {
+            SCOPED_TRACE(testing::Message() << "top line " << top);
+            f.ScrollTo(top);
+            f.Draw(indexed);
+            f.editor->SchedSRE_Set_Walk_All_Lines(true);
+            f.Draw(walked);
+            f.editor->SchedSRE_Set_Walk_All_Lines(false);
+            EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
+        }
+        EXPECT_EQ(f.editor->SchedSRE_Reach_Builds(), builds + 1);
+        EXPECT_EQ(f.editor->SchedSRE_Activity_Line(recordAt(45)), 45);
     }
 }
 

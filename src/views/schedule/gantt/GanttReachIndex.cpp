@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/table/cVLT.h"
 #include "database/db/rValue.h"
@@ -17,6 +18,8 @@ constexpr UInt kGanttReach_ItemTableFld = 4;  // activities: the visible items, 
 constexpr UInt kGanttReach_ItemActivityFld = 6;
 constexpr UInt kGanttReach_ItemVOffsetFld = 3;
 constexpr UInt kGanttReach_BarActivityFld = 27;
+constexpr UInt kGanttReach_BarPredTblFld = 57;
+constexpr UInt kGanttReach_BarSuccTblFld = 58;
 
 struct GanttReach_Item {
     UInt file, id;
@@ -36,9 +39,22 @@ void GanttReach_Items(const cVPlnDB& db, UInt activity, std::vector<GanttReach_I
         out->push_back({UInt(type), id});
     }
 }
+// The lines of a bar's link table, successors or predecessors, copied into a buffer the caller
+// keeps: a build reads every link table of the document, and a table object of its own would
+// reallocate its lines for each.
+template <class Line>
+void GanttReach_LinkLines(const cVPlnDB& db, UInt field, UInt bar, std::vector<Line>* out) {
+    out->clear();
+    rValue v;
+    db.DB_Get_Value(kBarsFile, kBarsFile, field, bar, false, v);
+    const char* b = v.bytes();
+    const size_t n = b && v.size > 0 ? size_t(v.size) / sizeof(Line) : 0;
+    out->resize(n);
+    if (n > 0) std::memcpy(static_cast<void*>(out->data()), b, n * sizeof(Line));
+}
 }  // namespace
 
-GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrder) const {
+GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view) const {
     Key k;
     cVPlnDB* db = view.utilDB();
     auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
@@ -49,42 +65,39 @@ GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrde
     k.lines = report->SRpt_RecDisTbl_NumLines();
     k.totalHeight = report->SRpt_TotHthLines();
     k.links = report->SchedSRpt_ShowLinks();
-    if (!withOrder) return k;
-    // A sort or an outline change moves records between lines without storing a value. The
-    // lines' bytes are hashed eight at a time: every paint asks, at any size of document.
-    uint64_t h = 1469598103934665603ull;
-    const cDynVLT* shown = report->SRpt_RecDisTbl();
-    const char* bytes = shown ? shown->mLinesHdl : nullptr;
-    const size_t size = bytes ? size_t(shown->mNumLines) * size_t(shown->mSizeLine) : 0;
-    size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        uint64_t w;
-        std::memcpy(&w, bytes + at, 8);
-        h = (h ^ w) * 1099511628211ull;
-        h ^= h >> 29;
-    }
-    for (; at < size; ++at) h = (h ^ uint8_t(bytes[at])) * 1099511628211ull;
-    k.order = h;
     return k;
 }
 
+namespace {
+// The display lines' bytes: record ids, two bytes a line.
+std::pair<const char*, size_t> GanttReach_LineBytes(const cSchedSRE& view) {
+    const cDynVLT* shown = view.SRE_SRpt() ? view.SRE_SRpt()->SRpt_RecDisTbl() : nullptr;
+    if (!shown || !shown->mLinesHdl || shown->mNumLines <= 0) return {nullptr, 0};
+    return {shown->mLinesHdl, size_t(shown->mNumLines) * size_t(shown->mSizeLine)};
+}
+}  // namespace
+
+bool GanttReachIndex::SameOrder(const cSchedSRE& view) const {
+    // A sort or an outline change moves records between lines without storing a value. Every
+    // paint asks, at any size of document: the lines' bytes are compared with those the index
+    // was built on, which is exact and reads each byte once.
+    const auto [bytes, size] = GanttReach_LineBytes(view);
+    return size == mOrder.size() && (size == 0 || std::memcmp(bytes, mOrder.data(), size) == 0);
+}
+
 void GanttReachIndex::Update(const cSchedSRE& view) {
-    const Key k = KeyOf(view, true);
-    if (mBuilt && k == mKey) return;
+    const Key k = KeyOf(view);
+    if (mBuilt && k == mKey && SameOrder(view)) return;
     mKey = k;
     Build(view);
 }
 
 Long GanttReachIndex::CheckedLineOf(const cSchedSRE& view, UInt activity) {
     if (activity == 0) return 0;
-    if (mBuilt) {
-        Key k = KeyOf(view, false);
-        k.order = mKey.order;
-        if (k == mKey) {
-            const Long line = LineOfActivity(activity);
-            const cSRpt* report = view.SRE_SRpt();
-            if (line == 0 || (report && report->SRpt_RecDisTbl_RecID(line) == activity)) return line;
-        }
+    if (mBuilt && KeyOf(view) == mKey) {
+        const Long line = LineOfActivity(activity);
+        const cSRpt* report = view.SRE_SRpt();
+        if (line == 0 || (report && report->SRpt_RecDisTbl_RecID(line) == activity)) return line;
     }
     Update(view);
     return LineOfActivity(activity);
@@ -93,6 +106,8 @@ Long GanttReachIndex::CheckedLineOf(const cSchedSRE& view, UInt activity) {
 void GanttReachIndex::Build(const cSchedSRE& view) {
     mBuilt = true;
     ++mRebuilds;
+    const auto [bytes, size] = GanttReach_LineBytes(view);
+    mOrder.assign(bytes, bytes + size);
     mSpans.clear();
     mBlockHi.clear();
     mLineOf.clear();
@@ -122,12 +137,34 @@ void GanttReachIndex::Build(const cSchedSRE& view) {
         lo = std::min(lo, l);
         hi = std::max(hi, l);
     };
-    SuccessorsTable succ;
-    PredecessorsTable pred;
+    std::vector<rSuccLinkTL> succ;
+    std::vector<rPredLinkTL> pred;
+    // The first and last line of a bar with successors and of its successors, taken once: a bar's
+    // links are reached from its own line and from the line of each of its successors.
+    struct BarReach {
+        Long lo = 0, hi = 0;
+        bool taken = false;
+    };
+    std::vector<BarReach> barReach;
     auto reachSuccessors = [&](UInt bar) {
-        db->getSuccessorsTable(bar, succ);
-        if (succ.mNumLines > 0) reach(barLine(bar));
-        for (Long i = 1; i <= succ.mNumLines; ++i) reach(barLine(succ.Line(i).bar));
+        if (bar >= barReach.size()) barReach.resize(size_t(bar) + 1);
+        if (!barReach[bar].taken) {
+            BarReach r;
+            r.taken = true;
+            auto take = [&](Long l) {
+                if (l < 1) return;
+                r.lo = r.hi == 0 ? l : std::min(r.lo, l);
+                r.hi = std::max(r.hi, l);
+            };
+            GanttReach_LinkLines(*db, kGanttReach_BarSuccTblFld, bar, &succ);
+            if (!succ.empty()) take(barLine(bar));
+            for (const rSuccLinkTL& l : succ) take(barLine(l.bar));
+            barReach[bar] = r;
+        }
+        if (barReach[bar].hi >= 1) {
+            reach(barReach[bar].lo);
+            reach(barReach[bar].hi);
+        }
     };
     auto reachLeaders = [&](UInt file, UInt id) {
         const cVLT* t = db->VPlnDB_BlkLinkTbl(file, id);
@@ -152,9 +189,8 @@ void GanttReachIndex::Build(const cSchedSRE& view) {
             if (it.file == kBarsFile) {
                 if (!links || db->VPlnDB_Bar_Hidden(it.id)) continue;
                 reachSuccessors(it.id);
-                db->getPredecessorsTable(it.id, pred);
-                for (Long i = 1; i <= pred.mNumLines; ++i) {
-                    const rPredLinkTL p = pred.Line(i);
+                GanttReach_LinkLines(*db, kGanttReach_BarPredTblFld, it.id, &pred);
+                for (const rPredLinkTL& p : pred) {
                     if (p.file == kBarsFile)
                         reachSuccessors(p.id);
                     else

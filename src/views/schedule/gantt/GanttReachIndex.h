@@ -5,7 +5,6 @@
 // order, instead of every line of the document.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -19,7 +18,7 @@ public:
     void Update(const cSchedSRE& view);
     // The display line of an activity, checked against the display table and brought up to date
     // when the document or the lines changed; 0 for none. Cheaper than Update for one look-up:
-    // the order of the lines is not hashed.
+    // the lines are not compared with those the index was built on.
     Long CheckedLineOf(const cSchedSRE& view, UInt activity);
     // Lines first to last (widened by one for strokes that cross a row edge) and the lines
     // reaching into them, ascending, without repeats.
@@ -39,11 +38,12 @@ private:
         ULong serial = 0;
         Long lines = 0;
         Long totalHeight = 0;
-        uint64_t order = 0;
         bool links = false;
         bool operator==(const Key&) const = default;
     };
-    Key KeyOf(const cSchedSRE& view, bool withOrder) const;
+    Key KeyOf(const cSchedSRE& view) const;
+    // Whether the display lines hold the records, in the order, that the index was built on.
+    bool SameOrder(const cSchedSRE& view) const;
     void Build(const cSchedSRE& view);
 
     Key mKey;
@@ -51,6 +51,7 @@ private:
     Long mRebuilds = 0;
     Long mNumLines = 0;
     std::vector<Long> mLineOf;  // by activity id
+    std::vector<char> mOrder;   // the display lines' bytes at the last build
     std::vector<Span> mSpans;   // by lo
     // The highest hi of each block of kBlock spans, so that a query skips blocks ending above it.
     std::vector<Long> mBlockHi;
