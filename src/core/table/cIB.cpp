@@ -365,6 +365,11 @@ void cIB::IB_Set_NumBlks(Long n) {
     b.Grow_Empty(n);
 }
 
+void cIB::IB_Reserve_Blks(Long n) {
+    if (mBlks.Packed() || n <= 0 || size_t(n) <= mBlks.slots.capacity()) return;
+    mBlks.slots.reserve(size_t(n));
+}
+
 void cIB::IB_Drop_Trailing_Empty() {
     IB_Changed();
     Blocks& b = mBlks;

@@ -41,6 +41,10 @@ public:
     // adds empty blocks. isString pads an odd length with one zero byte. len 0 empties the block.
     // A null data keeps the block's old bytes (new bytes are zero) at the new size.
     void IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len);
+    // Makes room for the places of n blocks at once, for a store about to be filled in no order
+    // of block number (a new record's fields, in their file's order): its places then grow once
+    // instead of by a quarter at every higher block. Nothing for a packed store.
+    void IB_Reserve_Blks(Long n);
     // For 1 <= i <= count inserts an empty block before block i, then IB_Add_Blk(i, ...).
     void IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len);
     // Empties block i; clearing the last block also drops the trailing empty blocks.

@@ -64,10 +64,15 @@ bool cRBf::RBf_Block(UInt field, rValue* out) const {
 void cRBf::RBf_Store_Block(UInt field, const rValue& value) {
     // The block store copies bytes that lie in its own arena before it grows: the value is
     // stored from where it is.
-    if (value.empty())
+    if (value.empty()) {
         mValues->IB_Clr_Blk(field);
-    else
-        mValues->IB_Add_Blk(field, false, value.bytes(), 0, value.size);
+        return;
+    }
+    // A new record takes its fields' defaults in the file's order, not by id: room for a place
+    // for every id of the file is made at its first value.
+    if (!mExists && mValues->IB_Num_Blks() == 0 && mDB)
+        if (const cFileObj* file = mDB->DB_File(mFile)) mValues->IB_Reserve_Blks(file->File_Highest_FldID());
+    mValues->IB_Add_Blk(field, false, value.bytes(), 0, value.size);
 }
 
 void cRBf::RBf_Load(UInt record) {

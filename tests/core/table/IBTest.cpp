@@ -408,6 +408,13 @@ TEST(BlockStore, InsertionOrdersGiveTheSameStore) {
          [](cIB& b, const std::vector<Long>& order) {
              for (Long k : order) Put(b, k, Value(k));
          }},
+        {"random, with room for every block made first",
+         [](cIB& b, const std::vector<Long>& order) {
+             b.IB_Reserve_Blks(kN);
+             for (Long k : order) Put(b, k, Value(k));
+             // Less room than there is asks for nothing.
+             b.IB_Reserve_Blks(5);
+         }},
         {"even blocks, then odd ones",
          [](cIB& b, const std::vector<Long>&) {
              for (Long k = 2; k <= kN; k += 2) Put(b, k, Value(k));
