@@ -12,11 +12,11 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "exchange/LRBfWrapper.h"
 #include "exchange/projectxml/CalendarWeek.h"
 #include "exchange/projectxml/CustomColumn.h"
 #include "exchange/projectxml/RateRange.h"
 
-class LRBfWrapper;
 class cAssignment;
 class cStr;
 class cVPlnDB;
@@ -69,6 +69,9 @@ public:
     const std::map<Long, UInt>& resourceByUID() const { return m_resourceByUID; }
     const std::map<Long, Utils::CalendarWeek>& calendarWeeks() const { return m_calendarWeeks; }
     UInt milestoneStyle() const { return m_milestoneStyle; }
+    // Whether the task pass keeps its row buffers from one task to the next (the default) or
+    // makes them for each task, as the tests that compare the two ask.
+    void setKeepsTaskRowBuffers(bool on) { m_keepTaskRows = on; }
 
     // The passes.
     void ProcessCalendars(XML::CXMLObject* project);
@@ -171,6 +174,9 @@ private:
     Long m_resourceHighID = 0;
     UInt m_resourceRecords = 0;
     UInt m_milestoneStyle = 0;
+    bool m_keepTaskRows = true;
+    // While the task pass runs, and m_keepTaskRows: the row buffers kept between its tasks.
+    LRBfWrapper::Kept* m_taskRows = nullptr;
     std::map<Long, Utils::CalendarWeek> m_calendarWeeks;
     std::map<Long, Long> m_calendarByUID;
     std::map<Long, TaskInfo> m_taskInfo;
