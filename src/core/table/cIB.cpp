@@ -523,6 +523,17 @@ void cIB::IB_Clr_All_Blks() {
     mBlks.Reset();
 }
 
+void cIB::IB_Clr_All_Blks_Keeping_Room() {
+    IB_Changed();
+    Blocks& b = mBlks;
+    if (b.Packed()) {
+        b.Reset();
+        return;
+    }
+    b.slots.clear();
+    b.used = b.live = 0;
+}
+
 bool cIB::IB_Cpy_Str(Long i, cStr* s) const {
     if (!s) return false;
     char* p = nullptr;

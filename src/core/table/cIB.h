@@ -54,6 +54,10 @@ public:
     // Removes block from and inserts its bytes as block to (numbered after the removal).
     void IB_Move_Blk(Long from, Long to);
     void IB_Clr_All_Blks();
+    // The same, keeping the room of the places and bytes for the next blocks: for a store filled
+    // anew, again and again, with blocks of much the same number and size (a row buffer loaded
+    // with one new record after another).
+    void IB_Clr_All_Blks_Keeping_Room();
     // Block i as UTF-16 text; an absent block gives the empty string and false.
     bool IB_Cpy_Str(Long i, cStr* s) const;
     void IB_Put_Str(Long i, const cStr* s);

@@ -86,7 +86,8 @@ void cRBf::RBf_Clear() {
     mOldRecord = mRecord;
     mRecord = 0;
     mExists = false;
-    mValues->IB_Clr_All_Blks();
+    // A buffer is mostly loaded again with a record of as many values.
+    mValues->IB_Clr_All_Blks_Keeping_Room();
     mEmptied.clear();
     RBf_Flag_Not_Mod();
 }
