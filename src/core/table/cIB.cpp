@@ -47,8 +47,7 @@ void cIB::Blocks::Swap(Blocks& other) noexcept {
     ends.swap(other.ends);
 }
 
-void cIB::Blocks::Unstride() {
-    if (!Packed()) return;
+void cIB::Blocks::Lay_Slots() {
     const Long n = Count();
     std::vector<Span> laid(static_cast<size_t>(n));
     for (Long k = 1; k <= n; ++k)
@@ -80,7 +79,11 @@ void cIB::Blocks::Grow_Empty(Long n) {
     Unstride();
     if (size_t(n) > slots.capacity())
         slots.reserve(std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
-    slots.resize(size_t(n));
+    // Mostly one more: a new record's value at the end of its field's store.
+    if (size_t(n) == slots.size() + 1)
+        slots.push_back(Span{});
+    else
+        slots.resize(size_t(n));
 }
 
 bool cIB::Blocks::Reserve(int64_t need) {

@@ -132,8 +132,12 @@ private:
             if (!ends.empty()) return Span{ends[size_t(i - 1)], ends[size_t(i)] - ends[size_t(i - 1)]};
             return slots[size_t(i - 1)];
         }
-        // Lays the slots of a packed store, before a change that may leave its blocks apart.
-        void Unstride();
+        // Lays the slots of a packed store, before a change that may leave its blocks apart (in
+        // the header: every write asks, and most stores are not packed).
+        void Unstride() {
+            if (Packed()) Lay_Slots();
+        }
+        void Lay_Slots();
         bool Holds(const char* p) const;
         Long Prefix(Long i) const;
         void Grow_Empty(Long n);
