@@ -93,8 +93,11 @@ void cRBf::RBf_Clear() {
 }
 
 void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
+    RBf_Get_Field_Value(field, RBf_Fld(field), emptyAsNone, out);
+}
+
+void cRBf::RBf_Get_Field_Value(UInt field, cFld* f, bool emptyAsNone, rValue& out) {
     out.clear();
-    cFld* f = RBf_Fld(field);
     if (!f) return;
     auto answer = [&]() {
         RBf_Block(field, &out);
@@ -122,7 +125,10 @@ void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
 }
 
 void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
-    cFld* f = RBf_Fld(field);
+    RBf_Put_Field_Value(field, RBf_Fld(field), value);
+}
+
+void cRBf::RBf_Put_Field_Value(UInt field, cFld* f, const rValue& value) {
     if (!f) return;
     // The buffer's reference to a replaced object, released once the block no longer holds it.
     ZOV::RetainPointer<cObj> released;
@@ -289,9 +295,10 @@ Int cRBf::RBf_Enter_Rec() {
     Int first = 0;
     const std::vector<UInt> fields = RBf_Modified_Fields();
     for (UInt id : fields) {
+        cFld* f = RBf_Fld(id);
         rValue v;
-        RBf_Get_Value(id, false, v);
-        const Int err = enterFieldValue(id, v);
+        RBf_Get_Field_Value(id, f, false, v);
+        const Int err = enterFieldValue(id, f, v);
         if (err && !first) first = err;
     }
     return first;
@@ -300,7 +307,10 @@ Int cRBf::RBf_Enter_Rec() {
 // Object values go through the database like any other, so a document sees the change; the
 // database gets a copy of its own and the buffer keeps its object.
 Int cRBf::enterFieldValue(UInt field, const rValue& value) {
-    cFld* f = RBf_Fld(field);
+    return enterFieldValue(field, RBf_Fld(field), value);
+}
+
+Int cRBf::enterFieldValue(UInt field, cFld* f, const rValue& value) {
     if (!f) return 0;
     Int err = 0;
     if (f->Fld_Stores_Objects() && f->FieldDataType() != DTyp_Image) {
