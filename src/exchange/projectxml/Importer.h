@@ -12,6 +12,7 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "engine/assign/rRsrcRateData.h"
 #include "exchange/LRBfWrapper.h"
 #include "exchange/projectxml/CalendarWeek.h"
 #include "exchange/projectxml/CustomColumn.h"
@@ -155,6 +156,10 @@ private:
     static Long ReadResourceUID(XML::CXMLObject* element);
     static Long ReadTaskUID(XML::CXMLObject* element);
     void EnterSpotRates(cAssignment* assignment, cStr& costPerUse, cStr& standard, cStr& overtime);
+    // As the assignment's document reads the rate text for the assignment's resource; while the
+    // assignment pass runs, each resource's text is read once (the few rates of a file are given
+    // to each of its many assignments).
+    bool RateOfText(cAssignment* assignment, const cStr& text, rRsrcRateData& rate);
     void CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment, const cWrkCal* calendar);
     static void ReadTimephasedData(XML::CXMLObject* element, TimephasedData& data);
 
@@ -191,6 +196,11 @@ private:
         bool ok = false;
     };
     std::map<Long, std::vector<RangeEnds>> m_rateEnds;
+    struct ReadRate {
+        bool ok = false;
+        rRsrcRateData rate;
+    };
+    std::map<std::pair<UInt, std::u16string>, ReadRate> m_rateOfText;
 };
 
 // Small readers shared by the pass files.
