@@ -1410,4 +1410,79 @@ TEST_F(ProjectXMLPasses, TaskRowBuffersKeptOrMadeForEachTaskGiveTheSameDocument)
     }
 }
 
+// Assignments of resources with rate ranges, overtime and material rates, many for each
+// resource: each gets the rates its resource's texts read as, read for that assignment alone.
+TEST_F(ProjectXMLPasses, AssignmentsOfOneResourceShareTheRatesTheirTextsReadAs) {
+    const std::string ranges =
+        "<Rates><Rate><RatesFrom>1984-01-01T00:00:00</RatesFrom><RatesTo>2009-06-09T23:59:00</RatesTo>"
+        "<RateTable>0</RateTable><StandardRate>50</StandardRate><OvertimeRate>75</OvertimeRate></Rate>"
+        "<Rate><RatesFrom>2009-06-10T00:00:00</RatesFrom><RatesTo>2049-12-31T23:59:00</RatesTo>"
+        "<RateTable>0</RateTable><StandardRate>60</StandardRate><OvertimeRate>90</OvertimeRate></Rate>"
+        "</Rates>";
+    std::string tasks, assignments;
+    for (Long t = 1; t <= 18; ++t) {
+        char day[16];
+        std::snprintf(day, sizeof day, "2009-06-%02ld", long(1 + t));
+        tasks += Task(t, "<Name>T" + std::to_string(t) + "</Name><Start>" + day +
+                             "T08:00:00</Start><Finish>" + day + "T17:00:00</Finish>");
+        assignments += "<Assignment><UID>" + std::to_string(t) + "</UID><TaskUID>" + std::to_string(t) +
+                       "</TaskUID><ResourceUID>" + std::to_string(1 + t % 3) +
+                       "</ResourceUID><Units>2</Units>"
+                       "<Work>PT8H0M0S</Work></Assignment>";
+    }
+    const std::string resources =
+        Resource(
+            1, "<Name>Ann</Name><Type>1</Type><StandardRate>40</StandardRate><OvertimeRate>55</OvertimeRate>"
+               "<CostPerUse>12</CostPerUse>") +
+        Resource(2, "<Name>Bob</Name><Type>1</Type>" + ranges) +
+        Resource(3, "<Name>Sand</Name><Type>0</Type><StandardRate>2.5</StandardRate>");
+    cVPlnDB* doc = ImportText(Project("<Tasks>" + tasks + "</Tasks><Resources>" + resources +
+                                      "</Resources><Assignments>" + assignments + "</Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    Long checked = 0;
+    for (Long line = 1; line <= 18; ++line) {
+        SCOPED_TRACE(line);
+        const Long resource = Long(Resources(doc)->SRpt_RecDisTbl_RecID(1 + line % 3));
+        cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, line)), resource);
+        ASSERT_NE(a, nullptr);
+        // What the assignment's own texts read as, through the document, for this assignment.
+        cStr standardText, overtimeText;
+        AssignmentUtils::GetStandardRateString(a, standardText);
+        AssignmentUtils::GetStandardOvertimeString(a, overtimeText);
+        rRsrcRateData standard, overtime, readStandard, readOvertime;
+        a->getStandardRate(standard);
+        a->getOvertimeRate(overtime);
+        ASSERT_TRUE(doc->rateDataFromText(standardText, a->getResourceID(), readStandard));
+        EXPECT_EQ(standard.ratePerMinute, readStandard.ratePerMinute);
+        EXPECT_EQ(standard.ratePerUnit, readStandard.ratePerUnit);
+        EXPECT_EQ(standard.unit, readStandard.unit);
+        // A material's assignment is given no overtime rate.
+        if (line % 3 != 2 && doc->rateDataFromText(overtimeText, a->getResourceID(), readOvertime)) {
+            EXPECT_EQ(overtime.ratePerMinute, readOvertime.ratePerMinute);
+            EXPECT_EQ(overtime.ratePerUnit, readOvertime.ratePerUnit);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 18);
+    // Per minute: Ann's are her one pair of rates, 40 and 55 an hour; Bob's are those of one of his
+    // ranges, 50 and 75 or 60 and 90, overtime half as much again as standard.
+    const Long ann = Long(Resources(doc)->SRpt_RecDisTbl_RecID(1));
+    const Long bob = Long(Resources(doc)->SRpt_RecDisTbl_RecID(2));
+    for (Long line = 1; line <= 18; ++line) {
+        SCOPED_TRACE(line);
+        if (line % 3 == 0) {
+            cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, line)), ann);
+            ASSERT_NE(a, nullptr);
+            EXPECT_DOUBLE_EQ(a->getStandardRate(), 40.0 / 60);
+            EXPECT_DOUBLE_EQ(a->getOvertimeRate(), 55.0 / 60);
+        } else if (line % 3 == 1) {
+            cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, line)), bob);
+            ASSERT_NE(a, nullptr);
+            const Double standard = a->getStandardRate();
+            EXPECT_TRUE(standard == 50.0 / 60 || standard == 1.0) << standard;
+            EXPECT_DOUBLE_EQ(a->getOvertimeRate(), standard * 1.5);
+        }
+    }
+}
+
 }  // namespace
