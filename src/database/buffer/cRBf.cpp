@@ -172,7 +172,9 @@ void cRBf::RBf_Flag_Not_Mod() {
 
 bool cRBf::RBf_Mod() const { return mModifiedCount != 0 || mDelete; }
 
-std::vector<UInt> cRBf::RBf_Modified_Fields() const {
+std::vector<UInt> cRBf::RBf_Modified_Fields() const { return RBf_Modified_Fields_Kept(); }
+
+const std::vector<UInt>& cRBf::RBf_Modified_Fields_Kept() const {
     // The ids as they were marked, sorted where they are kept (a buffer is asked several times
     // for the same ones): a buffer of a schema of thousands of fields is asked for its few
     // modified ones at every calculation and entry.
@@ -293,8 +295,8 @@ Int cRBf::RBf_Enter_Rec() {
             mRecord = file->File_New_RecID();
     }
     Int first = 0;
-    const std::vector<UInt> fields = RBf_Modified_Fields();
-    for (UInt id : fields) {
+    // Writing values through the database marks no field of the buffer.
+    for (UInt id : RBf_Modified_Fields_Kept()) {
         cFld* f = RBf_Fld(id);
         rValue v;
         RBf_Get_Field_Value(id, f, false, v);

@@ -95,6 +95,9 @@ public:
     UInt RBf_LinkField() const { return mLinkField; }
     // The modified fields, in field-id order.
     std::vector<UInt> RBf_Modified_Fields() const;
+    // The same where the buffer keeps them, valid until a field is marked or the marks are
+    // cleared: for a walk that marks none.
+    const std::vector<UInt>& RBf_Modified_Fields_Kept() const;
 
 private:
     cFld* RBf_Fld(UInt field) const;
