@@ -862,11 +862,20 @@ void UpdateThroughRow(cVPlnDB* db, IDocumentViewModel* vm, UInt master, UInt rec
 
 // As UpdateThroughRow for each of the record's fields in turn, each field's value and then what
 // follows from it, in one row entered once (a row per field costs a load and an entry each).
+// With kept, the row is the one kept there (made at the first call), loaded with this record: a
+// walk over many records makes one row.
 template <size_t N>
 void UpdateFieldsThroughRow(cVPlnDB* db, IDocumentViewModel* vm, UInt file, UInt record,
-                            const UInt (&fields)[N]) {
+                            const UInt (&fields)[N], ZOV::RetainPointer<cLRBf>* kept = nullptr) {
     if (record == 0 || !db->DB_File(file) || db->DB_File_Record_Free(file, record, nullptr)) return;
-    auto row = ZOV::RetainPointer<cLRBf>::Adopt(LineBuffer(db, vm, file));
+    ZOV::RetainPointer<cLRBf> own;
+    ZOV::RetainPointer<cLRBf>& row = kept ? *kept : own;
+    if (!row) {
+        row = ZOV::RetainPointer<cLRBf>::Adopt(LineBuffer(db, vm, file));
+    } else if (auto* schedule = dynamic_cast<cSchedLRBf*>(row.get())) {
+        // What a made row does not know yet: the level of the line it was last loaded on.
+        schedule->setActivityLevel(0);
+    }
     row->load(record);
     cRBf* b = row->LRBf_RBf(file);
     if (!b) return;
@@ -908,11 +917,13 @@ void cVPlnDB::VPlnDB_Release_Assign_Updates() {
         done[id] = true;
         return true;
     };
+    ZOV::RetainPointer<cLRBf> barRow, resourceRow;
     for (const auto& [bar, resource] : held) {
         if (first(barDone, bar))
-            UpdateFieldsThroughRow(this, VPlnDB_SchedViewModel(), kBarsFile, bar, kAssignBarFields);
+            UpdateFieldsThroughRow(this, VPlnDB_SchedViewModel(), kBarsFile, bar, kAssignBarFields, &barRow);
         if (first(resourceDone, resource))
-            UpdateFieldsThroughRow(this, VPlnDB_RsrcViewModel(), kResourcesFile, resource, kAssignRsrcFields);
+            UpdateFieldsThroughRow(this, VPlnDB_RsrcViewModel(), kResourcesFile, resource, kAssignRsrcFields,
+                                   &resourceRow);
     }
 }
 

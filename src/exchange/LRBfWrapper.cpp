@@ -6,20 +6,42 @@
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "database/buffer/cLRBf.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/buffer/cVPlnLRBf.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 LRBfWrapper::LRBfWrapper(cVPlnSRpt* viewModel, UInt file) { Build(viewModel, {file}); }
 
-LRBfWrapper::LRBfWrapper(cVPlnSRpt* viewModel, UInt firstFile, UInt secondFile) {
+LRBfWrapper::LRBfWrapper(cVPlnSRpt* viewModel, UInt firstFile, UInt secondFile, Kept* kept) : mKept(kept) {
     Build(viewModel, {firstFile, secondFile});
+}
+
+LRBfWrapper::Kept::~Kept() {
+    for (auto& [file, buffer] : mBuffers) DISP_Obj(buffer);
 }
 
 void LRBfWrapper::Build(cVPlnSRpt* viewModel, const std::vector<UInt>& files) {
     mFileOrder = files;
     if (!viewModel) return;
+    // Buffers kept for another view model are not this one's.
+    if (mKept && mKept->mViewModel != viewModel) {
+        for (auto& [file, buffer] : mKept->mBuffers) DISP_Obj(buffer);
+        mKept->mBuffers.clear();
+        mKept->mViewModel = viewModel;
+    }
     for (UInt file : files) {
         if (mBuffers.count(file)) continue;
+        if (mKept) {
+            auto kept = mKept->mBuffers.find(file);
+            if (kept != mKept->mBuffers.end()) {
+                cVPlnLRBf* buffer = kept->second;
+                mKept->mBuffers.erase(kept);
+                // What a made buffer does not know yet: the level of the line it was last loaded on.
+                if (auto* schedule = dynamic_cast<cSchedLRBf*>(buffer)) schedule->setActivityLevel(0);
+                mBuffers[file] = buffer;
+                continue;
+            }
+        }
         cSRptLRBf* made = viewModel->SRpt_Build_LRBf(file);
         auto* buffer = dynamic_cast<cVPlnLRBf*>(made);
         if (!buffer) {
@@ -75,7 +97,16 @@ bool LRBfWrapper::Commit() {
             Fail(where() + " threw");
         }
     }
-    for (UInt file : order) DISP_Obj(mBuffers[file]);
+    for (UInt file : order) {
+        cVPlnLRBf* buffer = mBuffers[file];
+        if (!mKept || mFailed) {
+            DISP_Obj(buffer);
+            continue;
+        }
+        cVPlnLRBf*& slot = mKept->mBuffers[file];
+        DISP_Obj(slot);
+        slot = buffer;
+    }
     mBuffers.clear();
     return !mFailed;
 }

@@ -15,12 +15,30 @@ class cVPlnSRpt;
 
 class LRBfWrapper {
 public:
+    // The buffers of the wrappers given it, kept from one item to the next: a wrapper takes the
+    // kept buffer of its view model and file, loaded with its new record as a made one is, and
+    // hands it back once it entered; a pass of many items then makes each buffer once. A buffer
+    // whose entry failed, or that was discarded, is released as without it. Releases the kept
+    // buffers when it goes; it must not outlive the view model.
+    class Kept {
+    public:
+        Kept() = default;
+        ~Kept();
+        Kept(const Kept&) = delete;
+        Kept& operator=(const Kept&) = delete;
+
+    private:
+        friend class LRBfWrapper;
+        cVPlnSRpt* mViewModel = nullptr;
+        std::map<UInt, cVPlnLRBf*> mBuffers;
+    };
+
     // A schedule view model makes schedule row buffers, a resource view model resource ones; each
     // is loaded with a new record on the line after the view model's last line.
     LRBfWrapper(cVPlnSRpt* viewModel, UInt file);
     // Both buffers are made, then both loaded; the first file is entered first (importers pass
-    // 4 and 1: the activity, then its bar).
-    LRBfWrapper(cVPlnSRpt* viewModel, UInt firstFile, UInt secondFile);
+    // 4 and 1: the activity, then its bar). With kept, its buffers are taken and handed back.
+    LRBfWrapper(cVPlnSRpt* viewModel, UInt firstFile, UInt secondFile, Kept* kept = nullptr);
     // Commits when that has not been done; never throws.
     ~LRBfWrapper();
     LRBfWrapper(const LRBfWrapper&) = delete;
@@ -44,8 +62,9 @@ private:
     void Build(cVPlnSRpt* viewModel, const std::vector<UInt>& files);
     void Fail(const std::string& what);
 
-    // Owned: one reference each, released by Commit.
+    // Owned: one reference each, released (or handed back to mKept) by Commit.
     std::map<UInt, cVPlnLRBf*> mBuffers;
+    Kept* mKept = nullptr;
     std::vector<UInt> mFileOrder;
     bool mCommitted = false;
     bool mFailed = false;

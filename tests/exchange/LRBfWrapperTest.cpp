@@ -55,9 +55,11 @@ class FailingRows : public cSchedSRpt {
 public:
     explicit FailingRows(cVPlnDB* doc) { Rpt_Set_DB(nullptr, doc); }
     cSRptLRBf* SRpt_Build_LRBf(UInt file) override {
+        ++mBuilt;
         return new FailingLRBf(VPlnDB(), file, file == kActivitiesFile ? mActivityKind : mBarKind, mOrder);
     }
     int mActivityKind = 0, mBarKind = 0;
+    int mBuilt = 0;
     std::vector<UInt> mOrder;
 };
 
@@ -154,4 +156,66 @@ TEST(LRBfWrapper, AFailedEntryIsKeptForTheCaller) {
     cBugCapture log;
     EXPECT_NO_THROW({ LRBfWrapper task(rows.get(), kActivitiesFile, kBarsFile); });
     EXPECT_TRUE(log.contains("no room for the record"));
+}
+
+// Kept buffers: the next wrapper of the same view model takes them, loaded with its own new
+// record; a failed entry, a discard or another view model makes new ones.
+TEST(LRBfWrapper, KeptBuffersServeTheNextItem) {
+    exchangetest::NewDocument d;
+    cVPlnDB* doc = d.doc();
+    auto rows = ZOV::RetainPointer<FailingRows>::Adopt(new FailingRows(doc));
+    const Long activities = RecordsOf(doc, kActivitiesFile);
+    LRBfWrapper::Kept kept;
+    cVPlnLRBf *activity = nullptr, *bar = nullptr;
+    {
+        LRBfWrapper task(rows.get(), kActivitiesFile, kBarsFile, &kept);
+        activity = task.GetLRBf(kActivitiesFile);
+        bar = task.GetLRBf(kBarsFile);
+        PU::FieldUtils::SetVRLFieldValue(kActivitiesFile, 2, task, "Design", nullptr);
+        EXPECT_TRUE(task.Commit());
+    }
+    EXPECT_EQ(rows->mBuilt, 2);
+    {
+        LRBfWrapper task(rows.get(), kActivitiesFile, kBarsFile, &kept);
+        EXPECT_EQ(rows->mBuilt, 2);
+        EXPECT_EQ(task.GetLRBf(kActivitiesFile), activity);
+        EXPECT_EQ(task.GetLRBf(kBarsFile), bar);
+        // Loaded as a made one is: a new record on the line after the last, nothing modified.
+        for (UInt file : {kActivitiesFile, kBarsFile}) {
+            SCOPED_TRACE(file);
+            EXPECT_EQ(task.GetLRBf(file)->LRBf_MasterRecID(), 0);
+            EXPECT_EQ(task.GetLRBf(file)->getDisplayLineNum(), rows->SRpt_RecDisTbl_NumLines() + 1);
+            EXPECT_FALSE(task.GetLRBf(file)->isModified());
+        }
+        PU::FieldUtils::SetVRLFieldValue(kActivitiesFile, 2, task, "Build", nullptr);
+        EXPECT_TRUE(task.Commit());
+    }
+    EXPECT_EQ(RecordsOf(doc, kActivitiesFile), activities + 2);
+    // A discarded item's buffers are not kept.
+    {
+        LRBfWrapper task(rows.get(), kActivitiesFile, kBarsFile, &kept);
+        EXPECT_EQ(rows->mBuilt, 2);
+        task.Discard();
+    }
+    rows->mBarKind = 1;
+    {
+        LRBfWrapper task(rows.get(), kActivitiesFile, kBarsFile, &kept);
+        EXPECT_EQ(rows->mBuilt, 4);
+        cBugCapture log;
+        EXPECT_FALSE(task.Commit());
+    }
+    // Nor those of an item whose entry failed.
+    rows->mBarKind = 0;
+    {
+        LRBfWrapper task(rows.get(), kActivitiesFile, kBarsFile, &kept);
+        EXPECT_EQ(rows->mBuilt, 6);
+    }
+    // Another view model's wrapper makes its own.
+    auto other = ZOV::RetainPointer<FailingRows>::Adopt(new FailingRows(doc));
+    {
+        LRBfWrapper task(other.get(), kActivitiesFile, kBarsFile, &kept);
+        EXPECT_EQ(other->mBuilt, 2);
+        EXPECT_EQ(task.GetLRBf(kActivitiesFile)->LRBf_Rpt(), other.get());
+    }
+    EXPECT_EQ(rows->mBuilt, 6);
 }

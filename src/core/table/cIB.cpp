@@ -61,8 +61,7 @@ void cIB::Blocks::Unshare() {
     shared = false;
 }
 
-void cIB::Blocks::Unstride() {
-    if (!Packed()) return;
+void cIB::Blocks::Lay_Slots() {
     Unshare();
     const Long n = Count();
     std::vector<Span> laid(static_cast<size_t>(n));
@@ -95,7 +94,11 @@ void cIB::Blocks::Grow_Empty(Long n) {
     Unstride();
     if (size_t(n) > slots.capacity())
         slots.reserve(std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
-    slots.resize(size_t(n));
+    // Mostly one more: a new record's value at the end of its field's store.
+    if (size_t(n) == slots.size() + 1)
+        slots.push_back(Span{});
+    else
+        slots.resize(size_t(n));
 }
 
 bool cIB::Blocks::Reserve(int64_t need) {
@@ -393,6 +396,11 @@ void cIB::IB_Set_NumBlks(Long n) {
     b.Grow_Empty(n);
 }
 
+void cIB::IB_Reserve_Blks(Long n) {
+    if (mBlks.Packed() || n <= 0 || size_t(n) <= mBlks.slots.capacity()) return;
+    mBlks.slots.reserve(size_t(n));
+}
+
 void cIB::IB_Drop_Trailing_Empty() {
     IB_Changed();
     Blocks& b = mBlks;
@@ -555,6 +563,17 @@ void cIB::IB_Move_Blk(Long from, Long to) {
 void cIB::IB_Clr_All_Blks() {
     IB_Changed();
     mBlks.Reset();
+}
+
+void cIB::IB_Clr_All_Blks_Keeping_Room() {
+    IB_Changed();
+    Blocks& b = mBlks;
+    if (b.Packed()) {
+        b.Reset();
+        return;
+    }
+    b.slots.clear();
+    b.used = b.live = 0;
 }
 
 bool cIB::IB_Cpy_Str(Long i, cStr* s) const {

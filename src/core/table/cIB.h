@@ -41,6 +41,10 @@ public:
     // adds empty blocks. isString pads an odd length with one zero byte. len 0 empties the block.
     // A null data keeps the block's old bytes (new bytes are zero) at the new size.
     void IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len);
+    // Makes room for the places of n blocks at once, for a store about to be filled in no order
+    // of block number (a new record's fields, in their file's order): its places then grow once
+    // instead of by a quarter at every higher block. Nothing for a packed store.
+    void IB_Reserve_Blks(Long n);
     // For 1 <= i <= count inserts an empty block before block i, then IB_Add_Blk(i, ...).
     void IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len);
     // Empties block i; clearing the last block also drops the trailing empty blocks.
@@ -50,6 +54,10 @@ public:
     // Removes block from and inserts its bytes as block to (numbered after the removal).
     void IB_Move_Blk(Long from, Long to);
     void IB_Clr_All_Blks();
+    // The same, keeping the room of the places and bytes for the next blocks: for a store filled
+    // anew, again and again, with blocks of much the same number and size (a row buffer loaded
+    // with one new record after another).
+    void IB_Clr_All_Blks_Keeping_Room();
     // Block i as UTF-16 text; an absent block gives the empty string and false.
     bool IB_Cpy_Str(Long i, cStr* s) const;
     void IB_Put_Str(Long i, const cStr* s);
@@ -134,8 +142,12 @@ private:
             if (!ends.empty()) return Span{ends[size_t(i - 1)], ends[size_t(i)] - ends[size_t(i - 1)]};
             return slots[size_t(i - 1)];
         }
-        // Lays the slots of a packed store, before a change that may leave its blocks apart.
-        void Unstride();
+        // Lays the slots of a packed store, before a change that may leave its blocks apart (in
+        // the header: every write asks, and most stores are not packed).
+        void Unstride() {
+            if (Packed()) Lay_Slots();
+        }
+        void Lay_Slots();
         // Lays the copies of a shared store end to end, as a strided store holds them.
         void Unshare();
         bool Holds(const char* p) const;

@@ -410,19 +410,33 @@ bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) 
     cRBf* b = LRBf_RBf(file);
     cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
     if (!b || !f) return false;
+    const bool same = LRBf_Same_Fields(b, file);
     rValue current;
-    if (!f->Fld_Stores_Objects()) b->RBf_Get_Value(field, true, current);
-    const bool put = PutOver(b, f, field, current, value);
+    if (!f->Fld_Stores_Objects()) {
+        if (same)
+            b->RBf_Get_Field_Value(field, f, true, current);
+        else
+            b->RBf_Get_Value(field, true, current);
+    }
+    const bool put = PutOver(b, f, field, current, value, same);
     if (changed) *changed = put;
     return true;
 }
 
-bool cLRBf::PutOver(cRBf* b, cFld* f, UInt field, const rValue& current, const rValue& value) {
+bool cLRBf::LRBf_Same_Fields(const cRBf* b, UInt file) const {
+    return b->RBf_DB() == mDB && b->RBf_FileID() == file;
+}
+
+bool cLRBf::PutOver(cRBf* b, cFld* f, UInt field, const rValue& current, const rValue& value,
+                    bool buffersField) {
     // Texts that collate equal but differ ("resume", "résumé") are a real edit.
     if (!f->Fld_Stores_Objects() && f->Fld_Equal_Values(b->RBf_RecID(), current, value, false) &&
         (f->FieldDataType() != DTyp_Text || SameBytes(current, value)))
         return false;
-    b->RBf_Put_Value(field, value);
+    if (buffersField)
+        b->RBf_Put_Field_Value(field, f, value);
+    else
+        b->RBf_Put_Value(field, value);
     b->RBf_Flag_Value_Mod(field);
     return true;
 }
@@ -623,15 +637,20 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
     const DefaultsFields& custom = *plan->custom;
     const DefaultsFields& app = *plan->app;
     cRBf* buffer = LRBf_RBf(file);
+    const bool same = buffer && LRBf_Same_Fields(buffer, file);
     for (PlannedField& pf : plan->fields) {
         cFld* f = pf.field;
         if (pf.dflVal) {
+            // As getValue, with the plan's field (the file's) where it is also the buffer's.
             rValue current;
-            getValue(file, pf.id, true, current);
+            if (same)
+                buffer->RBf_Get_Field_Value(pf.id, f, true, current);
+            else
+                getValue(file, pf.id, true, current);
             if (f->Fld_Value_Empty(current)) {
                 if (pf.fixed) {
                     // As setValue, with the value just read and the plan's field (the file's).
-                    if (pf.converts && buffer) PutOver(buffer, f, pf.id, current, Value(pf.bytes));
+                    if (pf.converts && buffer) PutOver(buffer, f, pf.id, current, Value(pf.bytes), same);
                 } else if (pf.current && pf.dflVal->DflVal_Kind() == cDBDflVal::kCurrent) {
                     const rMoment now = cDateTime::DateTime_Cur_Moment();
                     if (!pf.madeCurrent || now != pf.currentMoment ||

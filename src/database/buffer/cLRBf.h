@@ -189,8 +189,12 @@ private:
     bool SetTextValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed,
                       bool checkUnique);
     // setValue's put into the file's buffer b of field f, whose current value (emptyAsNone) is
-    // given; whether the value was put.
-    static bool PutOver(cRBf* b, cFld* f, UInt field, const rValue& current, const rValue& value);
+    // given; whether the value was put. With buffersField, f is also the field b looks up.
+    static bool PutOver(cRBf* b, cFld* f, UInt field, const rValue& current, const rValue& value,
+                        bool buffersField);
+    // Whether the file's buffer b looks its fields up where the row does (the file's fields of the
+    // row's database): a field the row looked up then serves the buffer too.
+    bool LRBf_Same_Fields(const cRBf* b, UInt file) const;
     // Whether every new record of the row can get its id.
     bool LRBf_RecIDs_Left() const;
 

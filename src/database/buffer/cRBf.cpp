@@ -64,10 +64,15 @@ bool cRBf::RBf_Block(UInt field, rValue* out) const {
 void cRBf::RBf_Store_Block(UInt field, const rValue& value) {
     // The block store copies bytes that lie in its own arena before it grows: the value is
     // stored from where it is.
-    if (value.empty())
+    if (value.empty()) {
         mValues->IB_Clr_Blk(field);
-    else
-        mValues->IB_Add_Blk(field, false, value.bytes(), 0, value.size);
+        return;
+    }
+    // A new record takes its fields' defaults in the file's order, not by id: room for a place
+    // for every id of the file is made at its first value.
+    if (!mExists && mValues->IB_Num_Blks() == 0 && mDB)
+        if (const cFileObj* file = mDB->DB_File(mFile)) mValues->IB_Reserve_Blks(file->File_Highest_FldID());
+    mValues->IB_Add_Blk(field, false, value.bytes(), 0, value.size);
 }
 
 void cRBf::RBf_Load(UInt record) {
@@ -81,14 +86,18 @@ void cRBf::RBf_Clear() {
     mOldRecord = mRecord;
     mRecord = 0;
     mExists = false;
-    mValues->IB_Clr_All_Blks();
+    // A buffer is mostly loaded again with a record of as many values.
+    mValues->IB_Clr_All_Blks_Keeping_Room();
     mEmptied.clear();
     RBf_Flag_Not_Mod();
 }
 
 void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
+    RBf_Get_Field_Value(field, RBf_Fld(field), emptyAsNone, out);
+}
+
+void cRBf::RBf_Get_Field_Value(UInt field, cFld* f, bool emptyAsNone, rValue& out) {
     out.clear();
-    cFld* f = RBf_Fld(field);
     if (!f) return;
     auto answer = [&]() {
         RBf_Block(field, &out);
@@ -116,7 +125,10 @@ void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
 }
 
 void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
-    cFld* f = RBf_Fld(field);
+    RBf_Put_Field_Value(field, RBf_Fld(field), value);
+}
+
+void cRBf::RBf_Put_Field_Value(UInt field, cFld* f, const rValue& value) {
     if (!f) return;
     // The buffer's reference to a replaced object, released once the block no longer holds it.
     ZOV::RetainPointer<cObj> released;
@@ -160,7 +172,9 @@ void cRBf::RBf_Flag_Not_Mod() {
 
 bool cRBf::RBf_Mod() const { return mModifiedCount != 0 || mDelete; }
 
-std::vector<UInt> cRBf::RBf_Modified_Fields() const {
+std::vector<UInt> cRBf::RBf_Modified_Fields() const { return RBf_Modified_Fields_Kept(); }
+
+const std::vector<UInt>& cRBf::RBf_Modified_Fields_Kept() const {
     // The ids as they were marked, sorted where they are kept (a buffer is asked several times
     // for the same ones): a buffer of a schema of thousands of fields is asked for its few
     // modified ones at every calculation and entry.
@@ -281,11 +295,12 @@ Int cRBf::RBf_Enter_Rec() {
             mRecord = file->File_New_RecID();
     }
     Int first = 0;
-    const std::vector<UInt> fields = RBf_Modified_Fields();
-    for (UInt id : fields) {
+    // Writing values through the database marks no field of the buffer.
+    for (UInt id : RBf_Modified_Fields_Kept()) {
+        cFld* f = RBf_Fld(id);
         rValue v;
-        RBf_Get_Value(id, false, v);
-        const Int err = enterFieldValue(id, v);
+        RBf_Get_Field_Value(id, f, false, v);
+        const Int err = enterFieldValue(id, f, v);
         if (err && !first) first = err;
     }
     return first;
@@ -294,7 +309,10 @@ Int cRBf::RBf_Enter_Rec() {
 // Object values go through the database like any other, so a document sees the change; the
 // database gets a copy of its own and the buffer keeps its object.
 Int cRBf::enterFieldValue(UInt field, const rValue& value) {
-    cFld* f = RBf_Fld(field);
+    return enterFieldValue(field, RBf_Fld(field), value);
+}
+
+Int cRBf::enterFieldValue(UInt field, cFld* f, const rValue& value) {
     if (!f) return 0;
     Int err = 0;
     if (f->Fld_Stores_Objects() && f->FieldDataType() != DTyp_Image) {

@@ -44,6 +44,10 @@ public:
     // Stores the value in the buffer (not marked modified); the buffer takes over an object the
     // value refers to and releases the one it replaces.
     void RBf_Put_Value(UInt field, const rValue& value);
+    // The same two with the field the caller has looked up already: f is the buffer's file's field
+    // of that id (or null), as the database gives it.
+    void RBf_Get_Field_Value(UInt field, cFld* f, bool emptyAsNone, rValue& out);
+    void RBf_Put_Field_Value(UInt field, cFld* f, const rValue& value);
     void RBf_Flag_Value_Mod(UInt field);
     bool isValueModified(UInt field) const;
     void RBf_Flag_Not_Mod();
@@ -73,6 +77,7 @@ public:
     Int RBf_Enter_Rec();
     // Writes one value through the database: 0 or the store's error.
     Int enterFieldValue(UInt field, const rValue& value);
+    Int enterFieldValue(UInt field, cFld* f, const rValue& value);
     // Whether entering would find the record id it needs.
     bool RBf_Can_Get_RecID() const;
 
@@ -90,6 +95,9 @@ public:
     UInt RBf_LinkField() const { return mLinkField; }
     // The modified fields, in field-id order.
     std::vector<UInt> RBf_Modified_Fields() const;
+    // The same where the buffer keeps them, valid until a field is marked or the marks are
+    // cleared: for a walk that marks none.
+    const std::vector<UInt>& RBf_Modified_Fields_Kept() const;
 
 private:
     cFld* RBf_Fld(UInt field) const;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/app/IPromptHost.h"
@@ -29,7 +30,13 @@ namespace ProjectXML {
 namespace ImportText {
 
 XML::CXMLObject* Child(XML::CXMLObject* node, const char* tag) {
-    return node ? node->FindEmbeddedChild(std::string(tag), false) : nullptr;
+    // As FindEmbeddedChild(tag, false), the first direct child of the tag, without a string made
+    // for the tag at each of the many look-ups of every element.
+    if (!node) return nullptr;
+    const std::string_view wanted(tag);
+    for (XML::CXMLObject* child : node->GetObjects())
+        if (child->GetXMLTag() == wanted) return child;
+    return nullptr;
 }
 
 bool Text(XML::CXMLObject* node, const char* tag, std::string& text) {

@@ -12,11 +12,12 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "engine/assign/rRsrcRateData.h"
+#include "exchange/LRBfWrapper.h"
 #include "exchange/projectxml/CalendarWeek.h"
 #include "exchange/projectxml/CustomColumn.h"
 #include "exchange/projectxml/RateRange.h"
 
-class LRBfWrapper;
 class cAssignment;
 class cStr;
 class cVPlnDB;
@@ -69,6 +70,9 @@ public:
     const std::map<Long, UInt>& resourceByUID() const { return m_resourceByUID; }
     const std::map<Long, Utils::CalendarWeek>& calendarWeeks() const { return m_calendarWeeks; }
     UInt milestoneStyle() const { return m_milestoneStyle; }
+    // Whether the task pass keeps its row buffers from one task to the next (the default) or
+    // makes them for each task, as the tests that compare the two ask.
+    void setKeepsTaskRowBuffers(bool on) { m_keepTaskRows = on; }
 
     // The passes.
     void ProcessCalendars(XML::CXMLObject* project);
@@ -152,6 +156,10 @@ private:
     static Long ReadResourceUID(XML::CXMLObject* element);
     static Long ReadTaskUID(XML::CXMLObject* element);
     void EnterSpotRates(cAssignment* assignment, cStr& costPerUse, cStr& standard, cStr& overtime);
+    // As the assignment's document reads the rate text for the assignment's resource; while the
+    // assignment pass runs, each resource's text is read once (the few rates of a file are given
+    // to each of its many assignments).
+    bool RateOfText(cAssignment* assignment, const cStr& text, rRsrcRateData& rate);
     void CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment, const cWrkCal* calendar);
     static void ReadTimephasedData(XML::CXMLObject* element, TimephasedData& data);
 
@@ -171,6 +179,9 @@ private:
     Long m_resourceHighID = 0;
     UInt m_resourceRecords = 0;
     UInt m_milestoneStyle = 0;
+    bool m_keepTaskRows = true;
+    // While the task pass runs, and m_keepTaskRows: the row buffers kept between its tasks.
+    LRBfWrapper::Kept* m_taskRows = nullptr;
     std::map<Long, Utils::CalendarWeek> m_calendarWeeks;
     std::map<Long, Long> m_calendarByUID;
     std::map<Long, TaskInfo> m_taskInfo;
@@ -185,6 +196,11 @@ private:
         bool ok = false;
     };
     std::map<Long, std::vector<RangeEnds>> m_rateEnds;
+    struct ReadRate {
+        bool ok = false;
+        rRsrcRateData rate;
+    };
+    std::map<std::pair<UInt, std::u16string>, ReadRate> m_rateOfText;
 };
 
 // Small readers shared by the pass files.

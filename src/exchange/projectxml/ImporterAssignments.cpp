@@ -5,6 +5,7 @@
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
 #include "document/cVPlnDB.h"
+#include "engine/IEngineDocument.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/assign/rRsrcRateData.h"
@@ -47,7 +48,30 @@ void Importer::ProcessAssignments(XML::CXMLObject* project) {
     if (!assignments) return;
     // A resource has many assignments: its totals are brought up to date once, after the last.
     HeldAssignUpdates held(m_db);
-    for (XML::CXMLObject* assignment : assignments->GetObjects()) ProcessAssignment(assignment);
+    m_rateOfText.clear();
+    try {
+        for (XML::CXMLObject* assignment : assignments->GetObjects()) ProcessAssignment(assignment);
+    } catch (...) {
+        m_rateOfText.clear();
+        throw;
+    }
+    m_rateOfText.clear();
+}
+
+bool Importer::RateOfText(cAssignment* assignment, const cStr& text, rRsrcRateData& rate) {
+    IEngineDocument* doc = assignment->getDocument();
+    if (!doc) return false;
+    std::u16string units;
+    for (Long k = 0; k < text.Str_Length(); ++k) units.push_back(char16_t(text.Str_Chr_At_Pos(k)));
+    const auto key = std::make_pair(assignment->getResourceID(), std::move(units));
+    auto found = m_rateOfText.find(key);
+    if (found == m_rateOfText.end()) {
+        ReadRate read;
+        read.ok = doc->rateDataFromText(text, assignment->getResourceID(), read.rate);
+        found = m_rateOfText.emplace(key, read).first;
+    }
+    rate = found->second.rate;
+    return found->second.ok;
 }
 
 Long Importer::ReadResourceUID(XML::CXMLObject* element) {
@@ -89,7 +113,8 @@ void Importer::ProcessAssignment(XML::CXMLObject* element) {
     cStr costPerUse, standard, overtime;
     GetRatesForDateTime(start, resourceUID, costPerUse, standard, overtime);
     if (material) {
-        AssignmentUtils::SetStandardRate(assignment, standard);
+        rRsrcRateData read;
+        if (RateOfText(assignment, standard, read)) assignment->setStandardRate(read);
         // A material's rate is a price per unit of the material, as entered (not per minute).
         rRsrcRateData rateData;
         assignment->getStandardRate(rateData);
@@ -112,8 +137,10 @@ void Importer::EnterSpotRates(cAssignment* assignment, cStr& costPerUse, cStr& s
     std::string text;
     costPerUse.Str_Get_UTF8string(text);
     if (!text.empty()) assignment->setFixedCost(DoubleOf(text));
-    if (!standard.Str_Empty()) AssignmentUtils::SetStandardRate(assignment, standard);
-    if (!overtime.Str_Empty()) AssignmentUtils::SetOvertimeRate(assignment, overtime);
+    // As AssignmentUtils::SetStandardRate and SetOvertimeRate, each text read once.
+    rRsrcRateData rate;
+    if (!standard.Str_Empty() && RateOfText(assignment, standard, rate)) assignment->setStandardRate(rate);
+    if (!overtime.Str_Empty() && RateOfText(assignment, overtime, rate)) assignment->setOvertimeRate(rate);
 }
 
 void Importer::CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment,

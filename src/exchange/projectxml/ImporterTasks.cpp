@@ -60,9 +60,18 @@ void Importer::ProcessTasks(XML::CXMLObject* project) {
     XML::CXMLObject* tasks = Child(project, "Tasks");
     if (!tasks) return;
     {
-        // Every task enters an activity and a bar of the same fields and defaults.
+        // Every task enters an activity and a bar of the same fields and defaults, through the
+        // same two row buffers.
         cLRBf::DefaultsMemo defaults;
-        for (XML::CXMLObject* task : tasks->GetObjects()) ProcessTask(task);
+        LRBfWrapper::Kept rows;
+        m_taskRows = m_keepTaskRows ? &rows : nullptr;
+        try {
+            for (XML::CXMLObject* task : tasks->GetObjects()) ProcessTask(task);
+        } catch (...) {
+            m_taskRows = nullptr;
+            throw;
+        }
+        m_taskRows = nullptr;
     }
     // The rows were entered without renumbering each time (which costs a walk of every row per
     // row); the numbers, link columns and outline texts follow once here.
@@ -98,7 +107,7 @@ void Importer::ProcessTask(XML::CXMLObject* task) {
     if (!schedule) return;
     std::string text;
     {
-        LRBfWrapper buffers(schedule, kActivitiesFile, kBarsFile);
+        LRBfWrapper buffers(schedule, kActivitiesFile, kBarsFile, m_taskRows);
         for (UInt file : {kActivitiesFile, kBarsFile})
             if (cVPlnLRBf* buffer = buffers.GetLRBf(file)) buffer->setVDateFlag(false);
         // The name as it was read (the parser's text is valid UTF-8): no round trip through UTF-8.

@@ -408,6 +408,30 @@ TEST(BlockStore, InsertionOrdersGiveTheSameStore) {
          [](cIB& b, const std::vector<Long>& order) {
              for (Long k : order) Put(b, k, Value(k));
          }},
+        {"random, with room for every block made first",
+         [](cIB& b, const std::vector<Long>& order) {
+             b.IB_Reserve_Blks(kN);
+             for (Long k : order) Put(b, k, Value(k));
+             // Less room than there is asks for nothing.
+             b.IB_Reserve_Blks(5);
+         }},
+        {"other blocks, emptied keeping their room, then random",
+         [](cIB& b, const std::vector<Long>& order) {
+             for (Long k = 1; k <= kN + 40; ++k) Put(b, k, Value(k, 3) + "longer");
+             b.IB_Clr_All_Blks_Keeping_Room();
+             EXPECT_EQ(b.IB_Num_Blks(), 0);
+             EXPECT_EQ(b.IB_Data_Len(), 0);
+             EXPECT_FALSE(b.IB_Blk_Exists(1));
+             for (Long k : order) Put(b, k, Value(k));
+         }},
+        {"packed, emptied keeping its room, then random",
+         [](cIB& b, const std::vector<Long>& order) {
+             for (Long k = 1; k <= 50; ++k) Put(b, k, "abcd");
+             b.IB_Pack_Uniform();
+             b.IB_Clr_All_Blks_Keeping_Room();
+             EXPECT_EQ(b.IB_Num_Blks(), 0);
+             for (Long k : order) Put(b, k, Value(k));
+         }},
         {"even blocks, then odd ones",
          [](cIB& b, const std::vector<Long>&) {
              for (Long k = 2; k <= kN; k += 2) Put(b, k, Value(k));

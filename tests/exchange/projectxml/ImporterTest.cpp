@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +45,7 @@
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "support/RecordingRecalcEngines.h"
+#include "support/SharedProjectFiles.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
@@ -1258,6 +1261,228 @@ TEST_F(ProjectXMLPasses, AssignmentsBroughtUpToDateTogetherAsOneByOne) {
         }
     }
     EXPECT_GE(totals, 12);
+}
+
+// A generated file of tasks of every kind the task pass reads: outline levels and summaries,
+// milestones, progress, hyperlinks, notes, calendars, constraints, elapsed durations, costs,
+// links and assignments.
+std::string VariedTasksFile(unsigned seed, int tasks) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    auto date = [](int day, int hour) {
+        char text[32];
+        std::snprintf(text, sizeof text, "2009-06-%02dT%02d:00:00", 1 + day % 28, hour);
+        return std::string(text);
+    };
+    std::string x = "<Calendars><Calendar><UID>1</UID><Name>Standard</Name><IsBaseCalendar>1</IsBaseCalendar>"
+                    "</Calendar><Calendar><UID>2</UID><Name>Night</Name><IsBaseCalendar>0</IsBaseCalendar>"
+                    "<BaseCalendarUID>1</BaseCalendarUID></Calendar></Calendars><CalendarUID>1</CalendarUID>"
+                    "<Tasks>";
+    int level = 1;
+    for (int t = 1; t <= tasks; ++t) {
+        const bool summary = t < tasks && pick(4) == 0 && level < 4;
+        std::string rest = "<Name>Task " + std::to_string(t) + "</Name><OutlineLevel>" +
+                           std::to_string(level) + "</OutlineLevel>";
+        const int day = pick(20);
+        if (summary) {
+            rest += "<Summary>1</Summary><Start>" + date(day, 8) + "</Start>";
+            if (pick(2)) rest += "<ConstraintType>" + std::to_string(pick(2) ? 4 : 7) + "</ConstraintType>";
+            ++level;
+        } else {
+            if (pick(7) == 0) rest += "<IsNull>1</IsNull>";
+            const bool milestone = pick(6) == 0;
+            rest += "<Start>" + date(day, 8) + "</Start><Finish>" +
+                    (milestone ? date(day, 8) : date(day + pick(5), 17)) + "</Finish>";
+            if (milestone) rest += "<Milestone>1</Milestone>";
+            if (pick(3) == 0) rest += "<CalendarUID>" + std::to_string(1 + pick(3)) + "</CalendarUID>";
+            if (pick(4) == 0)
+                rest += "<ConstraintType>" + std::to_string(pick(8)) + "</ConstraintType><ConstraintDate>" +
+                        date(day + 1, 8) + "</ConstraintDate>";
+            if (pick(5) == 0)
+                rest += "<DurationFormat>" + std::string(pick(2) ? "4" : "7") + "</DurationFormat>";
+            const int percent = pick(3) == 0 ? 0 : pick(2) ? 100 : 40;
+            rest += "<PercentComplete>" + std::to_string(percent) + "</PercentComplete>";
+            if (percent > 0 || pick(2))
+                rest += "<ActualStart>" + date(day, 9) + "</ActualStart><ActualFinish>" + date(day + 1, 16) +
+                        "</ActualFinish>";
+            if (pick(4) == 0)
+                rest += "<Hyperlink>Site " + std::to_string(t) +
+                        "</Hyperlink><HyperlinkAddress>http://example.com/" + std::to_string(t) +
+                        "</HyperlinkAddress>";
+            if (pick(4) == 0) rest += "<Notes>Note of " + std::to_string(t) + "</Notes>";
+            if (pick(3) == 0) rest += "<FixedCost>" + std::to_string(pick(5000)) + "</FixedCost>";
+            if (pick(3) == 0) rest += "<Work>PT" + std::to_string(1 + pick(40)) + "H0M0S</Work>";
+            if (pick(3) == 0) rest += "<EffortDriven>" + std::to_string(pick(2)) + "</EffortDriven>";
+            if (t > 3 && pick(2)) rest += Link(t - 1 - pick(3), pick(4), pick(3) * 4800);
+            if (level > 1 && pick(3) == 0) --level;
+        }
+        x += Task(t, rest);
+    }
+    x += "</Tasks><Resources>";
+    for (int r = 1; r <= 3; ++r)
+        x += Resource(r, "<Name>Person " + std::to_string(r) + "</Name><Type>1</Type><StandardRate>" +
+                             std::to_string(10 * r) + "</StandardRate>");
+    x += "</Resources><Assignments>";
+    for (int t = 1; t <= tasks; t += 2)
+        x += "<Assignment><UID>" + std::to_string(t) + "</UID><TaskUID>" + std::to_string(t) +
+             "</TaskUID><ResourceUID>" + std::to_string(1 + pick(3)) +
+             "</ResourceUID><Work>PT8H0M0S</Work>"
+             "</Assignment>";
+    return x + "</Assignments>";
+}
+
+TEST_F(ProjectXMLPasses, TaskRowBuffersKeptOrMadeForEachTaskGiveTheSameDocument) {
+    // Generated files, and the shared files of real projects where they are.
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (unsigned seed : {1u, 7u, 20090601u})
+        inputs.emplace_back("seed " + std::to_string(seed), Project(VariedTasksFile(seed, 60)));
+    const std::filesystem::path shared = testsupport::SharedProjectFilesFolder();
+    if (std::filesystem::is_directory(shared))
+        for (const std::filesystem::path& path : testsupport::ProjectFilesIn(shared)) {
+            std::ifstream in(path, std::ios::binary);
+            inputs.emplace_back(path.filename().string(),
+                                std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    for (const auto& [name, text] : inputs) {
+        SCOPED_TRACE(name);
+        XML::CXMLDocument xml;
+        XML::CXMLObject* root = xml.ReadXMLStream(text.data(), text.size());
+        if (!root || root->GetXMLTag() != "Project") continue;
+        auto imported = [&](bool keep) {
+            cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+            if (!doc) return doc;
+            opened.push_back(doc);
+            ProjectXML::Importer importer(doc, root);
+            importer.setKeepsTaskRowBuffers(keep);
+            importer.Go();
+            return doc;
+        };
+        cVPlnDB* kept = imported(true);
+        cVPlnDB* made = imported(false);
+        // A second import with buffers made for each task tells the values that differ at each
+        // import (the new GUIDs).
+        cVPlnDB* again = imported(false);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(again, nullptr);
+        auto value = [](cVPlnDB* doc, UInt file, UInt field, UInt record) {
+            cFld* f = doc->DB_Fld(file, field);
+            const rValue v = f->Fld_Get_Value(record, false);
+            if (!f->Fld_Stores_Objects())
+                return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
+            cStr shown;
+            f->Fld_Cpy_Value_To_Str(v, nullptr, &shown);
+            std::string utf8;
+            shown.Str_Get_UTF8string(utf8);
+            return "object " + utf8;
+        };
+        Long compared = 0;
+        for (UInt file : {UInt(kActivitiesFile), UInt(kBarsFile), UInt(kResourcesFile)}) {
+            cFileObj* fo = made->DB_File(file);
+            ASSERT_EQ(kept->DB_File(file)->File_RecIDs()->mHighID, fo->File_RecIDs()->mHighID) << file;
+            for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
+                const UInt record = UInt(id);
+                ASSERT_EQ(kept->DB_File_Record_Free(file, record, nullptr),
+                          made->DB_File_Record_Free(file, record, nullptr));
+                if (made->DB_File_Record_Free(file, record, nullptr)) continue;
+                for (UInt field = 1; field <= UInt(fo->File_Highest_FldID()); ++field) {
+                    if (!made->DB_Fld(file, field)) continue;
+                    const std::string expected = value(made, file, field, record);
+                    if (expected != value(again, file, field, record)) continue;
+                    EXPECT_EQ(value(kept, file, field, record), expected)
+                        << "file " << file << " field " << field << " record " << record;
+                    ++compared;
+                }
+            }
+        }
+        // Each generated file has thousands of values to compare; a small real one may have none.
+        if (name.rfind("seed ", 0) == 0) {
+            EXPECT_GT(compared, 1000);
+        }
+        // The rows in the same order, at the same levels.
+        ASSERT_EQ(Schedule(kept)->SRpt_RecDisTbl_NumLines(), Schedule(made)->SRpt_RecDisTbl_NumLines());
+        for (Long line = 1; line <= Schedule(made)->SRpt_RecDisTbl_NumLines(); ++line) {
+            EXPECT_EQ(Activity(kept, line), Activity(made, line)) << line;
+            EXPECT_EQ(kept->VPlnDB_Activity_Level(Activity(kept, line)),
+                      made->VPlnDB_Activity_Level(Activity(made, line)))
+                << line;
+        }
+    }
+}
+
+// Assignments of resources with rate ranges, overtime and material rates, many for each
+// resource: each gets the rates its resource's texts read as, read for that assignment alone.
+TEST_F(ProjectXMLPasses, AssignmentsOfOneResourceShareTheRatesTheirTextsReadAs) {
+    const std::string ranges =
+        "<Rates><Rate><RatesFrom>1984-01-01T00:00:00</RatesFrom><RatesTo>2009-06-09T23:59:00</RatesTo>"
+        "<RateTable>0</RateTable><StandardRate>50</StandardRate><OvertimeRate>75</OvertimeRate></Rate>"
+        "<Rate><RatesFrom>2009-06-10T00:00:00</RatesFrom><RatesTo>2049-12-31T23:59:00</RatesTo>"
+        "<RateTable>0</RateTable><StandardRate>60</StandardRate><OvertimeRate>90</OvertimeRate></Rate>"
+        "</Rates>";
+    std::string tasks, assignments;
+    for (Long t = 1; t <= 18; ++t) {
+        char day[16];
+        std::snprintf(day, sizeof day, "2009-06-%02ld", long(1 + t));
+        tasks += Task(t, "<Name>T" + std::to_string(t) + "</Name><Start>" + day +
+                             "T08:00:00</Start><Finish>" + day + "T17:00:00</Finish>");
+        assignments += "<Assignment><UID>" + std::to_string(t) + "</UID><TaskUID>" + std::to_string(t) +
+                       "</TaskUID><ResourceUID>" + std::to_string(1 + t % 3) +
+                       "</ResourceUID><Units>2</Units>"
+                       "<Work>PT8H0M0S</Work></Assignment>";
+    }
+    const std::string resources =
+        Resource(
+            1, "<Name>Ann</Name><Type>1</Type><StandardRate>40</StandardRate><OvertimeRate>55</OvertimeRate>"
+               "<CostPerUse>12</CostPerUse>") +
+        Resource(2, "<Name>Bob</Name><Type>1</Type>" + ranges) +
+        Resource(3, "<Name>Sand</Name><Type>0</Type><StandardRate>2.5</StandardRate>");
+    cVPlnDB* doc = ImportText(Project("<Tasks>" + tasks + "</Tasks><Resources>" + resources +
+                                      "</Resources><Assignments>" + assignments + "</Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    Long checked = 0;
+    for (Long line = 1; line <= 18; ++line) {
+        SCOPED_TRACE(line);
+        const Long resource = Long(Resources(doc)->SRpt_RecDisTbl_RecID(1 + line % 3));
+        cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, line)), resource);
+        ASSERT_NE(a, nullptr);
+        // What the assignment's own texts read as, through the document, for this assignment.
+        cStr standardText, overtimeText;
+        AssignmentUtils::GetStandardRateString(a, standardText);
+        AssignmentUtils::GetStandardOvertimeString(a, overtimeText);
+        rRsrcRateData standard, overtime, readStandard, readOvertime;
+        a->getStandardRate(standard);
+        a->getOvertimeRate(overtime);
+        ASSERT_TRUE(doc->rateDataFromText(standardText, a->getResourceID(), readStandard));
+        EXPECT_EQ(standard.ratePerMinute, readStandard.ratePerMinute);
+        EXPECT_EQ(standard.ratePerUnit, readStandard.ratePerUnit);
+        EXPECT_EQ(standard.unit, readStandard.unit);
+        // A material's assignment is given no overtime rate.
+        if (line % 3 != 2 && doc->rateDataFromText(overtimeText, a->getResourceID(), readOvertime)) {
+            EXPECT_EQ(overtime.ratePerMinute, readOvertime.ratePerMinute);
+            EXPECT_EQ(overtime.ratePerUnit, readOvertime.ratePerUnit);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 18);
+    // Per minute: Ann's are her one pair of rates, 40 and 55 an hour; Bob's are those of one of his
+    // ranges, 50 and 75 or 60 and 90, overtime half as much again as standard.
+    const Long ann = Long(Resources(doc)->SRpt_RecDisTbl_RecID(1));
+    const Long bob = Long(Resources(doc)->SRpt_RecDisTbl_RecID(2));
+    for (Long line = 1; line <= 18; ++line) {
+        SCOPED_TRACE(line);
+        if (line % 3 == 0) {
+            cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, line)), ann);
+            ASSERT_NE(a, nullptr);
+            EXPECT_DOUBLE_EQ(a->getStandardRate(), 40.0 / 60);
+            EXPECT_DOUBLE_EQ(a->getOvertimeRate(), 55.0 / 60);
+        } else if (line % 3 == 1) {
+            cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, line)), bob);
+            ASSERT_NE(a, nullptr);
+            const Double standard = a->getStandardRate();
+            EXPECT_TRUE(standard == 50.0 / 60 || standard == 1.0) << standard;
+            EXPECT_DOUBLE_EQ(a->getOvertimeRate(), standard * 1.5);
+        }
+    }
 }
 
 }  // namespace
