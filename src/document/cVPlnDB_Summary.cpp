@@ -138,69 +138,80 @@ public:
             HeldBarNumber held;
             held.field = field == 0 ? nullptr : db.DB_Fld(kBarsFile, field);
             held.kind = BarNumberKind(held.field);
-            mNumbers.push_back(held);
-            mNumberFields.emplace_back(held.kind == HeldBarNumber::kFixedDouble ? held.field : nullptr);
+            const size_t place = mNumberCount++;
+            const BarValueField read(held.field);
+            // BarNumber's reading of a fixed double field of 8-byte lines, straight from them.
+            if (held.kind == HeldBarNumber::kFixedDouble && read.fixed && read.size == 8)
+                mFixedNumbers.push_back(FixedColumn{place, read.fixed, read.nil});
+            else
+                mOtherNumbers.emplace_back(place, held);
         }
         for (const auto& [date, time] : momentFields) {
-            mDates.emplace_back(db.DB_Fld(kBarsFile, date));
-            mTimes.emplace_back(db.DB_Fld(kBarsFile, time));
+            const size_t place = mMomentCount++;
+            BarValueField d(db.DB_Fld(kBarsFile, date));
+            BarValueField t(db.DB_Fld(kBarsFile, time));
             // Most moments are a 4-byte day and a 2-byte minute in fixed fields: read straight.
-            const BarValueField& d = mDates.back();
-            const BarValueField& t = mTimes.back();
             if (d.fixed && t.fixed && d.size == 4 && t.size == 2)
-                mPlainMoments.push_back(PlainMoment{d.fixed, t.fixed, d.nil, t.nil});
+                mPlainMoments.push_back(PlainMoment{place, d.fixed, t.fixed, d.nil, t.nil});
             else
-                mPlainMoments.push_back(PlainMoment{});
+                mOtherMoments.push_back(OtherMoment{place, d, t});
         }
     }
 
     void readBar(UInt bar, Double* numbers, rMoment* moments) override {
-        for (size_t i = 0; i < mNumbers.size(); ++i) {
-            if (mNumbers[i].kind != HeldBarNumber::kFixedDouble) {
-                numbers[i] = BarNumber(mNumbers[i], bar);
-                continue;
-            }
-            // BarNumber's reading of a fixed double field.
-            Long n = 0;
-            const char* b = mNumberFields[i].bytes(bar, n);
+        for (const FixedColumn& c : mFixedNumbers) {
             Double v = NilD;
-            if (b && n == 8) std::memcpy(&v, b, 8);
-            numbers[i] = IS_NilD(v) ? NilD : v;
+            if (const char* b = FixedBytes(c.field, c.nil, bar)) std::memcpy(&v, b, 8);
+            numbers[c.place] = IS_NilD(v) ? NilD : v;
         }
-        for (size_t i = 0; i < mDates.size(); ++i) {
-            rMoment& m = moments[i];
+        for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
+        for (const PlainMoment& plain : mPlainMoments) {
+            rMoment& m = moments[plain.place];
             m.day = NilL;
             m.minute = NilI;
-            const PlainMoment& plain = mPlainMoments[i];
-            if (plain.date) {
-                if (const char* day = FixedBytes(plain.date, plain.dateNil, bar)) std::memcpy(&m.day, day, 4);
-                if (const char* minute = FixedBytes(plain.time, plain.timeNil, bar))
-                    std::memcpy(&m.minute, minute, 2);
-                continue;
-            }
+            if (const char* day = FixedBytes(plain.date, plain.dateNil, bar)) std::memcpy(&m.day, day, 4);
+            if (const char* minute = FixedBytes(plain.time, plain.timeNil, bar))
+                std::memcpy(&m.minute, minute, 2);
+        }
+        for (const OtherMoment& other : mOtherMoments) {
+            rMoment& m = moments[other.place];
+            m.day = NilL;
+            m.minute = NilI;
             // cVPlnDB::getMoment's reading: Fld_Value_Long and Fld_Value_Int.
             Long dayBytes = 0, minuteBytes = 0;
-            const char* day = mDates[i].bytes(bar, dayBytes);
-            const char* minute = mTimes[i].bytes(bar, minuteBytes);
+            const char* day = other.date.bytes(bar, dayBytes);
+            const char* minute = other.time.bytes(bar, minuteBytes);
             if (day && dayBytes == 4) std::memcpy(&m.day, day, 4);
             if (minute && minuteBytes == 2) std::memcpy(&m.minute, minute, 2);
         }
     }
 
 private:
+    // A fixed field of 8-byte doubles and its place among the numbers.
+    struct FixedColumn {
+        size_t place = 0;
+        const cFixedFld* field = nullptr;
+        const char* nil = nullptr;
+    };
+    // A moment of a fixed 4-byte day field and a fixed 2-byte minute field, and its place.
     struct PlainMoment {
+        size_t place = 0;
         const cFixedFld* date = nullptr;
         const cFixedFld* time = nullptr;
         const char* dateNil = nullptr;
         const char* timeNil = nullptr;
     };
-    std::vector<HeldBarNumber> mNumbers;
-    // The fixed double fields among the numbers, read straight; the others are not used.
-    std::vector<BarValueField> mNumberFields;
-    std::vector<BarValueField> mDates;
-    std::vector<BarValueField> mTimes;
-    // Per moment, its fields when both are plain fixed ones; none: read as BarValueField does.
+    struct OtherMoment {
+        size_t place;
+        BarValueField date;
+        BarValueField time;
+    };
+    size_t mNumberCount = 0;
+    size_t mMomentCount = 0;
+    std::vector<FixedColumn> mFixedNumbers;
+    std::vector<std::pair<size_t, HeldBarNumber>> mOtherNumbers;
     std::vector<PlainMoment> mPlainMoments;
+    std::vector<OtherMoment> mOtherMoments;
 };
 
 }  // namespace

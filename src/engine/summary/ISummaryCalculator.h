@@ -54,6 +54,10 @@ public:
                     const Double* storedNumbers = nullptr)
         : mDocument(document), mBar(bar), mStoredMoments(storedMoments), mStoredNumbers(storedNumbers) {}
     cWrkCal* calendar();
+    // The working time between two moments in a unit on the bar's calendar (NilD without one);
+    // the last answer is kept: the revised and scheduled spans of a summary bar are mostly the
+    // same.
+    Double unitsBetween(const rMoment& start, const rMoment& finish, Long unit);
     const rMoment* storedMoments() const { return mStoredMoments; }
     const Double* storedNumbers() const { return mStoredNumbers; }
 
@@ -64,6 +68,10 @@ private:
     const Double* mStoredNumbers;
     bool mKnown = false;
     cWrkCal* mCalendar = nullptr;
+    bool mUnitsKnown = false;
+    rMoment mUnitsStart, mUnitsFinish;
+    Long mUnitsUnit = 0;
+    Double mUnits = NilD;
 };
 
 class ISummaryCalculator {

@@ -217,7 +217,10 @@ void StartFinishDurationSummaryCalculator::layOutValues(SummaryValueLayout& layo
 }
 
 void StartFinishDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
-    takeBar(values.moments[mStartPlace], values.moments[mFinishPlace]);
+    // Every bar of a group passes here for each pair of moments: its own takeBar, not the
+    // virtual one (the actual dates take their own way).
+    takeStart(values.moments[mStartPlace]);
+    takeFinish(values.moments[mFinishPlace]);
 }
 
 void StartFinishDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
@@ -259,10 +262,20 @@ cWrkCal* SummaryBarEntry::calendar() {
 Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& document,
                                                              SummaryBarEntry& entry) const {
     if (mStart.isEmpty() || mFinish.isEmpty()) return NilD;
-    cWrkCal* calendar = entry.calendar();
-    if (!calendar) return NilD;
+    return entry.unitsBetween(mStart, mFinish, document.getDurationUnits());
+}
+
+Double SummaryBarEntry::unitsBetween(const rMoment& start, const rMoment& finish, Long unit) {
+    if (mUnitsKnown && unit == mUnitsUnit && start == mUnitsStart && finish == mUnitsFinish) return mUnits;
+    cWrkCal* c = calendar();
+    if (!c) return NilD;
     Double units = NilD;
-    calendar->calculateUnits(mStart, mFinish, units, document.getDurationUnits());
+    c->calculateUnits(start, finish, units, unit);
+    mUnitsKnown = true;
+    mUnitsStart = start;
+    mUnitsFinish = finish;
+    mUnitsUnit = unit;
+    mUnits = units;
     return units;
 }
 
@@ -302,6 +315,10 @@ void ActualDatesDurationSummaryCalculator::addBar(IEngineDocument& document, UIn
     document.getBarMoment(bar, mStartDate, mStartTime, start);
     document.getBarMoment(bar, mFinishDate, mFinishTime, finish);
     takeBar(start, finish);
+}
+
+void ActualDatesDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
+    takeBar(values.moments[mStartPlace], values.moments[mFinishPlace]);
 }
 
 void ActualDatesDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {

@@ -225,6 +225,7 @@ public:
     ISummaryCalculator* create() const override;
     ISummaryCalculator* clone() const override { return new ActualDatesDurationSummaryCalculator(*this); }
     void addBar(IEngineDocument& document, UInt bar) override;
+    void addValues(const SummaryBarValues& values) override;
     void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) override;
     void reset() override {
         StartFinishDurationSummaryCalculator::reset();
