@@ -214,6 +214,17 @@ void StartFinishDurationSummaryCalculator::addBar(IEngineDocument& document, UIn
 void StartFinishDurationSummaryCalculator::layOutValues(SummaryValueLayout& layout) {
     mStartPlace = layout.moment(mStartDate, mStartTime);
     mFinishPlace = layout.moment(mFinishDate, mFinishTime);
+    // Only the stored values of the summary bar are read there: the bars taken are not.
+    if (mDuration != 0) mDurationPlace = layout.number(mDuration);
+}
+
+Double StartFinishDurationSummaryCalculator::storedDuration(IEngineDocument& document, UInt bar,
+                                                            const SummaryBarEntry& entry) const {
+    const Double* numbers = entry.storedNumbers();
+    if (numbers && mDurationPlace != ~size_t(0)) return numbers[mDurationPlace];
+    Double stored = NilD;
+    document.getBarNumber(bar, mDuration, stored);
+    return stored;
 }
 
 void StartFinishDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
@@ -293,8 +304,7 @@ void StartFinishDurationSummaryCalculator::enterWith(IEngineDocument& document, 
                 moments ? &moments[mFinishPlace] : nullptr);
     if (mDuration == 0) return;
     const Double d = durationBetween(document, entry);
-    Double stored = NilD;
-    document.getBarNumber(bar, mDuration, stored);
+    const Double stored = storedDuration(document, bar, entry);
     if (SameValue(stored, d)) return;
     document.setBarNumber(bar, mDuration, d);
     if (d != NilD) document.reportModifiedValue(mDuration, bar);
@@ -357,8 +367,7 @@ void ActualDatesDurationSummaryCalculator::enterWith(IEngineDocument& document, 
     document.getTaskWorkCalendarId(Long(bar), ownCalendar);
     if (!changed && ownCalendar == NilL) return;
     const Double d = durationBetween(document, entry);
-    Double stored = NilD;
-    document.getBarNumber(bar, mDuration, stored);
+    const Double stored = storedDuration(document, bar, entry);
     if (!SameValue(stored, d)) document.setBarNumber(bar, mDuration, d);
 }
 
