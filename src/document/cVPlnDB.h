@@ -919,6 +919,20 @@ private:
     };
     uint64_t heldUpdateFields() const;
     mutable HeldUpdateFields mHeldUpdateFields;
+    // Whether the schedule view model computes the fields of updateBarCalculationValues each in
+    // turn, asked once in a hold for the fields of its first call and the update tables as they
+    // were (no formula changes while the bar fields are held; a table replaced or grown is asked
+    // again): the summary update asks it for the same two fields of every summary bar.
+    struct HeldCalculationPlan {
+        static constexpr Long kMaxFields = 4;
+        const IDocumentViewModel* model = nullptr;
+        UInt fields[kMaxFields] = {};
+        Long count = 0;
+        const cVLT* tables[2] = {};
+        Long lines[2] = {-1, -1};
+        bool standAlone = false;
+    };
+    HeldCalculationPlan mHeldCalculationPlan;
 
     ULong mLastSaveTicks = 0;
 };

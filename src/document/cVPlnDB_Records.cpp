@@ -316,6 +316,7 @@ void cVPlnDB::holdBarFields(bool on) {
             mHeldBarNumbers.clear();
             mHeldStyleKinds.clear();
             mHeldUpdateFields = {};
+            mHeldCalculationPlan = {};
             std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
             mSummaryRow.reset();
         }
@@ -326,6 +327,7 @@ void cVPlnDB::holdBarFields(bool on) {
     mHeldFixedDurationFlag = 0;
     mHeldStyleKinds.clear();
     mHeldUpdateFields = {};
+    mHeldCalculationPlan = {};
     const cFileObj* bars = DB_File(kBarsFile);
     for (UInt field = 1; field < kHeldBarFields; ++field) {
         cFld* f = bars ? bars->File_Fld(field) : nullptr;

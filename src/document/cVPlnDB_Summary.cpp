@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -8,6 +9,7 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/buffer/cRBf.h"
+#include "database/calc/cDBCalcMgr.h"
 #include "database/field/cCalcFld.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
@@ -504,6 +506,27 @@ void cVPlnDB::updateBarCalculationValue(UInt bar, UInt field) {
 }
 
 void cVPlnDB::updateBarCalculationValues(UInt bar, const UInt* fields, Long count) {
-    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel())
-        vm->updateCalculationValues(bar, kBarsFile, fields, count);
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    if (!vm) return;
+    HeldCalculationPlan& plan = mHeldCalculationPlan;
+    if (mBarFieldHolds > 0 && fields && count > 0 && count <= HeldCalculationPlan::kMaxFields) {
+        const cDBCalcMgr* managers[2] = {DB_CalcMgr(), DB_AppDynCalcMgr()};
+        bool same =
+            plan.model == vm && plan.count == count && std::equal(fields, fields + count, plan.fields);
+        for (int m = 0; m < 2; ++m) {
+            const cVLT* table = managers[m] ? managers[m]->DBCalcMgr_ModUpdateTbl() : nullptr;
+            const Long lines = table ? table->mNumLines : 0;
+            same = same && table == plan.tables[m] && lines == plan.lines[m];
+            plan.tables[m] = table;
+            plan.lines[m] = lines;
+        }
+        if (!same) {
+            plan.model = vm;
+            plan.count = count;
+            std::copy(fields, fields + count, plan.fields);
+            plan.standAlone = vm->calculationValuesStandAlone(kBarsFile, fields, count);
+        }
+        if (plan.standAlone) return vm->storeCalculationValues(bar, kBarsFile, fields, count);
+    }
+    vm->updateCalculationValues(bar, kBarsFile, fields, count);
 }
