@@ -6,6 +6,7 @@
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/buffer/cRBf.h"
@@ -132,6 +133,36 @@ inline const char* FixedBytes(const cFixedFld* fixed, const char* nil, UInt bar)
     return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nil;
 }
 
+// BarNumber's reading of a computed double field, straight from a view of the field's store,
+// taken again whenever the store changes (its stamp) or is replaced: a summary update writes
+// the same fields of the summary bars between its reads.
+class CalcDoubleColumn {
+public:
+    CalcDoubleColumn(size_t place, const cCalcFld* field) : mPlace(place), mField(field) {}
+    size_t place() const { return mPlace; }
+    Double read(UInt bar) {
+        const cIB* store = mField->CalcFld_ValBlks();
+        if (!store) return NilD;
+        if (store != mStore || store->IB_Stamp() != mStamp) {
+            mStore = store;
+            mStamp = store->IB_Stamp();
+            mView = store->IB_View();
+        }
+        // IB_Get_Blk's block, a value only when it is 8 bytes long.
+        if (bar < 1 || Long(bar) > mView.count || mView.Len(bar) != 8) return NilD;
+        Double v = NilD;
+        std::memcpy(&v, mView.Blk(bar), 8);
+        return IS_NilD(v) ? NilD : v;
+    }
+
+private:
+    size_t mPlace;
+    const cCalcFld* mField;
+    const cIB* mStore = nullptr;
+    uint64_t mStamp = 0;
+    cIB::View mView{nullptr, 0, nullptr};
+};
+
 class DocumentBarValueReader : public IBarValueReader {
 public:
     DocumentBarValueReader(const cVPlnDB& db, const std::vector<UInt>& numberFields,
@@ -145,6 +176,8 @@ public:
             // BarNumber's reading of a fixed double field of 8-byte lines, straight from them.
             if (held.kind == HeldBarNumber::kFixedDouble && read.fixed && read.size == 8)
                 mFixedNumbers.push_back(FixedColumn{place, read.fixed, read.nil});
+            else if (held.kind == HeldBarNumber::kCalcDouble)
+                mCalcNumbers.emplace_back(place, static_cast<const cCalcFld*>(held.field));
             else
                 mOtherNumbers.emplace_back(place, held);
         }
@@ -166,6 +199,7 @@ public:
             if (const char* b = FixedBytes(c.field, c.nil, bar)) std::memcpy(&v, b, 8);
             numbers[c.place] = IS_NilD(v) ? NilD : v;
         }
+        for (CalcDoubleColumn& c : mCalcNumbers) numbers[c.place()] = c.read(bar);
         for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
         for (const PlainMoment& plain : mPlainMoments) {
             rMoment& m = moments[plain.place];
@@ -211,6 +245,7 @@ private:
     size_t mNumberCount = 0;
     size_t mMomentCount = 0;
     std::vector<FixedColumn> mFixedNumbers;
+    std::vector<CalcDoubleColumn> mCalcNumbers;
     std::vector<std::pair<size_t, HeldBarNumber>> mOtherNumbers;
     std::vector<PlainMoment> mPlainMoments;
     std::vector<OtherMoment> mOtherMoments;

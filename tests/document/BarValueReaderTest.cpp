@@ -84,6 +84,47 @@ TEST(BarValueReader, ReadsWhatTheValueByValueAccessorsRead) {
     }
 }
 
+// One reader over the whole of an update: values written between its reads (computed fields'
+// blocks grown, emptied and moved, fixed lines grown past the last bar) and a new bar are read
+// as getBarNumber and getBarMoment read them at that moment, held or not.
+TEST(BarValueReader, ReadsWhatIsWrittenBetweenItsReads) {
+    auto doc = VariedDocument();
+    const std::vector<UInt> numbers = {10, 16, 22, 23, 45, 46, 47, 62, 63, 250};
+    const std::vector<std::pair<UInt, UInt>> moments = {{6, 7}, {8, 9}, {11, 12}};
+    const Double values[] = {NilD, 0.0, 7.25, -2.0, 1e-33, 123456.5};
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        if (held) doc->holdBarFields(true);
+        auto reader = doc->newBarValueReader(numbers, moments);
+        std::vector<Double> n(numbers.size());
+        std::vector<rMoment> m(moments.size());
+        UInt highest = doc->DB_File(kBarsFile)->File_Highest_RecID();
+        for (UInt step = 0; step < 90; ++step) {
+            // A write to one bar, then the reads of it and of another.
+            const UInt bar = UInt(1 + step * 37 % highest);
+            const UInt field = numbers[step % numbers.size()];
+            doc->setBarNumber(bar, field, values[step % 6]);
+            if (step % 9 == 4) doc->setRevisedStartMoment(bar, rMoment(16400 + Long(step), Int(step * 11)));
+            if (step == 45) highest = doc->DB_File(kBarsFile)->File_New_RecID();
+            for (UInt read : {bar, UInt(1 + (bar + 5) % highest), highest}) {
+                reader->readBar(read, n.data(), m.data());
+                for (size_t i = 0; i < numbers.size(); ++i) {
+                    Double one = 0;
+                    doc->getBarNumber(read, numbers[i], one);
+                    EXPECT_TRUE(SameBits(n[i], one)) << "step " << step << " bar " << read << " field "
+                                                     << numbers[i] << ": " << n[i] << " read, " << one;
+                }
+                for (size_t i = 0; i < moments.size(); ++i) {
+                    rMoment one;
+                    doc->getBarMoment(read, moments[i].first, moments[i].second, one);
+                    EXPECT_EQ(m[i], one) << "step " << step << " bar " << read;
+                }
+            }
+        }
+        if (held) doc->holdBarFields(false);
+    }
+}
+
 // The held number lookups answer as the unheld ones for every field and bar, and are dropped
 // with the hold: a field replaced afterwards is the one read.
 TEST(BarValueReader, HeldNumbersReadWhatTheFieldsHold) {
