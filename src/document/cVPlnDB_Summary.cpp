@@ -336,7 +336,7 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
 Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
 Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
     rValue v;
-    if (!heldBarValue(field, bar, true, v)) {
+    if (!heldBarValue(field, bar, true, v) && !heldVarValue(kBarsFile, field, bar, v)) {
         const cFld* f = VPlnDB_Bar_Fld(field);
         v = f ? f->Fld_Get_Value(bar, true) : rValue();
     }

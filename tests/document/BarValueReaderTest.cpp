@@ -125,6 +125,41 @@ TEST(BarValueReader, ReadsWhatIsWrittenBetweenItsReads) {
     }
 }
 
+// While held, the 16-bit values of the variable-length flag fields and an activity's item
+// lines read what the fields hold after each write between the reads: the held views of their
+// blocks are taken again when the blocks change.
+TEST(BarValueReader, HeldVariableFieldsReadWhatIsWritten) {
+    auto doc = VariedDocument();
+    const UInt flags[] = {60, 61, 64};
+    const Int values[] = {0, 1, NilI, 2, 0};
+    auto stored = [&](UInt field, UInt bar) {
+        const rValue v = doc->DB_Fld(kBarsFile, field)->Fld_Get_Value(bar, true);
+        Int value = NilI;
+        if (!v.empty() && v.size == 2) std::memcpy(&value, v.bytes(), 2);
+        return value;
+    };
+    doc->holdBarFields(true);
+    for (UInt step = 0; step < 60; ++step) {
+        const UInt bar = UInt(1 + step * 13 % 120);
+        const UInt field = flags[step % 3];
+        doc->setBarShortValue(bar, field, values[step % 5]);
+        for (UInt read : {bar, UInt(1 + (bar + 7) % 120), UInt(0), UInt(200)})
+            for (UInt f : flags)
+                EXPECT_EQ(doc->getBarShortValue(read, f), stored(f, read))
+                    << "step " << step << " bar " << read << " field " << f;
+        const UInt activity = UInt(1 + step % 40);
+        if (step % 4 == 0) doc->VPlnDB_Add_Activity_VisItem(activity, 1, UInt(500 + step), 0);
+        Long count = 0;
+        const rRowItemTL* lines = doc->getActivityItemLines(activity, count);
+        const rValue v = doc->DB_Fld(kActivitiesFile, 4)->Fld_Get_Value(activity, true);
+        ASSERT_EQ(count, v.empty() ? 0 : v.size / Long(sizeof(rRowItemTL))) << "step " << step;
+        if (count > 0) {
+            EXPECT_EQ(std::memcmp(lines, v.bytes(), size_t(count) * sizeof(rRowItemTL)), 0);
+        }
+    }
+    doc->holdBarFields(false);
+}
+
 // The held number lookups answer as the unheld ones for every field and bar, and are dropped
 // with the hold: a field replaced afterwards is the one read.
 TEST(BarValueReader, HeldNumbersReadWhatTheFieldsHold) {
