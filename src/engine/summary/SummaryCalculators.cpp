@@ -215,7 +215,7 @@ void StartFinishDurationSummaryCalculator::layOutValues(SummaryValueLayout& layo
     mStartPlace = layout.moment(mStartDate, mStartTime);
     mFinishPlace = layout.moment(mFinishDate, mFinishTime);
     // Only the stored values of the summary bar are read there: the bars taken are not.
-    if (mDuration != 0) mDurationPlace = layout.number(mDuration);
+    if (mDuration != 0) mDurationPlace = layout.storedNumber(mDuration);
 }
 
 Double StartFinishDurationSummaryCalculator::storedDuration(IEngineDocument& document, UInt bar,
