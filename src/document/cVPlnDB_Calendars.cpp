@@ -176,6 +176,9 @@ cWrkCal* cVPlnDB::getWorkCalendar(Long bar) {
         }
         if (!v.empty() && v.size >= 2) getBarFileGUID(bar, guid);
     }
+    // The document's own file (kThisFileGUID, the empty text): its project calendar, without
+    // passing the text on.
+    if (guid.empty()) return mCalendars.getProjectWorkCalendar(mCalendars.getProjectCalendarId());
     return getProjectWorkCalendar(guid);
 }
 
