@@ -91,6 +91,15 @@ public:
     virtual void updateCalculationValues(UInt record, UInt file, const UInt* fields, Long count) {
         for (Long i = 0; i < count; ++i) updateCalculationValue(record, file, fields[i]);
     }
+    // Whether updateCalculationValues of the fields only computes and stores each in turn (no
+    // other formula uses them): the answer holds while no formula changes, for
+    // storeCalculationValues to leave what updateCalculationValues leaves.
+    virtual bool calculationValuesStandAlone(UInt /*file*/, const UInt* /*fields*/, Long /*count*/) {
+        return false;
+    }
+    virtual void storeCalculationValues(UInt record, UInt file, const UInt* fields, Long count) {
+        updateCalculationValues(record, file, fields, count);
+    }
     virtual void updateCalculationsForModifiedValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
     // The same for several fields of one record, all written before the call.
     virtual void updateCalculationsForModifiedValues(UInt record, UInt file, const Int* fields, Long count) {

@@ -21,6 +21,7 @@
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
 #include "core/obj/RetainPointer.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "database/db/cDB.h"
 #include "database/field/cFixedFld.h"
@@ -36,6 +37,7 @@ class cAutoArchiveSettings;
 class cCritPathTbl;
 class cDocProperties;
 class cFld;
+class cVarFld;
 class cFileObj;
 class cIOT;
 class cLinkStyle;
@@ -468,6 +470,9 @@ public:
         FixedLineValue(mHeldBarFixed[field], bar, emptyAsNone, value);
         return true;
     }
+    // A bar's or an activity's value as the variable-length field's Fld_Get_Value gives it, read
+    // through the held view of its blocks; false when the field is not held as one.
+    bool heldVarValue(UInt file, UInt field, UInt record, rValue& value) const;
     // What cFixedFld::Fld_Get_Value gives, without its lookups and virtual call.
     static void FixedLineValue(const cFixedFld* f, UInt bar, bool emptyAsNone, rValue& value) {
         const cVLT* lines = f->FixedFld_ValTbl();
@@ -892,6 +897,17 @@ private:
     // looked at in this hold).
     mutable Int mHeldPassFields = 0;
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
+    // A held variable-length field and a view of its blocks, taken again whenever its store
+    // changes (its stamp) or is replaced: a summary update reads the same few of every bar and
+    // activity between its writes. No class overrides cVarFld::Fld_Get_Value.
+    struct HeldVarView {
+        const cVarFld* field = nullptr;
+        const cIB* store = nullptr;
+        uint64_t stamp = 0;
+        cIB::View view{nullptr, 0, nullptr};
+    };
+    static void HeldVarViewValue(HeldVarView& held, UInt record, rValue& value);
+    mutable HeldVarView mHeldBarVar[kHeldBarFields];
     // The row buffer that makes the summary bars while the bar fields are held.
     ZOV::RetainPointer<cSchedLRBf> mSummaryRow;
     bool mSummaryRowBusy = false;
@@ -906,6 +922,7 @@ private:
     std::vector<int32_t> mHeldStyleKinds;
     static constexpr UInt kHeldActFields = 5;
     const cFld* mHeldActFld[kHeldActFields] = {};
+    mutable HeldVarView mHeldActVar[kHeldActFields];
     // getBarNumber's field lookups while the bar fields are held, each made at the field's first
     // read: a summary update reads the same few fields of every bar.
     const HeldBarNumber* heldBarNumber(UInt field) const;
@@ -921,6 +938,20 @@ private:
     };
     uint64_t heldUpdateFields() const;
     mutable HeldUpdateFields mHeldUpdateFields;
+    // Whether the schedule view model computes the fields of updateBarCalculationValues each in
+    // turn, asked once in a hold for the fields of its first call and the update tables as they
+    // were (no formula changes while the bar fields are held; a table replaced or grown is asked
+    // again): the summary update asks it for the same two fields of every summary bar.
+    struct HeldCalculationPlan {
+        static constexpr Long kMaxFields = 4;
+        const IDocumentViewModel* model = nullptr;
+        UInt fields[kMaxFields] = {};
+        Long count = 0;
+        const cVLT* tables[2] = {};
+        Long lines[2] = {-1, -1};
+        bool standAlone = false;
+    };
+    HeldCalculationPlan mHeldCalculationPlan;
 
     ULong mLastSaveTicks = 0;
 };

@@ -70,6 +70,7 @@ constexpr Long kSuccLineDuration = 2 + 10;
 rValue Exact(const cVPlnDB* db, UInt file, UInt field, UInt record) {
     rValue held;
     if (file == kBarsFile && db->heldBarValue(field, record, true, held)) return held;
+    if (db->heldVarValue(file, field, record, held)) return held;
     const cFld* f = file == kBarsFile         ? db->VPlnDB_Bar_Fld(field)
                     : file == kActivitiesFile ? db->VPlnDB_Act_Fld(field)
                                               : db->DB_Fld(file, field);

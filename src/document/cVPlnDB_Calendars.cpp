@@ -169,10 +169,16 @@ cWrkCal* cVPlnDB::getWorkCalendar(Long bar) {
     std::wstring guid;
     if (bar != 0) {
         // Most bars are the document's own, with no source GUID: nothing to copy.
-        const cFld* f = VPlnDB_Bar_Fld(kBarSourceGUID);
-        const rValue v = f ? f->Fld_Get_Value(UInt(bar), false) : rValue();
+        rValue v;
+        if (!heldVarValue(kBarsFile, kBarSourceGUID, UInt(bar), v)) {
+            const cFld* f = VPlnDB_Bar_Fld(kBarSourceGUID);
+            v = f ? f->Fld_Get_Value(UInt(bar), false) : rValue();
+        }
         if (!v.empty() && v.size >= 2) getBarFileGUID(bar, guid);
     }
+    // The document's own file (kThisFileGUID, the empty text): its project calendar, without
+    // passing the text on.
+    if (guid.empty()) return mCalendars.getProjectWorkCalendar(mCalendars.getProjectCalendarId());
     return getProjectWorkCalendar(guid);
 }
 

@@ -13,6 +13,7 @@
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
+#include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
@@ -330,7 +331,10 @@ void cVPlnDB::holdBarFields(bool on) {
             mHeldBarNumbers.clear();
             mHeldStyleKinds.clear();
             mHeldUpdateFields = {};
+            mHeldCalculationPlan = {};
             std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
+            std::fill(std::begin(mHeldBarVar), std::end(mHeldBarVar), HeldVarView{});
+            std::fill(std::begin(mHeldActVar), std::end(mHeldActVar), HeldVarView{});
             mSummaryRow.reset();
         }
         return;
@@ -340,15 +344,46 @@ void cVPlnDB::holdBarFields(bool on) {
     mHeldFixedDurationFlag = 0;
     mHeldStyleKinds.clear();
     mHeldUpdateFields = {};
+    mHeldCalculationPlan = {};
     const cFileObj* bars = DB_File(kBarsFile);
     for (UInt field = 1; field < kHeldBarFields; ++field) {
         cFld* f = bars ? bars->File_Fld(field) : nullptr;
         mHeldBarFld[field] = f;
         mHeldBarFixed[field] = dynamic_cast<const cFixedFld*>(f);
+        mHeldBarVar[field] = HeldVarView{};
+        mHeldBarVar[field].field = dynamic_cast<const cVarFld*>(f);
     }
     const cFileObj* activities = DB_File(kActivitiesFile);
-    for (UInt field = 1; field < kHeldActFields; ++field)
+    for (UInt field = 1; field < kHeldActFields; ++field) {
         mHeldActFld[field] = activities ? activities->File_Fld(field) : nullptr;
+        mHeldActVar[field] = HeldVarView{};
+        mHeldActVar[field].field = dynamic_cast<const cVarFld*>(mHeldActFld[field]);
+    }
+}
+
+void cVPlnDB::HeldVarViewValue(HeldVarView& held, UInt record, rValue& value) {
+    // cVarFld::Fld_Get_Value: the block, empty when it has no bytes or the record none.
+    value = rValue();
+    const cIB* store = held.field->VarFld_ValBlks();
+    if (!store) return;
+    if (store != held.store || store->IB_Stamp() != held.stamp) {
+        held.store = store;
+        held.stamp = store->IB_Stamp();
+        held.view = store->IB_View();
+    }
+    if (record < 1 || Long(record) > held.view.count) return;
+    const Long len = held.view.Len(record);
+    if (len > 0) value = rValue(held.view.Blk(record), 0, len);
+}
+
+bool cVPlnDB::heldVarValue(UInt file, UInt field, UInt record, rValue& value) const {
+    if (mBarFieldHolds <= 0) return false;
+    HeldVarView* held = file == kBarsFile && field < kHeldBarFields         ? &mHeldBarVar[field]
+                        : file == kActivitiesFile && field < kHeldActFields ? &mHeldActVar[field]
+                                                                            : nullptr;
+    if (!held || !held->field) return false;
+    HeldVarViewValue(*held, record, value);
+    return true;
 }
 
 uint64_t cVPlnDB::heldUpdateFields() const {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -5,9 +6,11 @@
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/buffer/cRBf.h"
+#include "database/calc/cDBCalcMgr.h"
 #include "database/field/cCalcFld.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
@@ -130,6 +133,36 @@ inline const char* FixedBytes(const cFixedFld* fixed, const char* nil, UInt bar)
     return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nil;
 }
 
+// BarNumber's reading of a computed double field, straight from a view of the field's store,
+// taken again whenever the store changes (its stamp) or is replaced: a summary update writes
+// the same fields of the summary bars between its reads.
+class CalcDoubleColumn {
+public:
+    CalcDoubleColumn(size_t place, const cCalcFld* field) : mPlace(place), mField(field) {}
+    size_t place() const { return mPlace; }
+    Double read(UInt bar) {
+        const cIB* store = mField->CalcFld_ValBlks();
+        if (!store) return NilD;
+        if (store != mStore || store->IB_Stamp() != mStamp) {
+            mStore = store;
+            mStamp = store->IB_Stamp();
+            mView = store->IB_View();
+        }
+        // IB_Get_Blk's block, a value only when it is 8 bytes long.
+        if (bar < 1 || Long(bar) > mView.count || mView.Len(bar) != 8) return NilD;
+        Double v = NilD;
+        std::memcpy(&v, mView.Blk(bar), 8);
+        return IS_NilD(v) ? NilD : v;
+    }
+
+private:
+    size_t mPlace;
+    const cCalcFld* mField;
+    const cIB* mStore = nullptr;
+    uint64_t mStamp = 0;
+    cIB::View mView{nullptr, 0, nullptr};
+};
+
 class DocumentBarValueReader : public IBarValueReader {
 public:
     DocumentBarValueReader(const cVPlnDB& db, const std::vector<UInt>& numberFields,
@@ -138,69 +171,84 @@ public:
             HeldBarNumber held;
             held.field = field == 0 ? nullptr : db.DB_Fld(kBarsFile, field);
             held.kind = BarNumberKind(held.field);
-            mNumbers.push_back(held);
-            mNumberFields.emplace_back(held.kind == HeldBarNumber::kFixedDouble ? held.field : nullptr);
+            const size_t place = mNumberCount++;
+            const BarValueField read(held.field);
+            // BarNumber's reading of a fixed double field of 8-byte lines, straight from them.
+            if (held.kind == HeldBarNumber::kFixedDouble && read.fixed && read.size == 8)
+                mFixedNumbers.push_back(FixedColumn{place, read.fixed, read.nil});
+            else if (held.kind == HeldBarNumber::kCalcDouble)
+                mCalcNumbers.emplace_back(place, static_cast<const cCalcFld*>(held.field));
+            else
+                mOtherNumbers.emplace_back(place, held);
         }
         for (const auto& [date, time] : momentFields) {
-            mDates.emplace_back(db.DB_Fld(kBarsFile, date));
-            mTimes.emplace_back(db.DB_Fld(kBarsFile, time));
+            const size_t place = mMomentCount++;
+            BarValueField d(db.DB_Fld(kBarsFile, date));
+            BarValueField t(db.DB_Fld(kBarsFile, time));
             // Most moments are a 4-byte day and a 2-byte minute in fixed fields: read straight.
-            const BarValueField& d = mDates.back();
-            const BarValueField& t = mTimes.back();
             if (d.fixed && t.fixed && d.size == 4 && t.size == 2)
-                mPlainMoments.push_back(PlainMoment{d.fixed, t.fixed, d.nil, t.nil});
+                mPlainMoments.push_back(PlainMoment{place, d.fixed, t.fixed, d.nil, t.nil});
             else
-                mPlainMoments.push_back(PlainMoment{});
+                mOtherMoments.push_back(OtherMoment{place, d, t});
         }
     }
 
     void readBar(UInt bar, Double* numbers, rMoment* moments) override {
-        for (size_t i = 0; i < mNumbers.size(); ++i) {
-            if (mNumbers[i].kind != HeldBarNumber::kFixedDouble) {
-                numbers[i] = BarNumber(mNumbers[i], bar);
-                continue;
-            }
-            // BarNumber's reading of a fixed double field.
-            Long n = 0;
-            const char* b = mNumberFields[i].bytes(bar, n);
+        for (const FixedColumn& c : mFixedNumbers) {
             Double v = NilD;
-            if (b && n == 8) std::memcpy(&v, b, 8);
-            numbers[i] = IS_NilD(v) ? NilD : v;
+            if (const char* b = FixedBytes(c.field, c.nil, bar)) std::memcpy(&v, b, 8);
+            numbers[c.place] = IS_NilD(v) ? NilD : v;
         }
-        for (size_t i = 0; i < mDates.size(); ++i) {
-            rMoment& m = moments[i];
+        for (CalcDoubleColumn& c : mCalcNumbers) numbers[c.place()] = c.read(bar);
+        for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
+        for (const PlainMoment& plain : mPlainMoments) {
+            rMoment& m = moments[plain.place];
             m.day = NilL;
             m.minute = NilI;
-            const PlainMoment& plain = mPlainMoments[i];
-            if (plain.date) {
-                if (const char* day = FixedBytes(plain.date, plain.dateNil, bar)) std::memcpy(&m.day, day, 4);
-                if (const char* minute = FixedBytes(plain.time, plain.timeNil, bar))
-                    std::memcpy(&m.minute, minute, 2);
-                continue;
-            }
+            if (const char* day = FixedBytes(plain.date, plain.dateNil, bar)) std::memcpy(&m.day, day, 4);
+            if (const char* minute = FixedBytes(plain.time, plain.timeNil, bar))
+                std::memcpy(&m.minute, minute, 2);
+        }
+        for (const OtherMoment& other : mOtherMoments) {
+            rMoment& m = moments[other.place];
+            m.day = NilL;
+            m.minute = NilI;
             // cVPlnDB::getMoment's reading: Fld_Value_Long and Fld_Value_Int.
             Long dayBytes = 0, minuteBytes = 0;
-            const char* day = mDates[i].bytes(bar, dayBytes);
-            const char* minute = mTimes[i].bytes(bar, minuteBytes);
+            const char* day = other.date.bytes(bar, dayBytes);
+            const char* minute = other.time.bytes(bar, minuteBytes);
             if (day && dayBytes == 4) std::memcpy(&m.day, day, 4);
             if (minute && minuteBytes == 2) std::memcpy(&m.minute, minute, 2);
         }
     }
 
 private:
+    // A fixed field of 8-byte doubles and its place among the numbers.
+    struct FixedColumn {
+        size_t place = 0;
+        const cFixedFld* field = nullptr;
+        const char* nil = nullptr;
+    };
+    // A moment of a fixed 4-byte day field and a fixed 2-byte minute field, and its place.
     struct PlainMoment {
+        size_t place = 0;
         const cFixedFld* date = nullptr;
         const cFixedFld* time = nullptr;
         const char* dateNil = nullptr;
         const char* timeNil = nullptr;
     };
-    std::vector<HeldBarNumber> mNumbers;
-    // The fixed double fields among the numbers, read straight; the others are not used.
-    std::vector<BarValueField> mNumberFields;
-    std::vector<BarValueField> mDates;
-    std::vector<BarValueField> mTimes;
-    // Per moment, its fields when both are plain fixed ones; none: read as BarValueField does.
+    struct OtherMoment {
+        size_t place;
+        BarValueField date;
+        BarValueField time;
+    };
+    size_t mNumberCount = 0;
+    size_t mMomentCount = 0;
+    std::vector<FixedColumn> mFixedNumbers;
+    std::vector<CalcDoubleColumn> mCalcNumbers;
+    std::vector<std::pair<size_t, HeldBarNumber>> mOtherNumbers;
     std::vector<PlainMoment> mPlainMoments;
+    std::vector<OtherMoment> mOtherMoments;
 };
 
 }  // namespace
@@ -288,7 +336,7 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
 Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
 Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
     rValue v;
-    if (!heldBarValue(field, bar, true, v)) {
+    if (!heldBarValue(field, bar, true, v) && !heldVarValue(kBarsFile, field, bar, v)) {
         const cFld* f = VPlnDB_Bar_Fld(field);
         v = f ? f->Fld_Get_Value(bar, true) : rValue();
     }
@@ -493,6 +541,27 @@ void cVPlnDB::updateBarCalculationValue(UInt bar, UInt field) {
 }
 
 void cVPlnDB::updateBarCalculationValues(UInt bar, const UInt* fields, Long count) {
-    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel())
-        vm->updateCalculationValues(bar, kBarsFile, fields, count);
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    if (!vm) return;
+    HeldCalculationPlan& plan = mHeldCalculationPlan;
+    if (mBarFieldHolds > 0 && fields && count > 0 && count <= HeldCalculationPlan::kMaxFields) {
+        const cDBCalcMgr* managers[2] = {DB_CalcMgr(), DB_AppDynCalcMgr()};
+        bool same =
+            plan.model == vm && plan.count == count && std::equal(fields, fields + count, plan.fields);
+        for (int m = 0; m < 2; ++m) {
+            const cVLT* table = managers[m] ? managers[m]->DBCalcMgr_ModUpdateTbl() : nullptr;
+            const Long lines = table ? table->mNumLines : 0;
+            same = same && table == plan.tables[m] && lines == plan.lines[m];
+            plan.tables[m] = table;
+            plan.lines[m] = lines;
+        }
+        if (!same) {
+            plan.model = vm;
+            plan.count = count;
+            std::copy(fields, fields + count, plan.fields);
+            plan.standAlone = vm->calculationValuesStandAlone(kBarsFile, fields, count);
+        }
+        if (plan.standAlone) return vm->storeCalculationValues(bar, kBarsFile, fields, count);
+    }
+    vm->updateCalculationValues(bar, kBarsFile, fields, count);
 }

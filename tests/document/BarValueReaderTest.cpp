@@ -84,6 +84,82 @@ TEST(BarValueReader, ReadsWhatTheValueByValueAccessorsRead) {
     }
 }
 
+// One reader over the whole of an update: values written between its reads (computed fields'
+// blocks grown, emptied and moved, fixed lines grown past the last bar) and a new bar are read
+// as getBarNumber and getBarMoment read them at that moment, held or not.
+TEST(BarValueReader, ReadsWhatIsWrittenBetweenItsReads) {
+    auto doc = VariedDocument();
+    const std::vector<UInt> numbers = {10, 16, 22, 23, 45, 46, 47, 62, 63, 250};
+    const std::vector<std::pair<UInt, UInt>> moments = {{6, 7}, {8, 9}, {11, 12}};
+    const Double values[] = {NilD, 0.0, 7.25, -2.0, 1e-33, 123456.5};
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        if (held) doc->holdBarFields(true);
+        auto reader = doc->newBarValueReader(numbers, moments);
+        std::vector<Double> n(numbers.size());
+        std::vector<rMoment> m(moments.size());
+        UInt highest = doc->DB_File(kBarsFile)->File_Highest_RecID();
+        for (UInt step = 0; step < 90; ++step) {
+            // A write to one bar, then the reads of it and of another.
+            const UInt bar = UInt(1 + step * 37 % highest);
+            const UInt field = numbers[step % numbers.size()];
+            doc->setBarNumber(bar, field, values[step % 6]);
+            if (step % 9 == 4) doc->setRevisedStartMoment(bar, rMoment(16400 + Long(step), Int(step * 11)));
+            if (step == 45) highest = doc->DB_File(kBarsFile)->File_New_RecID();
+            for (UInt read : {bar, UInt(1 + (bar + 5) % highest), highest}) {
+                reader->readBar(read, n.data(), m.data());
+                for (size_t i = 0; i < numbers.size(); ++i) {
+                    Double one = 0;
+                    doc->getBarNumber(read, numbers[i], one);
+                    EXPECT_TRUE(SameBits(n[i], one)) << "step " << step << " bar " << read << " field "
+                                                     << numbers[i] << ": " << n[i] << " read, " << one;
+                }
+                for (size_t i = 0; i < moments.size(); ++i) {
+                    rMoment one;
+                    doc->getBarMoment(read, moments[i].first, moments[i].second, one);
+                    EXPECT_EQ(m[i], one) << "step " << step << " bar " << read;
+                }
+            }
+        }
+        if (held) doc->holdBarFields(false);
+    }
+}
+
+// While held, the 16-bit values of the variable-length flag fields and an activity's item
+// lines read what the fields hold after each write between the reads: the held views of their
+// blocks are taken again when the blocks change.
+TEST(BarValueReader, HeldVariableFieldsReadWhatIsWritten) {
+    auto doc = VariedDocument();
+    const UInt flags[] = {60, 61, 64};
+    const Int values[] = {0, 1, NilI, 2, 0};
+    auto stored = [&](UInt field, UInt bar) {
+        const rValue v = doc->DB_Fld(kBarsFile, field)->Fld_Get_Value(bar, true);
+        Int value = NilI;
+        if (!v.empty() && v.size == 2) std::memcpy(&value, v.bytes(), 2);
+        return value;
+    };
+    doc->holdBarFields(true);
+    for (UInt step = 0; step < 60; ++step) {
+        const UInt bar = UInt(1 + step * 13 % 120);
+        const UInt field = flags[step % 3];
+        doc->setBarShortValue(bar, field, values[step % 5]);
+        for (UInt read : {bar, UInt(1 + (bar + 7) % 120), UInt(0), UInt(200)})
+            for (UInt f : flags)
+                EXPECT_EQ(doc->getBarShortValue(read, f), stored(f, read))
+                    << "step " << step << " bar " << read << " field " << f;
+        const UInt activity = UInt(1 + step % 40);
+        if (step % 4 == 0) doc->VPlnDB_Add_Activity_VisItem(activity, 1, UInt(500 + step), 0);
+        Long count = 0;
+        const rRowItemTL* lines = doc->getActivityItemLines(activity, count);
+        const rValue v = doc->DB_Fld(kActivitiesFile, 4)->Fld_Get_Value(activity, true);
+        ASSERT_EQ(count, v.empty() ? 0 : v.size / Long(sizeof(rRowItemTL))) << "step " << step;
+        if (count > 0) {
+            EXPECT_EQ(std::memcmp(lines, v.bytes(), size_t(count) * sizeof(rRowItemTL)), 0);
+        }
+    }
+    doc->holdBarFields(false);
+}
+
 // The held number lookups answer as the unheld ones for every field and bar, and are dropped
 // with the hold: a field replaced afterwards is the one read.
 TEST(BarValueReader, HeldNumbersReadWhatTheFieldsHold) {

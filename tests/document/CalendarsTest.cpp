@@ -255,6 +255,42 @@ TEST_F(CalendarsTest, BarOfASubProjectUsesThatFilesProjectCalendar) {
     EXPECT_FALSE(mDoc->getPawnFileInfo(L"{PART}", back));
 }
 
+// A bar's calendar, held or not: its task calendar, else the project calendar of its file (the
+// document's own, a sub-project's, one unknown), as the file's GUID gives it; bar 0 the
+// document's own.
+TEST_F(CalendarsTest, BarCalendarsOfEachFile) {
+    Cals().setProjectCalendarId(Cals().getNightShiftCalendarId());
+    rPawnFileInfo info;
+    info.path = L"/tmp/part.vrl";
+    info.calendarId = Cals().get24HourCalendarId();
+    mDoc->addPawnFile(L"{PART}", info);
+    const UInt own = NewBar(NilL), pawn = NewBar(NilL), unknown = NewBar(NilL);
+    const UInt ownTask = NewBar(Cals().getStandardCalendarId()),
+               pawnTask = NewBar(Cals().getNightShiftCalendarId());
+    PutText(kBarsFile, 52, pawn, u"{PART}");
+    PutText(kBarsFile, 52, unknown, u"{GONE}");
+    PutText(kBarsFile, 52, pawnTask, u"{PART}");
+    cWrkCal* night = Cals().getWorkCalendar(Cals().getNightShiftCalendarId());
+    cWrkCal* hours24 = Cals().getWorkCalendar(Cals().get24HourCalendarId());
+    cWrkCal* standard = Cals().getWorkCalendar(Cals().getStandardCalendarId());
+    testsupport::LogCapture log;
+    // The unknown sub-project's file info has calendar 0, which stands for the standard one.
+    const struct {
+        UInt bar;
+        cWrkCal* expected;
+    } cases[] = {{0, night},          {own, night},        {pawn, hours24},
+                 {unknown, standard}, {ownTask, standard}, {pawnTask, night}};
+    for (bool held : {false, true}) {
+        if (held) mDoc->holdBarFields(true);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "bar " << c.bar << (held ? " held" : ""));
+            EXPECT_EQ(mDoc->getWorkCalendar(Long(c.bar)), c.expected);
+        }
+        if (held) mDoc->holdBarFields(false);
+    }
+    mDoc->removePawnFile(L"{PART}");
+}
+
 TEST_F(CalendarsTest, SummaryActivitiesOfSubProjects) {
     cStr name("GUID");
     ASSERT_NE(mDoc->DB_Add_New_Fld(kActivitiesFile, 13, mDoc->DB_Alloc_Fld(FldTyp_Txt), &name, true, false),

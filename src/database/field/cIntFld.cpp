@@ -6,18 +6,6 @@
 #include "core/text/cStr.h"
 #include "database/field/detail/FldText.h"
 
-Int Fld_Value_Int(const rValue& value) {
-    Int v = NilI;
-    if (!value.empty() && value.size == 2) std::memcpy(&v, value.bytes(), 2);
-    return v;
-}
-
-Long Fld_Value_Long(const rValue& value) {
-    Long v = NilL;
-    if (!value.empty() && value.size == 4) std::memcpy(&v, value.bytes(), 4);
-    return v;
-}
-
 Double Fld_Long_Value_To_Dbl(cFld& field, const rValue& value) {
     if (field.Fld_Value_Empty(value)) return NilD;
     Long v = Fld_Value_Long(value);

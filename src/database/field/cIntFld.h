@@ -2,6 +2,8 @@
 // not whole numbers in the field's range are refused.
 #pragma once
 
+#include <cstring>
+
 #include "database/field/cFixedFld.h"
 
 class cIntFld : public cFixedFld {
@@ -40,9 +42,18 @@ public:
     bool Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp* format, rValue* out) override;
 };
 
-// The 16-bit (32-bit) number of a value of that size, or the Nil value.
-Int Fld_Value_Int(const rValue& value);
-Long Fld_Value_Long(const rValue& value);
+// The 16-bit (32-bit) number of a value of that size, or the Nil value; inline, for the held
+// readers that decode a bar's bits, style and task calendar with them.
+inline Int Fld_Value_Int(const rValue& value) {
+    Int v = NilI;
+    if (!value.empty() && value.size == 2) std::memcpy(&v, value.bytes(), 2);
+    return v;
+}
+inline Long Fld_Value_Long(const rValue& value) {
+    Long v = NilL;
+    if (!value.empty() && value.size == 4) std::memcpy(&v, value.bytes(), 4);
+    return v;
+}
 // The double of a 32-bit value of the field; NilD when the field counts it empty or it is NilL.
 Double Fld_Long_Value_To_Dbl(cFld& field, const rValue& value);
 // d rounded into *scratch as a 4-byte value; the empty value for NilD (exactly), NilL and

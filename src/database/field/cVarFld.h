@@ -22,7 +22,8 @@ public:
     void Fld_Disp_Val() override;
     bool Fld_Empty() override;
     Int Fld_Put_Value(UInt record, const rValue& value) override;
-    rValue Fld_Get_Value(UInt record, bool emptyAsNone) const override;
+    // Final: the document's held readers read the blocks as this does.
+    rValue Fld_Get_Value(UInt record, bool emptyAsNone) const final;
 
     cIB* VarFld_ValBlks() const { return mValBlks.get(); }
 

@@ -16,12 +16,24 @@ class cWrkCal;
 // for the place of each field it reads in the bar's gathered values.
 class SummaryValueLayout {
 public:
+    // A number taken from the bars of a group.
     size_t number(UInt field) {
         for (size_t i = 0; i < mNumbers.size(); ++i)
             if (mNumbers[i] == field) return i;
         mNumbers.push_back(field);
+        if (!mTakenClosed) mTakenNumbers = mNumbers.size();
         return mNumbers.size() - 1;
     }
+    // A number only compared with what a summary bar holds: the bars of a group need not be
+    // read for it. Once the taken numbers are closed it goes after them; before, it has no place.
+    size_t storedNumber(UInt field) {
+        if (!mTakenClosed) return kNoPlace;
+        return number(field);
+    }
+    // The numbers laid out so far are the taken ones: the leading ones of numberFields().
+    void closeTakenNumbers() { mTakenClosed = true; }
+    size_t takenNumbers() const { return mTakenNumbers; }
+    static constexpr size_t kNoPlace = ~size_t(0);
     size_t moment(UInt dateField, UInt timeField) {
         const std::pair<UInt, UInt> fields(dateField, timeField);
         for (size_t i = 0; i < mMoments.size(); ++i)
@@ -35,6 +47,8 @@ public:
 private:
     std::vector<UInt> mNumbers;
     std::vector<std::pair<UInt, UInt>> mMoments;
+    bool mTakenClosed = false;
+    size_t mTakenNumbers = 0;
 };
 
 // One bar's values in the places of a layout: numbers as getBarNumber gives them, moments as
@@ -54,6 +68,10 @@ public:
                     const Double* storedNumbers = nullptr)
         : mDocument(document), mBar(bar), mStoredMoments(storedMoments), mStoredNumbers(storedNumbers) {}
     cWrkCal* calendar();
+    // The working time between two moments in a unit on the bar's calendar (NilD without one);
+    // the last answer is kept: the revised and scheduled spans of a summary bar are mostly the
+    // same.
+    Double unitsBetween(const rMoment& start, const rMoment& finish, Long unit);
     const rMoment* storedMoments() const { return mStoredMoments; }
     const Double* storedNumbers() const { return mStoredNumbers; }
 
@@ -64,6 +82,10 @@ private:
     const Double* mStoredNumbers;
     bool mKnown = false;
     cWrkCal* mCalendar = nullptr;
+    bool mUnitsKnown = false;
+    rMoment mUnitsStart, mUnitsFinish;
+    Long mUnitsUnit = 0;
+    Double mUnits = NilD;
 };
 
 class ISummaryCalculator {

@@ -151,9 +151,16 @@ void SummaryBarEngine::update(bool all) {
         }
         if (high >= low && high > 0 && mDocument->getRowActivityID(high) != 0) {
             buildPrototypes();
+            // Twice: the numbers taken from the bars first, then those only compared with what the
+            // summary bars hold, after them; the bars of a group are read for the first ones only.
             SummaryValueLayout layout;
             for (auto& p : mPrototypes) p->layOutValues(layout);
-            mReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
+            layout.closeTakenNumbers();
+            for (auto& p : mPrototypes) p->layOutValues(layout);
+            const std::vector<UInt> taken(layout.numberFields().begin(),
+                                          layout.numberFields().begin() +
+                                              std::ptrdiff_t(layout.takenNumbers()));
+            mReader = mDocument->newBarValueReader(taken, layout.momentFields());
             mStoredReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();

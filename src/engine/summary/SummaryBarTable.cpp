@@ -47,6 +47,7 @@ SummaryBarEntry SummaryBarTable::storedEntry(UInt bar) {
 }
 
 void SummaryBarTable::clear() {
+    mUnchangedActivity = 0;
     for (auto& [key, s] : mSets) {
         if (!s.used) continue;
         for (auto& c : s.calculators) c->reset();
@@ -64,43 +65,53 @@ void SummaryBarTable::buildColumnCalculatorTable(CalculatorSet& target) const {
 }
 
 void SummaryBarTable::addBars(UInt activity) {
+    const bool known = activity != 0 && activity == mUnchangedActivity;
+    mUnchangedActivity = 0;
+    if (known) {
+        for (UInt bar : mUnchangedBars) takeBar(bar);
+        return;
+    }
     Long count = 0;
     const rRowItemTL* lines = mDocument->getActivityItemLines(activity, count);
-    CalculatorSet& all = mSets.at(kMasterSet).calculators;
-    const size_t n = mBar.size();
     for (Long i = 0; i < count; ++i) {
         if (lines[i].file != 1) continue;
         const UInt bar = lines[i].id;
         if (mDocument->VPlnDB_BarBits(bar) & (kBitSummary | kBitHidden)) continue;
-        if (mReader) {
-            // Taking the gathered values into both sets gives what merging a one-bar
-            // accumulator gives, to the bit: each member adds the same value to its own.
-            mReader->readBar(bar, mNumbers.data(), mMoments.data());
-            const SummaryBarValues values{mNumbers.data(), mMoments.data()};
-            for (size_t k = 0; k < n; ++k) all[k]->addValues(values);
-            if (mDocument->isMilestoneBarStyle(bar)) {
-                mMilestoneBars.push_back(bar);
-                continue;
-            }
-            if (!mStyleSets) continue;
-            CalculatorSet& styleSet = styleSetOf(bar);
-            for (size_t k = 0; k < n; ++k) styleSet[k]->addValues(values);
-            continue;
-        }
-        // Merging a one-bar accumulator gives what taking the bar gives, to the bit.
-        for (auto& c : mBar) {
-            c->reset();
-            c->addBar(*mDocument, bar);
-        }
-        for (size_t k = 0; k < n; ++k) all[k]->add(*mBar[k]);
+        takeBar(bar);
+    }
+}
+
+void SummaryBarTable::takeBar(UInt bar) {
+    CalculatorSet& all = mSets.at(kMasterSet).calculators;
+    const size_t n = mBar.size();
+    if (mReader) {
+        // Taking the gathered values into both sets gives what merging a one-bar
+        // accumulator gives, to the bit: each member adds the same value to its own.
+        mReader->readBar(bar, mNumbers.data(), mMoments.data());
+        const SummaryBarValues values{mNumbers.data(), mMoments.data()};
+        for (size_t k = 0; k < n; ++k) all[k]->addValues(values);
         if (mDocument->isMilestoneBarStyle(bar)) {
             mMilestoneBars.push_back(bar);
-            continue;
+            return;
         }
-        if (!mStyleSets) continue;
+        if (!mStyleSets) return;
         CalculatorSet& styleSet = styleSetOf(bar);
-        for (size_t k = 0; k < n; ++k) styleSet[k]->add(*mBar[k]);
+        for (size_t k = 0; k < n; ++k) styleSet[k]->addValues(values);
+        return;
     }
+    // Merging a one-bar accumulator gives what taking the bar gives, to the bit.
+    for (auto& c : mBar) {
+        c->reset();
+        c->addBar(*mDocument, bar);
+    }
+    for (size_t k = 0; k < n; ++k) all[k]->add(*mBar[k]);
+    if (mDocument->isMilestoneBarStyle(bar)) {
+        mMilestoneBars.push_back(bar);
+        return;
+    }
+    if (!mStyleSets) return;
+    CalculatorSet& styleSet = styleSetOf(bar);
+    for (size_t k = 0; k < n; ++k) styleSet[k]->add(*mBar[k]);
 }
 
 SummaryBarTable::CalculatorSet& SummaryBarTable::styleSetOf(UInt bar) {
@@ -114,6 +125,7 @@ SummaryBarTable::CalculatorSet& SummaryBarTable::styleSetOf(UInt bar) {
 }
 
 void SummaryBarTable::addCalculators(const SummaryBarTable& child) {
+    mUnchangedActivity = 0;
     for (const auto& [key, childSet] : child.mSets) {
         if (!childSet.used) continue;
         CalculatorSet& own = set(key);
@@ -152,11 +164,13 @@ void SummaryBarTable::getSummaryBarIDList(UInt activity, SummaryBarList& summary
 }
 
 bool SummaryBarTable::createSummaryBar(UInt activity, UInt style, bool master, UInt& bar) {
+    mUnchangedActivity = 0;
     bar = mDocument->createSummaryBar(activity, style, master);
     return bar != 0;
 }
 
 void SummaryBarTable::deleteBar(UInt bar, bool force) {
+    mUnchangedActivity = 0;
     if (bar == 0) return;
     if (!force && mDocument->isMasterSummaryBar(bar) && !mDocument->isMilestoneBarStyle(bar)) {
         mDocument->hideBar(bar, true);
@@ -193,6 +207,7 @@ void SummaryBarTable::clearConstraint(UInt bar) {
 }
 
 void SummaryBarTable::enter(UInt activity) {
+    mUnchangedActivity = 0;
     rSummaryOptions options;
     mDocument->getActivitySummaryOptions(activity, options);
     const bool showSummaries = mDocument->isShowSummaryBars();
@@ -282,6 +297,26 @@ void SummaryBarTable::enter(UInt activity) {
 }
 
 void SummaryBarTable::deleteSummaryBars(UInt activity) {
+    mUnchangedActivity = 0;
+    mUnchangedBars.clear();
+    // Mostly an activity of bars that are no summary bars: nothing to delete, and the bars the
+    // walk takes next are known.
+    Long count = 0;
+    const rRowItemTL* lines = mDocument->getActivityItemLines(activity, count);
+    bool summaries = false;
+    for (Long i = 0; i < count && !summaries; ++i) {
+        if (lines[i].file != 1) continue;
+        const Int bits = mDocument->VPlnDB_BarBits(lines[i].id);
+        if (bits & kBitSummary)
+            summaries = true;
+        else if (!(bits & kBitHidden))
+            mUnchangedBars.push_back(lines[i].id);
+    }
+    if (!summaries) {
+        mUnchangedActivity = activity;
+        return;
+    }
+    mUnchangedBars.clear();
     SummaryBarList listed;
     std::vector<ListedBar> milestones;
     getSummaryBarIDList(activity, listed, milestones);

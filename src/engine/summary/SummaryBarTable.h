@@ -102,6 +102,8 @@ private:
     SummaryBarEntry storedEntry(UInt bar);
     // The set of the bar's style, marked used.
     CalculatorSet& styleSetOf(UInt bar);
+    // Takes one bar of a group that is neither a summary bar nor hidden.
+    void takeBar(UInt bar);
     // Bars fields 62 and 63 recomputed, 61, 60 and 64 set to 0, after a summary bar was written.
     void finishSummaryBar(UInt bar);
     void clearConstraint(UInt bar);
@@ -127,4 +129,9 @@ private:
     // Reused by enter: the listing of the activity's summary bars.
     SummaryBarList mListed;
     std::vector<ListedBar> mListedMilestones;
+    // The activity deleteSummaryBars last found without summary bars, and its bars that are not
+    // hidden, in the order of its item lines: the walk takes that activity's bars next, with
+    // nothing written between. Any other step of the table forgets it.
+    UInt mUnchangedActivity = 0;
+    std::vector<UInt> mUnchangedBars;
 };

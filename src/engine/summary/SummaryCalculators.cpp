@@ -214,10 +214,24 @@ void StartFinishDurationSummaryCalculator::addBar(IEngineDocument& document, UIn
 void StartFinishDurationSummaryCalculator::layOutValues(SummaryValueLayout& layout) {
     mStartPlace = layout.moment(mStartDate, mStartTime);
     mFinishPlace = layout.moment(mFinishDate, mFinishTime);
+    // Only the stored values of the summary bar are read there: the bars taken are not.
+    if (mDuration != 0) mDurationPlace = layout.storedNumber(mDuration);
+}
+
+Double StartFinishDurationSummaryCalculator::storedDuration(IEngineDocument& document, UInt bar,
+                                                            const SummaryBarEntry& entry) const {
+    const Double* numbers = entry.storedNumbers();
+    if (numbers && mDurationPlace != ~size_t(0)) return numbers[mDurationPlace];
+    Double stored = NilD;
+    document.getBarNumber(bar, mDuration, stored);
+    return stored;
 }
 
 void StartFinishDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
-    takeBar(values.moments[mStartPlace], values.moments[mFinishPlace]);
+    // Every bar of a group passes here for each pair of moments: its own takeBar, not the
+    // virtual one (the actual dates take their own way).
+    takeStart(values.moments[mStartPlace]);
+    takeFinish(values.moments[mFinishPlace]);
 }
 
 void StartFinishDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
@@ -259,10 +273,20 @@ cWrkCal* SummaryBarEntry::calendar() {
 Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& document,
                                                              SummaryBarEntry& entry) const {
     if (mStart.isEmpty() || mFinish.isEmpty()) return NilD;
-    cWrkCal* calendar = entry.calendar();
-    if (!calendar) return NilD;
+    return entry.unitsBetween(mStart, mFinish, document.getDurationUnits());
+}
+
+Double SummaryBarEntry::unitsBetween(const rMoment& start, const rMoment& finish, Long unit) {
+    if (mUnitsKnown && unit == mUnitsUnit && start == mUnitsStart && finish == mUnitsFinish) return mUnits;
+    cWrkCal* c = calendar();
+    if (!c) return NilD;
     Double units = NilD;
-    calendar->calculateUnits(mStart, mFinish, units, document.getDurationUnits());
+    c->calculateUnits(start, finish, units, unit);
+    mUnitsKnown = true;
+    mUnitsStart = start;
+    mUnitsFinish = finish;
+    mUnitsUnit = unit;
+    mUnits = units;
     return units;
 }
 
@@ -280,8 +304,7 @@ void StartFinishDurationSummaryCalculator::enterWith(IEngineDocument& document, 
                 moments ? &moments[mFinishPlace] : nullptr);
     if (mDuration == 0) return;
     const Double d = durationBetween(document, entry);
-    Double stored = NilD;
-    document.getBarNumber(bar, mDuration, stored);
+    const Double stored = storedDuration(document, bar, entry);
     if (SameValue(stored, d)) return;
     document.setBarNumber(bar, mDuration, d);
     if (d != NilD) document.reportModifiedValue(mDuration, bar);
@@ -302,6 +325,10 @@ void ActualDatesDurationSummaryCalculator::addBar(IEngineDocument& document, UIn
     document.getBarMoment(bar, mStartDate, mStartTime, start);
     document.getBarMoment(bar, mFinishDate, mFinishTime, finish);
     takeBar(start, finish);
+}
+
+void ActualDatesDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
+    takeBar(values.moments[mStartPlace], values.moments[mFinishPlace]);
 }
 
 void ActualDatesDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
@@ -340,8 +367,7 @@ void ActualDatesDurationSummaryCalculator::enterWith(IEngineDocument& document, 
     document.getTaskWorkCalendarId(Long(bar), ownCalendar);
     if (!changed && ownCalendar == NilL) return;
     const Double d = durationBetween(document, entry);
-    Double stored = NilD;
-    document.getBarNumber(bar, mDuration, stored);
+    const Double stored = storedDuration(document, bar, entry);
     if (!SameValue(stored, d)) document.setBarNumber(bar, mDuration, d);
 }
 

@@ -215,6 +215,11 @@ protected:
     UInt mStartDate, mStartTime, mFinishDate, mFinishTime, mDuration;
     size_t mStartPlace = 0;
     size_t mFinishPlace = 0;
+    // The duration field's place among the numbers; none without a duration field.
+    size_t mDurationPlace = ~size_t(0);
+
+    // The duration the bar holds: from the entry's stored numbers where the layout holds it.
+    Double storedDuration(IEngineDocument& document, UInt bar, const SummaryBarEntry& entry) const;
 };
 
 // The actual dates: a group with any unfinished child has no actual finish.
@@ -225,6 +230,7 @@ public:
     ISummaryCalculator* create() const override;
     ISummaryCalculator* clone() const override { return new ActualDatesDurationSummaryCalculator(*this); }
     void addBar(IEngineDocument& document, UInt bar) override;
+    void addValues(const SummaryBarValues& values) override;
     void enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) override;
     void reset() override {
         StartFinishDurationSummaryCalculator::reset();

@@ -219,6 +219,12 @@ public:
     // only later fields of the list, each field is computed once, in turn: what the updates of
     // the fields one by one leave.
     void updateCalculationValues(UInt rec, UInt file, const UInt* fields, Long count) override;
+    // Whether no custom formula uses the fields and the application's formulas that use one are
+    // only later fields of the list.
+    bool calculationValuesStandAlone(UInt file, const UInt* fields, Long count) override;
+    // Each field computed once, in turn, as updateCalculationValues does for fields that stand
+    // alone; within a formula's update, updateCalculationValues.
+    void storeCalculationValues(UInt rec, UInt file, const UInt* fields, Long count) override;
     void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
     void updateCalculationsForModifiedValues(UInt rec, UInt file, const Int* fields, Long count) override;
     void updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);

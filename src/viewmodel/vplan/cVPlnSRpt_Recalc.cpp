@@ -351,12 +351,31 @@ bool cVPlnSRpt::storeCalculationValueOf(cFld* f, UInt rec) {
 void cVPlnSRpt::updateCalculationValues(UInt rec, UInt file, const UInt* fields, Long count) {
     cVPlnDB* db = VPlnDB();
     if (!db || !fields || count <= 0) return;
-    cDBCalcMgr* custom = db->DB_CalcMgr();
-    cDBCalcMgr* app = db->DB_AppDynCalcMgr();
     // Each field's update by itself computes the field, then the later fields that use it, and
     // once more at their own turn: with nothing else to update, computing each in turn, after
     // the fields it uses, leaves the same values.
-    bool alone = tCalcDepth == 0;
+    const bool alone = tCalcDepth == 0 && calculationValuesStandAlone(file, fields, count);
+    if (!alone) {
+        for (Long i = 0; i < count; ++i) updateCalculationValue(rec, file, fields[i]);
+        return;
+    }
+    for (Long i = 0; i < count; ++i) storeCalculationValue(rec, file, fields[i]);
+}
+
+void cVPlnSRpt::storeCalculationValues(UInt rec, UInt file, const UInt* fields, Long count) {
+    if (tCalcDepth != 0) return updateCalculationValues(rec, file, fields, count);
+    cVPlnDB* db = VPlnDB();
+    if (!db || !fields || count <= 0) return;
+    for (Long i = 0; i < count; ++i)
+        if (cFld* f = db->DB_Fld(file, fields[i])) storeCalculationValueOf(f, rec);
+}
+
+bool cVPlnSRpt::calculationValuesStandAlone(UInt file, const UInt* fields, Long count) {
+    cVPlnDB* db = VPlnDB();
+    if (!db || !fields || count <= 0) return false;
+    cDBCalcMgr* custom = db->DB_CalcMgr();
+    cDBCalcMgr* app = db->DB_AppDynCalcMgr();
+    bool alone = true;
     for (Long i = 0; alone && i < count; ++i) {
         const cVLT* customList = custom ? custom->DBCalcMgr_FileFld_UpdateTbl(file, fields[i]) : nullptr;
         const cVLT* appList = app ? app->DBCalcMgr_FileFld_UpdateTbl(file, fields[i]) : nullptr;
@@ -368,11 +387,7 @@ void cVPlnSRpt::updateCalculationValues(UInt rec, UInt file, const UInt* fields,
             alone = depFile == file && std::find(fields + i + 1, fields + count, depField) != fields + count;
         }
     }
-    if (!alone) {
-        for (Long i = 0; i < count; ++i) updateCalculationValue(rec, file, fields[i]);
-        return;
-    }
-    for (Long i = 0; i < count; ++i) storeCalculationValue(rec, file, fields[i]);
+    return alone;
 }
 
 void cVPlnSRpt::updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) {

@@ -130,6 +130,63 @@ TEST_F(SummaryBarEngineTest, ActivityWithoutChildrenLosesItsSummaryBars) {
     EXPECT_FALSE(doc->bars.count(98));
 }
 
+// Leaves whose item lines hold, beside their plain bar, a hidden bar, a line of another file and
+// summary bars left from when they were summaries, in every mix: the group's summary spans the
+// shown plain bars alone, the styled summary bars of the leaves go and their master ones are
+// hidden, whichever leaf held what and in whichever order.
+TEST_F(SummaryBarEngineTest, LeavesGiveTheirShownPlainBarsOnly) {
+    struct Leaf {
+        bool hiddenBar, styledSummary, masterSummary, otherFile;
+    };
+    const Leaf leaves[] = {{false, false, false, false}, {true, false, false, true},
+                           {false, true, false, false},  {true, true, true, true},
+                           {false, false, true, false},  {true, false, true, false},
+                           {false, true, true, true},    {false, false, false, true}};
+    for (bool lastIsPlain : {true, false}) {
+        SCOPED_TRACE(lastIsPlain ? "plain leaf last" : "mixed leaf last");
+        reset();
+        group(1, 1);
+        UInt activity = 2;
+        std::vector<UInt> styled, masters;
+        const size_t n = std::size(leaves);
+        for (size_t i = 0; i < n; ++i, ++activity) {
+            const Leaf& leaf = leaves[lastIsPlain ? i : n - 1 - i];
+            // Stale and hidden bars first, so they stand before and after the plain bar.
+            auto extra = [&](UInt id, Int bits) -> FakeBar& {
+                FakeBar& b = doc->barOf(activity, id);
+                b.bits = bits;
+                b.styleId = 2;
+                Dates(b, At(kMonday - 7, 8), At(kFriday + 7, 17), 15);
+                return b;
+            };
+            if (leaf.styledSummary) {
+                extra(activity * 10 + 1, kSummaryBit);
+                styled.push_back(activity * 10 + 1);
+            }
+            if (leaf.otherFile)
+                doc->activities[activity].items.push_back(rRowItemTL{2, UInt(activity * 10 + 5)});
+            FakeBar& plain = row(activity, 2);
+            Dates(plain, At(kTuesday, 8 + Int(i)), At(kTuesday + 2, 9 + Int(i)), 3);
+            if (leaf.hiddenBar) extra(activity * 10 + 2, kHiddenBit | kDisplayableBit);
+            if (leaf.masterSummary) {
+                extra(activity * 10 + 3, kSummaryBit | kMasterBit | kDisplayableBit);
+                masters.push_back(activity * 10 + 3);
+            }
+        }
+
+        engine->update(true);
+
+        FakeBar& s = master(1);
+        EXPECT_EQ(s.revisedStart, At(kTuesday, 8));
+        EXPECT_EQ(s.revisedFinish, At(kTuesday + 2, 9 + Int(n) - 1));
+        for (UInt id : styled) EXPECT_FALSE(doc->bars.count(id)) << "styled summary bar " << id;
+        for (UInt id : masters) {
+            ASSERT_TRUE(doc->bars.count(id)) << "master summary bar " << id;
+            EXPECT_TRUE(doc->bars[id].bits & kHiddenBit) << "master summary bar " << id;
+        }
+    }
+}
+
 TEST_F(SummaryBarEngineTest, NestedGroupsCoverAllDescendants) {
     group(1, 1);
     Dates(row(2, 2), At(kTuesday, 8), At(kTuesday, 17), 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -282,6 +283,75 @@ TEST(SummaryGatheredValues, TakeWhatReadingTakes) {
                 EXPECT_EQ(d->getStart(), g.getStart());
                 EXPECT_EQ(d->getFinish(), g.getFinish());
             }
+        }
+    }
+}
+
+// The update lays its values out twice: the numbers taken from the bars first, then those only
+// compared with what a summary bar holds, after them. Reading the bars for the taken numbers
+// alone (the other places left at a value no bar holds) gives what each calculator's own reading
+// gives; the durations are only compared, but the revised one also weighs the percent complete.
+TEST(SummaryGatheredValues, TheBarsAreReadForTheTakenNumbersOnly) {
+    FakeEngineDocument doc;
+    std::mt19937 rng(5);
+    const Double values[] = {NilD, 0.0, -0.0, 2.5, 40.0, 100.0};
+    const rMoment moments[] = {rMoment(), At(kMonday, 8), At(kFriday, 12), rMoment(kMonday + 3, NilI)};
+    constexpr UInt kBars = 120;
+    for (UInt b = 1; b <= kBars; ++b) {
+        FakeBar& bar = doc.bar(b);
+        bar.numbers[kColumn] = values[rng() % 6];
+        bar.revisedDuration = values[rng() % 6];
+        bar.percentComplete = values[rng() % 6];
+        for (rMoment* m : {&bar.scheduledStart, &bar.scheduledFinish, &bar.revisedStart, &bar.revisedFinish,
+                           &bar.actualStart, &bar.actualFinish, &bar.earlyStart, &bar.earlyFinish,
+                           &bar.lateStart, &bar.lateFinish})
+            *m = moments[rng() % 4];
+    }
+    std::vector<std::unique_ptr<ISummaryCalculator>> read, gathered;
+    for (Int type = 1; type <= 8; ++type) read.push_back(Make(type));
+    read.emplace_back(new StartFinishDurationSummaryCalculator(6, 7, 8, 9, 10));
+    read.emplace_back(new StartFinishDurationSummaryCalculator(1, 2, 3, 4, 5));
+    read.emplace_back(new ActualDatesDurationSummaryCalculator(11, 12, 13, 14, 15));
+    SummaryValueLayout layout;
+    for (auto& c : read) c->layOutValues(layout);
+    layout.closeTakenNumbers();
+    for (auto& c : read) {
+        c->layOutValues(layout);
+        gathered.emplace_back(c->clone());
+    }
+    const std::vector<UInt>& fields = layout.numberFields();
+    const auto taken = fields.begin() + std::ptrdiff_t(layout.takenNumbers());
+    for (const auto& [field, isTaken] :
+         {std::pair<UInt, bool>{5, false}, {15, false}, {10, true}, {16, true}}) {
+        SCOPED_TRACE(testing::Message() << "field " << field);
+        EXPECT_EQ(std::count(fields.begin(), taken, field), isTaken ? 1 : 0);
+        EXPECT_EQ(std::count(taken, fields.end(), field), isTaken ? 0 : 1);
+    }
+    auto reader = doc.newBarValueReader(std::vector<UInt>(fields.begin(), taken), layout.momentFields());
+    std::vector<Double> numbers(fields.size(), 12345.0);
+    std::vector<rMoment> gatheredMoments(layout.momentFields().size());
+    for (UInt b = 1; b <= kBars; ++b) {
+        reader->readBar(b, numbers.data(), gatheredMoments.data());
+        const SummaryBarValues values{numbers.data(), gatheredMoments.data()};
+        for (size_t i = 0; i < read.size(); ++i) {
+            read[i]->addBar(doc, b);
+            gathered[i]->addValues(values);
+        }
+    }
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "calculator " << i);
+        read[i]->calculate();
+        gathered[i]->calculate();
+        EXPECT_EQ(read[i]->isEmpty(), gathered[i]->isEmpty());
+        if (auto* c = dynamic_cast<ColumnSummaryCalculator*>(read[i].get())) {
+            const Double a = c->getResult();
+            const Double g = static_cast<ColumnSummaryCalculator&>(*gathered[i]).getResult();
+            EXPECT_EQ(std::memcmp(&a, &g, sizeof a), 0) << a << " read, " << g << " gathered";
+        } else {
+            const auto& d = static_cast<StartFinishDurationSummaryCalculator&>(*read[i]);
+            const auto& g = static_cast<StartFinishDurationSummaryCalculator&>(*gathered[i]);
+            EXPECT_EQ(d.getStart(), g.getStart());
+            EXPECT_EQ(d.getFinish(), g.getFinish());
         }
     }
 }

@@ -134,4 +134,67 @@ TEST(SchedSRptCalcValues, ComputedOnceAsFieldByField) {
     }
 }
 
+// While the bar fields are held, the document asks once whether percent used and status stand
+// alone and then stores them straight: what updateCalculationValue field by field leaves, with
+// and without a custom formula that uses percent used, and with one added within the hold.
+TEST(SchedSRptCalcValues, HeldPlanAsFieldByField) {
+    struct Case {
+        const char* name;
+        bool customBefore, customWithin;
+        bool standAlone;
+    } cases[] = {
+        {"no custom formula", false, false, true},
+        {"a custom formula uses percent used", true, false, false},
+        {"a custom formula added within the hold", false, true, false},
+    };
+    const UInt fields[] = {kPercentUsedField, kStatusField};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcValuesFixture f;
+        f.vm->mNow = rMoment{kMonday + 2, 600};
+        auto useUsed = [&] {
+            f.doc->DB_CalcMgr()->DBCalcMgr_Add_ModUpdate(kBarsFile, kPercentUsedField, kBarsFile,
+                                                         kStatusField);
+        };
+        if (c.customBefore) useUsed();
+        EXPECT_EQ(f.vm->calculationValuesStandAlone(kBarsFile, fields, 2), !c.customBefore);
+        cFileObj* file = f.doc->DB_File(kBarsFile);
+        std::vector<UInt> bars;
+        for (Long k = 0; k < 12; ++k) {
+            const UInt bar = file->File_New_RecID();
+            bars.push_back(bar);
+            const Long start = kMonday - 6 + k;
+            f.doc->setRevisedStartMoment(bar, k % 5 == 4 ? rMoment{NilL, NilI} : rMoment{start, 480});
+            f.doc->setRevisedFinishMoment(bar, rMoment{start + k % 4, 1020});
+            f.Put(10, bar, Bytes(k % 6 == 0 ? NilD : Double(k % 4)));
+            f.Put(16, bar, Bytes(Double(k * 9 % 101)));
+        }
+        // What field by field leaves, from the same values before.
+        std::vector<std::vector<char>> used, status;
+        for (UInt bar : bars) {
+            f.Put(kPercentUsedField, bar, Bytes(Double(bar % 3)));
+            f.Put(kStatusField, bar, {});
+            f.vm->updateCalculationValue(bar, kBarsFile, kPercentUsedField);
+            f.vm->updateCalculationValue(bar, kBarsFile, kStatusField);
+            used.push_back(f.Stored(kPercentUsedField, bar));
+            status.push_back(f.Stored(kStatusField, bar));
+            f.Put(kPercentUsedField, bar, Bytes(Double(bar % 3)));
+            f.Put(kStatusField, bar, {});
+        }
+        f.doc->holdBarFields(true);
+        for (size_t i = 0; i < bars.size(); ++i) {
+            if (c.customWithin && i == bars.size() / 2) useUsed();
+            f.doc->updateBarCalculationValues(bars[i], fields, 2);
+        }
+        f.doc->holdBarFields(false);
+        for (size_t i = 0; i < bars.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "bar " << bars[i]);
+            EXPECT_EQ(f.Stored(kPercentUsedField, bars[i]), used[i]);
+            EXPECT_EQ(f.Stored(kStatusField, bars[i]), status[i]);
+            EXPECT_FALSE(status[i].empty());
+        }
+        EXPECT_EQ(f.vm->calculationValuesStandAlone(kBarsFile, fields, 2), c.standAlone);
+    }
+}
+
 }  // namespace
