@@ -885,11 +885,21 @@ private:
     // The bar fields 1 … kHeldBarFields - 1 while held, each also as a fixed field (null if not).
     static constexpr UInt kHeldBarFields = 65;
     Int mBarFieldHolds = 0;
+    // Names the present hold of the bar fields: no two holds, of any document, have the same.
+    uint64_t mBarFieldHoldSerial = 0;
     cFld* mHeldBarFld[kHeldBarFields] = {};
     // Whether the held fields are the fixed ones heldBarPassValues reads (1 yes, 2 no, 0 not yet
     // looked at in this hold).
     mutable Int mHeldPassFields = 0;
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
+    // The held fields of the plain fixed classes (dates, times, numbers), whose value writes
+    // FixedFld_Put_Over_Line may make; null for the others.
+    cFixedFld* mHeldBarPlain[kHeldBarFields] = {};
+    // What DB_Put_Value does with a value of size bytes that is not the field's Nil value,
+    // written over a bar's line of a plain held field; false, with nothing written, where
+    // DB_Put_Value is to make the write.
+    bool putHeldBarLine(UInt field, UInt bar, const void* bytes, Int size);
+    Int setBarDouble(UInt field, UInt bar, Double v);
     // The row buffer that makes the summary bars while the bar fields are held.
     ZOV::RetainPointer<cSchedLRBf> mSummaryRow;
     bool mSummaryRowBusy = false;

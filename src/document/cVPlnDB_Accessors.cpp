@@ -264,10 +264,10 @@ Int cVPlnDB::setActualDuration(UInt bar, Double v) {
 Int cVPlnDB::setPercentComplete(UInt bar, Double v) {
     return DB_Set_Double(kBarsFile, kBarPercentComplete, bar, v);
 }
-Int cVPlnDB::setStartFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarStartFloat, bar, v); }
-Int cVPlnDB::setFinishFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarFinishFloat, bar, v); }
-Int cVPlnDB::setFreeFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarFreeFloat, bar, v); }
-Int cVPlnDB::setTotalFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarTotalFloat, bar, v); }
+Int cVPlnDB::setStartFloat(UInt bar, Double v) { return setBarDouble(kBarStartFloat, bar, v); }
+Int cVPlnDB::setFinishFloat(UInt bar, Double v) { return setBarDouble(kBarFinishFloat, bar, v); }
+Int cVPlnDB::setFreeFloat(UInt bar, Double v) { return setBarDouble(kBarFreeFloat, bar, v); }
+Int cVPlnDB::setTotalFloat(UInt bar, Double v) { return setBarDouble(kBarTotalFloat, bar, v); }
 
 UInt cVPlnDB::getConstraintType(UInt bar) const {
     const rValue v = Exact(this, kBarsFile, kAccessorsBarConstraintType, bar);
@@ -579,7 +579,8 @@ void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, L
         Long n = 0;
         for (Long i = 0; i < count; ++i)
             if (fields[i] <= 0 || fields[i] >= 64 || ((used >> fields[i]) & 1)) kept[n++] = fields[i];
-        if (n > 0) vm->updateCalculationsForModifiedValues(bar, kBarsFile, kept, n);
+        if (n > 0)
+            vm->updateCalculationsForModifiedValuesInHold(bar, kBarsFile, kept, n, mBarFieldHoldSerial);
         return;
     }
     vm->updateCalculationsForModifiedValues(bar, kBarsFile, fields, count);

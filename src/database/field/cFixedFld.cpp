@@ -171,6 +171,14 @@ Int cFixedFld::Fld_Put_Value(UInt record, const rValue& value) {
     return 0;
 }
 
+bool cFixedFld::FixedFld_Put_Over_Line(UInt record, const char* bytes) {
+    if (record == 0 || !mValTbl || Long(record) > mValTbl->mNumLines) return false;
+    if (FixedFld_Nil_Run_Valid() && Long(record) >= mNilFirst && Long(record) <= mNilLast) return false;
+    if (FixedFld_Is_Nil(bytes)) return false;
+    StoreLine(mValTbl->L_Ptr(record), bytes, mValTbl->mSizeLine);
+    return true;
+}
+
 void cFixedFld::FixedLFld_Compact_ValTbl() {
     if (!mValTbl || mValTbl->mNumLines == 0) return;
     const Long n = mValTbl->mNumLines;
