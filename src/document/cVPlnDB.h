@@ -269,6 +269,7 @@ public:
     void getResourceName(Long resource, std::wstring& name) override;
     Int setResourceName(Long resource, const std::wstring& name);
     void getBarFileGUID(Long bar, std::wstring& guid) override;
+    bool hasBarFileGUID(Long bar) override;
 
     Long getDurationUnits() override;
     void setDurationUnits(Long unitType) override;

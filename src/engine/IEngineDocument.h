@@ -119,6 +119,12 @@ public:
     virtual Int getCurrentBarStyleMilestoneType() { return 0; }
     // The source-file GUID of the bar (bars field 52); empty for the document's own bars.
     virtual void getBarFileGUID(Long /*bar*/, std::wstring& guid) { guid.clear(); }
+    // Whether getBarFileGUID gives the bar a text that is not empty.
+    virtual bool hasBarFileGUID(Long bar) {
+        std::wstring guid;
+        getBarFileGUID(bar, guid);
+        return !guid.empty();
+    }
     virtual void getBarActivityID(UInt /*bar*/, UInt& activity) const { activity = 0; }
 
     virtual void getScheduledStartMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }

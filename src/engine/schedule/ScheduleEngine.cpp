@@ -228,6 +228,8 @@ void ScheduleEngine::buildSummaryBarConstraintMap() {
 // ---- Task table ----
 
 Long ScheduleEngine::fileIndex(UInt bar) {
+    // The document's own file, of the empty GUID, is the first.
+    if (!mDocument->hasBarFileGUID(bar)) return 0;
     std::wstring guid;
     mDocument->getBarFileGUID(bar, guid);
     for (size_t i = 0; i < mFiles.size(); ++i)
