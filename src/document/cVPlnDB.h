@@ -896,6 +896,13 @@ private:
     // The held fields of the plain fixed classes (dates, times, numbers), whose value writes
     // FixedFld_Put_Over_Line may make; null for the others.
     cFixedFld* mHeldBarPlain[kHeldBarFields] = {};
+    // How the Nil value of each plain held field is told (its class's FixedFld_Is_Nil): by the
+    // bytes of the field's Nil value, or as a Nil number.
+    struct HeldNil {
+        uint64_t bytes = 0;
+        bool number = false;
+    };
+    HeldNil mHeldBarNil[kHeldBarFields] = {};
     // What DB_Put_Value does with a value of size bytes that is not the field's Nil value,
     // written over a bar's line of a plain held field; false, with nothing written, where
     // DB_Put_Value is to make the write.

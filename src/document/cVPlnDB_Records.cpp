@@ -314,9 +314,36 @@ bool cVPlnDB::putHeldBarLine(UInt field, UInt bar, const void* bytes, Int size) 
     if (mBarFieldHolds <= 0 || field >= kHeldBarFields || bar == 0 || (mRecordOldVals && mOldValMgr))
         return false;
     cFixedFld* f = mHeldBarPlain[field];
-    if (!f || f->FixedFld_ValSize() != size ||
-        !f->FixedFld_Put_Over_Line(bar, static_cast<const char*>(bytes)))
+    if (!f || f->FixedFld_ValSize() != size) return false;
+    // The field's FixedFld_Is_Nil, without its calls.
+    const HeldNil& nil = mHeldBarNil[field];
+    bool isNil = false;
+    switch (size) {
+    case 2: {
+        uint16_t v;
+        std::memcpy(&v, bytes, 2);
+        isNil = !nil.number && v == nil.bytes;
+        break;
+    }
+    case 4: {
+        uint32_t v;
+        std::memcpy(&v, bytes, 4);
+        isNil = !nil.number && v == nil.bytes;
+        break;
+    }
+    case 8: {
+        uint64_t v;
+        std::memcpy(&v, bytes, 8);
+        Double d;
+        std::memcpy(&d, bytes, 8);
+        isNil = nil.number ? IS_NilD(d) : v == nil.bytes;
+        break;
+    }
+    default:
         return false;
+    }
+    if (isNil) return false;
+    if (!f->FixedFld_Put_Over_Line(bar, static_cast<const char*>(bytes), true)) return false;
     // DB_Put_Value's bookkeeping: a bar's value of these fields changes no layout.
     ++mEditSerial;
     DB_Count_Change();
@@ -364,6 +391,17 @@ void cVPlnDB::holdBarFields(bool on) {
         const bool layout = field == kRecordsBarActivity || field == kRecordsBarBits ||
                             field == kRecordsBarPredTbl || field == kRecordsBarSuccTbl;
         mHeldBarPlain[field] = plain && !layout ? static_cast<cFixedFld*>(f) : nullptr;
+        mHeldBarNil[field] = {};
+        if (cFixedFld* p = mHeldBarPlain[field]) {
+            const bool number = typeid(*p) == typeid(cDblFld) || typeid(*p) == typeid(cDurFld);
+            const char* nilBytes = p->Fld_Nil_Val_Ptr();
+            if (number ? p->FixedFld_ValSize() != 8 : !nilBytes || p->FixedFld_ValSize() > 8) {
+                mHeldBarPlain[field] = nullptr;
+            } else {
+                mHeldBarNil[field].number = number;
+                if (!number) std::memcpy(&mHeldBarNil[field].bytes, nilBytes, size_t(p->FixedFld_ValSize()));
+            }
+        }
     }
     const cFileObj* activities = DB_File(kActivitiesFile);
     for (UInt field = 1; field < kHeldActFields; ++field)

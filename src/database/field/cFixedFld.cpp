@@ -171,10 +171,13 @@ Int cFixedFld::Fld_Put_Value(UInt record, const rValue& value) {
     return 0;
 }
 
-bool cFixedFld::FixedFld_Put_Over_Line(UInt record, const char* bytes) {
+bool cFixedFld::FixedFld_Put_Over_Line(UInt record, const char* bytes, bool notNil) {
     if (record == 0 || !mValTbl || Long(record) > mValTbl->mNumLines) return false;
-    if (FixedFld_Nil_Run_Valid() && Long(record) >= mNilFirst && Long(record) <= mNilLast) return false;
-    if (FixedFld_Is_Nil(bytes)) return false;
+    // Without a run the check has nothing to forget.
+    if (mNilLast >= mNilFirst && mNilFirst >= 1 && FixedFld_Nil_Run_Valid() && Long(record) >= mNilFirst &&
+        Long(record) <= mNilLast)
+        return false;
+    if (!notNil && FixedFld_Is_Nil(bytes)) return false;
     StoreLine(mValTbl->L_Ptr(record), bytes, mValTbl->mSizeLine);
     return true;
 }
