@@ -323,30 +323,39 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
         const cVLT* lines = f->FixedFld_ValTbl();
         return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nullptr;
     };
-    // As getMoment reads a held moment: a bar past the lines has the field's nil value.
-    auto moment = [&](UInt field, rMoment& m) {
-        const cFixedFld* date = mHeldBarFixed[field];
-        const cFixedFld* time = mHeldBarFixed[field + 1];
-        const char* d = line(date);
-        const char* t = line(time);
-        if (!d) d = date->Fld_Nil_Val_Ptr();
-        if (!t) t = time->Fld_Nil_Val_Ptr();
-        m.day = NilL;
-        m.minute = NilI;
-        if (d) std::memcpy(&m.day, d, 4);
-        if (t) std::memcpy(&m.minute, t, 2);
+    // As getMoment reads a held moment: a bar past the lines has the field's nil value. Every
+    // bar of a pass is read here, one field after another.
+    auto value = [bar](const cFixedFld* f, auto empty) {
+        const cVLT* lines = f->FixedFld_ValTbl();
+        const char* at =
+            lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : f->Fld_Nil_Val_Ptr();
+        if (at) std::memcpy(&empty, at, sizeof empty);
+        return empty;
     };
-    rMoment* moments[8] = {&v.earlyStart,   &v.earlyFinish,   &v.lateStart,      &v.lateFinish,
-                           &v.revisedStart, &v.revisedFinish, &v.scheduledStart, &v.scheduledFinish};
-    for (int i = 0; i < 8; ++i) moment(kDateFields[i], *moments[i]);
+    auto moment = [&](UInt field, rMoment& m) {
+        m.day = value(mHeldBarFixed[field], Long(NilL));
+        m.minute = value(mHeldBarFixed[field + 1], Int(NilI));
+    };
+    moment(kBarEarlyStart, v.earlyStart);
+    moment(kBarEarlyFinish, v.earlyFinish);
+    moment(kBarLateStart, v.lateStart);
+    moment(kBarLateFinish, v.lateFinish);
+    moment(6, v.revisedStart);
+    moment(8, v.revisedFinish);
+    moment(1, v.scheduledStart);
+    moment(3, v.scheduledFinish);
     // As DoubleOf: a nil line or a bar past the lines is empty.
-    Double* floats[4] = {&v.startFloat, &v.finishFloat, &v.totalFloat, &v.freeFloat};
-    for (int i = 0; i < 4; ++i) {
-        const cFixedFld* f = mHeldBarFixed[kFloatFields[i]];
+    auto number = [&](UInt field) {
+        const cFixedFld* f = mHeldBarFixed[field];
         const char* p = line(f);
-        *floats[i] = NilD;
-        if (p && !f->FixedFld_Line_Is_Nil(p)) std::memcpy(floats[i], p, 8);
-    }
+        Double d = NilD;
+        if (p && !f->FixedFld_Line_Is_Nil(p)) std::memcpy(&d, p, 8);
+        return d;
+    };
+    v.startFloat = number(kBarStartFloat);
+    v.finishFloat = number(kBarFinishFloat);
+    v.totalFloat = number(kBarTotalFloat);
+    v.freeFloat = number(kBarFreeFloat);
     // The flag field keeps its values in its own way.
     v.critical = FlagOf(this, kBarCritical, bar);
     // As VPlnDB_BarBits.
