@@ -116,6 +116,7 @@ void ScheduleEngine::releaseTables() {
     FreeTable(mLinesLeftOut);
     FreeTable(mLagCalendars);
     FreeTable(mAssignmentCalendars);
+    mCalendarChains.clear();
 }
 
 ScheduleResult ScheduleEngine::calculate() {
@@ -124,8 +125,9 @@ ScheduleResult ScheduleEngine::calculate() {
     if (!mDocument) return result;
     OldValuesOff oldValues(mDocument);
     BarFieldsHeld barFields(mDocument);
-    // No calendar changes during the pass: each is resolved once for all its date walks.
-    WrkCalChainScope chains;
+    // No calendar changes during the pass: each is resolved once for all its date walks, or
+    // taken with its day index from the pass before when it holds the same days.
+    WrkCalChainScope chains(mCalendarChains);
     const int64_t t0 = Now();
     try {
         clearTables();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/cTypes.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/schedule/ScheduleTaskOrder.h"
 #include "engine/schedule/TaskInfo.h"
 
@@ -139,6 +140,8 @@ private:
     std::vector<std::pair<UInt, Long>> mLinesLeftOut;
     // Lag calendars by id, resolved once per pass.
     std::vector<std::pair<Long, const cWrkCal*>> mLagCalendars;
+    // The calendars' chains and day indexes of the last pass, for the next.
+    WrkCalChainKeep mCalendarChains;
     // The calendars of the resource-driven tasks' assignments, read once per pass.
     std::vector<cWrkCal*> mAssignmentCalendars;
     Long mLinksLeftOut = 0;
