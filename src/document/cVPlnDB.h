@@ -647,6 +647,10 @@ public:
     // Each field keeps its values apart: a write touches no other field.
     bool isBarFieldWriteIndependent() const override { return true; }
     void getBarPassValues(UInt bar, rBarPassValues& v) const override;
+    void getBarTaskValues(UInt bar, rBarTaskValues& v) override;
+    // getBarTaskValues but the milestone from the held fields' lines; false when they are not
+    // held as expected.
+    bool heldBarTaskValues(UInt bar, rBarTaskValues& v) const;
     // getBarPassValues from the held fields' lines; false when they are not held as expected.
     bool heldBarPassValues(UInt bar, rBarPassValues& v) const;
     Int setIsCritical(UInt bar, bool v) override;
@@ -892,6 +896,8 @@ private:
     // Whether the held fields are the fixed ones heldBarPassValues reads (1 yes, 2 no, 0 not yet
     // looked at in this hold).
     mutable Int mHeldPassFields = 0;
+    // The same for heldBarTaskValues.
+    mutable Int mHeldTaskFields = 0;
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
     // The held fields of the plain fixed classes (dates, times, numbers), whose value writes
     // FixedFld_Put_Over_Line may make; null for the others.

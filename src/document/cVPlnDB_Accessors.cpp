@@ -7,6 +7,7 @@
 #include "database/default/cDBDflVal.h"
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
@@ -32,6 +33,8 @@ constexpr UInt kBarLateStart = 33;
 constexpr UInt kBarLateFinish = 35;
 constexpr UInt kAccessorsBarConstraintType = 37;
 constexpr UInt kBarConstraintMoment = 38;
+// The bar's own calendar id, as cVPlnDB_Calendars.cpp reads it.
+constexpr UInt kAccessorsBarTaskCalendar = 59;
 constexpr UInt kBarFinishFloat = 40;
 constexpr UInt kBarStartFloat = 41;
 constexpr UInt kBarFreeFloat = 42;
@@ -365,6 +368,54 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
     Int bits = NilI;
     if (b) std::memcpy(&bits, b, 2);
     v.revised = bits != NilI && (bits & kBarBit_Revised) != 0;
+    return true;
+}
+
+void cVPlnDB::getBarTaskValues(UInt bar, rBarTaskValues& v) {
+    if (!heldBarTaskValues(bar, v)) return IEngineDocument::getBarTaskValues(bar, v);
+    v.milestone = isMilestoneBarStyle(bar);
+}
+
+bool cVPlnDB::heldBarTaskValues(UInt bar, rBarTaskValues& v) const {
+    static constexpr UInt kDateFields[3] = {kBarConstraintMoment, 11, 13};
+    if (mBarFieldHolds <= 0) return false;
+    // The fields are looked at once for each hold.
+    if (mHeldTaskFields == 0) {
+        auto held = [&](UInt field, Long size) {
+            const cFixedFld* f = mHeldBarFixed[field];
+            return f && f->FixedFld_ValSize() == size;
+        };
+        bool all = held(kAccessorsBarTaskCalendar, 4) && held(kBarRevisedDuration, 8) &&
+                   held(kBarPercentComplete, 8) && held(kAccessorsBarConstraintType, 2);
+        for (UInt field : kDateFields) all = all && held(field, 4) && held(field + 1, 2);
+        mHeldTaskFields = all ? 1 : 2;
+    }
+    if (mHeldTaskFields != 1) return false;
+    // As Fld_Get_Value reads a held field's line: a bar past the lines has the field's nil value.
+    auto value = [bar](const cFixedFld* f, auto empty) {
+        const cVLT* lines = f->FixedFld_ValTbl();
+        const char* at =
+            lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : f->Fld_Nil_Val_Ptr();
+        if (at) std::memcpy(&empty, at, sizeof empty);
+        return empty;
+    };
+    // As Exact reads one: a nil line or a bar past the lines is empty.
+    auto exact = [bar](const cFixedFld* f, auto empty) {
+        const cVLT* lines = f->FixedFld_ValTbl();
+        if (!lines || bar < 1 || bar > lines->mNumLines) return empty;
+        const char* at = lines->L_Ptr(bar);
+        if (!f->FixedFld_Line_Is_Nil(at)) std::memcpy(&empty, at, sizeof empty);
+        return empty;
+    };
+    v.calendarId = value(mHeldBarFixed[kAccessorsBarTaskCalendar], Long(NilL));
+    v.duration = exact(mHeldBarFixed[kBarRevisedDuration], Double(NilD));
+    v.percentComplete = exact(mHeldBarFixed[kBarPercentComplete], Double(NilD));
+    v.constraintType = UInt(exact(mHeldBarFixed[kAccessorsBarConstraintType], uint16_t(0)));
+    rMoment* moments[3] = {&v.constraint, &v.actualStart, &v.actualFinish};
+    for (int k = 0; k < 3; ++k) {
+        moments[k]->day = value(mHeldBarFixed[kDateFields[k]], Long(NilL));
+        moments[k]->minute = value(mHeldBarFixed[kDateFields[k] + 1], Int(NilI));
+    }
     return true;
 }
 

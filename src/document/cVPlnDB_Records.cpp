@@ -375,6 +375,7 @@ void cVPlnDB::holdBarFields(bool on) {
     static uint64_t holdSerials = 0;
     mBarFieldHoldSerial = ++holdSerials;
     mHeldPassFields = 0;
+    mHeldTaskFields = 0;
     mHeldFixedDurationFlag = 0;
     mHeldStyleKinds.clear();
     mHeldUpdateFields = {};

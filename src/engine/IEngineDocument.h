@@ -59,6 +59,15 @@ struct rBarPassValues {
     bool revised = false;
 };
 
+// What a pass reads of each bar to lay it out, before it schedules (getBarTaskValues).
+struct rBarTaskValues {
+    Long calendarId = NilL;
+    bool milestone = false;
+    Double duration = NilD, percentComplete = NilD;
+    UInt constraintType = 0;
+    rMoment constraint, actualStart, actualFinish;
+};
+
 // Reads the same fields of many bars, each field looked up once: the summaries read every bar
 // of a group. A reader is made for one update and is valid while no field is replaced.
 class IBarValueReader {
@@ -191,6 +200,18 @@ public:
         getFreeFloat(bar, v.freeFloat);
         getIsCritical(bar, v.critical);
         v.revised = isBarRevised(bar);
+    }
+    // All of them at once, each as its own getter gives it; the constraint moment whatever the
+    // type.
+    virtual void getBarTaskValues(UInt bar, rBarTaskValues& v) {
+        getTaskWorkCalendarId(Long(bar), v.calendarId);
+        v.milestone = isMilestoneBarStyle(bar);
+        getRevisedDuration(bar, v.duration);
+        getPercentComplete(bar, v.percentComplete);
+        v.constraintType = getConstraintType(bar);
+        getConstraintMoment(bar, v.constraint);
+        getActualStartMoment(bar, v.actualStart);
+        getActualFinishMoment(bar, v.actualFinish);
     }
 
     // Constraint type 1–8; 0 when the field is empty.

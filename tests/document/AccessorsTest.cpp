@@ -641,6 +641,91 @@ TEST(AccessorsPassValues, ReadAtOnceAsEachGetterReadsThem) {
     EXPECT_GT(empty, 0);
 }
 
+// What a pass reads of a bar before it schedules, read at once, is what each getter reads,
+// held and not: on a generated network with durations, percentages and constraint types
+// emptied or set, constraint moments, actual dates, calendar ids and styles on some bars, a
+// field's lines ending early, and the ids no record has.
+TEST(AccessorsPassValues, TaskValuesReadAtOnceAsEachGetterReadsThem) {
+    auto doc = ScheduleGenerator({ScheduleShape::kNetwork, 300}).build();
+    ASSERT_TRUE(doc->getScheduleEngine()->calculate().ok);
+    std::mt19937 rng(13);
+    for (UInt bar = 1; bar <= 300; bar += 1 + UInt(rng() % 4)) {
+        switch (rng() % 6) {
+        case 0:
+            doc->setRevisedDuration(bar, NilD);
+            doc->setPercentComplete(bar, 40.0);
+            break;
+        case 1:
+            doc->setConstraintType(bar, UInt(3 + rng() % 6));
+            doc->setConstraintMoment(bar, rMoment(9000 + Long(rng() % 50), Int(rng() % 1440)));
+            break;
+        case 2:
+            doc->setActualStartMoment(bar, rMoment(9001, 480));
+            doc->setActualFinishMoment(bar, rMoment(9003, NilI));
+            break;
+        case 3:
+            doc->setTaskWorkCalendarId(bar, 2);
+            doc->setBarStyleID(bar, UInt(rng() % 4));
+            break;
+        case 4:
+            doc->setConstraintType(bar, 2);
+            doc->setPercentComplete(bar, NilD);
+            break;
+        default:
+            break;
+        }
+    }
+    // Written past the last bar: the other fields' lines end before this one.
+    doc->setPercentComplete(340, 10.0);
+    auto byGetters = [&](UInt bar) {
+        rBarTaskValues v;
+        doc->getTaskWorkCalendarId(Long(bar), v.calendarId);
+        v.milestone = doc->isMilestoneBarStyle(bar);
+        doc->getRevisedDuration(bar, v.duration);
+        doc->getPercentComplete(bar, v.percentComplete);
+        v.constraintType = doc->getConstraintType(bar);
+        doc->getConstraintMoment(bar, v.constraint);
+        doc->getActualStartMoment(bar, v.actualStart);
+        doc->getActualFinishMoment(bar, v.actualFinish);
+        return v;
+    };
+    auto bits = [](Double d) {
+        uint64_t u = 0;
+        std::memcpy(&u, &d, 8);
+        return u;
+    };
+    auto same = [&](const rBarTaskValues& a, const rBarTaskValues& b) {
+        return a.calendarId == b.calendarId && a.milestone == b.milestone &&
+               bits(a.duration) == bits(b.duration) && bits(a.percentComplete) == bits(b.percentComplete) &&
+               a.constraintType == b.constraintType && a.constraint == b.constraint &&
+               a.actualStart == b.actualStart && a.actualFinish == b.actualFinish;
+    };
+    Long differ = 0, constrained = 0, started = 0, ownCalendar = 0, noDuration = 0;
+    for (bool held : {false, true}) {
+        if (held) doc->holdBarFields(true);
+        for (UInt bar = 0; bar <= 360; ++bar) {
+            rBarTaskValues v;
+            doc->getBarTaskValues(bar, v);
+            const rBarTaskValues w = byGetters(bar);
+            if (!same(v, w)) {
+                ++differ;
+                ADD_FAILURE() << "bar " << bar << (held ? " held" : "");
+            }
+            constrained += w.constraintType >= 3 && !w.constraint.isEmpty();
+            started += !w.actualStart.isEmpty();
+            ownCalendar += w.calendarId == 2;
+            noDuration += IS_NilD(w.duration);
+        }
+        if (held) doc->holdBarFields(false);
+    }
+    EXPECT_EQ(differ, 0);
+    // The cases above were met.
+    EXPECT_GT(constrained, 0);
+    EXPECT_GT(started, 0);
+    EXPECT_GT(ownCalendar, 0);
+    EXPECT_GT(noDuration, 0);
+}
+
 namespace {
 
 // A generated network's bars written by a random series of moments and numbers, some empty or

@@ -288,8 +288,9 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
     task.file = fileIndex(bar);
     SourceFile& file = mFiles[size_t(task.file)];
     file.hasTasks = true;
-    Long id = NilL;
-    mDocument->getTaskWorkCalendarId(bar, id);
+    rBarTaskValues stored;
+    mDocument->getBarTaskValues(bar, stored);
+    const Long id = stored.calendarId;
     if (id != NilL && id != 0) {
         task.calendar = lagCalendar(id);
         if (!task.calendar)
@@ -308,25 +309,21 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
             task.assignmentCalendarCount = Long(mAssignmentCalendars.size()) - task.firstAssignmentCalendar;
         }
     }
-    task.milestone = mDocument->isMilestoneBarStyle(bar);
+    task.milestone = stored.milestone;
 
-    mDocument->getRevisedDuration(bar, task.duration);
+    task.duration = stored.duration;
     task.durationMinutes = U::DurationMinutes(mDocument, task.duration);
     if (task.durationMinutes > cWrkCal::kMaxDurationMinutes ||
         task.durationMinutes < -cWrkCal::kMaxDurationMinutes) {
         W_Bug("ScheduleEngine: a duration beyond 100 years is left out of the bar", bar);
         task.durationMinutes = 0;
     }
-    mDocument->getPercentComplete(bar, task.percentComplete);
+    task.percentComplete = stored.percentComplete;
 
-    UInt type = mDocument->getConstraintType(bar);
+    UInt type = stored.constraintType;
     if (type > 8) type = 1;
-    if (type >= 3) {
-        // A bound without its moment bounds nothing.
-        rMoment c;
-        mDocument->getConstraintMoment(bar, c);
-        if (c.isEmpty()) type = 1;
-    }
+    // A bound without its moment bounds nothing.
+    if (type >= 3 && stored.constraint.isEmpty()) type = 1;
     const ITimeConstraintsCalculator& constraint = *mTimeConstraintsCalculators[type];
     constraint.getStartConstraint(task, task.startConstraint);
     constraint.getFinishConstraint(task, task.finishConstraint);
@@ -341,11 +338,9 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
         task.startConstraint = task.startConstraint.isEmpty() ? s : U::LatestMoment(s, task.startConstraint);
     }
 
-    mDocument->getActualStartMoment(bar, task.actualStart);
-    rMoment actualFinish;
-    mDocument->getActualFinishMoment(bar, actualFinish);
+    task.actualStart = stored.actualStart;
     task.hasActualStart = !task.actualStart.isEmpty();
-    task.hasActualFinish = !actualFinish.isEmpty();
+    task.hasActualFinish = !stored.actualFinish.isEmpty();
 }
 
 void ScheduleEngine::buildLinks() {
