@@ -90,6 +90,7 @@ void ScheduleEngine::clearTables() {
     mLinkLines.clear();
     mPredecessors.clear();
     mSuccessors.clear();
+    mStoredLinkDurations.clear();
     mSummaryBarConstraints.clear();
     mFiles.clear();
     mEntries.clear();
@@ -109,6 +110,7 @@ void ScheduleEngine::releaseTables() {
     FreeTable(mLinkLines);
     FreeTable(mPredecessors);
     FreeTable(mSuccessors);
+    FreeTable(mStoredLinkDurations);
     FreeTable(mSummaryBarConstraints);
     FreeTable(mFiles);
     FreeTable(mEntries);
@@ -427,6 +429,7 @@ void ScheduleEngine::buildLinks() {
             l.lagCalendar = resolve(task, s, line.link.lagCalendar);
             l.line = k + 1;
             mSuccessors.push_back(l);
+            mStoredLinkDurations.push_back(line.link.duration);
         }
         task.successorCount = Long(mSuccessors.size()) - task.firstSuccessor;
     }

@@ -136,6 +136,8 @@ private:
     std::vector<LinkEnds> mLinkEnds;
     // Link duration in minutes of each successor link (parallel to mSuccessors).
     std::vector<Long> mLinkDurations;
+    // Each successor link's duration as its line held it when the links were read.
+    std::vector<Long> mStoredLinkDurations;
     // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.
     std::vector<std::pair<UInt, Long>> mLinesLeftOut;
     // Lag calendars by id, resolved once per pass.
