@@ -105,6 +105,12 @@ public:
     virtual void updateCalculationsForModifiedValues(UInt record, UInt file, const Int* fields, Long count) {
         for (Long i = 0; i < count; ++i) updateCalculationsForModifiedValue(record, file, UInt(fields[i]));
     }
+    // The same while the document holds its bar fields (hold names the hold, and no two holds
+    // have the same): no field of the document is added or removed meanwhile.
+    virtual void updateCalculationsForModifiedValuesInHold(UInt record, UInt file, const Int* fields,
+                                                           Long count, uint64_t /*hold*/) {
+        updateCalculationsForModifiedValues(record, file, fields, count);
+    }
 
     // The schedule view's activity rows by row id: the last row id (0 without rows) and the
     // activity on a row (0 for none).

@@ -271,6 +271,7 @@ public:
     void getResourceName(Long resource, std::wstring& name) override;
     Int setResourceName(Long resource, const std::wstring& name);
     void getBarFileGUID(Long bar, std::wstring& guid) override;
+    bool hasBarFileGUID(Long bar) override;
 
     Long getDurationUnits() override;
     void setDurationUnits(Long unitType) override;
@@ -653,6 +654,10 @@ public:
     // Each field keeps its values apart: a write touches no other field.
     bool isBarFieldWriteIndependent() const override { return true; }
     void getBarPassValues(UInt bar, rBarPassValues& v) const override;
+    void getBarTaskValues(UInt bar, rBarTaskValues& v) override;
+    // getBarTaskValues but the milestone from the held fields' lines; false when they are not
+    // held as expected.
+    bool heldBarTaskValues(UInt bar, rBarTaskValues& v) const;
     // getBarPassValues from the held fields' lines; false when they are not held as expected.
     bool heldBarPassValues(UInt bar, rBarPassValues& v) const;
     Int setIsCritical(UInt bar, bool v) override;
@@ -892,10 +897,14 @@ private:
     // The bar fields 1 … kHeldBarFields - 1 while held, each also as a fixed field (null if not).
     static constexpr UInt kHeldBarFields = 65;
     Int mBarFieldHolds = 0;
+    // Names the present hold of the bar fields: no two holds, of any document, have the same.
+    uint64_t mBarFieldHoldSerial = 0;
     cFld* mHeldBarFld[kHeldBarFields] = {};
     // Whether the held fields are the fixed ones heldBarPassValues reads (1 yes, 2 no, 0 not yet
     // looked at in this hold).
     mutable Int mHeldPassFields = 0;
+    // The same for heldBarTaskValues.
+    mutable Int mHeldTaskFields = 0;
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
     // A held variable-length field and a view of its blocks, taken again whenever its store
     // changes (its stamp) or is replaced: a summary update reads the same few of every bar and
@@ -908,6 +917,21 @@ private:
     };
     static void HeldVarViewValue(HeldVarView& held, UInt record, rValue& value);
     mutable HeldVarView mHeldBarVar[kHeldBarFields];
+    // The held fields of the plain fixed classes (dates, times, numbers), whose value writes
+    // FixedFld_Put_Over_Line may make; null for the others.
+    cFixedFld* mHeldBarPlain[kHeldBarFields] = {};
+    // How the Nil value of each plain held field is told (its class's FixedFld_Is_Nil): by the
+    // bytes of the field's Nil value, or as a Nil number.
+    struct HeldNil {
+        uint64_t bytes = 0;
+        bool number = false;
+    };
+    HeldNil mHeldBarNil[kHeldBarFields] = {};
+    // What DB_Put_Value does with a value of size bytes that is not the field's Nil value,
+    // written over a bar's line of a plain held field; false, with nothing written, where
+    // DB_Put_Value is to make the write.
+    bool putHeldBarLine(UInt field, UInt bar, const void* bytes, Int size);
+    Int setBarDouble(UInt field, UInt bar, Double v);
     // The row buffer that makes the summary bars while the bar fields are held.
     ZOV::RetainPointer<cSchedLRBf> mSummaryRow;
     bool mSummaryRowBusy = false;

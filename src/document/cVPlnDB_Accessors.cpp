@@ -7,6 +7,7 @@
 #include "database/default/cDBDflVal.h"
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
@@ -32,6 +33,8 @@ constexpr UInt kBarLateStart = 33;
 constexpr UInt kBarLateFinish = 35;
 constexpr UInt kAccessorsBarConstraintType = 37;
 constexpr UInt kBarConstraintMoment = 38;
+// The bar's own calendar id, as cVPlnDB_Calendars.cpp reads it.
+constexpr UInt kAccessorsBarTaskCalendar = 59;
 constexpr UInt kBarFinishFloat = 40;
 constexpr UInt kBarStartFloat = 41;
 constexpr UInt kBarFreeFloat = 42;
@@ -265,10 +268,10 @@ Int cVPlnDB::setActualDuration(UInt bar, Double v) {
 Int cVPlnDB::setPercentComplete(UInt bar, Double v) {
     return DB_Set_Double(kBarsFile, kBarPercentComplete, bar, v);
 }
-Int cVPlnDB::setStartFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarStartFloat, bar, v); }
-Int cVPlnDB::setFinishFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarFinishFloat, bar, v); }
-Int cVPlnDB::setFreeFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarFreeFloat, bar, v); }
-Int cVPlnDB::setTotalFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarTotalFloat, bar, v); }
+Int cVPlnDB::setStartFloat(UInt bar, Double v) { return setBarDouble(kBarStartFloat, bar, v); }
+Int cVPlnDB::setFinishFloat(UInt bar, Double v) { return setBarDouble(kBarFinishFloat, bar, v); }
+Int cVPlnDB::setFreeFloat(UInt bar, Double v) { return setBarDouble(kBarFreeFloat, bar, v); }
+Int cVPlnDB::setTotalFloat(UInt bar, Double v) { return setBarDouble(kBarTotalFloat, bar, v); }
 
 UInt cVPlnDB::getConstraintType(UInt bar) const {
     const rValue v = Exact(this, kBarsFile, kAccessorsBarConstraintType, bar);
@@ -324,30 +327,39 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
         const cVLT* lines = f->FixedFld_ValTbl();
         return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nullptr;
     };
-    // As getMoment reads a held moment: a bar past the lines has the field's nil value.
-    auto moment = [&](UInt field, rMoment& m) {
-        const cFixedFld* date = mHeldBarFixed[field];
-        const cFixedFld* time = mHeldBarFixed[field + 1];
-        const char* d = line(date);
-        const char* t = line(time);
-        if (!d) d = date->Fld_Nil_Val_Ptr();
-        if (!t) t = time->Fld_Nil_Val_Ptr();
-        m.day = NilL;
-        m.minute = NilI;
-        if (d) std::memcpy(&m.day, d, 4);
-        if (t) std::memcpy(&m.minute, t, 2);
+    // As getMoment reads a held moment: a bar past the lines has the field's nil value. Every
+    // bar of a pass is read here, one field after another.
+    auto value = [bar](const cFixedFld* f, auto empty) {
+        const cVLT* lines = f->FixedFld_ValTbl();
+        const char* at =
+            lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : f->Fld_Nil_Val_Ptr();
+        if (at) std::memcpy(&empty, at, sizeof empty);
+        return empty;
     };
-    rMoment* moments[8] = {&v.earlyStart,   &v.earlyFinish,   &v.lateStart,      &v.lateFinish,
-                           &v.revisedStart, &v.revisedFinish, &v.scheduledStart, &v.scheduledFinish};
-    for (int i = 0; i < 8; ++i) moment(kDateFields[i], *moments[i]);
+    auto moment = [&](UInt field, rMoment& m) {
+        m.day = value(mHeldBarFixed[field], Long(NilL));
+        m.minute = value(mHeldBarFixed[field + 1], Int(NilI));
+    };
+    moment(kBarEarlyStart, v.earlyStart);
+    moment(kBarEarlyFinish, v.earlyFinish);
+    moment(kBarLateStart, v.lateStart);
+    moment(kBarLateFinish, v.lateFinish);
+    moment(6, v.revisedStart);
+    moment(8, v.revisedFinish);
+    moment(1, v.scheduledStart);
+    moment(3, v.scheduledFinish);
     // As DoubleOf: a nil line or a bar past the lines is empty.
-    Double* floats[4] = {&v.startFloat, &v.finishFloat, &v.totalFloat, &v.freeFloat};
-    for (int i = 0; i < 4; ++i) {
-        const cFixedFld* f = mHeldBarFixed[kFloatFields[i]];
+    auto number = [&](UInt field) {
+        const cFixedFld* f = mHeldBarFixed[field];
         const char* p = line(f);
-        *floats[i] = NilD;
-        if (p && !f->FixedFld_Line_Is_Nil(p)) std::memcpy(floats[i], p, 8);
-    }
+        Double d = NilD;
+        if (p && !f->FixedFld_Line_Is_Nil(p)) std::memcpy(&d, p, 8);
+        return d;
+    };
+    v.startFloat = number(kBarStartFloat);
+    v.finishFloat = number(kBarFinishFloat);
+    v.totalFloat = number(kBarTotalFloat);
+    v.freeFloat = number(kBarFreeFloat);
     // The flag field keeps its values in its own way.
     v.critical = FlagOf(this, kBarCritical, bar);
     // As VPlnDB_BarBits.
@@ -357,6 +369,54 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
     Int bits = NilI;
     if (b) std::memcpy(&bits, b, 2);
     v.revised = bits != NilI && (bits & kBarBit_Revised) != 0;
+    return true;
+}
+
+void cVPlnDB::getBarTaskValues(UInt bar, rBarTaskValues& v) {
+    if (!heldBarTaskValues(bar, v)) return IEngineDocument::getBarTaskValues(bar, v);
+    v.milestone = isMilestoneBarStyle(bar);
+}
+
+bool cVPlnDB::heldBarTaskValues(UInt bar, rBarTaskValues& v) const {
+    static constexpr UInt kDateFields[3] = {kBarConstraintMoment, 11, 13};
+    if (mBarFieldHolds <= 0) return false;
+    // The fields are looked at once for each hold.
+    if (mHeldTaskFields == 0) {
+        auto held = [&](UInt field, Long size) {
+            const cFixedFld* f = mHeldBarFixed[field];
+            return f && f->FixedFld_ValSize() == size;
+        };
+        bool all = held(kAccessorsBarTaskCalendar, 4) && held(kBarRevisedDuration, 8) &&
+                   held(kBarPercentComplete, 8) && held(kAccessorsBarConstraintType, 2);
+        for (UInt field : kDateFields) all = all && held(field, 4) && held(field + 1, 2);
+        mHeldTaskFields = all ? 1 : 2;
+    }
+    if (mHeldTaskFields != 1) return false;
+    // As Fld_Get_Value reads a held field's line: a bar past the lines has the field's nil value.
+    auto value = [bar](const cFixedFld* f, auto empty) {
+        const cVLT* lines = f->FixedFld_ValTbl();
+        const char* at =
+            lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : f->Fld_Nil_Val_Ptr();
+        if (at) std::memcpy(&empty, at, sizeof empty);
+        return empty;
+    };
+    // As Exact reads one: a nil line or a bar past the lines is empty.
+    auto exact = [bar](const cFixedFld* f, auto empty) {
+        const cVLT* lines = f->FixedFld_ValTbl();
+        if (!lines || bar < 1 || bar > lines->mNumLines) return empty;
+        const char* at = lines->L_Ptr(bar);
+        if (!f->FixedFld_Line_Is_Nil(at)) std::memcpy(&empty, at, sizeof empty);
+        return empty;
+    };
+    v.calendarId = value(mHeldBarFixed[kAccessorsBarTaskCalendar], Long(NilL));
+    v.duration = exact(mHeldBarFixed[kBarRevisedDuration], Double(NilD));
+    v.percentComplete = exact(mHeldBarFixed[kBarPercentComplete], Double(NilD));
+    v.constraintType = UInt(exact(mHeldBarFixed[kAccessorsBarConstraintType], uint16_t(0)));
+    rMoment* moments[3] = {&v.constraint, &v.actualStart, &v.actualFinish};
+    for (int k = 0; k < 3; ++k) {
+        moments[k]->day = value(mHeldBarFixed[kDateFields[k]], Long(NilL));
+        moments[k]->minute = value(mHeldBarFixed[kDateFields[k] + 1], Int(NilI));
+    }
     return true;
 }
 
@@ -580,7 +640,8 @@ void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, L
         Long n = 0;
         for (Long i = 0; i < count; ++i)
             if (fields[i] <= 0 || fields[i] >= 64 || ((used >> fields[i]) & 1)) kept[n++] = fields[i];
-        if (n > 0) vm->updateCalculationsForModifiedValues(bar, kBarsFile, kept, n);
+        if (n > 0)
+            vm->updateCalculationsForModifiedValuesInHold(bar, kBarsFile, kept, n, mBarFieldHoldSerial);
         return;
     }
     vm->updateCalculationsForModifiedValues(bar, kBarsFile, fields, count);

@@ -252,6 +252,13 @@ void cVPlnDB::getBarFileGUID(Long bar, std::wstring& guid) {
     guid = TextValue(this, kBarsFile, kBarSourceGUID, UInt(bar));
 }
 
+bool cVPlnDB::hasBarFileGUID(Long bar) {
+    // Most bars are the document's own, with no source GUID: nothing to copy.
+    const cFld* f = VPlnDB_Bar_Fld(kBarSourceGUID);
+    const rValue v = f ? f->Fld_Get_Value(UInt(bar), false) : rValue();
+    return !v.empty() && v.size >= 2;
+}
+
 // ---- Units ----
 
 Long cVPlnDB::getDurationUnits() { return mDurationUnits; }

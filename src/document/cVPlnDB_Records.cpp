@@ -9,6 +9,7 @@
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cRBf.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/field/cDateFld.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
@@ -316,9 +317,57 @@ void cVPlnDB::VPlnDB_Enter_Old_Record(IDocumentViewModel* viewModel, cLRBf* buff
 Int cVPlnDB::setMoment(UInt record, UInt file, UInt dateField, UInt timeField, const rMoment& moment) {
     const Long day = moment.day;
     const Int minute = moment.minute;
+    const bool bars = file == kBarsFile;
     // The day first, then the minute; the minute's write gives the result.
-    DB_Put_Value(file, dateField, record, day == NilL ? rValue() : rValue(&day, 0, 4));
+    if (!(bars && day != NilL && putHeldBarLine(dateField, record, &day, 4)))
+        DB_Put_Value(file, dateField, record, day == NilL ? rValue() : rValue(&day, 0, 4));
+    if (bars && minute != NilI && putHeldBarLine(timeField, record, &minute, 2)) return 0;
     return DB_Put_Value(file, timeField, record, minute == NilI ? rValue() : rValue(&minute, 0, 2));
+}
+
+bool cVPlnDB::putHeldBarLine(UInt field, UInt bar, const void* bytes, Int size) {
+    if (mBarFieldHolds <= 0 || field >= kHeldBarFields || bar == 0 || (mRecordOldVals && mOldValMgr))
+        return false;
+    cFixedFld* f = mHeldBarPlain[field];
+    if (!f || f->FixedFld_ValSize() != size) return false;
+    // The field's FixedFld_Is_Nil, without its calls.
+    const HeldNil& nil = mHeldBarNil[field];
+    bool isNil = false;
+    switch (size) {
+    case 2: {
+        uint16_t v;
+        std::memcpy(&v, bytes, 2);
+        isNil = !nil.number && v == nil.bytes;
+        break;
+    }
+    case 4: {
+        uint32_t v;
+        std::memcpy(&v, bytes, 4);
+        isNil = !nil.number && v == nil.bytes;
+        break;
+    }
+    case 8: {
+        uint64_t v;
+        std::memcpy(&v, bytes, 8);
+        Double d;
+        std::memcpy(&d, bytes, 8);
+        isNil = nil.number ? IS_NilD(d) : v == nil.bytes;
+        break;
+    }
+    default:
+        return false;
+    }
+    if (isNil) return false;
+    if (!f->FixedFld_Put_Over_Line(bar, static_cast<const char*>(bytes), true)) return false;
+    // DB_Put_Value's bookkeeping: a bar's value of these fields changes no layout.
+    ++mEditSerial;
+    DB_Count_Change();
+    return true;
+}
+
+Int cVPlnDB::setBarDouble(UInt field, UInt bar, Double v) {
+    if (!IS_NilD(v) && putHeldBarLine(field, bar, &v, 8)) return 0;
+    return DB_Set_Double(kBarsFile, field, bar, v);
 }
 
 // ---- Held bar fields ----
@@ -328,6 +377,7 @@ void cVPlnDB::holdBarFields(bool on) {
         if (mBarFieldHolds > 0 && --mBarFieldHolds == 0) {
             std::fill(std::begin(mHeldBarFld), std::end(mHeldBarFld), nullptr);
             std::fill(std::begin(mHeldBarFixed), std::end(mHeldBarFixed), nullptr);
+            std::fill(std::begin(mHeldBarPlain), std::end(mHeldBarPlain), nullptr);
             mHeldBarNumbers.clear();
             mHeldStyleKinds.clear();
             mHeldUpdateFields = {};
@@ -340,7 +390,10 @@ void cVPlnDB::holdBarFields(bool on) {
         return;
     }
     if (mBarFieldHolds++ > 0) return;
+    static uint64_t holdSerials = 0;
+    mBarFieldHoldSerial = ++holdSerials;
     mHeldPassFields = 0;
+    mHeldTaskFields = 0;
     mHeldFixedDurationFlag = 0;
     mHeldStyleKinds.clear();
     mHeldUpdateFields = {};
@@ -352,6 +405,25 @@ void cVPlnDB::holdBarFields(bool on) {
         mHeldBarFixed[field] = dynamic_cast<const cFixedFld*>(f);
         mHeldBarVar[field] = HeldVarView{};
         mHeldBarVar[field].field = dynamic_cast<const cVarFld*>(f);
+        // Classes that keep Fld_Put_Value as cFixedFld has it; the fields whose writes change the
+        // layout are left to DB_Put_Value.
+        const bool plain = f && (typeid(*f) == typeid(cDateFld) || typeid(*f) == typeid(cTimeFld) ||
+                                 typeid(*f) == typeid(cDblFld) || typeid(*f) == typeid(cDurFld) ||
+                                 typeid(*f) == typeid(cIntFld) || typeid(*f) == typeid(cLIntFld));
+        const bool layout = field == kRecordsBarActivity || field == kRecordsBarBits ||
+                            field == kRecordsBarPredTbl || field == kRecordsBarSuccTbl;
+        mHeldBarPlain[field] = plain && !layout ? static_cast<cFixedFld*>(f) : nullptr;
+        mHeldBarNil[field] = {};
+        if (cFixedFld* p = mHeldBarPlain[field]) {
+            const bool number = typeid(*p) == typeid(cDblFld) || typeid(*p) == typeid(cDurFld);
+            const char* nilBytes = p->Fld_Nil_Val_Ptr();
+            if (number ? p->FixedFld_ValSize() != 8 : !nilBytes || p->FixedFld_ValSize() > 8) {
+                mHeldBarPlain[field] = nullptr;
+            } else {
+                mHeldBarNil[field].number = number;
+                if (!number) std::memcpy(&mHeldBarNil[field].bytes, nilBytes, size_t(p->FixedFld_ValSize()));
+            }
+        }
     }
     const cFileObj* activities = DB_File(kActivitiesFile);
     for (UInt field = 1; field < kHeldActFields; ++field) {

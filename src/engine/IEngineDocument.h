@@ -59,6 +59,15 @@ struct rBarPassValues {
     bool revised = false;
 };
 
+// What a pass reads of each bar to lay it out, before it schedules (getBarTaskValues).
+struct rBarTaskValues {
+    Long calendarId = NilL;
+    bool milestone = false;
+    Double duration = NilD, percentComplete = NilD;
+    UInt constraintType = 0;
+    rMoment constraint, actualStart, actualFinish;
+};
+
 // Reads the same fields of many bars, each field looked up once: the summaries read every bar
 // of a group. A reader is made for one update and is valid while no field is replaced.
 class IBarValueReader {
@@ -119,6 +128,12 @@ public:
     virtual Int getCurrentBarStyleMilestoneType() { return 0; }
     // The source-file GUID of the bar (bars field 52); empty for the document's own bars.
     virtual void getBarFileGUID(Long /*bar*/, std::wstring& guid) { guid.clear(); }
+    // Whether getBarFileGUID gives the bar a text that is not empty.
+    virtual bool hasBarFileGUID(Long bar) {
+        std::wstring guid;
+        getBarFileGUID(bar, guid);
+        return !guid.empty();
+    }
     virtual void getBarActivityID(UInt /*bar*/, UInt& activity) const { activity = 0; }
 
     virtual void getScheduledStartMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
@@ -185,6 +200,18 @@ public:
         getFreeFloat(bar, v.freeFloat);
         getIsCritical(bar, v.critical);
         v.revised = isBarRevised(bar);
+    }
+    // All of them at once, each as its own getter gives it; the constraint moment whatever the
+    // type.
+    virtual void getBarTaskValues(UInt bar, rBarTaskValues& v) {
+        getTaskWorkCalendarId(Long(bar), v.calendarId);
+        v.milestone = isMilestoneBarStyle(bar);
+        getRevisedDuration(bar, v.duration);
+        getPercentComplete(bar, v.percentComplete);
+        v.constraintType = getConstraintType(bar);
+        getConstraintMoment(bar, v.constraint);
+        getActualStartMoment(bar, v.actualStart);
+        getActualFinishMoment(bar, v.actualFinish);
     }
 
     // Constraint type 1–8; 0 when the field is empty.

@@ -641,6 +641,91 @@ TEST(AccessorsPassValues, ReadAtOnceAsEachGetterReadsThem) {
     EXPECT_GT(empty, 0);
 }
 
+// What a pass reads of a bar before it schedules, read at once, is what each getter reads,
+// held and not: on a generated network with durations, percentages and constraint types
+// emptied or set, constraint moments, actual dates, calendar ids and styles on some bars, a
+// field's lines ending early, and the ids no record has.
+TEST(AccessorsPassValues, TaskValuesReadAtOnceAsEachGetterReadsThem) {
+    auto doc = ScheduleGenerator({ScheduleShape::kNetwork, 300}).build();
+    ASSERT_TRUE(doc->getScheduleEngine()->calculate().ok);
+    std::mt19937 rng(13);
+    for (UInt bar = 1; bar <= 300; bar += 1 + UInt(rng() % 4)) {
+        switch (rng() % 6) {
+        case 0:
+            doc->setRevisedDuration(bar, NilD);
+            doc->setPercentComplete(bar, 40.0);
+            break;
+        case 1:
+            doc->setConstraintType(bar, UInt(3 + rng() % 6));
+            doc->setConstraintMoment(bar, rMoment(9000 + Long(rng() % 50), Int(rng() % 1440)));
+            break;
+        case 2:
+            doc->setActualStartMoment(bar, rMoment(9001, 480));
+            doc->setActualFinishMoment(bar, rMoment(9003, NilI));
+            break;
+        case 3:
+            doc->setTaskWorkCalendarId(bar, 2);
+            doc->setBarStyleID(bar, UInt(rng() % 4));
+            break;
+        case 4:
+            doc->setConstraintType(bar, 2);
+            doc->setPercentComplete(bar, NilD);
+            break;
+        default:
+            break;
+        }
+    }
+    // Written past the last bar: the other fields' lines end before this one.
+    doc->setPercentComplete(340, 10.0);
+    auto byGetters = [&](UInt bar) {
+        rBarTaskValues v;
+        doc->getTaskWorkCalendarId(Long(bar), v.calendarId);
+        v.milestone = doc->isMilestoneBarStyle(bar);
+        doc->getRevisedDuration(bar, v.duration);
+        doc->getPercentComplete(bar, v.percentComplete);
+        v.constraintType = doc->getConstraintType(bar);
+        doc->getConstraintMoment(bar, v.constraint);
+        doc->getActualStartMoment(bar, v.actualStart);
+        doc->getActualFinishMoment(bar, v.actualFinish);
+        return v;
+    };
+    auto bits = [](Double d) {
+        uint64_t u = 0;
+        std::memcpy(&u, &d, 8);
+        return u;
+    };
+    auto same = [&](const rBarTaskValues& a, const rBarTaskValues& b) {
+        return a.calendarId == b.calendarId && a.milestone == b.milestone &&
+               bits(a.duration) == bits(b.duration) && bits(a.percentComplete) == bits(b.percentComplete) &&
+               a.constraintType == b.constraintType && a.constraint == b.constraint &&
+               a.actualStart == b.actualStart && a.actualFinish == b.actualFinish;
+    };
+    Long differ = 0, constrained = 0, started = 0, ownCalendar = 0, noDuration = 0;
+    for (bool held : {false, true}) {
+        if (held) doc->holdBarFields(true);
+        for (UInt bar = 0; bar <= 360; ++bar) {
+            rBarTaskValues v;
+            doc->getBarTaskValues(bar, v);
+            const rBarTaskValues w = byGetters(bar);
+            if (!same(v, w)) {
+                ++differ;
+                ADD_FAILURE() << "bar " << bar << (held ? " held" : "");
+            }
+            constrained += w.constraintType >= 3 && !w.constraint.isEmpty();
+            started += !w.actualStart.isEmpty();
+            ownCalendar += w.calendarId == 2;
+            noDuration += IS_NilD(w.duration);
+        }
+        if (held) doc->holdBarFields(false);
+    }
+    EXPECT_EQ(differ, 0);
+    // The cases above were met.
+    EXPECT_GT(constrained, 0);
+    EXPECT_GT(started, 0);
+    EXPECT_GT(ownCalendar, 0);
+    EXPECT_GT(noDuration, 0);
+}
+
 namespace {
 
 // A generated network's bars written by a random series of moments and numbers, some empty or
@@ -732,4 +817,96 @@ TEST(AccessorsHeldWrites, ARandomSeriesStoresWhatTheFieldsStore) {
     const std::vector<std::string> plain = WrittenLines(false), held = WrittenLines(true);
     ASSERT_EQ(plain.size(), held.size());
     for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(held[i], plain[i]) << "entry " << i;
+}
+
+namespace {
+
+// Every moment and float field a pass writes, written on a generated document by a random
+// series (empty values, values past the lines, the float that reads as empty), held or not:
+// each field's lines afterwards, the results, and the counts of changes and edits.
+std::vector<std::string> PassFieldWrites(ScheduleShape shape, Long bars, uint32_t seed, bool held) {
+    ScheduleGeneratorOptions options;
+    options.shape = shape;
+    options.bars = bars;
+    options.seed = seed;
+    auto doc = ScheduleGenerator(options).build();
+    std::mt19937 rng(seed);
+    using MomentSetter = Int (cVPlnDB::*)(UInt, const rMoment&);
+    using DoubleSetter = Int (cVPlnDB::*)(UInt, Double);
+    const MomentSetter moments[] = {&cVPlnDB::setEarlyStartMoment,     &cVPlnDB::setEarlyFinishMoment,
+                                    &cVPlnDB::setLateStartMoment,      &cVPlnDB::setLateFinishMoment,
+                                    &cVPlnDB::setRevisedStartMoment,   &cVPlnDB::setRevisedFinishMoment,
+                                    &cVPlnDB::setScheduledStartMoment, &cVPlnDB::setScheduledFinishMoment,
+                                    &cVPlnDB::setActualStartMoment,    &cVPlnDB::setActualFinishMoment};
+    const DoubleSetter numbers[] = {&cVPlnDB::setStartFloat, &cVPlnDB::setFinishFloat,
+                                    &cVPlnDB::setTotalFloat, &cVPlnDB::setFreeFloat};
+    const ULong changes = doc->DB_Change_Count(), edits = doc->VPlnDB_Edit_Serial();
+    if (held) doc->holdBarFields(true);
+    std::vector<std::string> out;
+    for (int step = 0; step < 4000; ++step) {
+        const UInt bar = UInt(1 + rng() % UInt(bars + 20));
+        const Long day = rng() % 8 == 0 ? NilL : Long(9000 + rng() % 60);
+        const Int minute = rng() % 9 == 0 ? NilI : Int(rng() % 1440);
+        const Double number = rng() % 7 == 0    ? NilD
+                              : rng() % 11 == 0 ? 1e-40
+                                                : double(rng() % 2000) / 16.0 - 40;
+        const uint32_t which = rng() % 14;
+        const Int result = which < 10 ? (doc.get()->*moments[which])(bar, rMoment(day, minute))
+                                      : (doc.get()->*numbers[which - 10])(bar, number);
+        out.push_back(std::to_string(result));
+        // Now and then the field's last lines are emptied and a value goes past its end, then
+        // one into the empty run between, which the field keeps track of.
+        if (step % 97 == 0) {
+            const UInt last = UInt(bars + 30 + rng() % 10);
+            for (UInt at : {last, UInt(last + 12), UInt(last + 6), UInt(last + 12), UInt(last + 3)}) {
+                const bool empty = at == last || (at == last + 12 && rng() % 2 == 0);
+                out.push_back(std::to_string(
+                    which < 10
+                        ? (doc.get()->*moments[which])(at, empty ? rMoment(NilL, NilI) : rMoment(9100, 60))
+                        : (doc.get()->*numbers[which - 10])(at, empty ? NilD : 2.5)));
+            }
+        }
+    }
+    if (held) doc->holdBarFields(false);
+    out.push_back(std::to_string(doc->DB_Change_Count() - changes) + " " +
+                  std::to_string(doc->VPlnDB_Edit_Serial() - edits));
+    const cFileObj* file = doc->DB_File(kBarsFile);
+    for (UInt field = 1; field <= 43; ++field) {
+        const cFld* f = file->File_Fld(field);
+        if (!f) continue;
+        for (UInt bar = 1; bar <= UInt(bars + 60); ++bar) {
+            const rValue v = f->Fld_Get_Value(bar, false);
+            out.push_back(std::to_string(field) + "/" + std::to_string(bar) + ":" +
+                          (v.empty() ? std::string("-") : std::string(v.bytes(), size_t(v.size))));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// The moment and float writes of a pass, straight into the held fields' lines, store on varied
+// documents what the fields' own writes store.
+TEST(AccessorsHeldWrites, ThePassFieldsStoreWhatTheFieldsStoreOnVariedDocuments) {
+    struct Case {
+        ScheduleShape shape;
+        Long bars;
+        uint32_t seed;
+    } cases[] = {
+        {ScheduleShape::kSingleChain, 30, 3},
+        {ScheduleShape::kChainsOfTen, 95, 17},
+        {ScheduleShape::kNetwork, 140, 29},
+        {ScheduleShape::kNetworkWithResources, 80, 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "shape " << int(c.shape) << ", " << c.bars << " bars, seed " << c.seed);
+        const std::vector<std::string> plain = PassFieldWrites(c.shape, c.bars, c.seed, false),
+                                       held = PassFieldWrites(c.shape, c.bars, c.seed, true);
+        ASSERT_EQ(plain.size(), held.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < plain.size(); ++i)
+            if (held[i] != plain[i] && differ++ < 5) ADD_FAILURE() << "entry " << i;
+        EXPECT_EQ(differ, 0u);
+    }
 }

@@ -194,3 +194,115 @@ TEST(FormulaUpdate, AFormulaMadeWhileTheBarFieldsAreHeldIsUpdated) {
         EXPECT_EQ(d, 2.5 * (round + 2));
     }
 }
+
+namespace {
+
+RetainPointer<cVPlnDB> ScheduleOf(ScheduleShape shape, Long bars, uint32_t seed) {
+    ScheduleGeneratorOptions options;
+    options.shape = shape;
+    options.bars = bars;
+    options.seed = seed;
+    RetainPointer<cVPlnDB> doc = ScheduleGenerator(options).build();
+    if (!BuiltInContentHost_Get()) return doc;
+    BuiltInContentHost_Get()->buildScheduleViewModel(*doc);
+    BuiltInContentHost_Get()->buildResourceViewModel(*doc);
+    const std::string start = Name(doc.get(), 6), finish = Name(doc.get(), 8), duration = Name(doc.get(), 10),
+                      lateFinish = Name(doc.get(), 35), totalFloat = Name(doc.get(), 43);
+    EXPECT_EQ(pkgtest::SetBarsFormula(doc.get(), 1730, "[" + finish + "] - [" + start + "]"), 0);
+    EXPECT_EQ(
+        pkgtest::SetBarsFormula(doc.get(), 1731, "[" + Name(doc.get(), 1730) + "] + [" + duration + "]"), 0);
+    EXPECT_EQ(pkgtest::SetBarsFormula(doc.get(), 1732, "[" + lateFinish + "] - [" + finish + "]"), 0);
+    EXPECT_EQ(
+        pkgtest::SetBarsFormula(doc.get(), 1733, "[" + totalFloat + "] + [" + Name(doc.get(), 1731) + "]"),
+        0);
+    if (IDocumentViewModel* vm = doc->VPlnDB_SchedViewModel()) vm->calculateSchedule();
+    return doc;
+}
+
+// Moves every bar's dates and floats, and hands update the fields written: sets of fields that
+// differ from bar to bar, a few often and many once (more sets than a hold keeps steps of).
+template <typename Update>
+void MoveEveryBarVaried(cVPlnDB* doc, Update update) {
+    static constexpr Int kFields[] = {6, 7, 8, 9, 10, 29, 30, 33, 35, 40, 41, 43, 44};
+    constexpr Long kCount = Long(sizeof kFields / sizeof kFields[0]);
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    for (UInt bar = 1; bar != 0 && bar <= bars->File_Highest_RecID(); ++bar) {
+        if (bars->File_Record_Free(bar, nullptr)) continue;
+        rMoment start, finish, lateFinish;
+        Double duration = 0, totalFloat = 0;
+        doc->getRevisedStartMoment(bar, start);
+        doc->getRevisedFinishMoment(bar, finish);
+        doc->getLateFinishMoment(bar, lateFinish);
+        doc->getRevisedDuration(bar, duration);
+        doc->getTotalFloat(bar, totalFloat);
+        if (start.isEmpty() || finish.isEmpty() || IS_NilD(duration)) continue;
+        doc->setRevisedStartMoment(bar, rMoment(start.day + Long(bar % 3), start.minute));
+        doc->setRevisedFinishMoment(bar, rMoment(finish.day + 2, finish.minute));
+        doc->setRevisedDuration(bar, duration + 480);
+        if (!lateFinish.isEmpty())
+            doc->setLateFinishMoment(bar, rMoment(lateFinish.day + 1, lateFinish.minute));
+        doc->setTotalFloat(bar, IS_NilD(totalFloat) ? Double(bar) : totalFloat + 1);
+        // Every third bar one of four common sets; the others a set of their own.
+        const uint32_t pick = bar % 3 == 0 ? (0x1fffu >> (bar % 4)) : (bar * 2654435761u) >> 19;
+        Int fields[kCount];
+        Long count = 0;
+        for (Long i = 0; i < kCount; ++i)
+            if ((pick >> i) & 1) fields[count++] = kFields[i];
+        if (count > 0) update(bar, fields, count);
+    }
+}
+
+}  // namespace
+
+// A pass's updates while the bar fields are held run the steps the first bar of each set of
+// fields took: on varied documents, with formulas that use each other, the values are those of
+// the view model's update bar by bar, also when a formula is added to a field already used
+// part way through a hold.
+TEST(FormulaUpdate, UpdatesRunFromTheStepsOfAHoldGiveTheValuesOfTheUsualUpdate) {
+    struct Case {
+        ScheduleShape shape;
+        Long bars;
+        uint32_t seed;
+    } cases[] = {
+        {ScheduleShape::kChainsOfTen, 90, 7},
+        {ScheduleShape::kNetwork, 120, 11},
+        {ScheduleShape::kNetworkWithResources, 150, 23},
+        {ScheduleShape::kSingleChain, 40, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "shape " << int(c.shape) << ", " << c.bars << " bars, seed " << c.seed);
+        RetainPointer<cVPlnDB> held = ScheduleOf(c.shape, c.bars, c.seed),
+                               plain = ScheduleOf(c.shape, c.bars, c.seed);
+        ASSERT_TRUE(held && plain);
+        ASSERT_EQ(Values(held.get()), Values(plain.get()));
+        const std::vector<std::string> before = Values(held.get());
+        IDocumentViewModel* vm = plain->VPlnDB_SchedViewModel();
+        ASSERT_NE(vm, nullptr);
+        const std::string added = "[" + Name(held.get(), 1730) + "] * 3";
+        for (int round = 0; round < 2; ++round) {
+            // In the second round a formula comes to use a formula field that one used already.
+            UInt addedAt = 0;
+            held->holdBarFields(true);
+            MoveEveryBarVaried(held.get(), [&](UInt bar, const Int* fields, Long count) {
+                held->updateCalculationsForModifiedFields(bar, fields, count);
+                if (round == 1 && addedAt == 0 && bar >= UInt(c.bars / 2)) {
+                    addedAt = bar;
+                    EXPECT_EQ(pkgtest::SetBarsFormula(held.get(), 1734, added), 0);
+                }
+            });
+            held->holdBarFields(false);
+            MoveEveryBarVaried(plain.get(), [&](UInt bar, const Int* fields, Long count) {
+                vm->updateCalculationsForModifiedValues(bar, kBarsFile, fields, count);
+                if (bar == addedAt) {
+                    EXPECT_EQ(pkgtest::SetBarsFormula(plain.get(), 1734, added), 0);
+                }
+            });
+            if (round == 1) {
+                EXPECT_NE(addedAt, 0u);
+            }
+            EXPECT_EQ(Values(held.get()), Values(plain.get())) << "round " << round;
+        }
+        EXPECT_NE(Values(held.get()), before);
+    }
+}

@@ -68,7 +68,13 @@ bool Is_Formula(cDB* db, UInt file, UInt field) {
 }
 }  // namespace
 
-cDBCalcMgr::cDBCalcMgr() = default;
+namespace {
+uint64_t sUpdateSerials = 0;
+}  // namespace
+
+cDBCalcMgr::cDBCalcMgr() { DBCalcMgr_New_Update_Serial(); }
+
+void cDBCalcMgr::DBCalcMgr_New_Update_Serial() { mUpdateSerial = ++sUpdateSerials; }
 
 cDBCalcMgr::~cDBCalcMgr() {
     DBCalcMgr_Disp_ModUpadteTbl();
@@ -192,6 +198,7 @@ void cDBCalcMgr::DBCalcMgr_Add_ModUpdate(UInt sourceFile, UInt sourceField, UInt
     Long pos = 0;
     if (!L || List_Holds(L, calcFile, calcField, &pos)) return;
     const rFldOrdTL entry{calcFile, calcField};
+    DBCalcMgr_New_Update_Serial();
     rModUpdtTL own;
     cVLT* D = DBCalcMgr_UpdateTbl(calcFile, calcField, &own) ? own.list : nullptr;
     if (D && D->mNumLines > 0) {

@@ -77,6 +77,9 @@ public:
     void DBCalcMgr_Disp_ModUpadteTbl();
     // Lines of the update table, each an rModUpdtTL; null when empty.
     cVLT* DBCalcMgr_ModUpdateTbl() const { return mModUpdateTbl.get(); }
+    // Changes whenever the update table or one of its lists may have changed, and differs
+    // between any two managers: whoever keeps what the lists said knows when it is out of date.
+    uint64_t DBCalcMgr_Update_Serial() const { return mUpdateSerial; }
     // Gives every (file, field) of the update table, its lines' and their lists', the field id
     // that renumber answers (0 keeps the id); the lines are then put back in order.
     void DBCalcMgr_Renumber_ModUpdateTbl(const std::function<UInt(UInt file, UInt field)>& renumber);
@@ -110,13 +113,18 @@ protected:
     // Every value written asks for its field's update list: the line of each (file, field) of
     // the table, made from its lines when first asked after a change. Each change of the table
     // forgets it; a line it names is checked before it is taken.
-    void DBCalcMgr_Forget_Line_Index() { mIndexedLines = -1; }
+    void DBCalcMgr_Forget_Line_Index() {
+        mIndexedLines = -1;
+        DBCalcMgr_New_Update_Serial();
+    }
+    void DBCalcMgr_New_Update_Serial();
 
 private:
     void Index_Lines() const;
     mutable std::vector<std::vector<Long>> mLineOfField;
     mutable const cVLT* mIndexedTable = nullptr;
     mutable Long mIndexedLines = -1;
+    uint64_t mUpdateSerial = 0;
 };
 
 // The same tables for the application's own computed values.

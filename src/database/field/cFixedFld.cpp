@@ -178,6 +178,17 @@ void cFixedFld::FixedFld_Fit() {
     FixedFld_Nil_Run_Valid();
 }
 
+bool cFixedFld::FixedFld_Put_Over_Line(UInt record, const char* bytes, bool notNil) {
+    if (record == 0 || !mValTbl || Long(record) > mValTbl->mNumLines) return false;
+    // Without a run the check has nothing to forget.
+    if (mNilLast >= mNilFirst && mNilFirst >= 1 && FixedFld_Nil_Run_Valid() && Long(record) >= mNilFirst &&
+        Long(record) <= mNilLast)
+        return false;
+    if (!notNil && FixedFld_Is_Nil(bytes)) return false;
+    StoreLine(mValTbl->L_Ptr(record), bytes, mValTbl->mSizeLine);
+    return true;
+}
+
 void cFixedFld::FixedLFld_Compact_ValTbl() {
     if (!mValTbl || mValTbl->mNumLines == 0) return;
     const Long n = mValTbl->mNumLines;

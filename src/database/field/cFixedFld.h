@@ -39,6 +39,11 @@ public:
     Int FixedFld_ValSize() const { return mValSize; }
     // Whether a line's bytes hold the Nil value, for readers that take the lines themselves.
     bool FixedFld_Line_Is_Nil(const char* bytes) const { return FixedFld_Is_Nil(bytes); }
+    // What this class's Fld_Put_Value does with a value of the line size that is not the Nil
+    // value, written over one of the lines outside the run of Nil lines; false, with nothing
+    // written, for every other write, which Fld_Put_Value is then to make. notNil: the caller
+    // has found that the value is not the Nil value.
+    bool FixedFld_Put_Over_Line(UInt record, const char* bytes, bool notNil = false);
 
 protected:
     explicit cFixedFld(Int valueSize);

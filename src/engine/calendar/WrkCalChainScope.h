@@ -10,9 +10,31 @@
 class cWrkCal;
 class WrkCalChain;
 
+// The chains of one scope kept for the next scope given the same keep, each with its day
+// index: a kept chain serves again only while its levels are the same calendars with the same
+// weeks and the same exception days held in the same place, however they were edited
+// meanwhile; on any difference the calendar is resolved afresh. A pass after an edit then
+// reuses the day index the pass before built.
+class WrkCalChainKeep {
+public:
+    WrkCalChainKeep();
+    ~WrkCalChainKeep();
+    WrkCalChainKeep(const WrkCalChainKeep&) = delete;
+    WrkCalChainKeep& operator=(const WrkCalChainKeep&) = delete;
+
+    void clear();
+
+private:
+    friend class WrkCalChainScope;
+    std::unordered_map<const cWrkCal*, std::unique_ptr<WrkCalChain>> mChains;
+};
+
 class WrkCalChainScope {
 public:
     WrkCalChainScope();
+    // A scope whose chains come from, and stay in, the keep; the keep keeps only the chains
+    // this scope used.
+    explicit WrkCalChainScope(WrkCalChainKeep& keep);
     ~WrkCalChainScope();
     WrkCalChainScope(const WrkCalChainScope&) = delete;
     WrkCalChainScope& operator=(const WrkCalChainScope&) = delete;
@@ -23,6 +45,9 @@ public:
 
 private:
     std::unordered_map<const cWrkCal*, std::unique_ptr<WrkCalChain>> mChains;
+    // With a keep: the keep's chains checked in this scope.
+    WrkCalChainKeep* mKeep = nullptr;
+    std::unordered_map<const cWrkCal*, const WrkCalChain*> mChecked;
     const cWrkCal* mLastCalendar = nullptr;
     const WrkCalChain* mLastChain = nullptr;
     WrkCalChainScope* mOuter;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
@@ -132,22 +134,101 @@ namespace {
 thread_local WrkCalChainScope* tChainScope = nullptr;
 }  // namespace
 
+namespace {
+// Days are compared as stored: every byte of one is read by the walks.
+static_assert(std::is_trivially_copyable_v<rWrkDay> &&
+              sizeof(rWrkDay) == sizeof(Int) * (1 + 2 * rWrkDay::kMaxShifts));
+bool SameBytes(const rWrkDay& a, const rWrkDay& b) { return std::memcmp(&a, &b, sizeof(rWrkDay)) == 0; }
+}  // namespace
+
+void WrkCalChain::keepInputs() {
+    mInputs.assign(size_t(mDepth), LevelInputs{});
+    for (Int i = 0; i < mDepth; ++i) {
+        LevelInputs& in = mInputs[size_t(i)];
+        std::copy(mLevel[i]->mWeek, mLevel[i]->mWeek + 8, in.week);
+        in.table = mLevel[i]->getExceptionDayTable();
+        if (!in.table) continue;
+        in.data = in.table->data();
+        in.exceptions.reserve(in.table->size());
+        for (const rUnTypWrkDay& e : *in.table) in.exceptions.emplace_back(e.dayNumber, e.day);
+    }
+}
+
+bool WrkCalChain::sameInputs(const WrkCalChain& fresh) const {
+    if (fresh.mDepth != mDepth || mInputs.size() != size_t(mDepth)) return false;
+    for (Int i = 0; i < mDepth; ++i)
+        if (fresh.mLevel[i] != mLevel[i]) return false;
+    // The levels are live calendars from here on.
+    for (Int i = 0; i < mDepth; ++i) {
+        const LevelInputs& in = mInputs[size_t(i)];
+        const cWrkCal& c = *mLevel[i];
+        for (Int wd = 0; wd < 8; ++wd)
+            if (!SameBytes(c.mWeek[wd], in.week[wd])) return false;
+        const cWrkCal::ExceptionTable* t = c.getExceptionDayTable();
+        if (t != in.table) return false;
+        if (!t) continue;
+        // The day index points into the table: it must be the same storage, not only the same days.
+        if (t->data() != in.data || t->size() != in.exceptions.size()) return false;
+        for (size_t k = 0; k < t->size(); ++k)
+            if ((*t)[k].dayNumber != in.exceptions[k].first ||
+                !SameBytes((*t)[k].day, in.exceptions[k].second))
+                return false;
+    }
+    return true;
+}
+
+WrkCalChainKeep::WrkCalChainKeep() = default;
+
+WrkCalChainKeep::~WrkCalChainKeep() = default;
+
+void WrkCalChainKeep::clear() { mChains.clear(); }
+
 WrkCalChainScope::WrkCalChainScope() : mOuter(tChainScope) { tChainScope = this; }
 
-WrkCalChainScope::~WrkCalChainScope() { tChainScope = mOuter; }
+WrkCalChainScope::WrkCalChainScope(WrkCalChainKeep& keep) : mKeep(&keep), mOuter(tChainScope) {
+    tChainScope = this;
+}
+
+WrkCalChainScope::~WrkCalChainScope() {
+    tChainScope = mOuter;
+    if (!mKeep) return;
+    // Chains of calendars this scope did not meet may be of calendars gone.
+    for (auto it = mKeep->mChains.begin(); it != mKeep->mChains.end();)
+        it = mChecked.count(it->first) ? std::next(it) : mKeep->mChains.erase(it);
+}
 
 const WrkCalChain* WrkCalChainScope::Find(const cWrkCal& calendar) {
     WrkCalChainScope* scope = tChainScope;
     if (!scope) return nullptr;
     if (scope->mLastCalendar == &calendar) return scope->mLastChain;
-    std::unique_ptr<WrkCalChain>& chain = scope->mChains[&calendar];
-    if (!chain) {
-        chain = std::make_unique<WrkCalChain>(calendar);
-        chain->keepDayIndex();
+    const WrkCalChain* found = nullptr;
+    if (scope->mKeep) {
+        auto checked = scope->mChecked.find(&calendar);
+        if (checked != scope->mChecked.end()) {
+            found = checked->second;
+        } else {
+            // Checked once a scope: no calendar changes while one lives.
+            auto fresh = std::make_unique<WrkCalChain>(calendar);
+            std::unique_ptr<WrkCalChain>& kept = scope->mKeep->mChains[&calendar];
+            if (!kept || !kept->sameInputs(*fresh)) {
+                kept = std::move(fresh);
+                kept->keepDayIndex();
+                kept->keepInputs();
+            }
+            found = kept.get();
+            scope->mChecked.emplace(&calendar, found);
+        }
+    } else {
+        std::unique_ptr<WrkCalChain>& chain = scope->mChains[&calendar];
+        if (!chain) {
+            chain = std::make_unique<WrkCalChain>(calendar);
+            chain->keepDayIndex();
+        }
+        found = chain.get();
     }
     scope->mLastCalendar = &calendar;
-    scope->mLastChain = chain.get();
-    return chain.get();
+    scope->mLastChain = found;
+    return found;
 }
 
 int64_t WrkCalChain::weekRun(Int weekday, Int count) const {

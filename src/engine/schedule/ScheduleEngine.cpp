@@ -90,6 +90,7 @@ void ScheduleEngine::clearTables() {
     mLinkLines.clear();
     mPredecessors.clear();
     mSuccessors.clear();
+    mStoredLinkDurations.clear();
     mSummaryBarConstraints.clear();
     mFiles.clear();
     mEntries.clear();
@@ -109,6 +110,7 @@ void ScheduleEngine::releaseTables() {
     FreeTable(mLinkLines);
     FreeTable(mPredecessors);
     FreeTable(mSuccessors);
+    FreeTable(mStoredLinkDurations);
     FreeTable(mSummaryBarConstraints);
     FreeTable(mFiles);
     FreeTable(mEntries);
@@ -116,6 +118,7 @@ void ScheduleEngine::releaseTables() {
     FreeTable(mLinesLeftOut);
     FreeTable(mLagCalendars);
     FreeTable(mAssignmentCalendars);
+    mCalendarChains.clear();
 }
 
 ScheduleResult ScheduleEngine::calculate() {
@@ -124,8 +127,9 @@ ScheduleResult ScheduleEngine::calculate() {
     if (!mDocument) return result;
     OldValuesOff oldValues(mDocument);
     BarFieldsHeld barFields(mDocument);
-    // No calendar changes during the pass: each is resolved once for all its date walks.
-    WrkCalChainScope chains;
+    // No calendar changes during the pass: each is resolved once for all its date walks, or
+    // taken with its day index from the pass before when it holds the same days.
+    WrkCalChainScope chains(mCalendarChains);
     const int64_t t0 = Now();
     try {
         clearTables();
@@ -228,6 +232,8 @@ void ScheduleEngine::buildSummaryBarConstraintMap() {
 // ---- Task table ----
 
 Long ScheduleEngine::fileIndex(UInt bar) {
+    // The document's own file, of the empty GUID, is the first.
+    if (!mDocument->hasBarFileGUID(bar)) return 0;
     std::wstring guid;
     mDocument->getBarFileGUID(bar, guid);
     for (size_t i = 0; i < mFiles.size(); ++i)
@@ -284,8 +290,9 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
     task.file = fileIndex(bar);
     SourceFile& file = mFiles[size_t(task.file)];
     file.hasTasks = true;
-    Long id = NilL;
-    mDocument->getTaskWorkCalendarId(bar, id);
+    rBarTaskValues stored;
+    mDocument->getBarTaskValues(bar, stored);
+    const Long id = stored.calendarId;
     if (id != NilL && id != 0) {
         task.calendar = lagCalendar(id);
         if (!task.calendar)
@@ -304,25 +311,21 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
             task.assignmentCalendarCount = Long(mAssignmentCalendars.size()) - task.firstAssignmentCalendar;
         }
     }
-    task.milestone = mDocument->isMilestoneBarStyle(bar);
+    task.milestone = stored.milestone;
 
-    mDocument->getRevisedDuration(bar, task.duration);
+    task.duration = stored.duration;
     task.durationMinutes = U::DurationMinutes(mDocument, task.duration);
     if (task.durationMinutes > cWrkCal::kMaxDurationMinutes ||
         task.durationMinutes < -cWrkCal::kMaxDurationMinutes) {
         W_Bug("ScheduleEngine: a duration beyond 100 years is left out of the bar", bar);
         task.durationMinutes = 0;
     }
-    mDocument->getPercentComplete(bar, task.percentComplete);
+    task.percentComplete = stored.percentComplete;
 
-    UInt type = mDocument->getConstraintType(bar);
+    UInt type = stored.constraintType;
     if (type > 8) type = 1;
-    if (type >= 3) {
-        // A bound without its moment bounds nothing.
-        rMoment c;
-        mDocument->getConstraintMoment(bar, c);
-        if (c.isEmpty()) type = 1;
-    }
+    // A bound without its moment bounds nothing.
+    if (type >= 3 && stored.constraint.isEmpty()) type = 1;
     const ITimeConstraintsCalculator& constraint = *mTimeConstraintsCalculators[type];
     constraint.getStartConstraint(task, task.startConstraint);
     constraint.getFinishConstraint(task, task.finishConstraint);
@@ -337,11 +340,9 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
         task.startConstraint = task.startConstraint.isEmpty() ? s : U::LatestMoment(s, task.startConstraint);
     }
 
-    mDocument->getActualStartMoment(bar, task.actualStart);
-    rMoment actualFinish;
-    mDocument->getActualFinishMoment(bar, actualFinish);
+    task.actualStart = stored.actualStart;
     task.hasActualStart = !task.actualStart.isEmpty();
-    task.hasActualFinish = !actualFinish.isEmpty();
+    task.hasActualFinish = !stored.actualFinish.isEmpty();
 }
 
 void ScheduleEngine::buildLinks() {
@@ -428,6 +429,7 @@ void ScheduleEngine::buildLinks() {
             l.lagCalendar = resolve(task, s, line.link.lagCalendar);
             l.line = k + 1;
             mSuccessors.push_back(l);
+            mStoredLinkDurations.push_back(line.link.duration);
         }
         task.successorCount = Long(mSuccessors.size()) - task.firstSuccessor;
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/cTypes.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/schedule/ScheduleTaskOrder.h"
 #include "engine/schedule/TaskInfo.h"
 
@@ -135,10 +136,14 @@ private:
     std::vector<LinkEnds> mLinkEnds;
     // Link duration in minutes of each successor link (parallel to mSuccessors).
     std::vector<Long> mLinkDurations;
+    // Each successor link's duration as its line held it when the links were read.
+    std::vector<Long> mStoredLinkDurations;
     // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.
     std::vector<std::pair<UInt, Long>> mLinesLeftOut;
     // Lag calendars by id, resolved once per pass.
     std::vector<std::pair<Long, const cWrkCal*>> mLagCalendars;
+    // The calendars' chains and day indexes of the last pass, for the next.
+    WrkCalChainKeep mCalendarChains;
     // The calendars of the resource-driven tasks' assignments, read once per pass.
     std::vector<cWrkCal*> mAssignmentCalendars;
     Long mLinksLeftOut = 0;

@@ -349,6 +349,16 @@ void ScheduleEngine::calculateFloatDurations(const TaskInfo& task, const Entry& 
 
 void ScheduleEngine::calculateLinkDurations(const TaskInfo& task) {
     if (task.successorCount == 0) return;
+    // The pass writes a bar's link lines only here, once: where the document's fields keep
+    // their values apart, the durations read with the links are still the stored ones.
+    if (mWritesIndependent) {
+        bool differs = false;
+        for (Long k = 0; k < task.successorCount && !differs; ++k) {
+            const size_t at = size_t(task.firstSuccessor + k);
+            differs = mStoredLinkDurations[at] != mLinkDurations[at];
+        }
+        if (!differs) return;
+    }
     Long count = 0;
     const rSuccLinkTL* lines = mDocument->getSuccessorLines(task.bar, count);
     for (Long k = 0; k < task.successorCount; ++k) {

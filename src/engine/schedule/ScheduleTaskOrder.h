@@ -13,10 +13,11 @@ struct rSuccLinkTL;
 class ScheduleTaskOrder {
 public:
     // One bar's stored link lines, where the document holds them.
+    // One for every bar id: the pointers first, with no room between.
     struct LinkLines {
         const rPredLinkTL* predecessors = nullptr;
-        Long predecessorCount = 0;
         const rSuccLinkTL* successors = nullptr;
+        Long predecessorCount = 0;
         Long successorCount = 0;
     };
 

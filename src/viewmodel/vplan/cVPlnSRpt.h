@@ -227,6 +227,11 @@ public:
     void storeCalculationValues(UInt rec, UInt file, const UInt* fields, Long count) override;
     void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
     void updateCalculationsForModifiedValues(UInt rec, UInt file, const Int* fields, Long count) override;
+    // The first update of a set of fields in a hold writes down the steps it takes; the records
+    // after it run those steps (the same stores in the same order) without walking the lists.
+    void updateCalculationsForModifiedValuesInHold(UInt rec, UInt file, const Int* fields, Long count,
+                                                   uint64_t hold) override;
+    struct UpdateStep;
     void updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
     // The field's value computed and stored, without the formulas that use it; false when the
     // field computes nothing.
@@ -239,6 +244,7 @@ private:
     void updateCalculationValueOf(cVPlnDB* db, cFld* f, UInt rec, UInt file, UInt field);
     bool storeCalculationValueOf(cFld* f, UInt rec);
     void updateAppCalculationsOf(cVPlnDB* db, cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
+    void runUpdatePlan(const std::vector<UpdateStep>& steps, UInt rec, UInt file);
 
 public:
     // Null: the document's own engines. Not owned.

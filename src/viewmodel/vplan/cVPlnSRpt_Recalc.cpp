@@ -30,6 +30,17 @@
 #include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
+// One step of an update as it ran: a formula field computed and stored (field), or the
+// assignments' update for (depFile, depField). depth is the nesting the step ran at, below the
+// update's own; end is the step after those the stored value led to, where a later run goes on
+// when the field computes nothing.
+struct cVPlnSRpt::UpdateStep {
+    cFld* field = nullptr;
+    UInt depFile = 0, depField = 0;
+    int depth = 0;
+    uint32_t end = 0;
+};
+
 namespace {
 
 // Formulas that use each other in a loop end here instead of on the stack's end.
@@ -174,6 +185,53 @@ struct DoneLists {
 };
 thread_local DoneLists tDoneLists;
 
+using UpdateStep = cVPlnSRpt::UpdateStep;
+
+// The steps of an update of a record's fields during one hold of the document's bar fields,
+// written down at the first bar: which fields the update reaches, and in which order, follows
+// from the update lists alone, so the bars after it run the same steps without walking them.
+struct UpdatePlan {
+    UInt file = 0;
+    std::vector<Int> fields;
+    std::vector<UpdateStep> steps;
+    int depth = 0;
+    // False where the first run stopped at the depth limit or met a field that computed
+    // nothing: its steps are not the whole update.
+    bool usable = false;
+};
+
+struct UpdatePlans {
+    const void* owner = nullptr;
+    uint64_t hold = 0;
+    const cDBCalcMgr* managers[2] = {};
+    uint64_t serials[2] = {};
+    std::vector<UpdatePlan> plans;
+    size_t last = 0;
+};
+thread_local UpdatePlans tUpdatePlans;
+// A pass changes a few sets of fields: more than this are updated the usual way.
+constexpr size_t kMaxUpdatePlans = 32;
+
+// The steps being written down, and the nesting of the update that writes them.
+thread_local std::vector<UpdateStep>* tRecording = nullptr;
+thread_local int tRecordingDepth = 0;
+thread_local bool tRecordingComplete = true;
+
+// What a step calls runs unrecorded: its own updates are part of the step.
+struct RecordingPaused {
+    std::vector<UpdateStep>* saved = tRecording;
+    RecordingPaused() { tRecording = nullptr; }
+    ~RecordingPaused() { tRecording = saved; }
+    RecordingPaused(const RecordingPaused&) = delete;
+    RecordingPaused& operator=(const RecordingPaused&) = delete;
+};
+
+void RecordAssignmentStep(UInt depFile, UInt depField) {
+    if (!tRecording) return;
+    const uint32_t at = uint32_t(tRecording->size());
+    tRecording->push_back(UpdateStep{nullptr, depFile, depField, tCalcDepth - tRecordingDepth, at + 1});
+}
+
 }  // namespace
 
 IRecalcEngines& DocumentRecalcEngines() {
@@ -293,10 +351,22 @@ void cVPlnSRpt::updateCalculationValueOf(cVPlnDB* db, cFld* f, UInt rec, UInt fi
               Long(field));
         return;
     }
-    if (!storeCalculationValueOf(f, rec)) return;
+    std::vector<UpdateStep>* steps = tRecording;
+    const uint32_t at = steps ? uint32_t(steps->size()) : 0;
+    if (steps) steps->push_back(UpdateStep{f, 0, 0, tCalcDepth - tRecordingDepth, at + 1});
+    bool stored = false;
+    {
+        RecordingPaused paused;
+        stored = storeCalculationValueOf(f, rec);
+    }
+    if (!stored) {
+        if (steps) tRecordingComplete = false;
+        return;
+    }
     CalcDepth depth;
     updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
     updateAppCalculationsOf(db, db->DB_AppDynCalcMgr(), rec, file, field);
+    if (steps) (*steps)[at].end = uint32_t(steps->size());
 }
 
 bool cVPlnSRpt::storeCalculationValue(UInt rec, UInt file, UInt field) {
@@ -438,6 +508,106 @@ void cVPlnSRpt::updateCalculationsForModifiedValues(UInt rec, UInt file, const I
     }
 }
 
+void cVPlnSRpt::updateCalculationsForModifiedValuesInHold(UInt rec, UInt file, const Int* fields, Long count,
+                                                          uint64_t hold) {
+    cDB* db = Rpt_DB();
+    // A call made while another update runs goes the usual way.
+    if (!db || !fields || count <= 0 || hold == 0 || tDoneLists.busy || tRecording) {
+        updateCalculationsForModifiedValues(rec, file, fields, count);
+        return;
+    }
+    const cDBCalcMgr* managers[2] = {db->DB_CalcMgr(), db->DB_AppDynCalcMgr()};
+    auto serial = [](const cDBCalcMgr* m) { return m ? m->DBCalcMgr_Update_Serial() : 0; };
+    UpdatePlans& plans = tUpdatePlans;
+    if (plans.owner != this || plans.hold != hold || plans.managers[0] != managers[0] ||
+        plans.managers[1] != managers[1] || plans.serials[0] != serial(managers[0]) ||
+        plans.serials[1] != serial(managers[1])) {
+        plans.owner = this;
+        plans.hold = hold;
+        for (int m = 0; m < 2; ++m) {
+            plans.managers[m] = managers[m];
+            plans.serials[m] = serial(managers[m]);
+        }
+        plans.plans.clear();
+        plans.last = 0;
+    }
+    auto same = [&](const UpdatePlan& p) {
+        return p.file == file && p.fields.size() == size_t(count) &&
+               std::equal(p.fields.begin(), p.fields.end(), fields);
+    };
+    const UpdatePlan* plan = nullptr;
+    if (plans.last < plans.plans.size() && same(plans.plans[plans.last])) {
+        plan = &plans.plans[plans.last];
+    } else {
+        for (size_t i = 0; i < plans.plans.size() && !plan; ++i)
+            if (same(plans.plans[i])) {
+                plan = &plans.plans[i];
+                plans.last = i;
+            }
+    }
+    if (plan) {
+        if (plan->usable && plan->depth == tCalcDepth) {
+            runUpdatePlan(plan->steps, rec, file);
+        } else {
+            updateCalculationsForModifiedValues(rec, file, fields, count);
+        }
+        return;
+    }
+    if (plans.plans.size() >= kMaxUpdatePlans) {
+        updateCalculationsForModifiedValues(rec, file, fields, count);
+        return;
+    }
+    UpdatePlan made;
+    made.file = file;
+    made.fields.assign(fields, fields + count);
+    made.depth = tCalcDepth;
+    const long stops = tCalcDepthStops;
+    {
+        struct Recording {
+            explicit Recording(std::vector<UpdateStep>* steps) {
+                tRecording = steps;
+                tRecordingDepth = tCalcDepth;
+                tRecordingComplete = true;
+            }
+            ~Recording() { tRecording = nullptr; }
+        } recording(&made.steps);
+        updateCalculationsForModifiedValues(rec, file, fields, count);
+    }
+    // A formula changed by the update itself leaves the plans of this hold behind.
+    made.usable = tRecordingComplete && tCalcDepthStops == stops && serial(managers[0]) == plans.serials[0] &&
+                  serial(managers[1]) == plans.serials[1];
+    plans.plans.push_back(std::move(made));
+    plans.last = plans.plans.size() - 1;
+}
+
+void cVPlnSRpt::runUpdatePlan(const std::vector<UpdateStep>& steps, UInt rec, UInt file) {
+    cVPlnDB* db = VPlnDB();
+    // As the update that wrote the steps: its lists busy, each step at its own nesting.
+    struct Run {
+        int depth = tCalcDepth;
+        Run() { tDoneLists.busy = true; }
+        ~Run() {
+            tDoneLists.busy = false;
+            tCalcDepth = depth;
+        }
+    } run;
+    size_t i = 0;
+    while (i < steps.size()) {
+        const UpdateStep& step = steps[i];
+        tCalcDepth = run.depth + step.depth;
+        if (step.field) {
+            i = storeCalculationValueOf(step.field, rec) ? i + 1 : size_t(step.end);
+            continue;
+        }
+        if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
+            assign->updateCalculationValue(Int(file), Long(rec), Int(step.depFile), Int(step.depField));
+            assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(step.depFile),
+                                                       Int(step.depField));
+        }
+        ++i;
+    }
+}
+
 void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file,
                                                          UInt field) {
     if (!manager || CalcDepthReached()) return;
@@ -449,9 +619,13 @@ void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UI
     for (const auto& [depFile, depField] : UpdateList(table)) {
         if (depFile == file) {
             updateCalculationValue(rec, file, depField);
-        } else if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
-            assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
-            assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
+        } else {
+            RecordAssignmentStep(depFile, depField);
+            if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
+                RecordingPaused paused;
+                assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
+                assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
+            }
         }
     }
 }
@@ -472,9 +646,13 @@ void cVPlnSRpt::updateAppCalculationsOf(cVPlnDB* db, cDBCalcMgr* manager, UInt r
             if (cFld* f = db ? db->DB_Fld(file, depField) : nullptr)
                 updateCalculationValueOf(db, f, rec, file, depField);
             updateCustomCalculationsForModifiedValue(db ? db->DB_CalcMgr() : nullptr, rec, file, depField);
-        } else if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
-            assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
-            assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
+        } else {
+            RecordAssignmentStep(depFile, depField);
+            if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
+                RecordingPaused paused;
+                assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
+                assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -267,6 +268,53 @@ TEST_F(ScheduleDocTest, UnknownProjectAndBaseCalendarsGiveTheStandardCalendar) {
     EXPECT_EQ(RevisedFinish(b), rMoment(kWed, 1020));
     EXPECT_EQ(mDoc->getProjectWorkCalendar(std::wstring()), calendars->getWorkCalendar(1));
     EXPECT_EQ(own->getBaseCalendar(), calendars->getWorkCalendar(1));
+}
+
+// A pass takes each calendar's day index from the pass before only while the calendar holds
+// the same days: after each edit of the project calendar between passes (an exception day
+// added, changed in place through the table's own day, cleared; a week day) the same engine
+// enters what a fresh engine finds, so that a fresh engine's pass after it writes nothing.
+TEST(ScheduleKeptCalendars, PassesAfterCalendarEditsEnterWhatAFreshEngineFinds) {
+    auto doc = ScheduleGenerator({ScheduleShape::kNetwork, 200}).build();
+    ScheduleEngine* engine = doc->getScheduleEngine();
+    ASSERT_TRUE(engine->calculate().ok);
+    cWrkCal* project = doc->getProjectWorkCalendar(std::wstring());
+    ASSERT_NE(project, nullptr);
+    rMoment start;
+    doc->getProjectStartMoment(std::wstring(), start);
+    auto shift = [](Int from, Int to) {
+        rWrkDay d;
+        d.setShift(0, from, to);
+        return d;
+    };
+    std::mt19937 rng(5);
+    std::vector<Long> days;
+    Long writes = 0;
+    for (int round = 0; round < 12; ++round) {
+        const Long day = start.day + Long(rng() % 40);
+        switch (round % 4) {
+        case 0:
+            project->addExceptionDay(day, rWrkDay());
+            days.push_back(day);
+            break;
+        case 1:
+            if (rUnTypWrkDay* e = project->getExceptionDayFromDayNum(days.back())) e->day = shift(600, 900);
+            break;
+        case 2:
+            project->setStandardDay(Int(2 + rng() % 5), shift(420, 420 + Int(60 * (4 + rng() % 6))));
+            break;
+        default:
+            project->clearExceptionDay(days.front());
+            days.erase(days.begin());
+            break;
+        }
+        ASSERT_TRUE(engine->calculate().ok);
+        writes += engine->getLastStepTimes().writes;
+        ScheduleEngine fresh(doc.get());
+        ASSERT_TRUE(fresh.calculate().ok);
+        EXPECT_EQ(fresh.getLastStepTimes().writes, 0) << "round " << round;
+    }
+    EXPECT_GT(writes, 0);
 }
 
 }  // namespace

@@ -468,3 +468,79 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
         }
     }
 }
+
+// A keep hands each scope the chains and day indexes of the scope before only while their
+// calendars hold the same days: after every kind of edit between scopes (a week day, an
+// exception day added, cleared or changed in place through the table's own day, a table grown
+// into new storage, a new base) the walks in a kept scope find what the walks outside a scope
+// find.
+TEST_F(CalendarTest, WalksInAKeptScopeFollowEditsBetweenScopes) {
+    std::mt19937 rng(20261219);
+    WrkCalChainKeep keep;
+    for (int round = 0; round < 12; ++round) {
+        cWrkCal& bottom = added(&cWrkCal::initStandard);
+        Randomize(bottom, rng, false);
+        cWrkCal& other = added(&cWrkCal::initStandard);
+        Randomize(other, rng, false);
+        cWrkCal& top = resource(bottom.getCalendarId());
+        Randomize(top, rng, true);
+        for (int edit = 0; edit < 12; ++edit) {
+            const Long day = kMonday - 100 + Long(rng() % 300);
+            switch (edit % 6) {
+            case 0:
+                break;  // unchanged: the kept index serves
+            case 1:
+                top.setStandardDay(Int(1 + rng() % 7), Day({{480, 600 + Int(rng() % 400)}}));
+                break;
+            case 2:
+                bottom.addExceptionDay(day, Day({{540, 660}}));
+                break;
+            case 3:
+                if (rUnTypWrkDay* e = bottom.getExceptionDayFromDayNum(day)) {
+                    e->day = Day({{420, 480 + Int(rng() % 500)}});
+                } else if (const cWrkCal::ExceptionTable* t = bottom.getExceptionDayTable();
+                           t && !t->empty()) {
+                    // The same edit in place on a day the table holds.
+                    rUnTypWrkDay* first = bottom.getExceptionDayFromDayNum((*t)[0].dayNumber);
+                    first->day = rWrkDay();
+                }
+                break;
+            case 4:
+                for (int k = 0; k < 40; ++k) top.addExceptionDay(day + 400 + k, Day({{600, 660}}));
+                if (const cWrkCal::ExceptionTable* t = top.getExceptionDayTable(); t && !t->empty())
+                    top.clearExceptionDay((*t)[size_t(rng() % t->size())].dayNumber);
+                break;
+            case 5:
+                top.setBaseCalendarId(edit % 12 == 5 ? other.getCalendarId() : bottom.getCalendarId());
+                break;
+            }
+            if (top.isEmpty()) continue;
+            std::vector<rMoment> from, to;
+            std::vector<int64_t> amount;
+            for (int i = 0; i < 30; ++i) {
+                from.emplace_back(kMonday - 200 + Long(rng() % 400), Int(rng() % 1441));
+                to.emplace_back(from.back().day + Long(rng() % 700), Int(rng() % 1441));
+                amount.push_back(1 + int64_t(rng() % (i % 4 ? 20000u : 200000u)));
+            }
+            std::vector<rMoment> finish(from.size()), start(from.size());
+            std::vector<bool> finished(from.size()), started(from.size());
+            std::vector<int64_t> between(from.size());
+            for (size_t i = 0; i < from.size(); ++i) {
+                finished[i] = top.finishFromStart(from[i], amount[i], finish[i]);
+                started[i] = top.startFromFinish(from[i], amount[i], start[i]);
+                between[i] = top.workMinutesBetween(from[i], to[i]);
+            }
+            WrkCalChainScope scope(keep);
+            for (size_t i = 0; i < from.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "round " << round << " edit " << edit << " from "
+                                                << from[i] << " amount " << amount[i]);
+                rMoment out;
+                EXPECT_EQ(top.finishFromStart(from[i], amount[i], out), finished[i]);
+                EXPECT_EQ(out, finish[i]);
+                EXPECT_EQ(top.startFromFinish(from[i], amount[i], out), started[i]);
+                EXPECT_EQ(out, start[i]);
+                EXPECT_EQ(top.workMinutesBetween(from[i], to[i]), between[i]);
+            }
+        }
+    }
+}

@@ -586,6 +586,16 @@ TEST(ScheduleEntry, KeptReadsEnterWhatReadingAgainEnters) {
                                 {a.totalFloat, b.totalFloat},
                                 {a.freeFloat, b.freeFloat}})
                 EXPECT_TRUE(x == y || (IS_NilD(x) && IS_NilD(y))) << x << " " << y;
+            ASSERT_EQ(a.successors.size(), b.successors.size());
+            for (size_t k = 0; k < a.successors.size(); ++k)
+                EXPECT_EQ(a.successors[k].link.duration, b.successors[k].link.duration) << "line " << k + 1;
+        }
+        // A stored link duration changed behind the pass's back: the next pass mends it.
+        for (int k = 0; k < 3; ++k) {
+            const UInt id = UInt(1 + rng() % kBars);
+            const Long by = Long(1 + rng() % 90);
+            for (FakeEngineDocument* d : {&kept, &reread})
+                if (!d->bars[id].successors.empty()) d->bars[id].successors[0].link.duration += by;
         }
         // Edits between passes: durations, an actual finish, a revised mark, a moved stored date.
         for (int k = 0; k < 6; ++k) {

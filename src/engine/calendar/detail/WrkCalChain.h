@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/calendar/WrkCalChainScope.h"
@@ -77,8 +78,22 @@ public:
         return growDayIndex(first, last);
     }
     void keepDayIndex() { mKeepIndex = true; }
+    // Copies what the chain was resolved from, for sameInputs.
+    void keepInputs();
+    // Whether fresh, just resolved from the same calendar, has the levels of this chain and
+    // they hold what keepInputs copied, in the same tables: then this chain and its day index
+    // stand for fresh.
+    bool sameInputs(const WrkCalChain& fresh) const;
 
 private:
+    struct LevelInputs {
+        rWrkDay week[8];
+        const cWrkCal::ExceptionTable* table = nullptr;
+        const rUnTypWrkDay* data = nullptr;
+        std::vector<std::pair<Long, rWrkDay>> exceptions;
+    };
+    std::vector<LevelInputs> mInputs;
+
     const cWrkCal* mLevel[cWrkCal::kMaxBaseDepth];
     Int mDepth = 0;
     const rWrkDay* mWeek[8];
