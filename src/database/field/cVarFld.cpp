@@ -49,9 +49,12 @@ Int cVarFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     Fld_Disp_Val();
-    mValBlks.adopt(static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB)));
+    // A field of one value size for every record (yes/no values, GUIDs) needs no place a value,
+    // nor does one whose values lie end to end as read: the store is read packed.
+    cIB* store = new cIB;
+    store->IB_Pack_When_Read();
+    mValBlks.adopt(static_cast<cIB*>(stream->RWBf_Get_Obj(store)));
     if (!mValBlks) return DB_Read_Err(stream);
-    // A field of one value size for every record (yes/no values, GUIDs) needs no place a value.
     mValBlks->IB_Pack_Uniform();
     return stream->RWBf_Last_Err();
 }
