@@ -1,9 +1,12 @@
 #include "core/app/cUApp.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "core/app/IAppResources.h"
 #include "core/log/W_Bug.h"
@@ -17,8 +20,24 @@ namespace {
 
 // A null maker marks a retired tag.
 struct Registry {
+    using Makers = std::unordered_map<Int, tObjMaker>;
     std::mutex mutex;
-    std::unordered_map<Int, tObjMaker> makers;
+    Makers makers;
+    // What a record's maker is looked up in without the lock, as a document's hundreds of
+    // records are read: a copy of makers taken at the first look-up after a change. A copy that
+    // a change set aside is kept, for a reader that still holds it; tags are registered at
+    // start-up, so there are few.
+    std::atomic<const Makers*> published{nullptr};
+    std::vector<std::unique_ptr<const Makers>> copies;
+
+    const Makers& Published() {
+        if (const Makers* m = published.load(std::memory_order_acquire)) return *m;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (const Makers* m = published.load(std::memory_order_relaxed)) return *m;
+        copies.push_back(std::make_unique<const Makers>(makers));
+        published.store(copies.back().get(), std::memory_order_release);
+        return *copies.back();
+    }
 };
 
 Registry& registry() {
@@ -106,7 +125,9 @@ void RegisterObjType(Int tag, tObjMaker make) {
     // Two classes under one tag would read each other's records.
     if (it != r.makers.end() && it->second != make)
         W_BUG("RegisterObjType - *** MAJOR ERROR *** tag registered twice: ", 1, tag);
+    if (it != r.makers.end() && it->second == make) return;
     r.makers[tag] = make;
+    r.published.store(nullptr, std::memory_order_release);
 }
 
 void RegisterRetiredObjType(Int tag) { RegisterObjType(tag, nullptr); }
@@ -130,14 +151,10 @@ std::vector<Int> RegisteredObjTypes() {
 }
 
 cObj* ObjFromRegistry(cRWBf* stream, Int tag) {
-    tObjMaker make = nullptr;
-    {
-        Registry& r = registry();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        auto it = r.makers.find(tag);
-        if (it == r.makers.end()) return new cObj;
-        make = it->second;
-    }
+    const Registry::Makers& makers = registry().Published();
+    auto it = makers.find(tag);
+    if (it == makers.end()) return new cObj;
+    tObjMaker make = it->second;
     return make ? make(stream, tag) : nullptr;
 }
 
