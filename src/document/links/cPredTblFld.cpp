@@ -120,25 +120,38 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
             return kFixed;
         }
     }();
-    for (Long record = from; record <= view.count; ++record) {
-        const Long len = view.Len(record);
-        if (len < l.size) continue;
-        const char* line = view.Blk(record);
-        const char* const end = line + len;
+    // Whether a record's lines need a repair; a value shorter than one line is left alone.
+    auto needsRepair = [&](Long record, const char* line, Long len) {
+        const Long whole = len / l.size;
         // Lines to repair are rare: each test is a branch that is almost never taken.
-        for (; end - line >= l.size; line += l.size) {
+        for (const char* const end = line + whole * l.size; line != end; line += l.size) {
             const bool bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
             const UInt other = LineUInt<kSwapped>(line + l.barAt);
             if (bar) {
                 named[other >> 6] |= uint64_t(1) << (other & 63);
-                if (other == record) return record;
+                if (other == record) return true;
                 if constexpr (kResetCodes)
-                    if (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default) return record;
+                    if (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default) return true;
             }
-            if (LineLong<kSwapped>(line + l.lagAt) == NilL) return record;
+            if (LineLong<kSwapped>(line + l.lagAt) == NilL) return true;
         }
         // A partial line is repaired too.
-        if (line != end) return record;
+        return whole * l.size != len;
+    };
+    // A read store is packed, its blocks end to end: each record's end is the next one's start.
+    if (!view.spans && view.ends) {
+        if (from > view.count) return view.count + 1;
+        Long at = view.ends[from - 1];
+        for (Long record = from; record <= view.count; ++record) {
+            const Long next = view.ends[record];
+            if (next - at >= l.size && needsRepair(record, view.bytes + at, next - at)) return record;
+            at = next;
+        }
+        return view.count + 1;
+    }
+    for (Long record = from; record <= view.count; ++record) {
+        const Long len = view.Len(record);
+        if (len >= l.size && needsRepair(record, view.Blk(record), len)) return record;
     }
     return view.count + 1;
 }

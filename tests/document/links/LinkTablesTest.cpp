@@ -7,6 +7,7 @@
 #include "../DocTestSupport.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/table/cIB.h"
 #include "database/file/cFileObj.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/links/cBarSuccIndxTbl.h"
@@ -330,6 +331,84 @@ TEST(LinkTblFldRepair, EveryLineAsTheRuleSays) {
             }
         }
     }
+}
+
+// The repair reads a read store's lines where its packed blocks lie, end to end or all of one
+// length: on varied lines of both fields, in both byte orders, with and without resetting the
+// calendars, a packed store is repaired to the same values, and learns the same bars, as the
+// same store with its places.
+TEST(LinkTblFldRepair, APackedStoreIsRepairedAsOneWithItsPlaces) {
+    auto put = [](std::vector<unsigned char>& b, size_t at, auto v, bool swapped) {
+        auto* p = reinterpret_cast<unsigned char*>(&v);
+        if (swapped) std::reverse(p, p + sizeof v);
+        std::memcpy(b.data() + at, p, sizeof v);
+    };
+    for (bool pred : {false, true})
+        for (bool swapped : {false, true})
+            for (bool reset : {false, true})
+                for (bool oneLineEach : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (pred ? "predecessors" : "successors") << " swapped " << swapped
+                                 << " reset " << reset << " one line each " << oneLineEach);
+                    const Long barAt = pred ? 2 : 0, size = barAt + 16;
+                    cPredTblFld predPlain, predPacked;
+                    cSuccTblFld succPlain, succPacked;
+                    cLinkTblFld& plain = pred ? static_cast<cLinkTblFld&>(predPlain) : succPlain;
+                    cLinkTblFld& packed = pred ? static_cast<cLinkTblFld&>(predPacked) : succPacked;
+                    plain.initializeFieldAfterConstruction();
+                    packed.initializeFieldAfterConstruction();
+                    unsigned seed = 5;
+                    auto next = [&seed](unsigned n) {
+                        seed = seed * 1103515245u + 12345u;
+                        return (seed >> 16) % n;
+                    };
+                    const UInt records = 200;
+                    for (UInt record = 1; record <= records; ++record) {
+                        std::vector<unsigned char> v;
+                        const unsigned lines = oneLineEach ? 1 : next(4);
+                        for (unsigned k = 0; k < lines; ++k) {
+                            const UInt file = pred && next(5) == 0 ? UInt(kActivitiesFile) : UInt(kBarsFile);
+                            const UInt other = next(9) == 0 ? record : UInt(1 + next(300));
+                            const Long lag = next(6) == 0 ? NilL : Long(next(1000));
+                            const Long code = next(3) == 0 ? kLagCal_Default : Long(next(7)) - 3;
+                            std::vector<unsigned char> line(size_t(size), 0);
+                            if (pred) put(line, 0, file, swapped);
+                            put(line, size_t(barAt), other, swapped);
+                            put(line, size_t(barAt + 4), lag, swapped);
+                            put(line, size_t(barAt + 8), code, swapped);
+                            v.insert(v.end(), line.begin(), line.end());
+                        }
+                        if (!oneLineEach && next(8) == 0) v.insert(v.end(), {1, 2, 3});
+                        if (!oneLineEach && next(10) == 0) v.assign({4, 5, 6});
+                        if (v.empty()) continue;
+                        plain.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                        packed.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                    }
+                    cIB* store = packed.VarFld_ValBlks();
+                    ASSERT_NE(store, nullptr);
+                    store->IB_Pack_Uniform();
+                    const cIB::View view = store->IB_View();
+                    EXPECT_EQ(view.spans, nullptr);
+                    EXPECT_EQ(view.ends == nullptr, oneLineEach);
+                    plain.LinkTblFld_Repair_Lines(swapped, reset);
+                    packed.LinkTblFld_Repair_Lines(swapped, reset);
+                    for (UInt record = 1; record <= records; ++record) {
+                        SCOPED_TRACE(testing::Message() << "record " << record);
+                        const rValue a = plain.Fld_Get_Value(record, false),
+                                     b = packed.Fld_Get_Value(record, false);
+                        std::vector<unsigned char> x, y;
+                        if (a.data) x.assign(a.bytes(), a.bytes() + a.size);
+                        if (b.data) y.assign(b.bytes(), b.bytes() + b.size);
+                        EXPECT_EQ(x, y);
+                    }
+                    const uint64_t *namedPlain = nullptr, *namedPacked = nullptr;
+                    ASSERT_TRUE(plain.LinkTblFld_Named_Bars(&namedPlain));
+                    ASSERT_TRUE(packed.LinkTblFld_Named_Bars(&namedPacked));
+                    ASSERT_NE(namedPlain, nullptr);
+                    ASSERT_NE(namedPacked, nullptr);
+                    EXPECT_TRUE(std::equal(namedPlain, namedPlain + cLinkTblFld::kLinkTblFld_NamedWords,
+                                           namedPacked));
+                }
 }
 
 class LinkTablesDoc : public testing::Test {
