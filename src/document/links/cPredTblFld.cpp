@@ -1,5 +1,6 @@
 #include "document/links/cPredTblFld.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -139,15 +140,43 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
         return whole * l.size != len;
     };
     // A read store is packed, its blocks end to end: each record's end is the next one's start.
+    // Runs of records that hold whole lines only are looked at line after line across their
+    // records, the test of a line naming its own record made from where the line lies, so that
+    // the loop does not end at every record (their line counts vary, and each end would be a
+    // branch guessed wrong).
     if (!view.spans && view.ends) {
-        if (from > view.count) return view.count + 1;
-        Long at = view.ends[from - 1];
-        for (Long record = from; record <= view.count; ++record) {
-            const Long next = view.ends[record];
-            if (next - at >= l.size && needsRepair(record, view.bytes + at, next - at)) return record;
-            at = next;
+        const Long* const ends = view.ends;
+        const Long count = view.count;
+        constexpr Long kRun = 64;
+        for (Long record = from; record <= count; record += kRun) {
+            const Long last = std::min(count, record + kRun - 1);
+            Long partial = 0;
+            for (Long r = record; r <= last; ++r) partial |= (ends[r] - ends[r - 1]) % l.size;
+            if (partial != 0) {
+                for (Long r = record; r <= last; ++r) {
+                    const Long len = ends[r] - ends[r - 1];
+                    if (len >= l.size && needsRepair(r, view.bytes + ends[r - 1], len)) return r;
+                }
+                continue;
+            }
+            const char* const bytes = view.bytes;
+            for (Long at = ends[record - 1]; at != ends[last]; at += l.size) {
+                const char* line = bytes + at;
+                const bool bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
+                const UInt other = LineUInt<kSwapped>(line + l.barAt);
+                named[other >> 6] |= uint64_t(bar) << (other & 63);
+                // Whether the line lies in the block of the record it names.
+                const ULong k = ULong(other) - 1;
+                const bool known = k < ULong(count);
+                const Long own = known ? Long(k) : 0;
+                bool bad = bar & known & (ends[own] <= at) & (at < ends[own + 1]);
+                if constexpr (kResetCodes)
+                    bad |= bar & (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default);
+                bad |= LineLong<kSwapped>(line + l.lagAt) == NilL;
+                if (bad) return Long(std::upper_bound(ends + record, ends + last + 1, at) - ends);
+            }
         }
-        return view.count + 1;
+        return count + 1;
     }
     for (Long record = from; record <= view.count; ++record) {
         const Long len = view.Len(record);

@@ -346,10 +346,11 @@ TEST(LinkTblFldRepair, APackedStoreIsRepairedAsOneWithItsPlaces) {
     for (bool pred : {false, true})
         for (bool swapped : {false, true})
             for (bool reset : {false, true})
-                for (bool oneLineEach : {false, true}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << (pred ? "predecessors" : "successors") << " swapped " << swapped
-                                 << " reset " << reset << " one line each " << oneLineEach);
+                for (int shape : {0, 1, 2}) {
+                    // 0: partial lines now and then; 1: whole lines only; 2: one line each.
+                    const bool oneLineEach = shape == 2, partials = shape == 0;
+                    SCOPED_TRACE(testing::Message() << (pred ? "predecessors" : "successors") << " swapped "
+                                                    << swapped << " reset " << reset << " shape " << shape);
                     const Long barAt = pred ? 2 : 0, size = barAt + 16;
                     cPredTblFld predPlain, predPacked;
                     cSuccTblFld succPlain, succPacked;
@@ -362,7 +363,7 @@ TEST(LinkTblFldRepair, APackedStoreIsRepairedAsOneWithItsPlaces) {
                         seed = seed * 1103515245u + 12345u;
                         return (seed >> 16) % n;
                     };
-                    const UInt records = 200;
+                    const UInt records = 300;
                     for (UInt record = 1; record <= records; ++record) {
                         std::vector<unsigned char> v;
                         const unsigned lines = oneLineEach ? 1 : next(4);
@@ -378,8 +379,8 @@ TEST(LinkTblFldRepair, APackedStoreIsRepairedAsOneWithItsPlaces) {
                             put(line, size_t(barAt + 8), code, swapped);
                             v.insert(v.end(), line.begin(), line.end());
                         }
-                        if (!oneLineEach && next(8) == 0) v.insert(v.end(), {1, 2, 3});
-                        if (!oneLineEach && next(10) == 0) v.assign({4, 5, 6});
+                        if (partials && next(8) == 0) v.insert(v.end(), {1, 2, 3});
+                        if (partials && next(10) == 0) v.assign({4, 5, 6});
                         if (v.empty()) continue;
                         plain.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
                         packed.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
