@@ -288,8 +288,18 @@ public:
     // a line can name, so that a test needs no bounds check.
     BarsInUse(const cVPlnDB* db, const cFileObj* bars)
         : mBits(size_t(cLinkTblFld::kLinkTblFld_NamedWords), 0), mHighest(Long(bars->File_Highest_RecID())) {
+        // A run of ids sets whole words of bits at a time.
         ForEachRecordRun(db, kBarsFile, [this](UInt first, UInt last) {
-            for (Long id = first; id <= Long(last); ++id) mBits[size_t(id >> 6)] |= uint64_t(1) << (id & 63);
+            if (first > last) return;
+            const size_t w0 = first >> 6, w1 = last >> 6;
+            const uint64_t from = ~uint64_t(0) << (first & 63), to = ~uint64_t(0) >> (63 - (last & 63));
+            if (w0 == w1) {
+                mBits[w0] |= from & to;
+                return;
+            }
+            mBits[w0] |= from;
+            for (size_t w = w0 + 1; w < w1; ++w) mBits[w] = ~uint64_t(0);
+            mBits[w1] |= to;
         });
     }
     bool operator()(UInt bar) const { return (mBits[bar >> 6] >> (bar & 63)) & 1; }

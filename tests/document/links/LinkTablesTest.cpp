@@ -628,6 +628,43 @@ TEST(LinkTblFldRepair, LearnsTheBarsItsLinesName) {
 
 // The sweep after a repair drops what the sweep over every line drops: when a bar named by a
 // line has gone since, when a line was changed since, and nothing when all is sound.
+// The sweep after reading knows the bars in use in runs of ids: with bars freed at and around
+// the ends of its 64-id words and in a longer run, a bar's lines to every id are kept for the
+// bars in use and dropped for the others and for ids past the highest bar, after a repair and
+// without one.
+TEST(LinkTablesSweep, BarsInUseAroundWordEdges) {
+    const std::vector<UInt> freed = {1, 63, 64, 65, 127, 128, 130, 131, 132, 133, 134, 135, 191, 192, 200};
+    for (bool repaired : {true, false}) {
+        SCOPED_TRACE(repaired ? "after a repair" : "without one");
+        RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+        cFileObj* bars = doc->DB_File(kBarsFile);
+        std::vector<UInt> ids;
+        for (int k = 0; k < 200; ++k) ids.push_back(bars->File_New_RecID());
+        ASSERT_EQ(ids.front(), 1);
+        ASSERT_EQ(ids.back(), 200);
+        const UInt holder = 100;
+        for (UInt id : freed) bars->File_Free_Record(id);
+        std::vector<rSuccLinkTL> lines;
+        for (UInt id = 1; id <= 230; ++id)
+            if (id != holder) lines.push_back({id, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+        doc->DB_Put_Value(kBarsFile, 58, holder,
+                          rValue(lines.data(), 0, Long(lines.size() * sizeof lines[0])));
+        auto* links = dynamic_cast<cLinkTblFld*>(doc->DB_Fld(kBarsFile, 58));
+        ASSERT_NE(links, nullptr);
+        links->LinkTblFld_Repair_Lines(false, false);
+        if (!repaired) links->LinkTblFld_Forget_Named_Bars();
+        EXPECT_EQ(LinkTables_Drop_Dangling_Lines(doc.get()), Long(freed.size() + 30));
+        SuccessorsTable succ;
+        doc->getSuccessorsTable(holder, succ);
+        std::vector<UInt> kept, expected;
+        for (Long k = 1; k <= succ.mNumLines; ++k) kept.push_back(succ.Line(k).bar);
+        for (UInt id = 1; id <= 200; ++id)
+            if (id != holder && std::find(freed.begin(), freed.end(), id) == freed.end())
+                expected.push_back(id);
+        EXPECT_EQ(kept, expected);
+    }
+}
+
 TEST_F(LinkTablesDoc, AfterARepairTheSweepDropsWhatTheWholeSweepDrops) {
     struct Case {
         const char* name;
