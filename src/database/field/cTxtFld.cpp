@@ -54,6 +54,7 @@ Int cTxtFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_ULong(mTextMarker))) return err;
     // A text block holds whole UTF-16 units. Read stores are packed: blocks of one length, or
     // blocks end to end from 0, which are all even when every end is.
+    if (!mValBlks) return 0;
     const cIB::View view = mValBlks->IB_View();
     Long odd = 0;
     if (view.spans)

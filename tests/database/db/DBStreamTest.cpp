@@ -575,3 +575,57 @@ TEST(DBStream, FittedValueStoresKeepTheirValuesAndBytes) {
     DISP_Obj(fitted);
     DISP_Obj(kept);
 }
+
+// A field read without values keeps no store until it needs one: its reads answer empty, a
+// value, a duplicate, a save and a close work on it as on a field that has its store, and the
+// bytes written are those of the database it was read from.
+TEST(DBStream, FieldsReadWithoutValuesMakeTheirStoreWhenNeeded) {
+    struct Case {
+        Int type;
+        const char16_t* text;
+    };
+    const Case cases[] = {{FldTyp_Txt, u"Alpha"}, {FldTyp_Note, u"a note\nof two lines"}, {FldTyp_Txt, u""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        cTestDB* db = NewSampleDB();
+        ASSERT_NE(AddFld(db, 1, 5, c.type, "Unused"), nullptr);
+        ASSERT_NE(AddFld(db, 2, 3, c.type, "Unused too"), nullptr);
+        const std::vector<char> bytes = WriteObj(db, true);
+        cTestDB* back = ReadDB(bytes);
+        ASSERT_NE(back, nullptr);
+        auto* unused = static_cast<cVarFld*>(back->DB_File(1)->File_Fld(5));
+        EXPECT_EQ(unused->VarFld_ValBlks(), nullptr);
+        EXPECT_TRUE(unused->Fld_Empty());
+        EXPECT_EQ(GetText(back, 1, 5, 1), u"");
+        EXPECT_TRUE(unused->Fld_Get_Value(3, false).empty());
+        ExpectSameDB(*db, *back);
+        auto sameBytes = [](const std::vector<char>& a, const std::vector<char>& b) {
+            ASSERT_EQ(a.size(), b.size());
+            // The creation day of the version record aside.
+            for (size_t k = 0; k < a.size(); ++k)
+                if (k < 10 || k >= 14) {
+                    ASSERT_EQ(a[k], b[k]) << "byte " << k;
+                }
+        };
+        sameBytes(bytes, WriteObj(back, true));
+        // A duplicate of the field, values kept, is as empty.
+        auto* copy = static_cast<cFld*>(unused->NewSameClassObject());
+        ASSERT_EQ(unused->Fld_Duplicate(copy, true), copy);
+        EXPECT_TRUE(copy->Fld_Empty());
+        EXPECT_TRUE(copy->Fld_Get_Value(1, false).empty());
+        DISP_Obj(copy);
+        // The first value makes the store; both databases then write the same bytes.
+        for (cTestDB* d : {db, back}) {
+            EXPECT_EQ(PutText(d, 1, 5, 3, c.text), 0);
+            EXPECT_EQ(PutText(d, 1, 5, 1, u""), 0);
+        }
+        EXPECT_EQ(GetText(back, 1, 5, 3), c.text);
+        EXPECT_EQ(GetText(back, 1, 5, 1), u"");
+        ExpectSameDB(*db, *back);
+        sameBytes(WriteObj(db, true), WriteObj(back, true));
+        // The other field is closed with the database, its store never made.
+        EXPECT_EQ(static_cast<cVarFld*>(back->DB_File(2)->File_Fld(3))->VarFld_ValBlks(), nullptr);
+        DISP_Obj(back);
+        DISP_Obj(db);
+    }
+}
