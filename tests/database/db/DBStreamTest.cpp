@@ -21,6 +21,7 @@
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cDateFld.h"
+#include "database/field/cFixedFld.h"
 #include "database/field/cIntFld.h"
 #include "database/field/cLinkFld.h"
 #include "database/field/cVarFld.h"
@@ -625,6 +626,62 @@ TEST(DBStream, FieldsReadWithoutValuesMakeTheirStoreWhenNeeded) {
         sameBytes(WriteObj(db, true), WriteObj(back, true));
         // The other field is closed with the database, its store never made.
         EXPECT_EQ(static_cast<cVarFld*>(back->DB_File(2)->File_Fld(3))->VarFld_ValBlks(), nullptr);
+        DISP_Obj(back);
+        DISP_Obj(db);
+    }
+}
+
+// The same for fields of fixed-size values: read without values they keep no table until the
+// first value, and write, duplicate and close as fields that have one.
+TEST(DBStream, FixedFieldsReadWithoutValuesMakeTheirTableWhenNeeded) {
+    struct Case {
+        Int type;
+        std::function<void(cTestDB*, UInt)> put;
+    };
+    const Case cases[] = {
+        {FldTyp_Int, [](cTestDB* d, UInt r) { d->DB_Set_Int(1, 5, r, 7); }},
+        {FldTyp_Dbl, [](cTestDB* d, UInt r) { d->DB_Set_Double(1, 5, r, 2.25); }},
+        {FldTyp_Date, [](cTestDB* d, UInt r) { d->DB_Set_Long(1, 5, r, 9420); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        cTestDB* db = NewSampleDB();
+        ASSERT_NE(AddFld(db, 1, 5, c.type, "Unused"), nullptr);
+        ASSERT_NE(AddFld(db, 2, 3, c.type, "Unused too"), nullptr);
+        const std::vector<char> bytes = WriteObj(db, true);
+        cTestDB* back = ReadDB(bytes);
+        ASSERT_NE(back, nullptr);
+        auto* unused = static_cast<cFixedFld*>(back->DB_File(1)->File_Fld(5));
+        EXPECT_EQ(unused->FixedFld_ValTbl(), nullptr);
+        EXPECT_TRUE(unused->Fld_Empty());
+        EXPECT_TRUE(unused->Fld_Get_Value(3, true).empty());
+        const rValue nil = unused->Fld_Get_Value(3, false);
+        const rValue stored = static_cast<cFixedFld*>(db->DB_File(1)->File_Fld(5))->Fld_Get_Value(3, false);
+        ASSERT_EQ(nil.size, stored.size);
+        if (nil.size > 0) {
+            EXPECT_EQ(std::memcmp(nil.bytes(), stored.bytes(), size_t(nil.size)), 0);
+        }
+        ExpectSameDB(*db, *back);
+        auto sameBytes = [](const std::vector<char>& a, const std::vector<char>& b) {
+            ASSERT_EQ(a.size(), b.size());
+            // The creation day of the version record aside.
+            for (size_t k = 0; k < a.size(); ++k)
+                if (k < 10 || k >= 14) {
+                    ASSERT_EQ(a[k], b[k]) << "byte " << k;
+                }
+        };
+        sameBytes(bytes, WriteObj(back, true));
+        EXPECT_EQ(unused->FixedFld_ValTbl(), nullptr);
+        auto* copy = static_cast<cFld*>(unused->NewSameClassObject());
+        ASSERT_EQ(unused->Fld_Duplicate(copy, true), copy);
+        EXPECT_TRUE(copy->Fld_Empty());
+        DISP_Obj(copy);
+        for (cTestDB* d : {db, back}) c.put(d, 3);
+        ASSERT_NE(unused->FixedFld_ValTbl(), nullptr);
+        EXPECT_FALSE(unused->Fld_Empty());
+        ExpectSameDB(*db, *back);
+        sameBytes(WriteObj(db, true), WriteObj(back, true));
+        EXPECT_EQ(static_cast<cFixedFld*>(back->DB_File(2)->File_Fld(3))->FixedFld_ValTbl(), nullptr);
         DISP_Obj(back);
         DISP_Obj(db);
     }
