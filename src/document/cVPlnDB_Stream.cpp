@@ -482,7 +482,10 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         // The bits field read directly, as VPlnDB_BarBits does it, without looking it up per bar;
         // the lines of a fixed-size field straight from its table.
         auto* fixed = dynamic_cast<cFixedFld*>(bitsFld);
-        const cVLT* lines = fixed ? fixed->FixedFld_ValTbl() : nullptr;
+        // A field read without values keeps no table: it reads as an empty one.
+        const cVLT noLines(fixed ? fixed->FixedFld_ValSize() : 0);
+        const cVLT* table = fixed ? fixed->FixedFld_ValTbl() : nullptr;
+        const cVLT* lines = table ? table : fixed ? &noLines : nullptr;
         // Bars beyond the table's lines all read the field's empty value: read once.
         bool haveBeyond = false;
         Int beyond = 0;

@@ -1,9 +1,12 @@
 #include "core/app/cUApp.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "core/app/IAppResources.h"
 #include "core/log/W_Bug.h"
@@ -17,8 +20,53 @@ namespace {
 
 // A null maker marks a retired tag.
 struct Registry {
+    using Makers = std::unordered_map<Int, tObjMaker>;
+    // The registrations as a look-up reads them: the tags of the program's classes, all small,
+    // by place, any other in a map.
+    struct Copy {
+        static constexpr Int kDirect = 1024;
+        std::vector<tObjMaker> direct = std::vector<tObjMaker>(size_t(kDirect), nullptr);
+        std::vector<bool> known = std::vector<bool>(size_t(kDirect), false);
+        Makers others;
+        explicit Copy(const Makers& makers) {
+            for (const auto& [tag, make] : makers) {
+                if (tag >= 0 && tag < kDirect) {
+                    direct[size_t(tag)] = make;
+                    known[size_t(tag)] = true;
+                } else {
+                    others.emplace(tag, make);
+                }
+            }
+        }
+        // False for a tag never registered.
+        bool Find(Int tag, tObjMaker& make) const {
+            if (tag >= 0 && tag < kDirect) {
+                make = direct[size_t(tag)];
+                return known[size_t(tag)];
+            }
+            auto it = others.find(tag);
+            if (it == others.end()) return false;
+            make = it->second;
+            return true;
+        }
+    };
     std::mutex mutex;
-    std::unordered_map<Int, tObjMaker> makers;
+    Makers makers;
+    // What a record's maker is looked up in without the lock, as a document's hundreds of
+    // records are read: a copy of makers taken at the first look-up after a change. A copy that
+    // a change set aside is kept, for a reader that still holds it; tags are registered at
+    // start-up, so there are few.
+    std::atomic<const Copy*> published{nullptr};
+    std::vector<std::unique_ptr<const Copy>> copies;
+
+    const Copy& Published() {
+        if (const Copy* m = published.load(std::memory_order_acquire)) return *m;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (const Copy* m = published.load(std::memory_order_relaxed)) return *m;
+        copies.push_back(std::make_unique<const Copy>(makers));
+        published.store(copies.back().get(), std::memory_order_release);
+        return *copies.back();
+    }
 };
 
 Registry& registry() {
@@ -106,7 +154,9 @@ void RegisterObjType(Int tag, tObjMaker make) {
     // Two classes under one tag would read each other's records.
     if (it != r.makers.end() && it->second != make)
         W_BUG("RegisterObjType - *** MAJOR ERROR *** tag registered twice: ", 1, tag);
+    if (it != r.makers.end() && it->second == make) return;
     r.makers[tag] = make;
+    r.published.store(nullptr, std::memory_order_release);
 }
 
 void RegisterRetiredObjType(Int tag) { RegisterObjType(tag, nullptr); }
@@ -131,13 +181,7 @@ std::vector<Int> RegisteredObjTypes() {
 
 cObj* ObjFromRegistry(cRWBf* stream, Int tag) {
     tObjMaker make = nullptr;
-    {
-        Registry& r = registry();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        auto it = r.makers.find(tag);
-        if (it == r.makers.end()) return new cObj;
-        make = it->second;
-    }
+    if (!registry().Published().Find(tag, make)) return new cObj;
     return make ? make(stream, tag) : nullptr;
 }
 

@@ -290,8 +290,75 @@ bool cIB::LaySlots(const char* idx, Long n, std::vector<Span>& slots, Long& last
     return true;
 }
 
+namespace {
+
+// The stored index's end offsets as values, for laying a packed store's ends in one pass.
+template <bool kSwapped>
+class EndsOfIndex {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = Long;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Long*;
+    using reference = Long;
+
+    EndsOfIndex(const char* idx, Long i) : mIdx(idx), mI(i) {}
+    Long operator*() const { return IndexEntry<kSwapped>(mIdx, mI); }
+    EndsOfIndex& operator++() {
+        ++mI;
+        return *this;
+    }
+    EndsOfIndex operator++(int) {
+        EndsOfIndex was = *this;
+        ++mI;
+        return was;
+    }
+    EndsOfIndex& operator--() {
+        --mI;
+        return *this;
+    }
+    EndsOfIndex& operator+=(difference_type k) {
+        mI += Long(k);
+        return *this;
+    }
+    difference_type operator-(const EndsOfIndex& other) const { return difference_type(mI - other.mI); }
+    bool operator==(const EndsOfIndex& other) const { return mI == other.mI; }
+    bool operator!=(const EndsOfIndex& other) const { return mI != other.mI; }
+
+private:
+    const char* mIdx;
+    Long mI;
+};
+
+}  // namespace
+
+// As LaySlots followed by IB_Pack_Uniform, for n above 0 and a last offset above 0, where a read
+// store's blocks lie end to end from 0: blocks all of the first one's length are strided, else
+// the ends are the stored index itself. False, with nothing laid, where LaySlots refuses.
+template <bool kSwapped>
+bool cIB::LayPacked(const char* idx, Long n, Blocks& b, Long& last) {
+    const Long len = IndexEntry<kSwapped>(idx, 1);
+    int32_t down = IndexEntry<kSwapped>(idx, 0) != 0;
+    int32_t other = 0;
+    for (Long i = 0; i < n; ++i) {
+        down |= int32_t(IndexEntry<kSwapped>(idx, i + 1) < IndexEntry<kSwapped>(idx, i));
+        other |= int32_t(IndexEntry<kSwapped>(idx, i + 1) - IndexEntry<kSwapped>(idx, i) != len);
+    }
+    if (down != 0) return false;
+    last = IndexEntry<kSwapped>(idx, n);
+    if (other == 0 && len > 0) {
+        b.stride = len;
+        b.strided = n;
+    } else {
+        b.ends.assign(EndsOfIndex<kSwapped>(idx, 0), EndsOfIndex<kSwapped>(idx, n + 1));
+    }
+    return true;
+}
+
 Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     IB_Changed();
+    const bool pack = mPackWhenRead;
+    mPackWhenRead = false;
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     const bool old = stream->RWBf_FormatNum() < 139;
@@ -326,8 +393,13 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     // store is read.
     Blocks b;
     Long last = 0;
-    const bool ascending = stream->HasToSwapBytes() ? LaySlots<true>(idx, n, b.slots, last)
-                                                    : LaySlots<false>(idx, n, b.slots, last);
+    const bool swapped = stream->HasToSwapBytes();
+    bool ascending;
+    if (pack && n > 0 && IndexEntry<false>(idx, n) != 0) {
+        ascending = swapped ? LayPacked<true>(idx, n, b, last) : LayPacked<false>(idx, n, b, last);
+    } else {
+        ascending = swapped ? LaySlots<true>(idx, n, b.slots, last) : LaySlots<false>(idx, n, b.slots, last);
+    }
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();
     if (err == 0 && (dataLen < last || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left()))) err = refuse();
     if (err == 0 && dataLen > 0) {

@@ -80,6 +80,9 @@ public:
     // other bytes lays them out again. For a store whose reader is done with it: the block
     // addresses then all lie at one place, so a change through them would change every block.
     void IB_Share_Equal_Blocks();
+    // Has the next read of this store from a stream leave it as IB_Pack_Uniform would, laid so
+    // from the stored index without places first: for a reader that packs every store it reads.
+    void IB_Pack_When_Read() { mPackWhenRead = true; }
 
     // Where block i (from 1) lies in the bytes of a view; an empty block has length 0.
     struct Span {
@@ -159,6 +162,8 @@ private:
         void Clear(Span& s);
         void Reset();
     };
+    // Before the blocks, where the object's base leaves room, so that the store grows no bigger.
+    bool mPackWhenRead = false;
     Blocks mBlks;
     uint64_t mStamp;
 
@@ -166,6 +171,8 @@ private:
 
     template <bool kSwapped>
     static bool LaySlots(const char* idx, Long n, std::vector<Span>& slots, Long& last);
+    template <bool kSwapped>
+    static bool LayPacked(const char* idx, Long n, Blocks& b, Long& last);
     void IB_Set_NumBlks(Long n);
     void IB_Drop_Trailing_Empty();
     Int IB_Get_Empty_From_RWBf(cRWBf* stream);

@@ -240,15 +240,27 @@ void cFixedFld::FixedLFld_Swap_Vals(cRWBf* stream) {
 Int cFixedFld::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_ApndTo_RWBf(stream);
     if (err) return err;
-    if (!mValTbl) Fld_Build_Val();
-    return mValTbl->Obj_ApndTo_RWBf(stream);
+    if (mValTbl) return mValTbl->Obj_ApndTo_RWBf(stream);
+    // A field without a table writes an empty one's record, and still has none.
+    cVLT empty(mValSize);
+    return empty.Obj_ApndTo_RWBf(stream);
 }
 
 Int cFixedFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     Fld_Disp_Val();
-    mValTbl.adopt(static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(mValSize))));
+    // Most fields of a document hold no value: their table is read into a spare one and not
+    // kept (a field without a table reads as empty and makes one on its first value), and the
+    // spare waits for the next field.
+    static thread_local ZOV::RetainPointer<cVLT> spare;
+    cVLT* table = spare ? spare.release() : new cVLT(mValSize);
+    cVLT* read = static_cast<cVLT*>(stream->RWBf_Get_Obj(table));
+    if (read && read->mNumLines == 0 && read->mLinesHdl == EMPTY_HDL() && stream->RWBf_Last_Err() == 0) {
+        spare.adopt(read);
+        return 0;
+    }
+    mValTbl.adopt(read);
     FixedFld_Forget_Nil_Run();
     if (!mValTbl) return DB_Read_Err(stream);
     if ((err = stream->RWBf_Last_Err())) return err;

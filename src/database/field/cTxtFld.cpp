@@ -52,10 +52,18 @@ Int cTxtFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cVarFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     if ((err = stream->RWBf_Get_ULong(mTextMarker))) return err;
-    // A text block holds whole UTF-16 units.
+    // A text block holds whole UTF-16 units. Read stores are packed: blocks of one length, or
+    // blocks end to end from 0, which are all even when every end is.
+    if (!mValBlks) return 0;
     const cIB::View view = mValBlks->IB_View();
-    for (Long i = 1; i <= view.count; ++i)
-        if (view.Len(i) % 2) return DB_Refuse(stream);
+    Long odd = 0;
+    if (view.spans)
+        for (Long i = 1; i <= view.count; ++i) odd |= view.Len(i);
+    else if (view.ends)
+        for (Long i = 0; i <= view.count; ++i) odd |= view.ends[i];
+    else if (view.count > 0)
+        odd = view.stride;
+    if (odd % 2) return DB_Refuse(stream);
     if (stream->HasToSwapBytes()) {
         for (Long i = mValBlks->IB_Num_Blks(); i >= 1; --i) {
             char* p = nullptr;

@@ -41,17 +41,31 @@ rValue cVarFld::Fld_Get_Value(UInt record, bool) const {
 Int cVarFld::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_ApndTo_RWBf(stream);
     if (err) return err;
-    if (!mValBlks) Fld_Build_Val();
-    return mValBlks->Obj_ApndTo_RWBf(stream);
+    if (mValBlks) return mValBlks->Obj_ApndTo_RWBf(stream);
+    // A field without a store writes an empty one's record, and still has none.
+    static thread_local const ZOV::RetainPointer<cIB> empty = ZOV::RetainPointer<cIB>::Adopt(new cIB);
+    return empty->Obj_ApndTo_RWBf(stream);
 }
 
 Int cVarFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     Fld_Disp_Val();
-    mValBlks.adopt(static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB)));
-    if (!mValBlks) return DB_Read_Err(stream);
-    // A field of one value size for every record (yes/no values, GUIDs) needs no place a value.
+    // A field of one value size for every record (yes/no values, GUIDs) needs no place a value,
+    // nor does one whose values lie end to end as read: the store is read packed.
+    // Most fields of a document hold no value: their store is read into a spare one and not
+    // kept (a field without a store reads as empty and makes one on its first value or save),
+    // and the spare waits for the next field.
+    static thread_local ZOV::RetainPointer<cIB> spare;
+    cIB* store = spare ? spare.release() : new cIB;
+    store->IB_Pack_When_Read();
+    cIB* read = static_cast<cIB*>(stream->RWBf_Get_Obj(store));
+    if (!read) return DB_Read_Err(stream);
+    if (read->IB_Num_Blks() == 0 && read->IB_Held_Bytes() == 0 && stream->RWBf_Last_Err() == 0) {
+        spare.adopt(read);
+        return 0;
+    }
+    mValBlks.adopt(read);
     mValBlks->IB_Pack_Uniform();
     return stream->RWBf_Last_Err();
 }

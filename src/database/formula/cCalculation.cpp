@@ -46,7 +46,7 @@ cCalculation::cCalculation()
     : mTokenTbl(ZOV::RetainPointer<cVLT>::Adopt(new cVLT(kTokenLine))),
       mValBlks(ZOV::RetainPointer<cIB>::Adopt(new cIB)) {}
 
-cCalculation::cCalculation(UnreadTables) {}
+cCalculation::cCalculation(UnreadTables) : mHasTables(false) {}
 
 cCalculation::~cCalculation() {
     delete mText;
@@ -86,6 +86,11 @@ bool cCalculation::Calculation_Replce_Str(const cStr* oldText, const cStr* newTe
 
 // Tables.
 
+const cIB& cCalculation::Calculation_Blocks() const {
+    static const cIB* const empty = new cIB;
+    return mValBlks ? *mValBlks : *empty;
+}
+
 Long cCalculation::Calculation_NumTokens() const { return mTokenTbl ? mTokenTbl->mNumLines : 0; }
 
 rToken cCalculation::Calculation_Token(Long i) const {
@@ -109,6 +114,7 @@ rTokenPos cCalculation::Calculation_TokenPos(Long i) const {
 Long cCalculation::Calculation_Add_Token(const rToken& token, const rTokenPos& position) {
     char line[kPosLine];
     Put_Token(line, token);
+    if (!mTokenTbl) mTokenTbl.adopt(new cVLT(kTokenLine));
     mTokenTbl->Ins_LDataPtr(0, line);
     if (mPosTbl) {
         Put_Pos(line, position);
@@ -118,13 +124,14 @@ Long cCalculation::Calculation_Add_Token(const rToken& token, const rTokenPos& p
 }
 
 void cCalculation::Calculation_Add_Value(Long n, const void* data, Long size) {
+    if (!mValBlks) mValBlks.adopt(new cIB);
     mValBlks->IB_Add_Blk(n, false, static_cast<const char*>(data), 0, size);
 }
 
 void cCalculation::Calculation_Clear_TokenTbl() {
-    if (!mTokenTbl || !mValBlks) return;
-    mTokenTbl->Set_NumLines(0);
-    mValBlks->IB_Clr_All_Blks();
+    if (!mHasTables) return;
+    if (mTokenTbl) mTokenTbl->Set_NumLines(0);
+    if (mValBlks) mValBlks->IB_Clr_All_Blks();
     if (mPosTbl) mPosTbl->Set_NumLines(0);
     mErrCode = 0;
     mErrRange = rPosRange();
@@ -139,6 +146,7 @@ Int cCalculation::Calculation_Build_TokenTbl() {
     mPosTbl.adopt(new cVLT(kPosLine));
     if (!mTokenTbl) mTokenTbl.adopt(new cVLT(kTokenLine));
     if (!mValBlks) mValBlks.adopt(new cIB);
+    mHasTables = true;
     Calculation_Clear_TokenTbl();
 
     Int previous = LexCd_Comma;
@@ -573,7 +581,7 @@ bool cCalculation::Calculation_Eval_Primary(cCalcAtom* result, rPosRange* range)
 bool cCalculation::Calculation_Value_Token_To_CalcAtm(cCalcAtom* atom) {
     Long len = 0;
     char* ptr = nullptr;
-    mValBlks->IB_Get_Blk(mCurIndex, false, nullptr, &ptr, &len);
+    Calculation_Blocks().IB_Get_Blk(mCurIndex, false, nullptr, &ptr, &len);
     switch (mCurToken.detail) {
     case TokConst_Number: {
         if (len != 8) return false;
@@ -730,10 +738,10 @@ Int cCalculation::Obj_ApndTo_RWBf(cRWBf* stream) {
     if (mText && (err = mText->Str_ApndTo_RWBf(stream))) return err;
 
     if ((err = stream->RWBf_Apnd_Int(1))) return err;
-    if ((err = stream->RWBf_Apnd_DataRef(mTokenTbl.get()))) return err;
-    if (mTokenTbl) {
-        if ((err = stream->RWBf_Apnd_Long(mTokenTbl->mNumLines))) return err;
-        for (Long i = 1; i <= mTokenTbl->mNumLines; ++i) {
+    if ((err = stream->RWBf_Apnd_DataRef(mHasTables ? this : nullptr))) return err;
+    if (mHasTables) {
+        if ((err = stream->RWBf_Apnd_Long(Calculation_NumTokens()))) return err;
+        for (Long i = 1; i <= Calculation_NumTokens(); ++i) {
             const rToken t = Calculation_Token(i);
             if ((err = stream->RWBf_Apnd_Int(t.kind))) return err;
             if ((err = stream->RWBf_Apnd_Int(t.detail))) return err;
@@ -741,10 +749,11 @@ Int cCalculation::Obj_ApndTo_RWBf(cRWBf* stream) {
     }
 
     if ((err = stream->RWBf_Apnd_Int(1))) return err;
-    if ((err = stream->RWBf_Apnd_DataRef(mValBlks.get()))) return err;
-    if (mValBlks) {
-        if ((err = stream->RWBf_Apnd_Long(mValBlks->IB_Num_Blks()))) return err;
-        for (Long n = 1; n <= mValBlks->IB_Num_Blks(); ++n)
+    if ((err = stream->RWBf_Apnd_DataRef(mHasTables ? this : nullptr))) return err;
+    if (mHasTables) {
+        const Long blocks = Calculation_Blocks().IB_Num_Blks();
+        if ((err = stream->RWBf_Apnd_Long(blocks))) return err;
+        for (Long n = 1; n <= blocks; ++n)
             if ((err = Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(n, stream))) return err;
     }
 
@@ -768,8 +777,8 @@ Int cCalculation::Obj_GetFrom_RWBf(cRWBf* stream) {
     mTokenTbl.reset();
     mValBlks.reset();
     mPosTbl.reset();
-    mTokenTbl.adopt(new cVLT(kTokenLine));
-    mValBlks.adopt(new cIB);
+    // The tables are made when there is something to put in them.
+    mHasTables = true;
 
     Int tableVersion = 0;
     if ((err = stream->RWBf_Get_Int(tableVersion))) return err;
@@ -779,7 +788,10 @@ Int cCalculation::Obj_GetFrom_RWBf(cRWBf* stream) {
         if ((err = stream->RWBf_Get_Long(count))) return err;
         if (count < 0 || count > kLexMaxTextLength || count > stream->RWBf_Bytes_Left() / 4)
             return DB_Refuse(stream);
-        mTokenTbl->Set_NumLines(count);
+        if (count > 0) {
+            mTokenTbl.adopt(new cVLT(kTokenLine));
+            mTokenTbl->Set_NumLines(count);
+        }
         for (Long i = 1; i <= count; ++i) {
             rToken t;
             if ((err = stream->RWBf_Get_Int(t.kind))) return err;
@@ -793,7 +805,7 @@ Int cCalculation::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (present) {
         Long count = 0;
         if ((err = stream->RWBf_Get_Long(count))) return err;
-        if (count < 0 || count > mTokenTbl->mNumLines) return DB_Refuse(stream);
+        if (count < 0 || count > Calculation_NumTokens()) return DB_Refuse(stream);
         for (Long n = 1; n <= count; ++n)
             if ((err = Calculation_TokenValBlk_TokenVal_GetFrom_RWBf(n, stream))) return err;
     }
@@ -816,7 +828,7 @@ Int cCalculation::Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(Long n, cRWBf* st
     if (t.kind != Tok_Const) return 0;
     Long len = 0;
     char* ptr = nullptr;
-    mValBlks->IB_Get_Blk(n, false, nullptr, &ptr, &len);
+    Calculation_Blocks().IB_Get_Blk(n, false, nullptr, &ptr, &len);
     switch (t.detail) {
     case TokConst_Bool:
         return stream->RWBf_Apnd_Bool(Bool(len > 0 && ptr[0] != 0 ? 1 : 0));

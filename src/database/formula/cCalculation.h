@@ -156,9 +156,14 @@ public:
 
     // Tables: the token table (4-byte rToken lines), the position table (6-byte lines, null
     // after reading) and the value blocks (block n belongs to token n).
+    // A read formula without tokens or value blocks keeps no table of them until it needs one:
+    // these are then null, and Calculation_Blocks reads as an empty store.
     cVLT* Calculation_TokenTbl() const { return mTokenTbl.get(); }
     cVLT* Calculation_PosTbl() const { return mPosTbl.get(); }
     cIB* Calculation_ValBlks() const { return mValBlks.get(); }
+    const cIB& Calculation_Blocks() const;
+    // False only for a calculation made for reading whose tables were not reached.
+    bool Calculation_Has_Tables() const { return mHasTables; }
     Long Calculation_NumTokens() const;
     rToken Calculation_Token(Long i) const;
     rTokenPos Calculation_TokenPos(Long i) const;
@@ -222,6 +227,7 @@ protected:
     ZOV::RetainPointer<cVLT> mTokenTbl;
     ZOV::RetainPointer<cVLT> mPosTbl;
     ZOV::RetainPointer<cIB> mValBlks;
+    bool mHasTables = true;
     Int mDataType = 0;
     Int mErrCode = 0;
     bool mTrace = false;

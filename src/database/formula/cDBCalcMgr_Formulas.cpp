@@ -128,14 +128,14 @@ Long Rename_References(cDBFldCalc* calc, const cStr& oldName, const cStr& newNam
 Int cDBCalcMgr::DBCalcMgr_Build_FileFld_DependencyTbl(UInt file, UInt field) {
     cCalculationFld* f = Formula_Field(mDB, file, field);
     cDBFldCalc* calc = f ? f->CalculationFld_Calc() : nullptr;
-    if (!calc || !calc->Calculation_TokenTbl() || !calc->Calculation_ValBlks()) return -1;
+    if (!calc || !calc->Calculation_Has_Tables()) return -1;
     // Chains of formulas come from documents: past this depth a referenced formula's own
     // dependencies are not built first, so the stack stays bounded.
     static Int depth = 0;
     constexpr Int kMaxDepth = 1024;
     ++depth;
     Int result = 0;
-    const cIB* blocks = calc->Calculation_ValBlks();
+    const cIB* blocks = &calc->Calculation_Blocks();
     for (Long i = 1; i <= calc->Calculation_NumTokens(); ++i) {
         const rToken t = calc->Calculation_Token(i);
         if (t.kind == Tok_Function) {

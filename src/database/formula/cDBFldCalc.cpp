@@ -133,7 +133,7 @@ bool cDBFldCalc::Calculation_Varbl_Token_To_CalcAtm(const rToken* token, Long in
     if (!token || token->kind != Tok_Field || token->detail != 0) return false;
     Long len = 0;
     char* ptr = nullptr;
-    if (!mValBlks->IB_Get_Blk(index, false, nullptr, &ptr, &len) || len != 4) {
+    if (!Calculation_Blocks().IB_Get_Blk(index, false, nullptr, &ptr, &len) || len != 4) {
         atom->CalcAtom_Set_DataType(DTyp_None);
         return false;
     }
@@ -404,7 +404,8 @@ Int cDBFldCalc::Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(Long n, cRWBf* stre
     UInt block[2] = {0, 0};
     Long len = 0;
     char* ptr = nullptr;
-    if (mValBlks->IB_Get_Blk(n, false, nullptr, &ptr, &len) && len == 4) std::memcpy(block, ptr, 4);
+    if (Calculation_Blocks().IB_Get_Blk(n, false, nullptr, &ptr, &len) && len == 4)
+        std::memcpy(block, ptr, 4);
     Int err = stream->RWBf_Apnd_UInt(block[0]);
     return err ? err : stream->RWBf_Apnd_UInt(block[1]);
 }

@@ -286,7 +286,10 @@ void cBarRowIDFld::CalcFld_Evaluate_All_Records() {
     // out gives the same field.
     // The classes the bar id field is made of read a value from their table as it lies.
     const bool tabled = ids && (typeid(*ids) == typeid(cUniqueIDFld) || typeid(*ids) == typeid(cLIntFld));
-    const cVLT* lines = tabled ? static_cast<cFixedFld*>(ids)->FixedFld_ValTbl() : nullptr;
+    // An id field read without values keeps no table: it reads as an empty one.
+    const cVLT noLines(4);
+    const cVLT* table = tabled ? static_cast<cFixedFld*>(ids)->FixedFld_ValTbl() : nullptr;
+    const cVLT* lines = table ? table : tabled ? &noLines : nullptr;
     cIDSrv* recIDs = mFile ? mFile->File_RecIDs() : nullptr;
     if (mValBlks || !lines || lines->mSizeLine != 4 || !recIDs) {
         CalcFld_Put_All_Records([this, ids](UInt record) {

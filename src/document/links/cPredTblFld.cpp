@@ -1,5 +1,6 @@
 #include "document/links/cPredTblFld.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -120,25 +121,66 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
             return kFixed;
         }
     }();
-    for (Long record = from; record <= view.count; ++record) {
-        const Long len = view.Len(record);
-        if (len < l.size) continue;
-        const char* line = view.Blk(record);
-        const char* const end = line + len;
+    // Whether a record's lines need a repair; a value shorter than one line is left alone.
+    auto needsRepair = [&](Long record, const char* line, Long len) {
+        const Long whole = len / l.size;
         // Lines to repair are rare: each test is a branch that is almost never taken.
-        for (; end - line >= l.size; line += l.size) {
+        for (const char* const end = line + whole * l.size; line != end; line += l.size) {
             const bool bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
             const UInt other = LineUInt<kSwapped>(line + l.barAt);
             if (bar) {
                 named[other >> 6] |= uint64_t(1) << (other & 63);
-                if (other == record) return record;
+                if (other == record) return true;
                 if constexpr (kResetCodes)
-                    if (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default) return record;
+                    if (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default) return true;
             }
-            if (LineLong<kSwapped>(line + l.lagAt) == NilL) return record;
+            if (LineLong<kSwapped>(line + l.lagAt) == NilL) return true;
         }
         // A partial line is repaired too.
-        if (line != end) return record;
+        return whole * l.size != len;
+    };
+    // A read store is packed, its blocks end to end: each record's end is the next one's start.
+    // Runs of records that hold whole lines only are looked at line after line across their
+    // records, the test of a line naming its own record made from where the line lies, so that
+    // the loop does not end at every record (their line counts vary, and each end would be a
+    // branch guessed wrong).
+    if (!view.spans && view.ends) {
+        const Long* const ends = view.ends;
+        const Long count = view.count;
+        constexpr Long kRun = 64;
+        for (Long record = from; record <= count; record += kRun) {
+            const Long last = std::min(count, record + kRun - 1);
+            Long partial = 0;
+            for (Long r = record; r <= last; ++r) partial |= (ends[r] - ends[r - 1]) % l.size;
+            if (partial != 0) {
+                for (Long r = record; r <= last; ++r) {
+                    const Long len = ends[r] - ends[r - 1];
+                    if (len >= l.size && needsRepair(r, view.bytes + ends[r - 1], len)) return r;
+                }
+                continue;
+            }
+            const char* const bytes = view.bytes;
+            for (Long at = ends[record - 1]; at != ends[last]; at += l.size) {
+                const char* line = bytes + at;
+                const bool bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
+                const UInt other = LineUInt<kSwapped>(line + l.barAt);
+                named[other >> 6] |= uint64_t(bar) << (other & 63);
+                // Whether the line lies in the block of the record it names.
+                const ULong k = ULong(other) - 1;
+                const bool known = k < ULong(count);
+                const Long own = known ? Long(k) : 0;
+                bool bad = bar & known & (ends[own] <= at) & (at < ends[own + 1]);
+                if constexpr (kResetCodes)
+                    bad |= bar & (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default);
+                bad |= LineLong<kSwapped>(line + l.lagAt) == NilL;
+                if (bad) return Long(std::upper_bound(ends + record, ends + last + 1, at) - ends);
+            }
+        }
+        return count + 1;
+    }
+    for (Long record = from; record <= view.count; ++record) {
+        const Long len = view.Len(record);
+        if (len >= l.size && needsRepair(record, view.Blk(record), len)) return record;
     }
     return view.count + 1;
 }
@@ -246,8 +288,18 @@ public:
     // a line can name, so that a test needs no bounds check.
     BarsInUse(const cVPlnDB* db, const cFileObj* bars)
         : mBits(size_t(cLinkTblFld::kLinkTblFld_NamedWords), 0), mHighest(Long(bars->File_Highest_RecID())) {
+        // A run of ids sets whole words of bits at a time.
         ForEachRecordRun(db, kBarsFile, [this](UInt first, UInt last) {
-            for (Long id = first; id <= Long(last); ++id) mBits[size_t(id >> 6)] |= uint64_t(1) << (id & 63);
+            if (first > last) return;
+            const size_t w0 = first >> 6, w1 = last >> 6;
+            const uint64_t from = ~uint64_t(0) << (first & 63), to = ~uint64_t(0) >> (63 - (last & 63));
+            if (w0 == w1) {
+                mBits[w0] |= from & to;
+                return;
+            }
+            mBits[w0] |= from;
+            for (size_t w = w0 + 1; w < w1; ++w) mBits[w] = ~uint64_t(0);
+            mBits[w1] |= to;
         });
     }
     bool operator()(UInt bar) const { return (mBits[bar >> 6] >> (bar & 63)) & 1; }

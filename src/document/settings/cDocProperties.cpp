@@ -223,6 +223,13 @@ Int cDocProperties::ReadBytes(Int fileRef, char* buffer, Long count) {
         mBodyLeft -= count;
     }
     if (count == 0) return 0;
+    if (mBuffered) {
+        // The file ended inside the body: the bytes it had, then the end, as a file read gives.
+        const size_t have = std::min(size_t(count), mBody.size() - mBodyAt);
+        std::memcpy(buffer, mBody.data() + mBodyAt, have);
+        mBodyAt += have;
+        return have == size_t(count) ? Int(0) : FileErr::kEOF;
+    }
     Long got = count;
     const Int err = cFileInfo::FileInfo_File_Read(fileRef, buffer, 0, &got);
     if (err) return err;
@@ -313,8 +320,23 @@ bool cDocProperties::DocProperties_Read(Int fileRef) {
     if (n == 0) return true;
     // The body lies wholly before the length word: never before the file's start.
     if (n < kFixedBodyBytes || int64_t(n) > int64_t(size) - 8) return false;
-    if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, Long(int64_t(size) - 8 - int64_t(n))) != 0) return false;
+    const Long bodyAt = Long(int64_t(size) - 8 - int64_t(n));
+    if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt) != 0) return false;
     mBodyLeft = n;
+    // The body in one read rather than a read a record; where the read fails it is read record
+    // by record from its start, as before, so that the records before the failure still count.
+    Long got = Long(n);
+    mBody.resize(size_t(n));
+    const Int bodyErr = cFileInfo::FileInfo_File_Read(fileRef, mBody.data(), 0, &got);
+    if (bodyErr == 0 || bodyErr == FileErr::kEOF) {
+        mBody.resize(size_t(got));
+        mBodyAt = 0;
+        mBuffered = true;
+    } else if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt) != 0) {
+        mBodyLeft = -1;
+        std::string().swap(mBody);
+        return false;
+    }
     bool ok = [&] {
         ULong version = 0, due = 0, start = 0, finish = 0;
         if (ReadULong(fileRef, version)) return false;
@@ -330,6 +352,11 @@ bool cDocProperties::DocProperties_Read(Int fileRef) {
         if (DocProperties_Read_KTV_Map(fileRef, mDataProperties)) return false;
         return DocProperties_Read_KTV_Map(fileRef, mCustomProperties) == 0;
     }();
+    // The file is left where the records' own reads would have left it.
+    if (mBuffered && mBodyAt != mBody.size())
+        cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt + Long(mBodyAt));
+    mBuffered = false;
+    std::string().swap(mBody);
     mBodyLeft = -1;
     // The display names belong to the data properties of the next save.
     mTranslatedKeys.clear();

@@ -117,4 +117,9 @@ private:
     Key_Map mTranslatedKeys;
     // Bytes of the body not read yet while a trailer is read; negative outside a read.
     int64_t mBodyLeft = -1;
+    // While a trailer is read, its body as one read gave it and how far the records have taken
+    // it: the records read from here rather than a file read each.
+    std::string mBody;
+    size_t mBodyAt = 0;
+    bool mBuffered = false;
 };

@@ -39,6 +39,13 @@ bool IsDir(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool Exists(const std::string& path, bool& isDir) {
+    struct stat st;
+    const bool exists = !path.empty() && stat(path.c_str(), &st) == 0;
+    isDir = exists && S_ISDIR(st.st_mode);
+    return exists;
+}
+
 std::string Parent(const std::string& path) {
     auto slash = path.rfind('/');
     if (slash == std::string::npos) return std::string();

@@ -368,8 +368,10 @@ cStr* cFileInfo::FileInfo_FullPathName(cStr* out, Long style) {
     out->Str_Cpy();
     std::string candidate = ItemPath();
     if (style == kPathStylePOSIX && !candidate.empty() && (HasFolderRef() || !mName->Str_Empty())) {
-        if (FileSys::Exists(candidate) || FileSys::IsDir(FileSys::Parent(candidate))) {
-            out->Str_Cpy(FileSys::ToStyle(candidate, style, FileSys::IsDir(candidate)));
+        // A missing item is no folder.
+        bool isDir = false;
+        if (FileSys::Exists(candidate, isDir) || FileSys::IsDir(FileSys::Parent(candidate))) {
+            out->Str_Cpy(FileSys::ToStyle(candidate, style, isDir));
             return out;
         }
     }

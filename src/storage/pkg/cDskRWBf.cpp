@@ -50,8 +50,10 @@ Int cDskRWBf::FillReadBuffer() {
     int fd = FileRefNums::Fd(mFileRef);
     if (fd < 0) return FileErr::kBadRefNum;
     LearnFileEnd(fd);
+    const Long want = std::min(mFillSize, kIOBufferSize);
+    mFillSize = std::min(2 * want, kIOBufferSize);
     for (;;) {
-        ssize_t r = read(fd, mIO.get(), size_t(kIOBufferSize));
+        ssize_t r = read(fd, mIO.get(), size_t(want));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return FileErr::FromErrno();
         mIOPos = 0;
@@ -82,11 +84,28 @@ Long cDskRWBf::RWBf_Read_Past_Blk(char* dst, Long n) {
         mLastErr = FileErr::kBadRefNum;
         return got;
     }
+    if (n - got < kDirectReadSize) {
+        mFillSize = kIOBufferSize;
+        while (got < n) {
+            if (const Int err = FillReadBuffer()) {
+                mLastErr = err;
+                return got;
+            }
+            // The end of the file: the block loads that follow report it.
+            if (mIOLen == 0) return got;
+            const Long k = std::min(n - got, mIOLen);
+            std::memcpy(dst + got, mIO.get(), size_t(k));
+            mIOPos = k;
+            got += k;
+        }
+        return got;
+    }
     LearnFileEnd(fd);
     Long count = n - got;
     const Int err = cFileInfo::FileInfo_File_Read(mFileRef, dst, got, &count);
     mFileOffset += count;
     got += count;
+    mFillSize = kFillAfterDirectRead;
     // The end of the file: the block loads that follow report it.
     if (err != FileErr::kNoErr && err != FileErr::kEOF) mLastErr = err;
     return got;

@@ -13,6 +13,13 @@ public:
     ~cDskRWBf() override;
 
     static constexpr Long kIOBufferSize = 65536;
+    // A long read whose rest past the read buffer is at least this long takes it straight from
+    // the file; a shorter rest is read into the buffer with what follows it.
+    static constexpr Long kDirectReadSize = 16384;
+    // What the buffer is filled with first after a read straight from the file, doubling at each
+    // fill after it up to the whole buffer: a big value often follows a few bytes of its header,
+    // and what the buffer holds of it is copied twice.
+    static constexpr Long kFillAfterDirectRead = 4096;
 
     void DskRWBf_Set_FileRef(Int ref) { mFileRef = ref; }
     Int DskRWBf_FileRef() const { return mFileRef; }
@@ -43,6 +50,7 @@ private:
     std::unique_ptr<char[]> mIO;
     Long mIOPos = 0;
     Long mIOLen = 0;
+    Long mFillSize = kIOBufferSize;
     bool mIOWriting = false;
     // Size of the file and the descriptor's offset after the last read; -1 until known.
     long long mFileEnd = -1;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "core/RegisterCoreObjTypes.h"
 #include "core/app/IAppResources.h"
@@ -66,6 +69,44 @@ TEST(UApp, SubclassFactoryAndRegistrationClash) {
     RegisterObjType(cPairObj::kObjectType, [](cRWBf*, Int) -> cObj* { return new cObj; });
     EXPECT_TRUE(log.contains("*** MAJOR ERROR ***"));
     RegisterObjType<cPairObj>();
+}
+
+// Look-ups read a copy of the registrations taken after the last change: a tag registered,
+// retired or given another maker after look-ups is made as it now stands by the next, also
+// while other threads keep looking tags up; for tags as small as the program's classes' and
+// for others.
+TEST(UApp, LookUpsFollowLaterRegistrations) {
+    for (Int tag : {Int(990), Int(7101), Int(-5)}) {
+        SCOPED_TRACE(tag);
+        auto kind = [tag]() -> Int {
+            cObj* o = ObjFromRegistry(nullptr, tag);
+            if (!o) return -1;
+            const Int t = o->ObjectType();
+            o->release();
+            return t;
+        };
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> readers;
+        for (int k = 0; k < 3; ++k)
+            readers.emplace_back([&] {
+                while (!stop.load()) {
+                    cObj* o = ObjFromRegistry(nullptr, cPairObj::kObjectType);
+                    if (o) o->release();
+                }
+            });
+        EXPECT_EQ(kind(), 0);  // unknown: a plain object
+        RegisterObjType(tag, [](cRWBf*, Int) -> cObj* { return new cPairObj(1, 2); });
+        EXPECT_EQ(kind(), cPairObj::kObjectType);
+        {
+            cBugCapture log;
+            RegisterRetiredObjType(tag);
+            EXPECT_TRUE(log.contains("*** MAJOR ERROR ***"));
+        }
+        EXPECT_EQ(kind(), -1);
+        EXPECT_TRUE(IsObjTypeRegistered(tag));
+        stop = true;
+        for (auto& t : readers) t.join();
+    }
 }
 
 TEST(UApp, CoreTypesAreRegistered) {

@@ -786,6 +786,97 @@ TEST(BlockStore, ReadsEveryIndexAsItsBlocksLie) {
     }
 }
 
+// A store read packed is the store read with its places and packed afterwards: the same blocks,
+// held bytes, view and stored bytes, and the same store after an edit, for stores of one length,
+// of varied lengths with empty blocks anywhere, of empty blocks only, in both byte orders; an
+// index that goes down or does not start at 0 is refused as it is without packing.
+TEST(BlockStore, AStoreReadPackedIsTheStoreReadAndPacked) {
+    std::mt19937 rng(11);
+    struct Fill {
+        const char* name;
+        size_t (*len)(std::mt19937& rng, Long k);
+    } fills[] = {
+        {"varied", [](std::mt19937& r, Long) { return r() % 3 != 0 ? size_t(r() % 7 + 1) : size_t(0); }},
+        {"one length", [](std::mt19937&, Long) { return size_t(3); }},
+        {"one length after an empty first",
+         [](std::mt19937&, Long k) { return k == 1 ? size_t(0) : size_t(3); }},
+        {"one length but the last", [](std::mt19937&, Long k) { return k == 40 ? size_t(5) : size_t(3); }},
+        {"empty only", [](std::mt19937&, Long) { return size_t(0); }},
+    };
+    for (bool big : {false, true}) {
+        for (const Fill& fill : fills) {
+            for (Long n = 0; n <= 40; ++n) {
+                SCOPED_TRACE(testing::Message() << (big ? "big-endian" : "little-endian") << ", " << fill.name
+                                                << ", " << n << " blocks");
+                std::vector<std::string> blocks(static_cast<size_t>(n));
+                for (Long k = 1; k <= n; ++k)
+                    blocks[size_t(k - 1)].assign(fill.len(rng, k), char('a' + rng() % 26));
+                std::vector<long long> ends{0};
+                std::string data;
+                for (const auto& b : blocks) {
+                    data += b;
+                    ends.push_back(Long(data.size()));
+                }
+                auto image = [&](const std::vector<long long>& index) {
+                    ImageBytes img(big);
+                    img.version(big ? 0 : 1).header(15).i32(n).i32(Long(index.size() * 4));
+                    for (long long e : index) img.i32(e);
+                    img.i32(Long(data.size()));
+                    for (char ch : data) img.u8(unsigned(static_cast<unsigned char>(ch)));
+                    return img.bytes();
+                };
+                auto read = [&](const std::vector<long long>& index, bool packWhenRead) {
+                    cExpRWBf* in = StreamOver(image(index));
+                    auto* b = new cIB;
+                    if (packWhenRead) b->IB_Pack_When_Read();
+                    auto* got = static_cast<cIB*>(in->RWBf_Get_Obj(b));
+                    const Int err = in->RWBf_Last_Err();
+                    in->release();
+                    if (got && !packWhenRead) got->IB_Pack_Uniform();
+                    return std::make_pair(got, err);
+                };
+                auto [plain, plainErr] = read(ends, false);
+                auto [packed, packedErr] = read(ends, true);
+                ASSERT_NE(plain, nullptr);
+                ASSERT_NE(packed, nullptr);
+                EXPECT_EQ(Blocks(*packed), blocks);
+                EXPECT_EQ(Blocks(*packed), Blocks(*plain));
+                EXPECT_EQ(packed->IB_Held_Bytes(), plain->IB_Held_Bytes());
+                EXPECT_EQ(packed->IB_Data_Len(), plain->IB_Data_Len());
+                ExpectStoredOffsets(*packed);
+                const cIB::View pv = packed->IB_View(), qv = plain->IB_View();
+                EXPECT_EQ(pv.count, qv.count);
+                EXPECT_EQ(pv.spans == nullptr, qv.spans == nullptr);
+                EXPECT_EQ(pv.ends == nullptr, qv.ends == nullptr);
+                EXPECT_EQ(pv.stride, qv.stride);
+                for (Long i = 1; i <= pv.count; ++i) {
+                    EXPECT_EQ(pv.Len(i), qv.Len(i)) << i;
+                    EXPECT_EQ(pv.Blk(i) - pv.bytes, qv.Blk(i) - qv.bytes) << i;
+                }
+                EXPECT_EQ(StoredBytes(*packed), StoredBytes(*plain));
+                Add(*packed, 2, "xyz");
+                Add(*plain, 2, "xyz");
+                EXPECT_EQ(Blocks(*packed), Blocks(*plain));
+                EXPECT_EQ(StoredBytes(*packed), StoredBytes(*plain));
+                packed->release();
+                plain->release();
+
+                for (size_t k = 0; k < ends.size(); ++k) {
+                    std::vector<long long> bad = ends;
+                    if (k == 0)
+                        bad[0] = 1;
+                    else
+                        bad[k] = bad[k - 1] - 1;
+                    auto [refused, err] = read(bad, true);
+                    EXPECT_EQ(refused, nullptr) << "end " << k;
+                    EXPECT_EQ(err, RWBf_Err_BadCount) << "end " << k;
+                    if (refused) refused->release();
+                }
+            }
+        }
+    }
+}
+
 // A read store packed without its places (blocks of one length, or of varied lengths with empty
 // ones between them) gives the same blocks, offsets, view and stored bytes as a store never
 // packed, through every kind of edit: those that keep it packed (a block of its own length in its

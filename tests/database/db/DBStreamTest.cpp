@@ -643,3 +643,113 @@ TEST(DBStream, FittedValueStoresKeepTheirValuesAndBytes) {
     DISP_Obj(fitted);
     DISP_Obj(kept);
 }
+
+// A field read without values keeps no store until it needs one: its reads answer empty, a
+// value, a duplicate, a save and a close work on it as on a field that has its store, and the
+// bytes written are those of the database it was read from.
+TEST(DBStream, FieldsReadWithoutValuesMakeTheirStoreWhenNeeded) {
+    struct Case {
+        Int type;
+        const char16_t* text;
+    };
+    const Case cases[] = {{FldTyp_Txt, u"Alpha"}, {FldTyp_Note, u"a note\nof two lines"}, {FldTyp_Txt, u""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        cTestDB* db = NewSampleDB();
+        ASSERT_NE(AddFld(db, 1, 5, c.type, "Unused"), nullptr);
+        ASSERT_NE(AddFld(db, 2, 3, c.type, "Unused too"), nullptr);
+        const std::vector<char> bytes = WriteObj(db, true);
+        cTestDB* back = ReadDB(bytes);
+        ASSERT_NE(back, nullptr);
+        auto* unused = static_cast<cVarFld*>(back->DB_File(1)->File_Fld(5));
+        EXPECT_EQ(unused->VarFld_ValBlks(), nullptr);
+        EXPECT_TRUE(unused->Fld_Empty());
+        EXPECT_EQ(GetText(back, 1, 5, 1), u"");
+        EXPECT_TRUE(unused->Fld_Get_Value(3, false).empty());
+        ExpectSameDB(*db, *back);
+        auto sameBytes = [](const std::vector<char>& a, const std::vector<char>& b) {
+            ASSERT_EQ(a.size(), b.size());
+            // The creation day of the version record aside.
+            for (size_t k = 0; k < a.size(); ++k)
+                if (k < 10 || k >= 14) {
+                    ASSERT_EQ(a[k], b[k]) << "byte " << k;
+                }
+        };
+        sameBytes(bytes, WriteObj(back, true));
+        // A duplicate of the field, values kept, is as empty.
+        auto* copy = static_cast<cFld*>(unused->NewSameClassObject());
+        ASSERT_EQ(unused->Fld_Duplicate(copy, true), copy);
+        EXPECT_TRUE(copy->Fld_Empty());
+        EXPECT_TRUE(copy->Fld_Get_Value(1, false).empty());
+        DISP_Obj(copy);
+        // The first value makes the store; both databases then write the same bytes.
+        for (cTestDB* d : {db, back}) {
+            EXPECT_EQ(PutText(d, 1, 5, 3, c.text), 0);
+            EXPECT_EQ(PutText(d, 1, 5, 1, u""), 0);
+        }
+        EXPECT_EQ(GetText(back, 1, 5, 3), c.text);
+        EXPECT_EQ(GetText(back, 1, 5, 1), u"");
+        ExpectSameDB(*db, *back);
+        sameBytes(WriteObj(db, true), WriteObj(back, true));
+        // The other field is closed with the database, its store never made.
+        EXPECT_EQ(static_cast<cVarFld*>(back->DB_File(2)->File_Fld(3))->VarFld_ValBlks(), nullptr);
+        DISP_Obj(back);
+        DISP_Obj(db);
+    }
+}
+
+// The same for fields of fixed-size values: read without values they keep no table until the
+// first value, and write, duplicate and close as fields that have one.
+TEST(DBStream, FixedFieldsReadWithoutValuesMakeTheirTableWhenNeeded) {
+    struct Case {
+        Int type;
+        std::function<void(cTestDB*, UInt)> put;
+    };
+    const Case cases[] = {
+        {FldTyp_Int, [](cTestDB* d, UInt r) { d->DB_Set_Int(1, 5, r, 7); }},
+        {FldTyp_Dbl, [](cTestDB* d, UInt r) { d->DB_Set_Double(1, 5, r, 2.25); }},
+        {FldTyp_Date, [](cTestDB* d, UInt r) { d->DB_Set_Long(1, 5, r, 9420); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        cTestDB* db = NewSampleDB();
+        ASSERT_NE(AddFld(db, 1, 5, c.type, "Unused"), nullptr);
+        ASSERT_NE(AddFld(db, 2, 3, c.type, "Unused too"), nullptr);
+        const std::vector<char> bytes = WriteObj(db, true);
+        cTestDB* back = ReadDB(bytes);
+        ASSERT_NE(back, nullptr);
+        auto* unused = static_cast<cFixedFld*>(back->DB_File(1)->File_Fld(5));
+        EXPECT_EQ(unused->FixedFld_ValTbl(), nullptr);
+        EXPECT_TRUE(unused->Fld_Empty());
+        EXPECT_TRUE(unused->Fld_Get_Value(3, true).empty());
+        const rValue nil = unused->Fld_Get_Value(3, false);
+        const rValue stored = static_cast<cFixedFld*>(db->DB_File(1)->File_Fld(5))->Fld_Get_Value(3, false);
+        ASSERT_EQ(nil.size, stored.size);
+        if (nil.size > 0) {
+            EXPECT_EQ(std::memcmp(nil.bytes(), stored.bytes(), size_t(nil.size)), 0);
+        }
+        ExpectSameDB(*db, *back);
+        auto sameBytes = [](const std::vector<char>& a, const std::vector<char>& b) {
+            ASSERT_EQ(a.size(), b.size());
+            // The creation day of the version record aside.
+            for (size_t k = 0; k < a.size(); ++k)
+                if (k < 10 || k >= 14) {
+                    ASSERT_EQ(a[k], b[k]) << "byte " << k;
+                }
+        };
+        sameBytes(bytes, WriteObj(back, true));
+        EXPECT_EQ(unused->FixedFld_ValTbl(), nullptr);
+        auto* copy = static_cast<cFld*>(unused->NewSameClassObject());
+        ASSERT_EQ(unused->Fld_Duplicate(copy, true), copy);
+        EXPECT_TRUE(copy->Fld_Empty());
+        DISP_Obj(copy);
+        for (cTestDB* d : {db, back}) c.put(d, 3);
+        ASSERT_NE(unused->FixedFld_ValTbl(), nullptr);
+        EXPECT_FALSE(unused->Fld_Empty());
+        ExpectSameDB(*db, *back);
+        sameBytes(WriteObj(db, true), WriteObj(back, true));
+        EXPECT_EQ(static_cast<cFixedFld*>(back->DB_File(2)->File_Fld(3))->FixedFld_ValTbl(), nullptr);
+        DISP_Obj(back);
+        DISP_Obj(db);
+    }
+}

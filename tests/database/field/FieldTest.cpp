@@ -660,3 +660,39 @@ TEST(FldStream, DamagedValueStoresAreRefused) {
     DISP_Obj(s);
     DISP_Obj(var);
 }
+
+// A text field's read store is refused when any block has an odd length, whether its blocks are
+// all of one length, of several lengths end to end, or have empty ones among them; a store of
+// even blocks reads with its values.
+TEST(FldStream, TextStoresWithAnOddBlockAnywhereAreRefused) {
+    struct Case {
+        const char* name;
+        std::vector<Long> lengths;  // 0: an empty block
+        bool refused;
+    } cases[] = {
+        {"one length, even", {4, 4, 4, 4}, false},          {"one length, odd", {3, 3, 3}, true},
+        {"several even lengths", {2, 6, 0, 4, 2}, false},   {"an odd one first", {3, 4, 4}, true},
+        {"an odd one between", {2, 4, 5, 0, 2}, true},      {"an odd one last", {2, 0, 4, 1}, true},
+        {"even after an empty first", {0, 2, 2, 2}, false}, {"odd after an empty first", {0, 3, 3}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* var = NewFld<cVarFld>();
+        for (size_t k = 0; k < c.lengths.size(); ++k) {
+            const std::string bytes(size_t(c.lengths[k]), char('a' + k));
+            if (!bytes.empty()) var->Fld_Put_Value(UInt(k + 1), rValue(bytes.data(), 0, Long(bytes.size())));
+        }
+        cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native);
+        var->Obj_ApndTo_RWBf(s);
+        s->RWBf_Apnd_ULong(1);
+        auto* got = static_cast<cTxtFld*>(s->RWBf_Get_Obj(new cTxtFld));
+        EXPECT_EQ(got == nullptr, c.refused);
+        if (got) {
+            for (size_t k = 0; k < c.lengths.size(); ++k)
+                EXPECT_EQ(got->Fld_Get_Value(UInt(k + 1), false).size, c.lengths[k]) << "record " << k + 1;
+            DISP_Obj(got);
+        }
+        DISP_Obj(s);
+        DISP_Obj(var);
+    }
+}

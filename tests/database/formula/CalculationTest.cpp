@@ -284,3 +284,74 @@ TEST(Calculation, ReadsTheOtherByteOrder) {
     cCalculation refused;
     EXPECT_NE(ReadInto(bad, MachineType_Mac, &refused), 0);
 }
+
+// A read formula without tokens or without value blocks makes those tables only when it needs
+// them: it writes the bytes it was read from, evaluates, compiles and clears as one that has them.
+TEST(Calculation, ReadFormulasWithoutTablesWorkAsWithThem) {
+    struct Case {
+        const char* formula;  // null: never compiled
+        const char* result;
+    } cases[] = {{nullptr, ""}, {"", ""}, {"(1 < 2) or (2 < 1)", "true"}, {"1 + 2", "3.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula ? c.formula : "(none)");
+        cCalculation calc;
+        if (c.formula) Eval(c.formula, &calc);
+        const std::vector<char> bytes = Written(&calc);
+        cCalculation back;
+        ASSERT_EQ(ReadInto(bytes, MachineType_Native, &back), 0);
+        EXPECT_TRUE(back.Calculation_Has_Tables());
+        EXPECT_EQ(back.Calculation_NumTokens(), calc.Calculation_NumTokens());
+        EXPECT_EQ(back.Calculation_Blocks().IB_Num_Blks(), calc.Calculation_ValBlks()->IB_Num_Blks());
+        EXPECT_EQ(Written(&back), bytes);
+        if (calc.Calculation_NumTokens() > 0) {
+            back.Calculation_Reset_Evaluate_Vars();
+            cCalcAtom atom(false);
+            rPosRange r;
+            ASSERT_TRUE(back.Calculation_Eval_BoolExpression(&atom, &r));
+            cStr s;
+            atom.CalcAtom_Get_Str(&s);
+            EXPECT_EQ(Utf8(s), c.result);
+        }
+        // Cleared, the errors go with the tokens; compiled again, the formula has its tables.
+        back.Calculation_Set_EvalErrCd(CalcErr_OpErr);
+        back.Calculation_Clear_TokenTbl();
+        EXPECT_EQ(back.Calculation_Has_Errors(), 0);
+        EXPECT_EQ(back.Calculation_NumTokens(), 0);
+        const cStr text = Text("\"a\" + \"b\"");
+        back.Calculation_Set_Str(&text);
+        ASSERT_EQ(back.Calculation_Build_TokenTbl(), 0);
+        ASSERT_NE(back.Calculation_ValBlks(), nullptr);
+        EXPECT_EQ(back.Calculation_ValBlks()->IB_Num_Blks(), 3);
+    }
+    // A calculation made for reading that was never read writes no tables.
+    struct Unread : cCalculation {
+        Unread() : cCalculation(UnreadTables{}) {}
+    } unread;
+    EXPECT_FALSE(unread.Calculation_Has_Tables());
+    cCalculation none;
+    ASSERT_EQ(ReadInto(Written(&unread), MachineType_Native, &none), 0);
+    EXPECT_EQ(none.Calculation_NumTokens(), 0);
+}
+
+// A damaged formula whose constant token has no value block evaluates to no value.
+TEST(Calculation, ConstantWithoutItsBlockHasNoValue) {
+    std::vector<char> b = {0, 0, 0, 0, 0, 0};
+    auto i16 = [&](int v) {
+        b.push_back(char((v >> 8) & 0xFF));
+        b.push_back(char(v & 0xFF));
+    };
+    auto i32 = [&](long v) {
+        for (int k = 3; k >= 0; --k) b.push_back(char((v >> (8 * k)) & 0xFF));
+    };
+    i16(3), i32(0);                                                // version, no text
+    i16(1), i32(1), i32(1), i16(Tok_Const), i16(TokConst_Number);  // one number token
+    i16(1), i32(1), i32(0);                                        // no value block
+    i16(DTyp_Double), b.push_back(0);
+    cCalculation back;
+    ASSERT_EQ(ReadInto(b, MachineType_Mac, &back), 0);
+    EXPECT_EQ(back.Calculation_ValBlks(), nullptr);
+    back.Calculation_Reset_Evaluate_Vars();
+    cCalcAtom atom(false);
+    rPosRange r;
+    EXPECT_FALSE(back.Calculation_Eval_BoolExpression(&atom, &r));
+}

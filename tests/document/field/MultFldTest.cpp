@@ -192,6 +192,29 @@ TEST(MultFld, AllBarIdTextsAreWhatEachBarsTextStoredInTurnGives) {
     }
 }
 
+// An id field without a table (as one read without values) gives every bar the empty id's text.
+TEST(MultFld, BarIdTextsOfAnIdFieldWithoutTable) {
+    RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    std::vector<UInt> records;
+    for (int i = 0; i < 5; ++i) records.push_back(bars->File_New_RecID());
+    bars->File_Free_Record(records[2]);
+    doc->DB_Fld(kBarsFile, 17)->Fld_Disp_Val();
+    auto* field = dynamic_cast<cBarRowIDFld*>(doc->DB_Fld(kBarsFile, 28));
+    ASSERT_NE(field, nullptr);
+    cBarRowIDFld each;
+    each.Fld_Set_File_FldID(bars, 28);
+    for (UInt bar : records)
+        if (!bars->File_Record_Free(bar, nullptr))
+            each.Fld_Put_Value(bar, each.CalcFld_Calculate_Value(bar, true, nullptr));
+    field->CalcFld_Evaluate_All_Records();
+    for (UInt bar : records) {
+        SCOPED_TRACE(bar);
+        EXPECT_EQ(MultFldText(field->Fld_Get_Value(bar, false)), MultFldText(each.Fld_Get_Value(bar, false)));
+    }
+    EXPECT_EQ(field->CalcFld_ValBlks() == nullptr, each.CalcFld_ValBlks() == nullptr);
+}
+
 }  // namespace
 
 // The bar id texts worked out for all the bars are held fitted (and one text for all when every

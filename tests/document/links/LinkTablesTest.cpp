@@ -7,6 +7,7 @@
 #include "../DocTestSupport.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/table/cIB.h"
 #include "database/file/cFileObj.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/links/cBarSuccIndxTbl.h"
@@ -332,6 +333,85 @@ TEST(LinkTblFldRepair, EveryLineAsTheRuleSays) {
     }
 }
 
+// The repair reads a read store's lines where its packed blocks lie, end to end or all of one
+// length: on varied lines of both fields, in both byte orders, with and without resetting the
+// calendars, a packed store is repaired to the same values, and learns the same bars, as the
+// same store with its places.
+TEST(LinkTblFldRepair, APackedStoreIsRepairedAsOneWithItsPlaces) {
+    auto put = [](std::vector<unsigned char>& b, size_t at, auto v, bool swapped) {
+        auto* p = reinterpret_cast<unsigned char*>(&v);
+        if (swapped) std::reverse(p, p + sizeof v);
+        std::memcpy(b.data() + at, p, sizeof v);
+    };
+    for (bool pred : {false, true})
+        for (bool swapped : {false, true})
+            for (bool reset : {false, true})
+                for (int shape : {0, 1, 2}) {
+                    // 0: partial lines now and then; 1: whole lines only; 2: one line each.
+                    const bool oneLineEach = shape == 2, partials = shape == 0;
+                    SCOPED_TRACE(testing::Message() << (pred ? "predecessors" : "successors") << " swapped "
+                                                    << swapped << " reset " << reset << " shape " << shape);
+                    const Long barAt = pred ? 2 : 0, size = barAt + 16;
+                    cPredTblFld predPlain, predPacked;
+                    cSuccTblFld succPlain, succPacked;
+                    cLinkTblFld& plain = pred ? static_cast<cLinkTblFld&>(predPlain) : succPlain;
+                    cLinkTblFld& packed = pred ? static_cast<cLinkTblFld&>(predPacked) : succPacked;
+                    plain.initializeFieldAfterConstruction();
+                    packed.initializeFieldAfterConstruction();
+                    unsigned seed = 5;
+                    auto next = [&seed](unsigned n) {
+                        seed = seed * 1103515245u + 12345u;
+                        return (seed >> 16) % n;
+                    };
+                    const UInt records = 300;
+                    for (UInt record = 1; record <= records; ++record) {
+                        std::vector<unsigned char> v;
+                        const unsigned lines = oneLineEach ? 1 : next(4);
+                        for (unsigned k = 0; k < lines; ++k) {
+                            const UInt file = pred && next(5) == 0 ? UInt(kActivitiesFile) : UInt(kBarsFile);
+                            const UInt other = next(9) == 0 ? record : UInt(1 + next(300));
+                            const Long lag = next(6) == 0 ? NilL : Long(next(1000));
+                            const Long code = next(3) == 0 ? kLagCal_Default : Long(next(7)) - 3;
+                            std::vector<unsigned char> line(size_t(size), 0);
+                            if (pred) put(line, 0, file, swapped);
+                            put(line, size_t(barAt), other, swapped);
+                            put(line, size_t(barAt + 4), lag, swapped);
+                            put(line, size_t(barAt + 8), code, swapped);
+                            v.insert(v.end(), line.begin(), line.end());
+                        }
+                        if (partials && next(8) == 0) v.insert(v.end(), {1, 2, 3});
+                        if (partials && next(10) == 0) v.assign({4, 5, 6});
+                        if (v.empty()) continue;
+                        plain.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                        packed.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                    }
+                    cIB* store = packed.VarFld_ValBlks();
+                    ASSERT_NE(store, nullptr);
+                    store->IB_Pack_Uniform();
+                    const cIB::View view = store->IB_View();
+                    EXPECT_EQ(view.spans, nullptr);
+                    EXPECT_EQ(view.ends == nullptr, oneLineEach);
+                    plain.LinkTblFld_Repair_Lines(swapped, reset);
+                    packed.LinkTblFld_Repair_Lines(swapped, reset);
+                    for (UInt record = 1; record <= records; ++record) {
+                        SCOPED_TRACE(testing::Message() << "record " << record);
+                        const rValue a = plain.Fld_Get_Value(record, false),
+                                     b = packed.Fld_Get_Value(record, false);
+                        std::vector<unsigned char> x, y;
+                        if (a.data) x.assign(a.bytes(), a.bytes() + a.size);
+                        if (b.data) y.assign(b.bytes(), b.bytes() + b.size);
+                        EXPECT_EQ(x, y);
+                    }
+                    const uint64_t *namedPlain = nullptr, *namedPacked = nullptr;
+                    ASSERT_TRUE(plain.LinkTblFld_Named_Bars(&namedPlain));
+                    ASSERT_TRUE(packed.LinkTblFld_Named_Bars(&namedPacked));
+                    ASSERT_NE(namedPlain, nullptr);
+                    ASSERT_NE(namedPacked, nullptr);
+                    EXPECT_TRUE(std::equal(namedPlain, namedPlain + cLinkTblFld::kLinkTblFld_NamedWords,
+                                           namedPacked));
+                }
+}
+
 class LinkTablesDoc : public testing::Test {
 protected:
     void SetUp() override {
@@ -548,6 +628,43 @@ TEST(LinkTblFldRepair, LearnsTheBarsItsLinesName) {
 
 // The sweep after a repair drops what the sweep over every line drops: when a bar named by a
 // line has gone since, when a line was changed since, and nothing when all is sound.
+// The sweep after reading knows the bars in use in runs of ids: with bars freed at and around
+// the ends of its 64-id words and in a longer run, a bar's lines to every id are kept for the
+// bars in use and dropped for the others and for ids past the highest bar, after a repair and
+// without one.
+TEST(LinkTablesSweep, BarsInUseAroundWordEdges) {
+    const std::vector<UInt> freed = {1, 63, 64, 65, 127, 128, 130, 131, 132, 133, 134, 135, 191, 192, 200};
+    for (bool repaired : {true, false}) {
+        SCOPED_TRACE(repaired ? "after a repair" : "without one");
+        RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+        cFileObj* bars = doc->DB_File(kBarsFile);
+        std::vector<UInt> ids;
+        for (int k = 0; k < 200; ++k) ids.push_back(bars->File_New_RecID());
+        ASSERT_EQ(ids.front(), 1);
+        ASSERT_EQ(ids.back(), 200);
+        const UInt holder = 100;
+        for (UInt id : freed) bars->File_Free_Record(id);
+        std::vector<rSuccLinkTL> lines;
+        for (UInt id = 1; id <= 230; ++id)
+            if (id != holder) lines.push_back({id, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+        doc->DB_Put_Value(kBarsFile, 58, holder,
+                          rValue(lines.data(), 0, Long(lines.size() * sizeof lines[0])));
+        auto* links = dynamic_cast<cLinkTblFld*>(doc->DB_Fld(kBarsFile, 58));
+        ASSERT_NE(links, nullptr);
+        links->LinkTblFld_Repair_Lines(false, false);
+        if (!repaired) links->LinkTblFld_Forget_Named_Bars();
+        EXPECT_EQ(LinkTables_Drop_Dangling_Lines(doc.get()), Long(freed.size() + 30));
+        SuccessorsTable succ;
+        doc->getSuccessorsTable(holder, succ);
+        std::vector<UInt> kept, expected;
+        for (Long k = 1; k <= succ.mNumLines; ++k) kept.push_back(succ.Line(k).bar);
+        for (UInt id = 1; id <= 200; ++id)
+            if (id != holder && std::find(freed.begin(), freed.end(), id) == freed.end())
+                expected.push_back(id);
+        EXPECT_EQ(kept, expected);
+    }
+}
+
 TEST_F(LinkTablesDoc, AfterARepairTheSweepDropsWhatTheWholeSweepDrops) {
     struct Case {
         const char* name;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -428,6 +429,52 @@ TEST(DocProperties, CraftedTrailersFailWithoutReadingOutsideTheBody) {
         Spill(dir / "crafted", c.file);
         auto p = NewProps();
         EXPECT_EQ(ReadInto(*p, dir / "crafted"), c.ok);
+    }
+}
+
+// The body is read in one piece and its records taken from it: the file is left where the
+// records end, and a trailer damaged part way keeps the fields read before the damage, as a read
+// record by record from the file does.
+TEST(DocProperties, ReadsLeaveTheFileAndFieldsAsRecordByRecordReads) {
+    auto good = NewProps();
+    good->DocProperties_Set_Text(cDocProperties::kTitle, L"Title");
+    good->DocProperties_AddVRLDataProperty(L"k", L"string", L"v", L"K");
+    const std::string trailer = good->DocProperties_TrailerBytes();
+    const std::string body = trailer.substr(0, trailer.size() - 8);
+    auto withLength = [](const std::string& b, ULong n) {
+        ImageBytes tail(true);
+        tail.i32(static_cast<long long>(n)).i32(0xF7B9D4BF);
+        return "doc" + b + DocPropertiesBytes(tail);
+    };
+    // The custom map's count says one entry where the body has none: the read fails there.
+    std::string damaged = body.substr(0, body.size() - 4) + std::string("\0\0\0\1\0\0", 6);
+    struct Case {
+        const char* name;
+        std::string file;
+        bool ok;
+        long long endsAt;  // where the records leave the file
+    } cases[] = {
+        {"the good trailer", withLength(body, ULong(body.size())), true, 3 + (long long)body.size()},
+        {"bytes after the records", withLength(body + "xyz", ULong(body.size() + 3)), true,
+         3 + (long long)body.size()},
+        {"a map entry missing", withLength(damaged, ULong(damaged.size())), false,
+         3 + (long long)damaged.size() - 2},
+    };
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Spill(dir / "records", c.file);
+        auto p = NewProps();
+        OpenFile f(dir / "records", false);
+        EXPECT_EQ(p->DocProperties_Read(f.ref()), c.ok);
+        EXPECT_EQ(lseek(FileRefNums::Fd(f.ref()), 0, SEEK_CUR), c.endsAt);
+        EXPECT_EQ(p->DocProperties_Text(cDocProperties::kTitle), L"Title");
+        EXPECT_EQ(p->DocProperties_DataProperties(), (KTV{{L"k", {L"string", L"v"}}}));
+        // The records read by themselves afterwards still read from the file.
+        ASSERT_EQ(cFileInfo::FileInfo_File_SetPos(f.ref(), 1, 3 + 4), 0);
+        std::wstring title;
+        EXPECT_EQ(p->DocProperties_Read_wstring(f.ref(), title), 0);
+        EXPECT_EQ(title, L"Title");
     }
 }
 

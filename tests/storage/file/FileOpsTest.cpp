@@ -13,6 +13,7 @@
 #include "core/platform/UZOVUtils.h"
 #include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
+#include "storage/file/detail/FileSys.h"
 
 using namespace storage_test;
 namespace fs = std::filesystem;
@@ -49,6 +50,35 @@ TEST(FileErrors, ErrnoMapping) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
         EXPECT_EQ(FileErr::FromErrno(c.err), c.code);
+    }
+}
+
+// The full path of an item named by its path, in the POSIX style: a folder's ends with '/', a
+// file's and a missing item's in an existing folder do not; an item whose folder is missing too
+// keeps its path.
+TEST_F(FileOpsTest, FullPathsOfFilesFoldersAndMissingItems) {
+    const std::string root = mRoot + "/paths";
+    fs::create_directories(root + "/folder");
+    WriteFile(root + "/file.vrl", "x");
+    struct Case {
+        const char* name;
+        std::string path, full;
+    } cases[] = {
+        {"a file", root + "/file.vrl", root + "/file.vrl"},
+        {"a folder", root + "/folder", root + "/folder/"},
+        {"a missing file in a folder", root + "/none.vrl", root + "/none.vrl"},
+        {"a missing file in a missing folder", root + "/gone/none.vrl", root + "/gone/none.vrl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStr p = S(c.path);
+        cFileInfo info(0, 0, &p);
+        cStr full;
+        info.FileInfo_FullPathName(&full, cFileInfo::kPathStylePOSIX);
+        EXPECT_EQ(full.Str_Get_Path(), c.full);
+        bool isDir = true;
+        EXPECT_EQ(FileSys::Exists(c.path, isDir), FileSys::Exists(c.path));
+        EXPECT_EQ(isDir, FileSys::IsDir(c.path));
     }
 }
 

@@ -134,6 +134,51 @@ TEST_F(FilePkgTest, DiskStreamLongReadsGiveTheFileInOrder) {
     FileRefNums::Close(ref);
 }
 
+// Reads of every size from a few bytes to more than the read buffer, skips among them, in an
+// order that leaves the buffer holding anything from nothing to all of a long read's start,
+// give the file's bytes in order, whether the rest of a long read is taken straight from the
+// file or through the buffer, and however little the buffer was filled after the last one.
+TEST_F(FilePkgTest, DiskStreamReadsOfEverySizeGiveTheFileInOrder) {
+    std::string bytes(1500000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 131 + i / 7 + i / 5003);
+    std::string path = Dir() + "/sizes.bin";
+    WriteFile(path, bytes);
+    Int ref = 0;
+    ASSERT_EQ(FileRefNums::Open(path, false, false, &ref), 0);
+    auto s = RetainPointer<cDskRWBf>::Adopt(new cDskRWBf);
+    INIT_NEW_RWBf(s.get(), 1024, true, MachineType_Native);
+    s->DskRWBf_Set_FileRef(ref);
+    const Long sizes[] = {1,     4,     100,   1023,  1024,  1025,  4095,  4097,   16383, 16384,
+                          16385, 20000, 30000, 65535, 65536, 65537, 70000, 100000, -5,    -70000};
+    unsigned seed = 7;
+    std::string got;
+    while (true) {
+        seed = seed * 1103515245u + 12345u;
+        const Long n = sizes[(seed >> 16) % (sizeof sizes / sizeof sizes[0])];
+        const size_t want = size_t(n < 0 ? -n : n);
+        if (got.size() + want > bytes.size()) break;
+        SCOPED_TRACE(testing::Message() << "at " << got.size() << ", " << n);
+        if (n < 0) {
+            ASSERT_EQ(s->SkipBytes(ULong(-n)), 0);
+            got.append(bytes, got.size(), want);
+        } else {
+            std::string part(want, '\0');
+            ASSERT_EQ(s->RWBf_Get_Blk(part.data(), 0, n), 0);
+            ASSERT_EQ(part, bytes.substr(got.size(), want));
+            got += part;
+        }
+        ASSERT_EQ(s->RWBf_Bytes_Left(), Long(bytes.size() - got.size()));
+    }
+    EXPECT_GT(got.size(), bytes.size() - 100000);
+    // What is left, then one byte more than the file holds.
+    std::string rest(bytes.size() - got.size(), '\0');
+    ASSERT_EQ(s->RWBf_Get_Blk(rest.data(), 0, Long(rest.size())), 0);
+    EXPECT_EQ(got + rest, bytes);
+    char one = 0;
+    EXPECT_NE(s->RWBf_Get_Blk(&one, 0, 1), 0);
+    FileRefNums::Close(ref);
+}
+
 // Values of every fixed size and texts of many lengths, laid so that the block edges fall
 // inside them, read from the file block by block give what a stream holding all the bytes
 // gives; the values without the texts also in the other byte order (whose text lengths would

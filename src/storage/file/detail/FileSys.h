@@ -10,6 +10,8 @@ namespace FileSys {
 std::string Normalize(const std::string& path);
 bool Exists(const std::string& path);
 bool IsDir(const std::string& path);
+// Exists, with whether the item is a folder, from one look at it.
+bool Exists(const std::string& path, bool& isDir);
 // Of a normal path: the folder part ("/" for "/x") and the last component.
 std::string Parent(const std::string& path);
 std::string Leaf(const std::string& path);
