@@ -162,6 +162,16 @@ void SetDefaultFlag(cDB* db, UInt field, bool on) {
     dflt->DflVal_Set_Static_Str(&word);
 }
 
+// A held field's value as its bytes on the bar's line; a bar past the lines has the field's nil
+// value, as Fld_Get_Value reads it.
+template <class T>
+T HeldLineValue(const cFixedFld* f, UInt bar, T empty) {
+    const cVLT* lines = f->FixedFld_ValTbl();
+    const char* at = lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : f->Fld_Nil_Val_Ptr();
+    if (at) std::memcpy(&empty, at, sizeof empty);
+    return empty;
+}
+
 }  // namespace
 
 // ---- Lines read in place ----
@@ -329,13 +339,7 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
     };
     // As getMoment reads a held moment: a bar past the lines has the field's nil value. Every
     // bar of a pass is read here, one field after another.
-    auto value = [bar](const cFixedFld* f, auto empty) {
-        const cVLT* lines = f->FixedFld_ValTbl();
-        const char* at =
-            lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : f->Fld_Nil_Val_Ptr();
-        if (at) std::memcpy(&empty, at, sizeof empty);
-        return empty;
-    };
+    auto value = [bar](const cFixedFld* f, auto empty) { return HeldLineValue(f, bar, empty); };
     auto moment = [&](UInt field, rMoment& m) {
         m.day = value(mHeldBarFixed[field], Long(NilL));
         m.minute = value(mHeldBarFixed[field + 1], Int(NilI));
@@ -393,13 +397,7 @@ bool cVPlnDB::heldBarTaskValues(UInt bar, rBarTaskValues& v) const {
     }
     if (mHeldTaskFields != 1) return false;
     // As Fld_Get_Value reads a held field's line: a bar past the lines has the field's nil value.
-    auto value = [bar](const cFixedFld* f, auto empty) {
-        const cVLT* lines = f->FixedFld_ValTbl();
-        const char* at =
-            lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : f->Fld_Nil_Val_Ptr();
-        if (at) std::memcpy(&empty, at, sizeof empty);
-        return empty;
-    };
+    auto value = [bar](const cFixedFld* f, auto empty) { return HeldLineValue(f, bar, empty); };
     // As Exact reads one: a nil line or a bar past the lines is empty.
     auto exact = [bar](const cFixedFld* f, auto empty) {
         const cVLT* lines = f->FixedFld_ValTbl();

@@ -232,6 +232,16 @@ void RecordAssignmentStep(UInt depFile, UInt depField) {
     tRecording->push_back(UpdateStep{nullptr, depFile, depField, tCalcDepth - tRecordingDepth, at + 1});
 }
 
+// A formula of the assignments that uses the bar's field: its own value, then those that use it.
+void UpdateAssignmentCalculation(cVPlnDB* db, UInt rec, UInt file, UInt depFile, UInt depField) {
+    RecordAssignmentStep(depFile, depField);
+    cAssignDB* assign = db ? db->getAssignDB() : nullptr;
+    if (!assign) return;
+    RecordingPaused paused;
+    assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
+    assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
+}
+
 }  // namespace
 
 IRecalcEngines& DocumentRecalcEngines() {
@@ -620,12 +630,7 @@ void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UI
         if (depFile == file) {
             updateCalculationValue(rec, file, depField);
         } else {
-            RecordAssignmentStep(depFile, depField);
-            if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
-                RecordingPaused paused;
-                assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
-                assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
-            }
+            UpdateAssignmentCalculation(db, rec, file, depFile, depField);
         }
     }
 }
@@ -647,12 +652,7 @@ void cVPlnSRpt::updateAppCalculationsOf(cVPlnDB* db, cDBCalcMgr* manager, UInt r
                 updateCalculationValueOf(db, f, rec, file, depField);
             updateCustomCalculationsForModifiedValue(db ? db->DB_CalcMgr() : nullptr, rec, file, depField);
         } else {
-            RecordAssignmentStep(depFile, depField);
-            if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
-                RecordingPaused paused;
-                assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
-                assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
-            }
+            UpdateAssignmentCalculation(db, rec, file, depFile, depField);
         }
     }
 }
