@@ -960,6 +960,9 @@ private:
         uint64_t fields = 0;
         bool known = false;
     };
+    // Takes the formula managers' update tables as they are now into tables and lines; true where
+    // they are the ones (and as long as) they held before.
+    bool takeUpdateTables(const cVLT* (&tables)[2], Long (&lines)[2]) const;
     uint64_t heldUpdateFields() const;
     mutable HeldUpdateFields mHeldUpdateFields;
     // Whether the schedule view model computes the fields of updateBarCalculationValues each in

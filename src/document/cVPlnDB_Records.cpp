@@ -458,17 +458,22 @@ bool cVPlnDB::heldVarValue(UInt file, UInt field, UInt record, rValue& value) co
     return true;
 }
 
-uint64_t cVPlnDB::heldUpdateFields() const {
+bool cVPlnDB::takeUpdateTables(const cVLT* (&tables)[2], Long (&lines)[2]) const {
     const cDBCalcMgr* managers[2] = {DB_CalcMgr(), DB_AppDynCalcMgr()};
-    HeldUpdateFields& held = mHeldUpdateFields;
-    bool same = held.known;
+    bool same = true;
     for (int m = 0; m < 2; ++m) {
         const cVLT* table = managers[m] ? managers[m]->DBCalcMgr_ModUpdateTbl() : nullptr;
-        const Long lines = table ? table->mNumLines : 0;
-        same = same && table == held.tables[m] && lines == held.lines[m];
-        held.tables[m] = table;
-        held.lines[m] = lines;
+        const Long n = table ? table->mNumLines : 0;
+        same = same && table == tables[m] && n == lines[m];
+        tables[m] = table;
+        lines[m] = n;
     }
+    return same;
+}
+
+uint64_t cVPlnDB::heldUpdateFields() const {
+    HeldUpdateFields& held = mHeldUpdateFields;
+    const bool same = takeUpdateTables(held.tables, held.lines) && held.known;
     if (same) return held.fields;
     held.fields = 0;
     for (const cVLT* table : held.tables)

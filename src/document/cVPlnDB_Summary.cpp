@@ -545,16 +545,9 @@ void cVPlnDB::updateBarCalculationValues(UInt bar, const UInt* fields, Long coun
     if (!vm) return;
     HeldCalculationPlan& plan = mHeldCalculationPlan;
     if (mBarFieldHolds > 0 && fields && count > 0 && count <= HeldCalculationPlan::kMaxFields) {
-        const cDBCalcMgr* managers[2] = {DB_CalcMgr(), DB_AppDynCalcMgr()};
-        bool same =
-            plan.model == vm && plan.count == count && std::equal(fields, fields + count, plan.fields);
-        for (int m = 0; m < 2; ++m) {
-            const cVLT* table = managers[m] ? managers[m]->DBCalcMgr_ModUpdateTbl() : nullptr;
-            const Long lines = table ? table->mNumLines : 0;
-            same = same && table == plan.tables[m] && lines == plan.lines[m];
-            plan.tables[m] = table;
-            plan.lines[m] = lines;
-        }
+        const bool tablesSame = takeUpdateTables(plan.tables, plan.lines);
+        const bool same = tablesSame && plan.model == vm && plan.count == count &&
+                          std::equal(fields, fields + count, plan.fields);
         if (!same) {
             plan.model = vm;
             plan.count = count;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/log/W_Bug.h"
@@ -228,44 +229,49 @@ Long IndexEntry(const char* idx, Long i) {
     return Long(v);
 }
 
-// Block i's slot (from 0) worked out from its two end offsets as the slots are made, so that
-// they are written once rather than cleared first and written again: a block with bytes gets
-// {from, to - from}, an empty one {0, 0}.
-template <bool kSwapped>
-class SlotsOfIndex {
+// The stored index walked as the values laid from it, so that they are written once rather than
+// cleared first and written again: as cIB::Span, block i's slot (from 0) worked out from its two
+// end offsets (a block with bytes gets {from, to - from}, an empty one {0, 0}); as Long, the end
+// offsets themselves, for laying a packed store's ends in one pass.
+template <bool kSwapped, class Value>
+class IndexWalk {
 public:
     using iterator_category = std::random_access_iterator_tag;
-    using value_type = cIB::Span;
+    using value_type = Value;
     using difference_type = std::ptrdiff_t;
-    using pointer = const cIB::Span*;
-    using reference = cIB::Span;
+    using pointer = const Value*;
+    using reference = Value;
 
-    SlotsOfIndex(const char* idx, Long i) : mIdx(idx), mI(i) {}
-    cIB::Span operator*() const {
-        const Long from = IndexEntry<kSwapped>(mIdx, mI), to = IndexEntry<kSwapped>(mIdx, mI + 1);
-        const Long some = -Long(to > from);
-        return cIB::Span{from & some, Long(ULong(to) - ULong(from)) & some};
+    IndexWalk(const char* idx, Long i) : mIdx(idx), mI(i) {}
+    Value operator*() const {
+        if constexpr (std::is_same_v<Value, Long>) {
+            return IndexEntry<kSwapped>(mIdx, mI);
+        } else {
+            const Long from = IndexEntry<kSwapped>(mIdx, mI), to = IndexEntry<kSwapped>(mIdx, mI + 1);
+            const Long some = -Long(to > from);
+            return cIB::Span{from & some, Long(ULong(to) - ULong(from)) & some};
+        }
     }
-    SlotsOfIndex& operator++() {
+    IndexWalk& operator++() {
         ++mI;
         return *this;
     }
-    SlotsOfIndex operator++(int) {
-        SlotsOfIndex was = *this;
+    IndexWalk operator++(int) {
+        IndexWalk was = *this;
         ++mI;
         return was;
     }
-    SlotsOfIndex& operator--() {
+    IndexWalk& operator--() {
         --mI;
         return *this;
     }
-    SlotsOfIndex& operator+=(difference_type k) {
+    IndexWalk& operator+=(difference_type k) {
         mI += Long(k);
         return *this;
     }
-    difference_type operator-(const SlotsOfIndex& other) const { return difference_type(mI - other.mI); }
-    bool operator==(const SlotsOfIndex& other) const { return mI == other.mI; }
-    bool operator!=(const SlotsOfIndex& other) const { return mI != other.mI; }
+    difference_type operator-(const IndexWalk& other) const { return difference_type(mI - other.mI); }
+    bool operator==(const IndexWalk& other) const { return mI == other.mI; }
+    bool operator!=(const IndexWalk& other) const { return mI != other.mI; }
 
 private:
     const char* mIdx;
@@ -285,52 +291,10 @@ bool cIB::LaySlots(const char* idx, Long n, std::vector<Span>& slots, Long& last
     for (Long i = 0; i < n; ++i)
         down |= int32_t(IndexEntry<kSwapped>(idx, i + 1) < IndexEntry<kSwapped>(idx, i));
     if (down != 0) return false;
-    slots.assign(SlotsOfIndex<kSwapped>(idx, 0), SlotsOfIndex<kSwapped>(idx, n));
+    slots.assign(IndexWalk<kSwapped, Span>(idx, 0), IndexWalk<kSwapped, Span>(idx, n));
     last = IndexEntry<kSwapped>(idx, n);
     return true;
 }
-
-namespace {
-
-// The stored index's end offsets as values, for laying a packed store's ends in one pass.
-template <bool kSwapped>
-class EndsOfIndex {
-public:
-    using iterator_category = std::random_access_iterator_tag;
-    using value_type = Long;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const Long*;
-    using reference = Long;
-
-    EndsOfIndex(const char* idx, Long i) : mIdx(idx), mI(i) {}
-    Long operator*() const { return IndexEntry<kSwapped>(mIdx, mI); }
-    EndsOfIndex& operator++() {
-        ++mI;
-        return *this;
-    }
-    EndsOfIndex operator++(int) {
-        EndsOfIndex was = *this;
-        ++mI;
-        return was;
-    }
-    EndsOfIndex& operator--() {
-        --mI;
-        return *this;
-    }
-    EndsOfIndex& operator+=(difference_type k) {
-        mI += Long(k);
-        return *this;
-    }
-    difference_type operator-(const EndsOfIndex& other) const { return difference_type(mI - other.mI); }
-    bool operator==(const EndsOfIndex& other) const { return mI == other.mI; }
-    bool operator!=(const EndsOfIndex& other) const { return mI != other.mI; }
-
-private:
-    const char* mIdx;
-    Long mI;
-};
-
-}  // namespace
 
 // As LaySlots followed by IB_Pack_Uniform, for n above 0 and a last offset above 0, where a read
 // store's blocks lie end to end from 0: blocks all of the first one's length are strided, else
@@ -350,7 +314,7 @@ bool cIB::LayPacked(const char* idx, Long n, Blocks& b, Long& last) {
         b.stride = len;
         b.strided = n;
     } else {
-        b.ends.assign(EndsOfIndex<kSwapped>(idx, 0), EndsOfIndex<kSwapped>(idx, n + 1));
+        b.ends.assign(IndexWalk<kSwapped, Long>(idx, 0), IndexWalk<kSwapped, Long>(idx, n + 1));
     }
     return true;
 }
