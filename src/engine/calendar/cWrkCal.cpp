@@ -305,104 +305,132 @@ const rWrkDay& WrkCalCursor::at(Long dayNumber) {
     return day;
 }
 
-WrkCalDayIndex* WrkCalChain::growDayIndex(int64_t first, int64_t last) const {
+const WrkCalDayIndex* WrkCalChain::buildDayIndex() const {
     if (!mKeepIndex) return nullptr;
-    if (!mIndex) mIndex = std::make_unique<WrkCalDayIndex>();
-    return mIndex->cover(*this, first, last) ? mIndex.get() : nullptr;
+    mIndexBuilt = true;
+    auto index = std::make_unique<WrkCalDayIndex>();
+    if (index->build(*this)) mIndex = std::move(index);
+    return mIndex.get();
 }
 
-bool WrkCalDayIndex::cover(const WrkCalChain& chain, int64_t first, int64_t last) {
-    if (mRefused || last < first) return false;
-    if (!mDef.empty() && first >= mFirst && last <= lastDay()) return true;
-    // The dates asked so far and these, with as much room again on the side asked while the
-    // cap allows: the window grows in few steps and, at the cap, keeps to where the walks went.
-    const int64_t lo0 = mDef.empty() ? first : std::min(first, mSeenFirst);
-    const int64_t hi0 = mDef.empty() ? last : std::max(last, mSeenLast);
-    const int64_t span = hi0 - lo0 + 1;
-    if (span > kMaxSpan) return false;
-    // The old window stays while the cap allows it.
-    int64_t lo = mDef.empty() ? lo0 : std::min(lo0, mFirst);
-    int64_t hi = mDef.empty() ? hi0 : std::max(hi0, lastDay());
-    if (hi - lo + 1 > kMaxSpan) {
-        lo = lo0;
-        hi = hi0;
+bool WrkCalDayIndex::build(const WrkCalChain& chain) {
+    mWeekSum = chain.weekTotal();
+    // Without work in the week only exception days work: the walk jumps between them.
+    if (mWeekSum <= 0) return false;
+    for (Int wd = 0; wd < 8; ++wd) {
+        mWeek[wd] = &chain.weekDay(wd);
+        mWeekTotal[wd] = chain.weekDayTotal(wd);
     }
-    const int64_t room = std::min(std::max<int64_t>(span, 1024), kMaxSpan - (hi - lo + 1));
-    if (!mDef.empty() && first < mFirst)
-        lo -= room;
-    else
-        hi += room;
-    mSeenFirst = lo0;
-    mSeenLast = hi0;
-    // Day numbers away from the ends of a Long, as the walks keep them.
-    if (lo < -int64_t(MaxL) + 2 || hi > int64_t(MaxL) - 2) return false;
-    const size_t count = size_t(hi - lo + 1);
-    mFirst = lo;
-    mDef.resize(count);
-    mBefore.resize(count + 1);
+    mWeekPrefix[0] = 0;
+    for (Int r = 1; r <= 7; ++r) mWeekPrefix[r] = mWeekPrefix[r - 1] + mWeekTotal[r];
+    mDays.clear();
+    mDef.clear();
+    mTotal.clear();
+    mCum.assign(1, 0);
     WrkCalCursor cur(chain, false);
-    cur.seek(Long(lo));
-    int64_t sum = 0, idle = 0;
-    for (size_t i = 0; i < count; ++i) {
-        mDef[i] = &cur.at(Long(lo + int64_t(i)));
-        mBefore[i] = sum;
-        sum += cur.lastTotal();
-        idle = cur.lastTotal() == 0 ? idle + 1 : 0;
-        if (idle >= cWrkCal::kMaxIdleDays) {
-            mRefused = true;
-            mDef.clear();
-            mBefore.clear();
-            return false;
+    cur.seek(Long(kFirstDay));
+    // A run of dates without work is made of exception days without work at most a week apart
+    // (seven dates in a row hold every week day, one of which works) and at most six dates at
+    // either end: runFirst..runLast bounds the exception days of the run at hand.
+    int64_t runFirst = 0, runLast = 0;
+    bool idle = false;
+    for (int64_t day = cur.nextSpecial(); day <= kLastDay; day = cur.nextSpecial()) {
+        const rWrkDay& def = cur.at(Long(day));
+        const Long total = cur.lastTotal();
+        mDays.push_back(day);
+        mDef.push_back(&def);
+        mTotal.push_back(total);
+        mCum.push_back(mCum.back() + total - mWeekTotal[WrkCal_WeekDay(day)]);
+        if (total != 0) {
+            idle = false;
+            continue;
         }
+        if (!idle || day - runLast > 7) runFirst = day;
+        runLast = day;
+        idle = true;
+        if (runLast - runFirst + 1 + 12 >= cWrkCal::kMaxIdleDays) return false;
     }
-    mBefore[count] = sum;
     return true;
 }
 
-bool WrkCalDayIndex::lay(const WrkCalChain& chain, bool backward, int64_t n, int64_t& day, int64_t& w,
-                         const rWrkDay*& d) {
-    for (;;) {
-        if (!backward) {
-            // The first later date D with before(D + 1) - before(day + 1) >= n - w.
-            const int64_t base = before(day + 1);
-            const int64_t target = base + (n - w);
-            // Most walks end within days: a galloping search from the date stays in the cache.
-            auto from = mBefore.begin() + (day - mFirst + 2);
-            auto to = from;
-            for (ptrdiff_t step = 1; to != mBefore.end() && *to < target; step *= 2) {
-                from = to;
-                to = mBefore.end() - from > step ? from + step : mBefore.end();
-            }
-            const auto it = std::lower_bound(from, to, target);
-            if (it != mBefore.end()) {
-                const int64_t found = mFirst + int64_t(it - mBefore.begin()) - 1;
-                w += *it - base;
-                day = found;
-                d = &at(found);
-                return true;
-            }
-            if (!cover(chain, day, lastDay() + 1)) return false;
-        } else {
-            // The last earlier date D with before(day) - before(D) >= n - w.
-            const int64_t top = before(day);
-            const int64_t target = top - (n - w);
-            auto to = mBefore.begin() + (day - mFirst);
-            auto from = to;
-            for (ptrdiff_t step = 1; from != mBefore.begin() && *(from - 1) > target; step *= 2) {
-                to = from;
-                from = from - mBefore.begin() > step ? from - step : mBefore.begin();
-            }
-            const auto it = std::upper_bound(from, to, target);
-            if (it != mBefore.begin()) {
-                const int64_t found = mFirst + int64_t(it - mBefore.begin()) - 1;
-                w += top - before(found);
-                day = found;
-                d = &at(found);
-                return true;
-            }
-            if (!cover(chain, mFirst - 1, day)) return false;
+int64_t WrkCalDayIndex::periodicReach(int64_t lo, int64_t t) const {
+    if (periodic(lo) >= t) return lo;
+    // periodic(lo) >= 0, so t >= 1: t lies in week q, on its day r.
+    const int64_t q = (t - 1) / mWeekSum, rest = t - q * mWeekSum;
+    Int r = 1;
+    while (mWeekPrefix[r] < rest) ++r;
+    return kOrigin + 7 * q + r;
+}
+
+int64_t WrkCalDayIndex::periodicStay(int64_t hi, int64_t t) const {
+    if (periodic(hi) <= t) return hi;
+    if (t < 0) return kFirstDay - 1;
+    const int64_t q = t / mWeekSum, rest = t - q * mWeekSum;
+    Int r = 6;
+    while (mWeekPrefix[r] > rest) --r;
+    return kOrigin + 7 * q + r;
+}
+
+bool WrkCalDayIndex::lay(bool backward, int64_t n, int64_t& day, int64_t& w, const rWrkDay*& d) const {
+    const size_t count = mDays.size();
+    if (!backward) {
+        // The first date E after day + 1 with before(E) >= target; the walk ends on E - 1.
+        const int64_t base = before(day + 1), target = base + (n - w);
+        const size_t k0 = special(day + 1);
+        // The first exception date by whose end the count reaches n, if any: most walks pass
+        // few, so the search gallops from the first one ahead.
+        auto reached = [&](size_t k) { return periodic(mDays[k] + 1) + mCum[k + 1] >= target; };
+        size_t lo = k0, hi = k0;
+        for (size_t step = 1; hi < count && !reached(hi); step *= 2) {
+            lo = hi + 1;
+            hi = std::min(count, hi + step);
         }
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (reached(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        const size_t k = lo;
+        // Between the exception dates before k and k the week alone counts.
+        int64_t e = periodicReach(std::max(day, k > 0 ? mDays[k - 1] : day) + 2, target - mCum[k]);
+        const bool onSpecial = k < count && e > mDays[k];
+        if (onSpecial) e = mDays[k] + 1;
+        const int64_t found = e - 1;
+        if (found > kLastDay || found - day > cWrkCal::kMaxWalkDays) return false;
+        w += periodic(e) + mCum[onSpecial ? k + 1 : k] - base;
+        d = onSpecial ? mDef[k] : mWeek[WrkCal_WeekDay(found)];
+        day = found;
+        return true;
     }
+    // The last date D before day with before(D) <= target; the walk ends on D.
+    const int64_t top = before(day), target = top - (n - w);
+    const size_t k1 = special(day);
+    // Dates after exception date j - 1 up to exception date j have j exception dates before
+    // them; the largest j whose first date is within the target, galloping down from day's.
+    auto within = [&](size_t j) { return j == 0 || periodic(mDays[j - 1] + 1) + mCum[j] <= target; };
+    size_t lo = k1, hi = k1;
+    for (size_t step = 1; !within(lo); step *= 2) {
+        hi = lo - 1;
+        lo = lo > step ? lo - step : 0;
+    }
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo + 1) / 2;
+        if (within(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const size_t j = lo;
+    const int64_t last = j == k1 ? day - 1 : mDays[j];
+    const int64_t found = periodicStay(last, target - mCum[j]);
+    if (found < kFirstDay || day - found > cWrkCal::kMaxWalkDays) return false;
+    const bool onSpecial = j < k1 && found == mDays[j];
+    w += top - (periodic(found) + mCum[j]);
+    d = onSpecial ? mDef[j] : mWeek[WrkCal_WeekDay(found)];
+    day = found;
+    return true;
 }
 
 // ---- the calendar

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int64_t kDayMinutes = 1440;
 // Day numbers a walk may reach: a Long, away from NilL.
-constexpr int64_t kFirstDay = -int64_t(MaxL) + 2;
-constexpr int64_t kLastDay = int64_t(MaxL) - 1;
+constexpr int64_t kFirstDay = WrkCalDayIndex::kFirstDay;
+constexpr int64_t kLastDay = WrkCalDayIndex::kLastDay;
 
 int64_t Abs(const rMoment& m) { return int64_t(m.day) * kDayMinutes + m.minute; }
 
@@ -73,15 +73,16 @@ bool SnapInDay(const rWrkDay& d, Int count, int64_t day, Int minute, bool backwa
     return false;
 }
 
-// The search of Snap over the dates of a day index; false, the moment unchanged, when it reaches
-// the window's end first (a window holds no idle run as long as cWrkCal::kMaxIdleDays).
+// The search of Snap over the dates of a day index; false, the moment unchanged, when it would
+// pass the dates a walk may reach (an index holds no idle run as long as cWrkCal::kMaxIdleDays).
 bool SnapInIndex(const WrkCalDayIndex& index, rMoment& m, bool backward) {
     const int64_t step = backward ? -1 : 1;
     Int minute = m.minute;
-    for (int64_t day = m.day; day >= index.firstDay() && day <= index.lastDay(); day += step) {
-        const rWrkDay& d = index.at(day);
-        const Int count = index.before(day + 1) > index.before(day) ? d.getShiftCount() : Int(0);
-        if (SnapInDay(d, count, day, minute, backward, m)) return true;
+    for (int64_t day = m.day;
+         day >= kFirstDay && day <= kLastDay && (day - m.day) * step <= cWrkCal::kMaxIdleDays; day += step) {
+        Long total;
+        const rWrkDay& d = index.at(day, total);
+        if (SnapInDay(d, total > 0 ? d.getShiftCount() : Int(0), day, minute, backward, m)) return true;
         minute = backward ? Int(kDayMinutes) : Int(0);
     }
     return false;
@@ -92,7 +93,7 @@ bool SnapInIndex(const WrkCalDayIndex& index, rMoment& m, bool backward) {
 // 24:00 keeps its last minute.
 bool Snap(const WrkCalChain& chain, rMoment& m, bool backward) {
     // Within a pass the dates are searched in the chain's day index; the walk answers the rest.
-    if (const WrkCalDayIndex* index = chain.dayIndex(m.day, m.day))
+    if (const WrkCalDayIndex* index = chain.dayIndex())
         if (SnapInIndex(*index, m, backward)) return true;
     WrkCalCursor cur(chain, backward);
     cur.seek(m.day);
@@ -327,10 +328,11 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
     int64_t w = 0;
     // Within a pass the dates are searched in the chain's day index; the walk answers the rest.
     bool laid = false;
-    if (WrkCalDayIndex* index = chain.dayIndex(from.day, from.day)) {
+    const WrkCalDayIndex* index = chain.dayIndex();
+    if (index && from.day >= kFirstDay && from.day <= kLastDay) {
         d = &index->at(from.day);
         w = backward ? d->getTotalWork(0, from.minute) : d->getTotalWork(from.minute, kDayMinutes);
-        laid = w >= n || index->lay(chain, backward, n, day, w, d);
+        laid = w >= n || index->lay(backward, n, day, w, d);
     }
     if (!laid) {
         WrkCalCursor cur(chain, backward);
@@ -416,7 +418,8 @@ int64_t cWrkCal::workMinutesBetween(const rMoment& first, const rMoment& second)
     const WrkCalChainOf chainOf(*this);
     const WrkCalChain& chain = chainOf;
     int64_t minutes;
-    if (const WrkCalDayIndex* index = chain.dayIndex(a.day, b.day)) {
+    const WrkCalDayIndex* index = chain.dayIndex();
+    if (index && a.day >= kFirstDay && b.day <= kLastDay) {
         if (a.day == b.day)
             minutes = index->at(a.day).getTotalWork(a.minute, b.minute);
         else

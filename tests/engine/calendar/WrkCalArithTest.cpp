@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -541,6 +542,135 @@ TEST_F(CalendarTest, WalksInAKeptScopeFollowEditsBetweenScopes) {
                 EXPECT_EQ(out, start[i]);
                 EXPECT_EQ(top.workMinutesBetween(from[i], to[i]), between[i]);
             }
+        }
+    }
+}
+
+// The day index of a scope covers every date a walk may reach at once: walks in a scope over
+// centuries, on calendars with exception days spread over them, with runs of exception days
+// without work near and past the idle limit, with weeks of a single short working day, across
+// base-calendar levels and near the ends of the day numbers, find what the walks outside a
+// scope find (and, where they end, the per-date forms), in both directions.
+TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOneOverCenturies) {
+    enum Kind { kSpread, kShortWeek, kIdleNearLimit, kIdlePastLimit, kTwoLevels, kNearEnds };
+    const struct {
+        const char* name;
+        Kind kind;
+    } kinds[] = {
+        {"exception days over centuries", kSpread},        {"one short working day a week", kShortWeek},
+        {"idle run just under the limit", kIdleNearLimit}, {"idle run past the limit", kIdlePastLimit},
+        {"exception days on two levels", kTwoLevels},      {"near the ends of the day numbers", kNearEnds},
+    };
+    constexpr Long kCentury = 36525;
+    std::mt19937 rng(20261220);
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        cWrkCal& bottom = added(&cWrkCal::initStandard);
+        cWrkCal& top = resource(bottom.getCalendarId());
+        Long centre = kMonday;
+        switch (k.kind) {
+        case kSpread:
+            Randomize(bottom, rng, false);
+            for (int i = 0; i < 3000; ++i)
+                bottom.addExceptionDay(kMonday - 3 * kCentury + Long(rng() % (6 * kCentury)),
+                                       RandomDay(rng, false));
+            break;
+        case kShortWeek:
+            for (Int i = 1; i <= 7; ++i) bottom.setStandardDay(i, i == 4 ? Day({{600, 613}}) : rWrkDay());
+            for (int i = 0; i < 200; ++i)
+                bottom.addExceptionDay(kMonday - 2 * kCentury + Long(rng() % (4 * kCentury)),
+                                       i % 2 ? rWrkDay() : Day({{0, 1440}}));
+            break;
+        case kIdleNearLimit:
+        case kIdlePastLimit: {
+            // The working week days made non-working: the weekends between stay as the week has them.
+            const Long length =
+                k.kind == kIdleNearLimit ? cWrkCal::kMaxIdleDays - 20 : cWrkCal::kMaxIdleDays + 30;
+            for (Long d = 0; d < length; ++d)
+                if (bottom.getDayFromDayNum(kMonday + 1000 + d, true).total != 0)
+                    bottom.addExceptionDay(kMonday + 1000 + d, rWrkDay());
+            centre = kMonday + 1000 + length / 2;
+            break;
+        }
+        case kTwoLevels:
+            Randomize(bottom, rng, false);
+            Randomize(top, rng, true);
+            for (int i = 0; i < 2000; ++i) {
+                cWrkCal& level = i % 2 ? top : bottom;
+                level.addExceptionDay(kMonday - 2 * kCentury + Long(rng() % (4 * kCentury)),
+                                      RandomDay(rng, i % 2 == 1));
+            }
+            break;
+        case kNearEnds:
+            Randomize(bottom, rng, false);
+            for (int i = 0; i < 100; ++i) {
+                bottom.addExceptionDay(MaxL - 2 - Long(rng() % 400), RandomDay(rng, false));
+                bottom.addExceptionDay(-MaxL + 3 + Long(rng() % 400), RandomDay(rng, false));
+            }
+            break;
+        }
+        if (top.isEmpty()) continue;
+        struct Case {
+            rMoment from, to;
+            int64_t amount;
+            bool finished, started;
+            rMoment finish, start, snappedForward, snappedBackward;
+            int64_t between;
+        };
+        std::vector<Case> cases;
+        cBugCapture log;
+        for (int i = 0; i < 80; ++i) {
+            Case c;
+            Long day = centre - 2 * kCentury + Long(rng() % (4 * kCentury));
+            if (k.kind == kIdleNearLimit || k.kind == kIdlePastLimit)
+                day = centre - 4000 + Long(rng() % 8000);
+            if (k.kind == kNearEnds)
+                day = i % 2 ? MaxL - 1 - Long(rng() % 800) : -MaxL + 2 + Long(rng() % 800);
+            c.from = rMoment(day, Int(rng() % 1441));
+            const Long reach = i % 3 ? Long(rng() % 400) : Long(rng() % (3 * kCentury));
+            c.to = rMoment(Long(std::min<int64_t>(int64_t(day) + reach, MaxL - 1)), Int(rng() % 1441));
+            // Up to 100 years of minutes: on the short week far more than 500 years of dates.
+            const int64_t scale = i % 4 == 0 ? cWrkCal::kMaxDurationMinutes : i % 4 == 1 ? 2000000 : 20000;
+            c.amount = 1 + int64_t(rng() % uint64_t(scale));
+            c.finished = top.finishFromStart(c.from, c.amount, c.finish);
+            c.started = top.startFromFinish(c.from, c.amount, c.start);
+            c.between = top.workMinutesBetween(c.from, c.to);
+            c.snappedForward = c.snappedBackward = c.from;
+            top.snapDateForward(c.snappedForward);
+            top.snapDateBackward(c.snappedBackward);
+            if (i < 12 && k.kind != kNearEnds) {
+                if (c.finished) {
+                    EXPECT_EQ(c.finish, RefFinish(top, c.from, c.amount));
+                }
+                if (c.started) {
+                    EXPECT_EQ(c.start, RefStart(top, c.from, c.amount));
+                }
+                if (reach < 2 * kCentury) {
+                    EXPECT_EQ(c.between, RefBetween(top, c.from, c.to));
+                }
+            }
+            cases.push_back(c);
+        }
+        // Every case, in an order that jumps back and forth.
+        std::vector<size_t> order(cases.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), rng);
+        WrkCalChainScope scope;
+        for (size_t i : order) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(testing::Message() << "from " << c.from << " amount " << c.amount);
+            rMoment out;
+            EXPECT_EQ(top.finishFromStart(c.from, c.amount, out), c.finished);
+            EXPECT_EQ(out, c.finish);
+            EXPECT_EQ(top.startFromFinish(c.from, c.amount, out), c.started);
+            EXPECT_EQ(out, c.start);
+            EXPECT_EQ(top.workMinutesBetween(c.from, c.to), c.between);
+            EXPECT_EQ(top.workMinutesBetween(c.to, c.from), -c.between);
+            rMoment f = c.from, b = c.from;
+            top.snapDateForward(f);
+            top.snapDateBackward(b);
+            EXPECT_EQ(f, c.snappedForward);
+            EXPECT_EQ(b, c.snappedBackward);
         }
     }
 }

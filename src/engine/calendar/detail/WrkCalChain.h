@@ -4,6 +4,7 @@
 // between them. Lives on the stack of one operation: calendars must not change meanwhile.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,7 +15,7 @@
 #include "engine/calendar/cWrkCal.h"
 
 // 1 Sunday .. 7 Saturday; day 1 (1 January 1980) is a Tuesday.
-inline Int WrkCal_WeekDay(int64_t day) {
+constexpr Int WrkCal_WeekDay(int64_t day) {
     int64_t r = (day + 7000001) % 7;
     if (r < 0) r += 7;
     return Int(r + 1);
@@ -22,37 +23,72 @@ inline Int WrkCal_WeekDay(int64_t day) {
 
 class WrkCalChain;
 
-// The definition and working minutes of every date of a window, so that a walk over many dates
-// becomes a search. Only a chain that a scope keeps holds one: a pass walks the same dates
-// thousands of times. The window grows as walks need; a window that would pass kMaxSpan dates,
-// or that holds a run of dates without work as long as cWrkCal::kMaxIdleDays, serves no walk
-// (the walk itself then decides).
+// The working minutes of every date as a function of its day number, so that a walk over many
+// dates becomes a search: the resolved week repeats, and the chain's exception days are held
+// in order with the difference each makes to its week day. Holds nothing per date, so it
+// covers every date a walk can reach at once and is built in one pass over the exception
+// days. Only a chain that a scope keeps holds one: a pass walks the same dates thousands of
+// times. A calendar without working time in its week, or with a run of dates without work
+// that could come near cWrkCal::kMaxIdleDays, gets none (the walk itself then decides).
 class WrkCalDayIndex {
 public:
-    static constexpr int64_t kMaxSpan = 100 * 366;
+    // Day numbers the index answers for, as the walks keep them: a Long, away from NilL.
+    static constexpr int64_t kFirstDay = -int64_t(MaxL) + 2;
+    static constexpr int64_t kLastDay = int64_t(MaxL) - 1;
 
-    // Covers the dates first..last, rebuilding the window when it does not yet.
-    bool cover(const WrkCalChain& chain, int64_t first, int64_t last);
-    bool covers(int64_t first, int64_t last) const {
-        return !mDef.empty() && first >= mFirst && last <= lastDay() && first <= last;
+    // False when the chain's calendar gets no index.
+    bool build(const WrkCalChain& chain);
+    // Working minutes of the dates from a fixed origin before day (kFirstDay .. kLastDay + 1).
+    int64_t before(int64_t day) const { return periodic(day) + mCum[special(day)]; }
+    // The definition of a date, and its working minutes.
+    const rWrkDay& at(int64_t day, Long& total) const {
+        const size_t k = special(day);
+        if (k < mDays.size() && mDays[k] == day) {
+            total = mTotal[k];
+            return *mDef[k];
+        }
+        const Int wd = WrkCal_WeekDay(day);
+        total = mWeekTotal[wd];
+        return *mWeek[wd];
     }
-    int64_t firstDay() const { return mFirst; }
-    int64_t lastDay() const { return mFirst + int64_t(mDef.size()) - 1; }
-    // Working minutes of the window's dates before day (firstDay() .. lastDay() + 1).
-    int64_t before(int64_t day) const { return mBefore[size_t(day - mFirst)]; }
-    const rWrkDay& at(int64_t day) const { return *mDef[size_t(day - mFirst)]; }
+    const rWrkDay& at(int64_t day) const {
+        Long total;
+        return at(day, total);
+    }
     // From date day with w minutes counted there, the nearest later (earlier, backward) date by
     // which the count reaches n, as the date-by-date walk finds it: day, w and d become that
-    // date, the count through it and its definition. False, nothing changed, when the window
-    // cannot grow far enough.
-    bool lay(const WrkCalChain& chain, bool backward, int64_t n, int64_t& day, int64_t& w, const rWrkDay*& d);
+    // date, the count through it and its definition. False, nothing changed, when the walk would
+    // go past the dates the walks may reach (cWrkCal::kMaxWalkDays from day, or the ends).
+    bool lay(bool backward, int64_t n, int64_t& day, int64_t& w, const rWrkDay*& d) const;
 
 private:
-    int64_t mFirst = 0;
-    int64_t mSeenFirst = 0, mSeenLast = 0;
-    std::vector<int64_t> mBefore;
+    // A Sunday before every day number.
+    static constexpr int64_t kOrigin = -int64_t(MaxL) - 3 - ((-int64_t(MaxL) - 3 + 7000001) % 7 + 7) % 7;
+    static_assert(WrkCal_WeekDay(kOrigin) == 1 && kOrigin < kFirstDay - 1 && kOrigin > kFirstDay - 16);
+    // The index of the first exception date at or after day.
+    size_t special(int64_t day) const {
+        return size_t(std::lower_bound(mDays.begin(), mDays.end(), day) - mDays.begin());
+    }
+    // Working minutes of the week's days from the origin before day, as if no exception applied.
+    int64_t periodic(int64_t day) const {
+        const int64_t x = day - kOrigin;
+        return (x / 7) * mWeekSum + mWeekPrefix[x % 7];
+    }
+    // The first date at or after lo on which periodic() reaches t.
+    int64_t periodicReach(int64_t lo, int64_t t) const;
+    // The last date at or before hi on which periodic() stays at most t; kFirstDay - 1 for none.
+    int64_t periodicStay(int64_t hi, int64_t t) const;
+
+    const rWrkDay* mWeek[8] = {};
+    Long mWeekTotal[8] = {};
+    int64_t mWeekPrefix[8] = {};
+    int64_t mWeekSum = 0;
+    // The dates on which some level has an exception day, ascending; per date its definition
+    // and working minutes; mCum[k] is what the exception dates before mDays[k] add to the week.
+    std::vector<int64_t> mDays;
     std::vector<const rWrkDay*> mDef;
-    bool mRefused = false;
+    std::vector<Long> mTotal;
+    std::vector<int64_t> mCum;
 };
 
 class WrkCalChain {
@@ -72,10 +108,10 @@ public:
     // Resolves a date whose exception days per level are given (null where none).
     const rWrkDay& resolve(Long dayNumber, const rUnTypWrkDay* const* exceptions) const;
 
-    // The day index covering first..last of a chain that keeps one; null otherwise.
-    WrkCalDayIndex* dayIndex(int64_t first, int64_t last) const {
-        if (mIndex && mIndex->covers(first, last)) return mIndex.get();
-        return growDayIndex(first, last);
+    // The day index of a chain that keeps one and whose calendar gets one; null otherwise.
+    const WrkCalDayIndex* dayIndex() const {
+        if (mIndexBuilt) return mIndex.get();
+        return buildDayIndex();
     }
     void keepDayIndex() { mKeepIndex = true; }
     // Copies what the chain was resolved from, for sameInputs.
@@ -99,9 +135,10 @@ private:
     const rWrkDay* mWeek[8];
     Long mWeekTotal[8];
     int64_t mWeekSum = 0;
-    WrkCalDayIndex* growDayIndex(int64_t first, int64_t last) const;
+    const WrkCalDayIndex* buildDayIndex() const;
 
     bool mKeepIndex = false;
+    mutable bool mIndexBuilt = false;
     mutable std::unique_ptr<WrkCalDayIndex> mIndex;
 };
 
