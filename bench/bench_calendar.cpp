@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/EngineDocument.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/work/WorkContour.h"
 
@@ -102,6 +103,36 @@ void BM_LayFlatContour(benchmark::State& state) {
     state.SetLabel(Name(int(state.range(0))));
 }
 
+// The walks of a pass within a scope whose keep serves every step (the day index built once):
+// a snap, a finish of three days, a start of three days back and the working time between
+// them, from starts spread over ten years or over two centuries. Time a step of the four.
+void BM_KeptScopeWalks(benchmark::State& state) {
+    const cWrkCal* cal = Pick(int(state.range(0)));
+    const Long spread = Long(state.range(1));
+    constexpr int64_t kDuration = 3 * 480;
+    WrkCalChainKeep keep;
+    std::vector<rMoment> starts;
+    uint32_t x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1664525u + 1013904223u;
+        starts.emplace_back(kMonday - spread / 2 + Long(x % uint32_t(spread)), Int(480 + (x >> 20) % 540));
+    }
+    size_t i = 0;
+    rMoment finish, start;
+    for (auto _ : state) {
+        WrkCalChainScope scope(keep);
+        for (int k = 0; k < 64; ++k, ++i) {
+            rMoment s = starts[i % starts.size()];
+            cal->snapDateForward(s);
+            cal->finishFromStart(s, kDuration, finish);
+            cal->startFromFinish(finish, kDuration, start);
+            benchmark::DoNotOptimize(cal->workMinutesBetween(start, finish));
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * 64);
+    state.SetLabel(Name(int(state.range(0))));
+}
+
 void Spans(benchmark::internal::Benchmark* b) {
     for (int cal : {0, 1, 2})
         for (int days : {1, 7, 30, 365, 3650}) b->Args({cal, days});
@@ -113,3 +144,4 @@ BENCHMARK(BM_FinishFromStart)->Apply(Spans);
 BENCHMARK(BM_StartFromFinish)->Apply(Spans);
 BENCHMARK(BM_WorkingMinutesBetween)->Apply(Spans);
 BENCHMARK(BM_LayFlatContour)->Args({0, 30})->Args({1, 365});
+BENCHMARK(BM_KeptScopeWalks)->ArgsProduct({{0, 1, 2}, {3650, 73000}});

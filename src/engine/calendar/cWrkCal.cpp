@@ -350,6 +350,21 @@ bool WrkCalDayIndex::build(const WrkCalChain& chain) {
         idle = true;
         if (runLast - runFirst + 1 + 12 >= cWrkCal::kMaxIdleDays) return false;
     }
+    mBucket.clear();
+    if (mDays.empty()) return true;
+    // About two buckets an exception date, of four dates at least, and no more than 2^17 (half
+    // a megabyte) however far apart the exception dates lie.
+    const int64_t spread = mDays.back() - mDays.front();
+    const int64_t most = std::clamp<int64_t>(2 * int64_t(mDays.size()), 64, int64_t(1) << 17);
+    mShift = 2;
+    while ((spread >> mShift) >= most) ++mShift;
+    mBucket.resize(size_t(spread >> mShift) + 2);
+    size_t k = 0;
+    for (size_t b = 0; b < mBucket.size(); ++b) {
+        const int64_t first = mDays.front() + (int64_t(b) << mShift);
+        while (k < mDays.size() && mDays[k] < first) ++k;
+        mBucket[b] = uint32_t(k);
+    }
     return true;
 }
 
@@ -371,14 +386,60 @@ int64_t WrkCalDayIndex::periodicStay(int64_t hi, int64_t t) const {
     return kOrigin + 7 * q + r;
 }
 
-bool WrkCalDayIndex::lay(bool backward, int64_t n, int64_t& day, int64_t& w, const rWrkDay*& d) const {
+bool WrkCalDayIndex::lay(bool backward, int64_t n, const rMoment& from, int64_t& day, int64_t& w,
+                         const rWrkDay*& d) const {
     const size_t count = mDays.size();
+    const Place p = place(from.day);
+    d = p.onSpecial ? mDef[p.k] : mWeek[p.wd];
+    day = from.day;
+    w = backward ? d->getTotalWork(0, from.minute) : d->getTotalWork(from.minute, 1440);
+    if (w >= n) return true;
+    // Most walks end within days: the first dates are stepped one by one.
+    constexpr int kSteps = 8;
+    int64_t walked = day, c = w;
     if (!backward) {
-        // The first date E after day + 1 with before(E) >= target; the walk ends on E - 1.
-        const int64_t base = before(day + 1), target = base + (n - w);
-        const size_t k0 = special(day + 1);
-        // The first exception date by whose end the count reaches n, if any: most walks pass
-        // few, so the search gallops from the first one ahead.
+        size_t k = p.k + (p.onSpecial ? 1 : 0);
+        Int wd = p.wd == 7 ? Int(1) : Int(p.wd + 1);
+        for (int i = 0; i < kSteps; ++i, wd = wd == 7 ? Int(1) : Int(wd + 1)) {
+            if (++walked > kLastDay) return false;
+            Long t = mWeekTotal[wd];
+            const rWrkDay* def = mWeek[wd];
+            if (k < count && mDays[k] == walked) {
+                t = mTotal[k];
+                def = mDef[k++];
+            }
+            if (t != 0 && (c += t) >= n) {
+                day = walked;
+                w = c;
+                d = def;
+                return true;
+            }
+        }
+    } else {
+        size_t k = p.k;
+        Int wd = p.wd == 1 ? Int(7) : Int(p.wd - 1);
+        for (int i = 0; i < kSteps; ++i, wd = wd == 1 ? Int(7) : Int(wd - 1)) {
+            if (--walked < kFirstDay) return false;
+            Long t = mWeekTotal[wd];
+            const rWrkDay* def = mWeek[wd];
+            if (k > 0 && mDays[k - 1] == walked) {
+                t = mTotal[--k];
+                def = mDef[k];
+            }
+            if (t != 0 && (c += t) >= n) {
+                day = walked;
+                w = c;
+                d = def;
+                return true;
+            }
+        }
+    }
+    if (!backward) {
+        // The first date E after walked + 1 with before(E) >= target; the walk ends on E - 1.
+        const int64_t base = before(walked + 1), target = base + (n - c);
+        const size_t k0 = special(walked + 1);
+        // The first exception date by whose end the count reaches n, if any: the search
+        // gallops from the first one ahead.
         auto reached = [&](size_t k) { return periodic(mDays[k] + 1) + mCum[k + 1] >= target; };
         size_t lo = k0, hi = k0;
         for (size_t step = 1; hi < count && !reached(hi); step *= 2) {
@@ -394,21 +455,21 @@ bool WrkCalDayIndex::lay(bool backward, int64_t n, int64_t& day, int64_t& w, con
         }
         const size_t k = lo;
         // Between the exception dates before k and k the week alone counts.
-        int64_t e = periodicReach(std::max(day, k > 0 ? mDays[k - 1] : day) + 2, target - mCum[k]);
+        int64_t e = periodicReach(std::max(walked, k > 0 ? mDays[k - 1] : walked) + 2, target - mCum[k]);
         const bool onSpecial = k < count && e > mDays[k];
         if (onSpecial) e = mDays[k] + 1;
         const int64_t found = e - 1;
-        if (found > kLastDay || found - day > cWrkCal::kMaxWalkDays) return false;
-        w += periodic(e) + mCum[onSpecial ? k + 1 : k] - base;
+        if (found > kLastDay || found - from.day > cWrkCal::kMaxWalkDays) return false;
+        w = c + periodic(e) + mCum[onSpecial ? k + 1 : k] - base;
         d = onSpecial ? mDef[k] : mWeek[WrkCal_WeekDay(found)];
         day = found;
         return true;
     }
-    // The last date D before day with before(D) <= target; the walk ends on D.
-    const int64_t top = before(day), target = top - (n - w);
-    const size_t k1 = special(day);
+    // The last date D before walked with before(D) <= target; the walk ends on D.
+    const int64_t top = before(walked), target = top - (n - c);
+    const size_t k1 = special(walked);
     // Dates after exception date j - 1 up to exception date j have j exception dates before
-    // them; the largest j whose first date is within the target, galloping down from day's.
+    // them; the largest j whose first date is within the target, galloping down from walked's.
     auto within = [&](size_t j) { return j == 0 || periodic(mDays[j - 1] + 1) + mCum[j] <= target; };
     size_t lo = k1, hi = k1;
     for (size_t step = 1; !within(lo); step *= 2) {
@@ -423,11 +484,11 @@ bool WrkCalDayIndex::lay(bool backward, int64_t n, int64_t& day, int64_t& w, con
             hi = mid - 1;
     }
     const size_t j = lo;
-    const int64_t last = j == k1 ? day - 1 : mDays[j];
-    const int64_t found = periodicStay(last, target - mCum[j]);
-    if (found < kFirstDay || day - found > cWrkCal::kMaxWalkDays) return false;
+    const int64_t upTo = j == k1 ? walked - 1 : mDays[j];
+    const int64_t found = periodicStay(upTo, target - mCum[j]);
+    if (found < kFirstDay || from.day - found > cWrkCal::kMaxWalkDays) return false;
     const bool onSpecial = j < k1 && found == mDays[j];
-    w += top - (periodic(found) + mCum[j]);
+    w = c + top - (periodic(found) + mCum[j]);
     d = onSpecial ? mDef[j] : mWeek[WrkCal_WeekDay(found)];
     day = found;
     return true;

@@ -329,11 +329,8 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
     // Within a pass the dates are searched in the chain's day index; the walk answers the rest.
     bool laid = false;
     const WrkCalDayIndex* index = chain.dayIndex();
-    if (index && from.day >= kFirstDay && from.day <= kLastDay) {
-        d = &index->at(from.day);
-        w = backward ? d->getTotalWork(0, from.minute) : d->getTotalWork(from.minute, kDayMinutes);
-        laid = w >= n || index->lay(backward, n, day, w, d);
-    }
+    if (index && from.day >= kFirstDay && from.day <= kLastDay)
+        laid = index->lay(backward, n, from, day, w, d);
     if (!laid) {
         WrkCalCursor cur(chain, backward);
         cur.seek(from.day);
@@ -420,12 +417,7 @@ int64_t cWrkCal::workMinutesBetween(const rMoment& first, const rMoment& second)
     int64_t minutes;
     const WrkCalDayIndex* index = chain.dayIndex();
     if (index && a.day >= kFirstDay && b.day <= kLastDay) {
-        if (a.day == b.day)
-            minutes = index->at(a.day).getTotalWork(a.minute, b.minute);
-        else
-            minutes = index->at(a.day).getTotalWork(a.minute, kDayMinutes) +
-                      (index->before(b.day) - index->before(int64_t(a.day) + 1)) +
-                      index->at(b.day).getTotalWork(0, b.minute);
+        minutes = index->between(a, b);
     } else if (a.day == b.day) {
         minutes = chain.lookup(a.day).getTotalWork(a.minute, b.minute);
     } else {

@@ -392,10 +392,10 @@ TEST_F(CalendarTest, WalksAgreeWithPlainPerDateForms) {
     }
 }
 
-// Within a scope the walks and snaps search a day index that grows as they need it, in both
-// directions and up to its cap, past which the walks themselves answer: the results stay those
-// of the walks outside a scope (and the per-date ones) for walks in any order, near and far,
-// and for calendars whose idle runs end the walks.
+// Within a scope the walks and snaps search a day index, where the calendar has one, and the
+// walks themselves answer the rest: the results stay those of the walks outside a scope (and
+// the per-date ones) for walks in any order, near and far, and for calendars whose idle runs
+// end the walks.
 TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
     struct Case {
         rMoment from, to;
@@ -423,7 +423,7 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
         cBugCapture log;
         std::vector<Case> cases;
         for (int i = 0; i < 60; ++i) {
-            // Mostly near one another, some far enough to pass the index's cap.
+            // Mostly near one another, some far apart.
             const Long spread = i % 10 == 9 ? 40000 : 600;
             Case c;
             c.from = rMoment(kMonday - spread / 2 + Long(rng() % unsigned(spread)), Int(rng() % 1441));
@@ -624,13 +624,20 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOneOverCenturies) {
             Long day = centre - 2 * kCentury + Long(rng() % (4 * kCentury));
             if (k.kind == kIdleNearLimit || k.kind == kIdlePastLimit)
                 day = centre - 4000 + Long(rng() % 8000);
-            if (k.kind == kNearEnds)
-                day = i % 2 ? MaxL - 1 - Long(rng() % 800) : -MaxL + 2 + Long(rng() % 800);
+            // Some within days of the last and the first day numbers, to be passed in a few dates.
+            const bool atEnd = k.kind == kNearEnds && i % 8 >= 6;
+            if (k.kind == kNearEnds) {
+                const Long in = Long(rng() % (atEnd ? 6 : 800));
+                day = i % 2 ? MaxL - 1 - in : -MaxL + 2 + in;
+            }
             c.from = rMoment(day, Int(rng() % 1441));
             const Long reach = i % 3 ? Long(rng() % 400) : Long(rng() % (3 * kCentury));
             c.to = rMoment(Long(std::min<int64_t>(int64_t(day) + reach, MaxL - 1)), Int(rng() % 1441));
             // Up to 100 years of minutes: on the short week far more than 500 years of dates.
-            const int64_t scale = i % 4 == 0 ? cWrkCal::kMaxDurationMinutes : i % 4 == 1 ? 2000000 : 20000;
+            const int64_t scale = atEnd        ? 4000
+                                  : i % 4 == 0 ? cWrkCal::kMaxDurationMinutes
+                                  : i % 4 == 1 ? 2000000
+                                               : 20000;
             c.amount = 1 + int64_t(rng() % uint64_t(scale));
             c.finished = top.finishFromStart(c.from, c.amount, c.finish);
             c.started = top.startFromFinish(c.from, c.amount, c.start);

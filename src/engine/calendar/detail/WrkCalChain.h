@@ -39,27 +39,39 @@ public:
     // False when the chain's calendar gets no index.
     bool build(const WrkCalChain& chain);
     // Working minutes of the dates from a fixed origin before day (kFirstDay .. kLastDay + 1).
-    int64_t before(int64_t day) const { return periodic(day) + mCum[special(day)]; }
+    int64_t before(int64_t day) const {
+        const Place p = place(day);
+        return p.periodic + mCum[p.k];
+    }
     // The definition of a date, and its working minutes.
     const rWrkDay& at(int64_t day, Long& total) const {
-        const size_t k = special(day);
-        if (k < mDays.size() && mDays[k] == day) {
-            total = mTotal[k];
-            return *mDef[k];
-        }
-        const Int wd = WrkCal_WeekDay(day);
-        total = mWeekTotal[wd];
-        return *mWeek[wd];
+        const Place p = place(day);
+        total = p.onSpecial ? mTotal[p.k] : mWeekTotal[p.wd];
+        return p.onSpecial ? *mDef[p.k] : *mWeek[p.wd];
     }
     const rWrkDay& at(int64_t day) const {
-        Long total;
-        return at(day, total);
+        const Place p = place(day);
+        return p.onSpecial ? *mDef[p.k] : *mWeek[p.wd];
     }
-    // From date day with w minutes counted there, the nearest later (earlier, backward) date by
-    // which the count reaches n, as the date-by-date walk finds it: day, w and d become that
-    // date, the count through it and its definition. False, nothing changed, when the walk would
-    // go past the dates the walks may reach (cWrkCal::kMaxWalkDays from day, or the ends).
-    bool lay(bool backward, int64_t n, int64_t& day, int64_t& w, const rWrkDay*& d) const;
+    // Working minutes from moment a to the later moment b.
+    int64_t between(const rMoment& a, const rMoment& b) const {
+        const Place pa = place(a.day);
+        const rWrkDay& da = pa.onSpecial ? *mDef[pa.k] : *mWeek[pa.wd];
+        if (a.day == b.day) return da.getTotalWork(a.minute, b.minute);
+        const Place pb = place(b.day);
+        const rWrkDay& db = pb.onSpecial ? *mDef[pb.k] : *mWeek[pb.wd];
+        // before(b.day) - before(a.day + 1): the dates strictly between.
+        const int64_t after = pa.periodic + mWeekTotal[pa.wd] + mCum[pa.k + (pa.onSpecial ? 1 : 0)];
+        return da.getTotalWork(a.minute, 1440) + (pb.periodic + mCum[pb.k] - after) +
+               db.getTotalWork(0, b.minute);
+    }
+    // The moment's date with w minutes counted there (after the moment's minute, or before it
+    // backward), and from it the nearest later (earlier) date by which the count reaches n, as
+    // the date-by-date walk finds it: day, w and d become that date, the count through it and
+    // its definition. False when the walk would go past the dates the walks may reach
+    // (cWrkCal::kMaxWalkDays from the moment's date, or the ends).
+    bool lay(bool backward, int64_t n, const rMoment& from, int64_t& day, int64_t& w,
+             const rWrkDay*& d) const;
 
 private:
     // A Sunday before every day number.
@@ -67,12 +79,34 @@ private:
     static_assert(WrkCal_WeekDay(kOrigin) == 1 && kOrigin < kFirstDay - 1 && kOrigin > kFirstDay - 16);
     // The index of the first exception date at or after day.
     size_t special(int64_t day) const {
-        return size_t(std::lower_bound(mDays.begin(), mDays.end(), day) - mDays.begin());
+        if (mDays.empty() || day <= mDays.front()) return 0;
+        if (day > mDays.back()) return mDays.size();
+        // The bucket of the date bounds the search to the few exception dates it holds.
+        const size_t b = size_t(day - mDays.front()) >> mShift;
+        size_t lo = mBucket[b];
+        const size_t hi = mBucket[b + 1];
+        if (hi - lo > 8)
+            return size_t(std::lower_bound(mDays.begin() + lo, mDays.begin() + hi, day) - mDays.begin());
+        while (lo < hi && mDays[lo] < day) ++lo;
+        return lo;
     }
     // Working minutes of the week's days from the origin before day, as if no exception applied.
     int64_t periodic(int64_t day) const {
-        const int64_t x = day - kOrigin;
-        return (x / 7) * mWeekSum + mWeekPrefix[x % 7];
+        const uint64_t x = uint64_t(day - kOrigin);
+        return int64_t(x / 7) * mWeekSum + mWeekPrefix[x % 7];
+    }
+    // Where a date lies: the first exception date at or after it (k), whether it is that date,
+    // its weekday and periodic() of it.
+    struct Place {
+        size_t k;
+        bool onSpecial;
+        Int wd;
+        int64_t periodic;
+    };
+    Place place(int64_t day) const {
+        const uint64_t x = uint64_t(day - kOrigin), q = x / 7, r = x % 7;
+        const size_t k = special(day);
+        return {k, k < mDays.size() && mDays[k] == day, Int(r + 1), int64_t(q) * mWeekSum + mWeekPrefix[r]};
     }
     // The first date at or after lo on which periodic() reaches t.
     int64_t periodicReach(int64_t lo, int64_t t) const;
@@ -89,6 +123,10 @@ private:
     std::vector<const rWrkDay*> mDef;
     std::vector<Long> mTotal;
     std::vector<int64_t> mCum;
+    // Per bucket of 2^mShift dates from the first exception date, the index of the first
+    // exception date in it; one more entry for the end.
+    std::vector<uint32_t> mBucket;
+    int mShift = 2;
 };
 
 class WrkCalChain {
