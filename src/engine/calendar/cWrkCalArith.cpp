@@ -76,16 +76,16 @@ bool SnapInDay(const rWrkDay& d, Int count, int64_t day, Int minute, bool backwa
 // The search of Snap over the dates of a day index; false, the moment unchanged, when it would
 // pass the dates a walk may reach (an index holds no idle run as long as cWrkCal::kMaxIdleDays).
 bool SnapInIndex(const WrkCalDayIndex& index, rMoment& m, bool backward) {
-    const int64_t step = backward ? -1 : 1;
+    if (m.day < kFirstDay || m.day > kLastDay) return false;
+    const int64_t step = backward ? -1 : 1, from = m.day;
     Int minute = m.minute;
-    for (int64_t day = m.day;
-         day >= kFirstDay && day <= kLastDay && (day - m.day) * step <= cWrkCal::kMaxIdleDays; day += step) {
-        Long total;
-        const rWrkDay& d = index.at(day, total);
-        if (SnapInDay(d, total > 0 ? d.getShiftCount() : Int(0), day, minute, backward, m)) return true;
+    for (WrkCalDayIndex::Steps at(index, from, backward);; at.next()) {
+        const int64_t day = at.day();
+        if (day < kFirstDay || day > kLastDay || (day - from) * step > cWrkCal::kMaxIdleDays) return false;
+        const rWrkDay& d = at.def();
+        if (SnapInDay(d, at.total() > 0 ? d.getShiftCount() : Int(0), day, minute, backward, m)) return true;
         minute = backward ? Int(kDayMinutes) : Int(0);
     }
-    return false;
 }
 
 // Search for working time forward (backward); false, the moment unchanged, when there is none

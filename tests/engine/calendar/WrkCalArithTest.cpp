@@ -607,6 +607,11 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOneOverCenturies) {
                 bottom.addExceptionDay(MaxL - 2 - Long(rng() % 400), RandomDay(rng, false));
                 bottom.addExceptionDay(-MaxL + 3 + Long(rng() % 400), RandomDay(rng, false));
             }
+            // No working time on the last and the first dates: the snaps there find none.
+            for (Long d = 0; d < 10; ++d) {
+                bottom.addExceptionDay(MaxL - 1 - d, rWrkDay());
+                bottom.addExceptionDay(-MaxL + 2 + d, rWrkDay());
+            }
             break;
         }
         if (top.isEmpty()) continue;

@@ -65,6 +65,41 @@ public:
         return da.getTotalWork(a.minute, 1440) + (pb.periodic + mCum[pb.k] - after) +
                db.getTotalWork(0, b.minute);
     }
+    // Consecutive dates from a first one in one direction, with their definitions and working
+    // minutes, without a search per date.
+    class Steps {
+    public:
+        Steps(const WrkCalDayIndex& index, int64_t day, bool backward)
+            : mIndex(index), mDay(day), mBackward(backward) {
+            const Place p = index.place(day);
+            mK = p.k;
+            mWd = p.wd;
+        }
+        int64_t day() const { return mDay; }
+        const rWrkDay& def() const { return onSpecial() ? *mIndex.mDef[mK] : *mIndex.mWeek[mWd]; }
+        Long total() const { return onSpecial() ? mIndex.mTotal[mK] : mIndex.mWeekTotal[mWd]; }
+        void next() {
+            if (mBackward) {
+                --mDay;
+                mWd = mWd == 1 ? Int(7) : Int(mWd - 1);
+                if (mK > 0 && mIndex.mDays[mK - 1] == mDay) --mK;
+            } else {
+                if (onSpecial()) ++mK;
+                ++mDay;
+                mWd = mWd == 7 ? Int(1) : Int(mWd + 1);
+            }
+        }
+
+    private:
+        bool onSpecial() const { return mK < mIndex.mDays.size() && mIndex.mDays[mK] == mDay; }
+
+        const WrkCalDayIndex& mIndex;
+        int64_t mDay;
+        bool mBackward;
+        // The first exception date at or after the date, and the date's weekday.
+        size_t mK;
+        Int mWd;
+    };
     // The moment's date with w minutes counted there (after the moment's minute, or before it
     // backward), and from it the nearest later (earlier) date by which the count reaches n, as
     // the date-by-date walk finds it: day, w and d become that date, the count through it and
