@@ -43,16 +43,6 @@ public:
         const Place p = place(day);
         return p.periodic + mCum[p.k];
     }
-    // The definition of a date, and its working minutes.
-    const rWrkDay& at(int64_t day, Long& total) const {
-        const Place p = place(day);
-        total = p.onSpecial ? mTotal[p.k] : mWeekTotal[p.wd];
-        return p.onSpecial ? *mDef[p.k] : *mWeek[p.wd];
-    }
-    const rWrkDay& at(int64_t day) const {
-        const Place p = place(day);
-        return p.onSpecial ? *mDef[p.k] : *mWeek[p.wd];
-    }
     // Working minutes from moment a to the later moment b.
     int64_t between(const rMoment& a, const rMoment& b) const {
         const Place pa = place(a.day);
