@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FixedClock.h"
 #include "viewengine/host/NullUtilViewHost.h"
 
 class cSchedSRE;
@@ -127,6 +128,9 @@ struct GanttFixture {
     // "block id start-end" for an edited text block (the selection of its editor), "none".
     std::string EditedPlace() const;
 
+    // "Now" while the fixture lives, set before the document is made: its start and the weekdays
+    // of the bars laid after it are the same on every day the tests run.
+    FixedClock fixedNow{2026, 12, 19, 10, 0};
     cGanttFixtureHost host;
     cVPlnDB* doc = nullptr;
     cSchedSRpt* report = nullptr;  // the document's

@@ -1,7 +1,5 @@
 #include "views/calendar/CalendarFixture.h"
 
-#include <ctime>
-
 #include "core/date/cDateTime.h"
 #include "core/date/rMoment.h"
 #include "database/file/cFileObj.h"
@@ -11,25 +9,6 @@
 #include "views/ViewsTestSupport.h"
 #include "views/calendar/view/cCalendarView.h"
 #include "views/schedule/gantt/cSchedSRE.h"
-
-cCalendarFixtureClock::cCalendarFixtureClock(int year, int month, int day, int hour, int minute)
-    : mBefore(ClockHost_Get()) {
-    Set(year, month, day, hour, minute);
-    ClockHost_Set(this);
-}
-
-cCalendarFixtureClock::~cCalendarFixtureClock() { ClockHost_Set(mBefore); }
-
-void cCalendarFixtureClock::Set(int year, int month, int day, int hour, int minute) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_isdst = -1;
-    mNow = Long(std::mktime(&local));
-}
 
 Long CalendarFixture::Day(int year, int month, int day) {
     return cDateTime::DateTime_DayNum_From_Date(Int(month), Int(day), Int(year));

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/thread/TimeDuration.h"
+#include "support/FixedClock.h"
 #include "support/GanttFixture.h"
 
 class cCalendarView;
@@ -28,19 +28,6 @@ public:
     void invalidateRect(const Rect& r) const override {
         const_cast<cCalendarFixtureHost*>(this)->invalidatedRects.push_back(r);
     }
-};
-
-// Seconds since 1970 of a local time, as the clock host answers "now".
-class cCalendarFixtureClock : public IClockHost {
-public:
-    cCalendarFixtureClock(int year, int month, int day, int hour, int minute);
-    ~cCalendarFixtureClock() override;
-    Long Now() override { return mNow; }
-    void Set(int year, int month, int day, int hour, int minute);
-
-private:
-    Long mNow = 0;
-    IClockHost* mBefore = nullptr;
 };
 
 struct CalendarFixture : GanttFixture {
@@ -73,7 +60,7 @@ struct CalendarFixture : GanttFixture {
     void MakeView();
     cCalViewProp& Props() const;
 
-    cCalendarFixtureClock clock{2026, 4, 15, 10, 0};
+    FixedClock clock{2026, 4, 15, 10, 0};
     cCalendarFixtureHost calHost;
     cCalendarView* view = nullptr;
     Bars bars;

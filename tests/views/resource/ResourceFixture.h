@@ -2,11 +2,14 @@
 // resources on the resource view model's lines (A with 3 assignments, B with 8, C with none),
 // eight activities with one bar each over days 1 to 10, and the days unit on both timelines.
 // The resource view's hosts are installed while it lives, so the resources have their rows.
+// "Now" is Saturday 19 December 2026 10:00 while it lives, so the bars' weekdays are the same
+// on every day the tests run.
 #pragma once
 
 #include <vector>
 
 #include "core/cTypes.h"
+#include "support/FixedClock.h"
 
 class cRsrcData;
 class cRsrcSRpt;
@@ -30,6 +33,7 @@ struct ResourceFixture {
     // the schedule's start, 8:00 to 17:00, with its durations; the bar.
     UInt AddActivityWithBar(Long startDay, Long finishDay);
 
+    FixedClock fixedNow{2026, 12, 19, 10, 0};
     cVPlnDB* doc = nullptr;
     cSchedSRpt* schedule = nullptr;  // the document's report 1
     cRsrcSRpt* report = nullptr;     // the document's report 2

@@ -260,16 +260,21 @@ TEST(PrintPagesTest, PageNumberStampTexts) {
 // date and time stamps at now: the print job brings the current-date line up to date first, as
 // showing the view does.
 TEST(PrintPagesTest, DateAndTimeStampsShowNowWithoutWaitingForTheHeartbeat) {
-    class FixedClock : public IClockHost {
+    // Installed after the fixture, whose own fixed "now" it stands in front of.
+    class PrintPagesTest_Clock : public IClockHost {
     public:
-        FixedClock() { ClockHost_Set(this); }
-        ~FixedClock() override { ClockHost_Set(nullptr); }
+        PrintPagesTest_Clock() : mBefore(ClockHost_Get()) { ClockHost_Set(this); }
+        ~PrintPagesTest_Clock() override { ClockHost_Set(mBefore); }
         Long Now() override { return 1781425800; }  // 14 June 2026, 8:30 UTC
-    } clock;
-    const rMoment now = cDateTime::DateTime_Cur_Moment();
+
+    private:
+        IClockHost* mBefore;
+    };
     for (const rMoment& before :
          {rMoment(), rMoment(cDateTime::DateTime_DayNum_From_Date(3, 14, 2026), 570)}) {
         PrintPagesTest_Fixture f(3);
+        PrintPagesTest_Clock clock;
+        const rMoment now = cDateTime::DateTime_Cur_Moment();
         f.report->SRpt_DateLine(0).moment = before;
         f.report->SRpt_DateLine(0).interval = 60;
         Long flags = 0;
