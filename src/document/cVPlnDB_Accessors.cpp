@@ -364,8 +364,17 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
     v.finishFloat = number(kBarFinishFloat);
     v.totalFloat = number(kBarTotalFloat);
     v.freeFloat = number(kBarFreeFloat);
-    // The flag field keeps its values in its own way.
-    v.critical = FlagOf(this, kBarCritical, bar);
+    // The flag field keeps its values in its own way: as FlagOf reads it, through its held view
+    // when it is a variable-length field.
+    if (!mHeldBarFixed[kBarCritical] && mHeldBarVar[kBarCritical].field) {
+        rValue flag;
+        HeldVarViewValue(mHeldBarVar[kBarCritical], bar, flag);
+        Int yes = 0;
+        if (!flag.empty() && flag.size == 2) std::memcpy(&yes, flag.bytes(), 2);
+        v.critical = yes == cFlagFld::kYes;
+    } else {
+        v.critical = FlagOf(this, kBarCritical, bar);
+    }
     // As VPlnDB_BarBits.
     const cFixedFld* bitsField = mHeldBarFixed[kAccessorsBarBits];
     const char* b = line(bitsField);

@@ -45,6 +45,8 @@ class FloatDurationUnit {
 public:
     FloatDurationUnit(IEngineDocument* document, Long unit);
     void calculate(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out) const;
+    // The same of the work minutes the bar's calendar counts between the two moments.
+    void fromMinutes(int64_t minutes, Double& out) const;
 
 private:
     // 0 where the unit is none.
@@ -103,5 +105,16 @@ void SubLag(IEngineDocument* document, Long lagCalendarId, const rMoment& from, 
 
 // Work minutes of a duration in the document's duration unit; 0 for NilD.
 int64_t DurationMinutes(IEngineDocument* document, Double duration);
+// The same with the unit's minutes looked up once (the document's unit and work-time settings
+// as they are when it is made), for every bar of a pass.
+class DurationMinutesUnit {
+public:
+    explicit DurationMinutesUnit(IEngineDocument* document);
+    int64_t minutes(Double duration) const;
+
+private:
+    // What getMinutesFromUnits multiplies by; NilD where the unit is none.
+    Double mMinutes = NilD;
+};
 
 }  // namespace ScheduleEngineUtils

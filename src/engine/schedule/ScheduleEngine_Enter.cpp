@@ -128,6 +128,7 @@ void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter se
 void ScheduleEngine::computeResults() {
     mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
+    mCountedSpans.assign(mSuccessors.size(), CountedSpan{});
     const U::FloatDurationUnit unit(mDocument, mDurationUnits);
     mLinkEnds.resize(mTaskTable.size());
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
@@ -151,17 +152,22 @@ void ScheduleEngine::computeResults() {
             } else {
                 Double smallest = 0.0;
                 for (Long k = 0; k < task.successorCount; ++k) {
-                    const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
+                    const size_t at = size_t(task.firstSuccessor + k);
+                    const TaskInfo::LinkInfo& l = mSuccessors[at];
                     const LinkEnds& s = mLinkEnds[size_t(l.task)];
                     Double v = e.totalFloat;
                     // As calculateFreeFloat, with the unit's minutes looked up once.
                     rMoment from, to;
                     if (!s.hasActualFinish) {
                         if (mFloatCalculators[l.type]->freeFloatEnds(task, s.earlyStart, s.earlyFinish, l,
-                                                                     from, to))
-                            unit.calculate(task, from, to, v);
-                        else
+                                                                     from, to)) {
+                            const int64_t minutes =
+                                task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
+                            unit.fromMinutes(minutes, v);
+                            if (task.calendar) mCountedSpans[at] = {task.calendar, from, to, minutes};
+                        } else {
                             v = 0.0;
+                        }
                     }
                     if (IS_NilD(v)) v = e.totalFloat;
                     if (k == 0 || v < smallest) smallest = v;
@@ -178,7 +184,13 @@ void ScheduleEngine::computeResults() {
             if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
                 !l.lagCalendar)
                 continue;
-            mLinkDurations[at] = EnterClampLong(l.lagCalendar->workMinutesBetween(a, b));
+            // A finish-to-start link without lag spans what its free float counted, mostly on the
+            // same calendar: the same count.
+            const CountedSpan& counted = mCountedSpans[at];
+            const int64_t minutes = counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
+                                        ? counted.minutes
+                                        : l.lagCalendar->workMinutesBetween(a, b);
+            mLinkDurations[at] = EnterClampLong(minutes);
         }
     }
 }
