@@ -87,12 +87,18 @@ void TaskModificationSet::updateCalculationsForAllModified() {
 
 namespace {
 
+// U::Compare(a, b) == 0, here where the compiler sees it: every value of every bar comes here.
+bool SameMomentKey(const rMoment& a, const rMoment& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
+    return int64_t(a.day) * 1440 + a.minute == int64_t(b.day) * 1440 + b.minute;
+}
+
 // Stores a moment that differs from the stored one, reporting its date field when the day
 // changes and its time field when the minute does. The stored moment after the call in out.
 // The stored one is read unless the caller has it (known).
-bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set, Int dateField,
-                 const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out = nullptr,
-                 const rMoment* known = nullptr) {
+[[gnu::noinline]] bool EnterMomentRead(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set,
+                                       Int dateField, const rMoment& value, TaskModificationSet& mods,
+                                       Long& writes, rMoment* out, const rMoment* known) {
     rMoment old;
     if (known)
         old = *known;
@@ -110,8 +116,20 @@ bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter se
     return true;
 }
 
-void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set, Int field, Double value,
-                 TaskModificationSet& mods, Long& writes, const Double* known = nullptr) {
+// Most values of a pass are as stored: those are told apart without the call.
+inline bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set, Int dateField,
+                        const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out = nullptr,
+                        const rMoment* known = nullptr) {
+    if (known && SameMomentKey(*known, value)) {
+        if (out) *out = *known;
+        return false;
+    }
+    return EnterMomentRead(d, bar, get, set, dateField, value, mods, writes, out, known);
+}
+
+[[gnu::noinline]] void EnterDoubleRead(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set,
+                                       Int field, Double value, TaskModificationSet& mods, Long& writes,
+                                       const Double* known) {
     Double old = NilD;
     if (known)
         old = *known;
@@ -121,6 +139,13 @@ void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter se
     (d->*set)(bar, value);
     ++writes;
     mods.addModified(field);
+}
+
+inline void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set, Int field,
+                        Double value, TaskModificationSet& mods, Long& writes,
+                        const Double* known = nullptr) {
+    if (known && SameDouble(*known, value)) return;
+    EnterDoubleRead(d, bar, get, set, field, value, mods, writes, known);
 }
 
 }  // namespace
