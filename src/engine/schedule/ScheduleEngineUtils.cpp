@@ -153,11 +153,6 @@ ScheduleBar ScheduleBar::Of(IEngineDocument* document, UInt bar) {
 
 namespace ScheduleEngineUtils {
 
-int Compare(const rMoment& a, const rMoment& b) {
-    const int64_t x = ScheduleEngineUtilsKey(a), y = ScheduleEngineUtilsKey(b);
-    return x < y ? -1 : x > y ? 1 : 0;
-}
-
 bool IsResourceDrivenDuration(IEngineDocument* document, Long bar) {
     cAssignDB* store = document ? document->getAssignDB() : nullptr;
     return store && store->hasResourcesAssigned(bar);

@@ -20,7 +20,12 @@ class cWrkCal;
 namespace ScheduleEngineUtils {
 
 // Order of moments: the empty moment before every date; 24:00 equals 0:00 of the next day.
-int Compare(const rMoment& a, const rMoment& b);
+// Inline: a pass compares moments at every link and every bar.
+inline int Compare(const rMoment& a, const rMoment& b) {
+    const int64_t x = a.isEmpty() ? INT64_MIN : int64_t(a.day) * 1440 + a.minute;
+    const int64_t y = b.isEmpty() ? INT64_MIN : int64_t(b.day) * 1440 + b.minute;
+    return x < y ? -1 : x > y ? 1 : 0;
+}
 inline const rMoment& LatestMoment(const rMoment& a, const rMoment& b) { return Compare(a, b) > 0 ? a : b; }
 inline const rMoment& EarliestMoment(const rMoment& a, const rMoment& b) { return Compare(a, b) < 0 ? a : b; }
 
