@@ -189,7 +189,9 @@ void ScheduleEngine::computeResults() {
                             const int64_t minutes =
                                 task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
                             unit.fromMinutes(minutes, v);
-                            if (task.calendar) mCountedSpans[at] = {task.calendar, from, to, minutes};
+                            // Only a link without lag spans what its duration counts.
+                            if (task.calendar && l.lag == 0)
+                                mCountedSpans[at] = {task.calendar, from, to, minutes};
                         } else {
                             v = 0.0;
                         }
@@ -209,12 +211,13 @@ void ScheduleEngine::computeResults() {
             if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
                 !l.lagCalendar)
                 continue;
-            // A finish-to-start link without lag spans what its free float counted, mostly on the
-            // same calendar: the same count.
+            // A link without lag spans what its free float counted, mostly on the same calendar:
+            // the same count.
             const CountedSpan& counted = mCountedSpans[at];
-            const int64_t minutes = counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
-                                        ? counted.minutes
-                                        : l.lagCalendar->workMinutesBetween(a, b);
+            const int64_t minutes =
+                l.lag == 0 && counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
+                    ? counted.minutes
+                    : l.lagCalendar->workMinutesBetween(a, b);
             mLinkDurations[at] = EnterClampLong(minutes);
         }
     }
