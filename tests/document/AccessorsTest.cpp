@@ -667,6 +667,37 @@ TEST(AccessorsPassValues, ReadAtOnceAsEachGetterReadsThem) {
     EXPECT_GT(empty, 0);
 }
 
+// A bar's link lines and an activity's item lines read in place with the bar fields held are
+// the lines read without the hold, on a generated network: bars with links of both kinds, bars
+// without, ids past the last bar and id 0.
+TEST(AccessorsPassValues, LinkAndItemLinesReadHeldAsNotHeld) {
+    auto doc = ScheduleGenerator({ScheduleShape::kNetwork, 200}).build();
+    ASSERT_TRUE(doc->getScheduleEngine()->calculate().ok);
+    auto lines = [&](UInt id) {
+        std::string out;
+        Long count = 0;
+        const char* p = reinterpret_cast<const char*>(doc->getPredecessorLines(id, count));
+        out += std::to_string(count) + ":" + (p ? std::string(p, size_t(count) * sizeof(rPredLinkTL)) : "-");
+        p = reinterpret_cast<const char*>(doc->getSuccessorLines(id, count));
+        out += std::to_string(count) + ":" + (p ? std::string(p, size_t(count) * sizeof(rSuccLinkTL)) : "-");
+        p = reinterpret_cast<const char*>(doc->getActivityItemLines(id, count));
+        out += std::to_string(count) + ":" + (p ? std::string(p, size_t(count) * sizeof(rRowItemTL)) : "-");
+        return out;
+    };
+    std::vector<std::string> plain;
+    for (UInt id = 0; id <= 230; ++id) plain.push_back(lines(id));
+    doc->holdBarFields(true);
+    Long linked = 0;
+    for (UInt id = 0; id <= 230; ++id) {
+        SCOPED_TRACE(testing::Message() << "id " << id);
+        const std::string held = lines(id);
+        EXPECT_EQ(held, plain[id]);
+        linked += held.rfind("0:-", 0) != 0;
+    }
+    doc->holdBarFields(false);
+    EXPECT_GT(linked, 100);
+}
+
 // What a pass reads of a bar before it schedules, read at once, is what each getter reads,
 // held and not: on a generated network with durations, percentages and constraint types
 // emptied or set, constraint moments, actual dates, calendar ids and styles on some bars, a
