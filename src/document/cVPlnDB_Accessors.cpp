@@ -179,13 +179,17 @@ T HeldLineValue(const cFixedFld* f, UInt bar, T empty) {
 const char* cVPlnDB::VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Long lineSize,
                                           Long& count) const {
     count = 0;
-    // A pass reads the link lines of every bar: straight through the held view of a held
-    // variable-length field, as Exact would after finding it is not a fixed one.
+    // A pass reads the link lines of every bar and the item lines of every activity: straight
+    // through the held view of a held variable-length field, as Exact would after finding it is
+    // not a fixed one.
     rValue v;
-    const bool heldLines = mBarFieldHolds > 0 && file == kBarsFile && field < kHeldBarFields &&
-                           mHeldBarVar[field].field && !mHeldBarFixed[field];
-    if (heldLines)
-        HeldVarViewValue(mHeldBarVar[field], record, v);
+    HeldVarView* held = nullptr;
+    if (mBarFieldHolds > 0 && file == kBarsFile && field < kHeldBarFields && !mHeldBarFixed[field])
+        held = &mHeldBarVar[field];
+    else if (mBarFieldHolds > 0 && file == kActivitiesFile && field < kHeldActFields)
+        held = &mHeldActVar[field];
+    if (held && held->field)
+        HeldVarViewValue(*held, record, v);
     else
         v = Exact(this, file, field, record);
     if (v.empty() || v.size < lineSize) return nullptr;
