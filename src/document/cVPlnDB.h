@@ -931,6 +931,9 @@ private:
     // written over a bar's line of a plain held field; false, with nothing written, where
     // DB_Put_Value is to make the write.
     bool putHeldBarLine(UInt field, UInt bar, const void* bytes, Int size);
+    // putHeldBarLine of a moment's day (4 bytes) and then its minute (2 bytes), neither Nil: 2
+    // both written, 1 the day only (the minute is DB_Put_Value's), 0 neither (both are).
+    Int putHeldBarMoment(UInt dateField, UInt timeField, UInt bar, Long day, Int minute);
     Int setBarDouble(UInt field, UInt bar, Double v);
     // The row buffer that makes the summary bars while the bar fields are held.
     ZOV::RetainPointer<cSchedLRBf> mSummaryRow;

@@ -179,7 +179,19 @@ T HeldLineValue(const cFixedFld* f, UInt bar, T empty) {
 const char* cVPlnDB::VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Long lineSize,
                                           Long& count) const {
     count = 0;
-    const rValue v = Exact(this, file, field, record);
+    // A pass reads the link lines of every bar and the item lines of every activity: straight
+    // through the held view of a held variable-length field, as Exact would after finding it is
+    // not a fixed one.
+    rValue v;
+    HeldVarView* held = nullptr;
+    if (mBarFieldHolds > 0 && file == kBarsFile && field < kHeldBarFields && !mHeldBarFixed[field])
+        held = &mHeldBarVar[field];
+    else if (mBarFieldHolds > 0 && file == kActivitiesFile && field < kHeldActFields)
+        held = &mHeldActVar[field];
+    if (held && held->field)
+        HeldVarViewValue(*held, record, v);
+    else
+        v = Exact(this, file, field, record);
     if (v.empty() || v.size < lineSize) return nullptr;
     count = v.size / lineSize;
     const char* p = v.bytes();
@@ -364,8 +376,17 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
     v.finishFloat = number(kBarFinishFloat);
     v.totalFloat = number(kBarTotalFloat);
     v.freeFloat = number(kBarFreeFloat);
-    // The flag field keeps its values in its own way.
-    v.critical = FlagOf(this, kBarCritical, bar);
+    // The flag field keeps its values in its own way: as FlagOf reads it, through its held view
+    // when it is a variable-length field.
+    if (!mHeldBarFixed[kBarCritical] && mHeldBarVar[kBarCritical].field) {
+        rValue flag;
+        HeldVarViewValue(mHeldBarVar[kBarCritical], bar, flag);
+        Int yes = 0;
+        if (!flag.empty() && flag.size == 2) std::memcpy(&yes, flag.bytes(), 2);
+        v.critical = yes == cFlagFld::kYes;
+    } else {
+        v.critical = FlagOf(this, kBarCritical, bar);
+    }
     // As VPlnDB_BarBits.
     const cFixedFld* bitsField = mHeldBarFixed[kAccessorsBarBits];
     const char* b = line(bitsField);

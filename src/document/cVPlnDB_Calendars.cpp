@@ -253,9 +253,13 @@ void cVPlnDB::getBarFileGUID(Long bar, std::wstring& guid) {
 }
 
 bool cVPlnDB::hasBarFileGUID(Long bar) {
-    // Most bars are the document's own, with no source GUID: nothing to copy.
-    const cFld* f = VPlnDB_Bar_Fld(kBarSourceGUID);
-    const rValue v = f ? f->Fld_Get_Value(UInt(bar), false) : rValue();
+    // Most bars are the document's own, with no source GUID: nothing to copy. A pass asks this
+    // of every bar: through the held view of the field while the bar fields are held.
+    rValue v;
+    if (!heldVarValue(kBarsFile, kBarSourceGUID, UInt(bar), v)) {
+        const cFld* f = VPlnDB_Bar_Fld(kBarSourceGUID);
+        v = f ? f->Fld_Get_Value(UInt(bar), false) : rValue();
+    }
     return !v.empty() && v.size >= 2;
 }
 

@@ -318,6 +318,12 @@ Int cVPlnDB::setMoment(UInt record, UInt file, UInt dateField, UInt timeField, c
     const Long day = moment.day;
     const Int minute = moment.minute;
     const bool bars = file == kBarsFile;
+    // A pass writes thousands of these: both lines over the held fields at once where they can.
+    if (bars && day != NilL && minute != NilI) {
+        const Int held = putHeldBarMoment(dateField, timeField, record, day, minute);
+        if (held == 2) return 0;
+        if (held == 1) return DB_Put_Value(file, timeField, record, rValue(&minute, 0, 2));
+    }
     // The day first, then the minute; the minute's write gives the result.
     if (!(bars && day != NilL && putHeldBarLine(dateField, record, &day, 4)))
         DB_Put_Value(file, dateField, record, day == NilL ? rValue() : rValue(&day, 0, 4));
@@ -363,6 +369,30 @@ bool cVPlnDB::putHeldBarLine(UInt field, UInt bar, const void* bytes, Int size) 
     ++mEditSerial;
     DB_Count_Change();
     return true;
+}
+
+Int cVPlnDB::putHeldBarMoment(UInt dateField, UInt timeField, UInt bar, Long day, Int minute) {
+    // What putHeldBarLine does for the day and then the minute, its checks made once.
+    if (mBarFieldHolds <= 0 || dateField >= kHeldBarFields || timeField >= kHeldBarFields || bar == 0 ||
+        (mRecordOldVals && mOldValMgr))
+        return 0;
+    cFixedFld* dates = mHeldBarPlain[dateField];
+    cFixedFld* times = mHeldBarPlain[timeField];
+    if (!dates || !times || dates->FixedFld_ValSize() != 4 || times->FixedFld_ValSize() != 2) return 0;
+    const HeldNil& dayNil = mHeldBarNil[dateField];
+    const HeldNil& minuteNil = mHeldBarNil[timeField];
+    uint32_t d;
+    uint16_t t;
+    std::memcpy(&d, &day, 4);
+    std::memcpy(&t, &minute, 2);
+    if (dayNil.number || minuteNil.number || d == dayNil.bytes || t == minuteNil.bytes) return 0;
+    if (!dates->FixedFld_Put_Over_Line(bar, reinterpret_cast<const char*>(&d), true)) return 0;
+    ++mEditSerial;
+    DB_Count_Change();
+    if (!times->FixedFld_Put_Over_Line(bar, reinterpret_cast<const char*>(&t), true)) return 1;
+    ++mEditSerial;
+    DB_Count_Change();
+    return 2;
 }
 
 Int cVPlnDB::setBarDouble(UInt field, UInt bar, Double v) {

@@ -499,6 +499,32 @@ TEST_F(AccessorsTest, HeldBarFieldsReadWhatTheFieldsHold) {
 // field: the same writes on two sets of bars, one set held and one not, give the same stored
 // values, the same results (a bar id past the file's records, id 0, a field past the held ones)
 // and the same counts of changes, edits and layout changes.
+// Whether a bar comes from another file, held and not: a GUID, an empty text, a text of one
+// byte, a bar without a value, a bar past the field's blocks and id 0.
+TEST_F(AccessorsTest, HeldBarFieldsTellABarOfAnotherFile) {
+    constexpr UInt kSourceGUID = 52;
+    const UInt withGuid = NewRecord(kBarsFile), emptyText = NewRecord(kBarsFile),
+               oneByte = NewRecord(kBarsFile), none = NewRecord(kBarsFile), last = NewRecord(kBarsFile);
+    const cStr guid("6F9619FF-8B86-D011-B42D-00C04FC964FF"), empty("");
+    mDoc->DB_Put_ValueStr(kBarsFile, kSourceGUID, withGuid, nullptr, &guid);
+    mDoc->DB_Put_ValueStr(kBarsFile, kSourceGUID, emptyText, nullptr, &empty);
+    const char byte = 'x';
+    mDoc->DB_Put_Value(kBarsFile, kSourceGUID, oneByte, rValue(&byte, 0, 1));
+    struct Case {
+        UInt bar;
+        bool other;
+    } cases[] = {{withGuid, true}, {emptyText, false},       {oneByte, false}, {none, false},
+                 {last, false},    {UInt(last + 40), false}, {0, false}};
+    for (bool held : {false, true}) {
+        if (held) mDoc->holdBarFields(true);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "bar " << c.bar << (held ? " held" : ""));
+            EXPECT_EQ(mDoc->hasBarFileGUID(c.bar), c.other);
+        }
+        if (held) mDoc->holdBarFields(false);
+    }
+}
+
 TEST_F(AccessorsTest, HeldBarFieldsTakeWhatTheFieldsTake) {
     struct Outcome {
         std::vector<Int> results;
@@ -639,6 +665,37 @@ TEST(AccessorsPassValues, ReadAtOnceAsEachGetterReadsThem) {
     EXPECT_GT(critical, 0);
     EXPECT_GT(revised, 0);
     EXPECT_GT(empty, 0);
+}
+
+// A bar's link lines and an activity's item lines read in place with the bar fields held are
+// the lines read without the hold, on a generated network: bars with links of both kinds, bars
+// without, ids past the last bar and id 0.
+TEST(AccessorsPassValues, LinkAndItemLinesReadHeldAsNotHeld) {
+    auto doc = ScheduleGenerator({ScheduleShape::kNetwork, 200}).build();
+    ASSERT_TRUE(doc->getScheduleEngine()->calculate().ok);
+    auto lines = [&](UInt id) {
+        std::string out;
+        Long count = 0;
+        const char* p = reinterpret_cast<const char*>(doc->getPredecessorLines(id, count));
+        out += std::to_string(count) + ":" + (p ? std::string(p, size_t(count) * sizeof(rPredLinkTL)) : "-");
+        p = reinterpret_cast<const char*>(doc->getSuccessorLines(id, count));
+        out += std::to_string(count) + ":" + (p ? std::string(p, size_t(count) * sizeof(rSuccLinkTL)) : "-");
+        p = reinterpret_cast<const char*>(doc->getActivityItemLines(id, count));
+        out += std::to_string(count) + ":" + (p ? std::string(p, size_t(count) * sizeof(rRowItemTL)) : "-");
+        return out;
+    };
+    std::vector<std::string> plain;
+    for (UInt id = 0; id <= 230; ++id) plain.push_back(lines(id));
+    doc->holdBarFields(true);
+    Long linked = 0;
+    for (UInt id = 0; id <= 230; ++id) {
+        SCOPED_TRACE(testing::Message() << "id " << id);
+        const std::string held = lines(id);
+        EXPECT_EQ(held, plain[id]);
+        linked += held.rfind("0:-", 0) != 0;
+    }
+    doc->holdBarFields(false);
+    EXPECT_GT(linked, 100);
 }
 
 // What a pass reads of a bar before it schedules, read at once, is what each getter reads,

@@ -75,11 +75,18 @@ private:
 void Next(const TaskInfo& bar, rMoment& m) { U::NextMoment(bar, m); }
 void Prev(const TaskInfo& bar, rMoment& m) { U::PrevMoment(bar, m); }
 
+// Most links have no lag: those are the moment itself, as the lag operations give it.
 void AddLag(const TaskInfo::LinkInfo& l, const rMoment& from, rMoment& out) {
-    U::AddLagMinutes(l.lagCalendar, from, l.lag, out);
+    if (l.lag == 0)
+        out = from;
+    else
+        U::AddLagMinutes(l.lagCalendar, from, l.lag, out);
 }
 void SubLag(const TaskInfo::LinkInfo& l, const rMoment& from, rMoment& out) {
-    U::SubLagMinutes(l.lagCalendar, from, l.lag, out);
+    if (l.lag == 0)
+        out = from;
+    else
+        U::SubLagMinutes(l.lagCalendar, from, l.lag, out);
 }
 // The start of a span of the task's duration that ends at m.
 rMoment StartOf(const TaskInfo& t, const rMoment& m) {

@@ -115,6 +115,7 @@ void ScheduleEngine::releaseTables() {
     FreeTable(mFiles);
     FreeTable(mEntries);
     FreeTable(mLinkEnds);
+    FreeTable(mCountedSpans);
     FreeTable(mLinesLeftOut);
     FreeTable(mLagCalendars);
     FreeTable(mAssignmentCalendars);
@@ -277,14 +278,15 @@ void ScheduleEngine::buildTaskTable() {
     mTaskTable.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) mTaskTable[i].bar = order[i];
 
-    for (TaskInfo& task : mTaskTable) buildTaskInfo(task);
+    const U::DurationMinutesUnit minutes(mDocument);
+    for (TaskInfo& task : mTaskTable) buildTaskInfo(task, minutes);
     for (TaskInfo& task : mTaskTable)
         if (task.assignmentCalendarCount > 0)
             task.assignmentCalendars = mAssignmentCalendars.data() + task.firstAssignmentCalendar;
     buildLinks();
 }
 
-void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
+void ScheduleEngine::buildTaskInfo(TaskInfo& task, const U::DurationMinutesUnit& minutes) {
     const UInt bar = task.bar;
     task.document = mDocument;
     task.file = fileIndex(bar);
@@ -314,7 +316,7 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
     task.milestone = stored.milestone;
 
     task.duration = stored.duration;
-    task.durationMinutes = U::DurationMinutes(mDocument, task.duration);
+    task.durationMinutes = minutes.minutes(task.duration);
     if (task.durationMinutes > cWrkCal::kMaxDurationMinutes ||
         task.durationMinutes < -cWrkCal::kMaxDurationMinutes) {
         W_Bug("ScheduleEngine: a duration beyond 100 years is left out of the bar", bar);

@@ -27,6 +27,9 @@ class IPrecedenceConstraintsCalculator;
 class ILinkDurationCalculator;
 class IFloatCalculator;
 class TaskModificationSet;
+namespace ScheduleEngineUtils {
+class DurationMinutesUnit;
+}
 
 // The outcome of one pass. ok false: nothing was written, reason says why.
 struct ScheduleResult {
@@ -83,7 +86,7 @@ private:
     void clearTables();
     void buildSummaryBarConstraintMap();
     void buildTaskTable();
-    void buildTaskInfo(TaskInfo& task);
+    void buildTaskInfo(TaskInfo& task, const ScheduleEngineUtils::DurationMinutesUnit& minutes);
     void buildLinks();
     void calculateEarlyDates(TaskInfo& task);
     void calculateProjectFinishDate();
@@ -136,6 +139,14 @@ private:
     std::vector<LinkEnds> mLinkEnds;
     // Link duration in minutes of each successor link (parallel to mSuccessors).
     std::vector<Long> mLinkDurations;
+    // The work minutes a calendar counts between two moments, as the free float of each
+    // successor link counted them (parallel to mSuccessors; no calendar where none was).
+    struct CountedSpan {
+        const cWrkCal* calendar = nullptr;
+        rMoment from, to;
+        int64_t minutes = 0;
+    };
+    std::vector<CountedSpan> mCountedSpans;
     // Each successor link's duration as its line held it when the links were read.
     std::vector<Long> mStoredLinkDurations;
     // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.

@@ -153,22 +153,32 @@ ScheduleBar ScheduleBar::Of(IEngineDocument* document, UInt bar) {
 
 namespace ScheduleEngineUtils {
 
-int Compare(const rMoment& a, const rMoment& b) {
-    const int64_t x = ScheduleEngineUtilsKey(a), y = ScheduleEngineUtilsKey(b);
-    return x < y ? -1 : x > y ? 1 : 0;
-}
-
 bool IsResourceDrivenDuration(IEngineDocument* document, Long bar) {
     cAssignDB* store = document ? document->getAssignDB() : nullptr;
     return store && store->hasResourcesAssigned(bar);
 }
 
-int64_t DurationMinutes(IEngineDocument* document, Double duration) {
-    if (IS_NilD(duration)) return 0;
-    const Double minutes = UnitsManager(document).getMinutesFromUnits(duration, DurationUnit(document));
+namespace {
+int64_t RoundedDurationMinutes(Double minutes) {
     if (IS_NilD(minutes) || !std::isfinite(minutes)) return 0;
     if (std::fabs(minutes) > Double(cWrkCal::kMaxDurationMinutes)) return cWrkCal::kMaxDurationMinutes + 1;
     return std::llrint(minutes);
+}
+}  // namespace
+
+int64_t DurationMinutes(IEngineDocument* document, Double duration) {
+    if (IS_NilD(duration)) return 0;
+    return RoundedDurationMinutes(
+        UnitsManager(document).getMinutesFromUnits(duration, DurationUnit(document)));
+}
+
+DurationMinutesUnit::DurationMinutesUnit(IEngineDocument* document)
+    // getMinutesFromUnits of 1 is the unit's minutes times 1, exactly.
+    : mMinutes(UnitsManager(document).getMinutesFromUnits(1.0, DurationUnit(document))) {}
+
+int64_t DurationMinutesUnit::minutes(Double duration) const {
+    if (IS_NilD(duration)) return 0;
+    return RoundedDurationMinutes(IS_NilD(mMinutes) ? Double(NilD) : duration * mMinutes);
 }
 
 void SnapMomentForward(const ScheduleBar& bar, rMoment& m) {
@@ -231,8 +241,11 @@ FloatDurationUnit::FloatDurationUnit(IEngineDocument* document, Long unit) {
 
 void FloatDurationUnit::calculate(const ScheduleBar& bar, const rMoment& from, const rMoment& to,
                                   Double& out) const {
+    fromMinutes(bar.calendar ? bar.calendar->workMinutesBetween(from, to) : 0, out);
+}
+
+void FloatDurationUnit::fromMinutes(int64_t minutes, Double& out) const {
     // As UnitsOf, whose count of minutes is never nil.
-    const int64_t minutes = bar.calendar ? bar.calendar->workMinutesBetween(from, to) : 0;
     const Double v = mMinutes == 0.0 ? NilD : Double(minutes < 0 ? -minutes : minutes) / mMinutes;
     out = minutes < 0 && !IS_NilD(v) ? -v : v;
 }

@@ -20,7 +20,12 @@ class cWrkCal;
 namespace ScheduleEngineUtils {
 
 // Order of moments: the empty moment before every date; 24:00 equals 0:00 of the next day.
-int Compare(const rMoment& a, const rMoment& b);
+// Inline: a pass compares moments at every link and every bar.
+inline int Compare(const rMoment& a, const rMoment& b) {
+    const int64_t x = a.isEmpty() ? INT64_MIN : int64_t(a.day) * 1440 + a.minute;
+    const int64_t y = b.isEmpty() ? INT64_MIN : int64_t(b.day) * 1440 + b.minute;
+    return x < y ? -1 : x > y ? 1 : 0;
+}
 inline const rMoment& LatestMoment(const rMoment& a, const rMoment& b) { return Compare(a, b) > 0 ? a : b; }
 inline const rMoment& EarliestMoment(const rMoment& a, const rMoment& b) { return Compare(a, b) < 0 ? a : b; }
 
@@ -45,6 +50,8 @@ class FloatDurationUnit {
 public:
     FloatDurationUnit(IEngineDocument* document, Long unit);
     void calculate(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out) const;
+    // The same of the work minutes the bar's calendar counts between the two moments.
+    void fromMinutes(int64_t minutes, Double& out) const;
 
 private:
     // 0 where the unit is none.
@@ -103,5 +110,16 @@ void SubLag(IEngineDocument* document, Long lagCalendarId, const rMoment& from, 
 
 // Work minutes of a duration in the document's duration unit; 0 for NilD.
 int64_t DurationMinutes(IEngineDocument* document, Double duration);
+// The same with the unit's minutes looked up once (the document's unit and work-time settings
+// as they are when it is made), for every bar of a pass.
+class DurationMinutesUnit {
+public:
+    explicit DurationMinutesUnit(IEngineDocument* document);
+    int64_t minutes(Double duration) const;
+
+private:
+    // What getMinutesFromUnits multiplies by; NilD where the unit is none.
+    Double mMinutes = NilD;
+};
 
 }  // namespace ScheduleEngineUtils

@@ -87,12 +87,18 @@ void TaskModificationSet::updateCalculationsForAllModified() {
 
 namespace {
 
+// U::Compare(a, b) == 0, here where the compiler sees it: every value of every bar comes here.
+bool SameMomentKey(const rMoment& a, const rMoment& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
+    return int64_t(a.day) * 1440 + a.minute == int64_t(b.day) * 1440 + b.minute;
+}
+
 // Stores a moment that differs from the stored one, reporting its date field when the day
 // changes and its time field when the minute does. The stored moment after the call in out.
 // The stored one is read unless the caller has it (known).
-bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set, Int dateField,
-                 const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out = nullptr,
-                 const rMoment* known = nullptr) {
+[[gnu::noinline]] bool EnterMomentRead(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set,
+                                       Int dateField, const rMoment& value, TaskModificationSet& mods,
+                                       Long& writes, rMoment* out, const rMoment* known) {
     rMoment old;
     if (known)
         old = *known;
@@ -110,8 +116,20 @@ bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter se
     return true;
 }
 
-void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set, Int field, Double value,
-                 TaskModificationSet& mods, Long& writes, const Double* known = nullptr) {
+// Most values of a pass are as stored: those are told apart without the call.
+inline bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set, Int dateField,
+                        const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out = nullptr,
+                        const rMoment* known = nullptr) {
+    if (known && SameMomentKey(*known, value)) {
+        if (out) *out = *known;
+        return false;
+    }
+    return EnterMomentRead(d, bar, get, set, dateField, value, mods, writes, out, known);
+}
+
+[[gnu::noinline]] void EnterDoubleRead(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set,
+                                       Int field, Double value, TaskModificationSet& mods, Long& writes,
+                                       const Double* known) {
     Double old = NilD;
     if (known)
         old = *known;
@@ -123,11 +141,19 @@ void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter se
     mods.addModified(field);
 }
 
+inline void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set, Int field,
+                        Double value, TaskModificationSet& mods, Long& writes,
+                        const Double* known = nullptr) {
+    if (known && SameDouble(*known, value)) return;
+    EnterDoubleRead(d, bar, get, set, field, value, mods, writes, known);
+}
+
 }  // namespace
 
 void ScheduleEngine::computeResults() {
     mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
+    mCountedSpans.assign(mSuccessors.size(), CountedSpan{});
     const U::FloatDurationUnit unit(mDocument, mDurationUnits);
     mLinkEnds.resize(mTaskTable.size());
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
@@ -151,17 +177,24 @@ void ScheduleEngine::computeResults() {
             } else {
                 Double smallest = 0.0;
                 for (Long k = 0; k < task.successorCount; ++k) {
-                    const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
+                    const size_t at = size_t(task.firstSuccessor + k);
+                    const TaskInfo::LinkInfo& l = mSuccessors[at];
                     const LinkEnds& s = mLinkEnds[size_t(l.task)];
                     Double v = e.totalFloat;
                     // As calculateFreeFloat, with the unit's minutes looked up once.
                     rMoment from, to;
                     if (!s.hasActualFinish) {
                         if (mFloatCalculators[l.type]->freeFloatEnds(task, s.earlyStart, s.earlyFinish, l,
-                                                                     from, to))
-                            unit.calculate(task, from, to, v);
-                        else
+                                                                     from, to)) {
+                            const int64_t minutes =
+                                task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
+                            unit.fromMinutes(minutes, v);
+                            // Only a link without lag spans what its duration counts.
+                            if (task.calendar && l.lag == 0)
+                                mCountedSpans[at] = {task.calendar, from, to, minutes};
+                        } else {
                             v = 0.0;
+                        }
                     }
                     if (IS_NilD(v)) v = e.totalFloat;
                     if (k == 0 || v < smallest) smallest = v;
@@ -178,7 +211,14 @@ void ScheduleEngine::computeResults() {
             if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
                 !l.lagCalendar)
                 continue;
-            mLinkDurations[at] = EnterClampLong(l.lagCalendar->workMinutesBetween(a, b));
+            // A link without lag spans what its free float counted, mostly on the same calendar:
+            // the same count.
+            const CountedSpan& counted = mCountedSpans[at];
+            const int64_t minutes =
+                l.lag == 0 && counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
+                    ? counted.minutes
+                    : l.lagCalendar->workMinutesBetween(a, b);
+            mLinkDurations[at] = EnterClampLong(minutes);
         }
     }
 }

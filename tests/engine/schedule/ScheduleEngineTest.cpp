@@ -219,6 +219,49 @@ TEST_F(ScheduleTest, LinkTypes) {
     }
 }
 
+// Each link duration a pass stores is the work time its lag calendar counts between the link's
+// ends as stored: for every link type, with and without lags, on bars of three calendars and
+// lag calendars of every kind (predecessor, successor, project, default, an id), where the
+// finish-to-start links without lag take the count their free float made.
+TEST_F(ScheduleTest, LinkDurationsAreTheWorkBetweenTheStoredEnds) {
+    WorkCalendarDB& calendars = *doc.getWorkCalendarDB();
+    const Long ids[] = {calendars.getStandardCalendarId(), calendars.get24HourCalendarId(),
+                        calendars.getNightShiftCalendarId()};
+    std::mt19937 rng(11);
+    for (UInt id = 1; id <= 24; ++id) {
+        FakeBar& b = task(id, double(1 + rng() % 4) / (rng() % 3 == 0 ? 2.0 : 1.0));
+        if (rng() % 3 != 0) b.taskCalendar = ids[rng() % 3];
+    }
+    const Long codes[] = {-1, -2, -3, -4, ids[1], ids[2]};
+    for (UInt id = 2; id <= 24; ++id) {
+        const UInt from = UInt(1 + rng() % (id - 1));
+        const Int type = Int(1 + rng() % 4);
+        const Long lag = rng() % 2 == 0 ? 0 : Long(rng() % 900) - 300;
+        doc.link(from, id, type, lag, codes[rng() % 6]);
+        if (id % 3 == 0 && from + 1 < id) doc.link(from + 1, id, 1, 0, codes[rng() % 6]);
+    }
+    run();
+    Long links = 0, lagless = 0;
+    for (UInt from = 1; from <= 24; ++from)
+        for (const rSuccLinkTL& s : doc.bars[from].successors) {
+            SCOPED_TRACE(testing::Message() << "link " << from << " to " << s.bar);
+            const FakeBar& p = doc.bars[from];
+            const FakeBar& q = doc.bars[s.bar];
+            const bool fromStart = s.link.type == 2 || s.link.type == 4;
+            const bool toFinish = s.link.type == 3 || s.link.type == 4;
+            const cWrkCal* calendar = doc.getWorkCalendarFromId(
+                doc.getLagWorkCalendarId(Long(from), Long(s.bar), s.link.lagCalendar));
+            ASSERT_NE(calendar, nullptr);
+            const int64_t minutes = calendar->workMinutesBetween(fromStart ? p.revisedStart : p.revisedFinish,
+                                                                 toFinish ? q.revisedFinish : q.revisedStart);
+            EXPECT_EQ(int64_t(s.link.duration), minutes);
+            ++links;
+            lagless += s.link.type == 1 && s.link.lag == 0;
+        }
+    EXPECT_GT(links, 25);
+    EXPECT_GT(lagless, 5);
+}
+
 TEST_F(ScheduleTest, SingleBarTakesTheProjectMomentsOnItsCalendar) {
     doc.projects[std::wstring()].start = At(kSat, 10);
     task(1, 1);
@@ -830,6 +873,28 @@ TEST_F(ScheduleUtilsTest, FloatDurationUnitGivesCalculateFloatDuration) {
                 ScheduleEngineUtils::CalculateFloatDuration(bar, a, b, general, unit);
                 once.calculate(bar, a, b, fast);
                 EXPECT_EQ(bits(fast), bits(general));
+            }
+        }
+    }
+}
+
+// A pass's work minutes of each duration, with the unit's minutes looked up once, are those of
+// DurationMinutes: every unit number, settings of no length, empty, tiny, negative, fractional
+// and over-long durations.
+TEST(ScheduleUtils, DurationMinutesUnitGivesDurationMinutes) {
+    const Double durations[] = {NilD, 0.0,   1e-40, 5e-32, 1.0, -2.5, 0.3333333333333333,
+                                1e-9, 17.25, 1e12,  -1e12};
+    FakeEngineDocument doc;
+    for (const Double hours : {8.0, 7.5, 0.0}) {
+        doc.setHoursPerDay(hours);
+        doc.setHoursPerWeek(hours * 5);
+        for (Long unit = -1; unit <= 16; ++unit) {
+            doc.durationUnits = unit;
+            const ScheduleEngineUtils::DurationMinutesUnit once(&doc);
+            for (const Double d : durations) {
+                SCOPED_TRACE(testing::Message()
+                             << "hours " << hours << " unit " << unit << " duration " << d);
+                EXPECT_EQ(once.minutes(d), ScheduleEngineUtils::DurationMinutes(&doc, d));
             }
         }
     }
