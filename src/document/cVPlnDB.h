@@ -758,6 +758,7 @@ public:
     bool isShowSummaryBars() const override;
     void getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const override;
     Int getActivityLevelAndPerStyle(UInt activity, bool& perStyle) const override;
+    Int getActivityLevelAndSummaryOptions(UInt activity, rSummaryOptions& options) const override;
     void getScheduleColumnBarFields(std::vector<UInt>& fields) const override;
     Int getFieldSummaryType(UInt field) override;
     void getBarNumber(UInt bar, UInt field, Double& v) const override;

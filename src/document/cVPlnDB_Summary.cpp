@@ -273,9 +273,9 @@ Int cVPlnDB::getActivityLevelAndPerStyle(UInt activity, bool& perStyle) const {
     return data ? data->ActData_Level() : 1;
 }
 
-void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
-    const cActData* data = VPlnDB_ActData(activity);
-    if (!data) data = VPlnDB_Dflt_ActData();
+namespace {
+
+void SummaryOptionsOf(const cActData* data, rSummaryOptions& options) {
     options = rSummaryOptions{};
     if (!data) return;
     options.masterBar = data->ActData_MasterSumOption();
@@ -284,6 +284,20 @@ void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options)
     options.milestoneStyle = data->ActData_MileStoneStyleOption();
     options.sumBarStyle = data->SumBarStyle();
     options.sumMilestoneStyle = data->SumMileStone();
+}
+
+}  // namespace
+
+void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
+    const cActData* data = VPlnDB_ActData(activity);
+    SummaryOptionsOf(data ? data : VPlnDB_Dflt_ActData(), options);
+}
+
+Int cVPlnDB::getActivityLevelAndSummaryOptions(UInt activity, rSummaryOptions& options) const {
+    // One lookup of the activity's data for VPlnDB_Activity_Level and getActivitySummaryOptions.
+    const cActData* data = VPlnDB_ActData(activity);
+    SummaryOptionsOf(data ? data : VPlnDB_Dflt_ActData(), options);
+    return data ? data->ActData_Level() : 1;
 }
 
 void cVPlnDB::getScheduleColumnBarFields(std::vector<UInt>& fields) const {

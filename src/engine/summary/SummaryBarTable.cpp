@@ -206,10 +206,13 @@ void SummaryBarTable::clearConstraint(UInt bar) {
     mDocument->setConstraintType(bar, 0);
 }
 
-void SummaryBarTable::enter(UInt activity) {
+void SummaryBarTable::enter(UInt activity, const rSummaryOptions* known) {
     mUnchangedActivity = 0;
     rSummaryOptions options;
-    mDocument->getActivitySummaryOptions(activity, options);
+    if (known)
+        options = *known;
+    else
+        mDocument->getActivitySummaryOptions(activity, options);
     const bool showSummaries = mDocument->isShowSummaryBars();
 
     SummaryBarList& listed = mListed;

@@ -17,6 +17,7 @@ class IBarValueReader;
 class IEngineDocument;
 class ISummaryCalculator;
 class SummaryBarEntry;
+struct rSummaryOptions;
 
 class SummaryBarTable {
 public:
@@ -76,8 +77,9 @@ public:
     void addBars(UInt activity);
     // Merges a nested group's accumulators, set by set.
     void addCalculators(const SummaryBarTable& child);
-    // Writes the results into the activity's summary bars.
-    void enter(UInt activity);
+    // Writes the results into the activity's summary bars; options, when given, are the
+    // activity's summary options as getActivitySummaryOptions gives them.
+    void enter(UInt activity, const rSummaryOptions* options = nullptr);
     void deleteSummaryBars(UInt activity);
     // Sorts the activity's summary bars; duplicate master summary bars are deleted.
     void getSummaryBarIDList(UInt activity, SummaryBarList& summaryBars, std::vector<ListedBar>& milestones);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/app/IPromptHost.h"
@@ -20,6 +21,7 @@
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
 #include "document/cVPlnDB.h"
+#include "document/field/cCalcNumberFlds.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/critpath/cCritPathTbl.h"
 #include "engine/schedule/ScheduleEngine.h"
@@ -242,6 +244,17 @@ void UpdateAssignmentCalculation(cVPlnDB* db, UInt rec, UInt file, UInt depFile,
     assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
 }
 
+// The computed number fields of the document's own classes, whose value is their
+// CalcNumberFld_Calculate as an 8-byte double (the empty value for none), stored and read as a
+// computed field's: a summary update recomputes two of them for every summary bar.
+cCalcNumberFld* PlainCalcNumber(cFld* f) {
+    const std::type_info& type = typeid(*f);
+    if (type == typeid(cPercentUsedCalcFld) || type == typeid(cStatusCalcFld) ||
+        type == typeid(cBarRsrcTotFld) || type == typeid(cTotalCostCalcFld))
+        return static_cast<cCalcNumberFld*>(f);
+    return nullptr;
+}
+
 }  // namespace
 
 IRecalcEngines& DocumentRecalcEngines() {
@@ -386,6 +399,24 @@ bool cVPlnSRpt::storeCalculationValue(UInt rec, UInt file, UInt field) {
 }
 
 bool cVPlnSRpt::storeCalculationValueOf(cFld* f, UInt rec) {
+    if (cCalcNumberFld* number = PlainCalcNumber(f)) {
+        // The way below for such a field, without its copies: the number's value, left as it is
+        // where the field holds it already.
+        // Its conversion gives an 8-byte double or the empty value.
+        const rValue value = number->Fld_Conv_Dbl_To_Val(number->CalcNumberFld_Calculate(rec, nullptr));
+        if (value.empty()) {
+            number->Fld_Put_Value(rec, rValue());
+            return true;
+        }
+        char bytes[sizeof(Double)];
+        std::memcpy(bytes, value.bytes(), sizeof bytes);
+        const rValue stored = number->Fld_Get_Value(rec, false);
+        if (!stored.empty() && stored.size == Long(sizeof bytes) &&
+            std::memcmp(stored.bytes(), bytes, sizeof bytes) == 0)
+            return true;
+        number->Fld_Put_Value(rec, rValue(bytes, 0, Long(sizeof bytes)));
+        return true;
+    }
     std::u16string text;
     rValue value;
     if (f->FieldType() == FldTyp_Calculation) {
