@@ -247,12 +247,28 @@ void UpdateAssignmentCalculation(cVPlnDB* db, UInt rec, UInt file, UInt depFile,
 // The computed number fields of the document's own classes, whose value is their
 // CalcNumberFld_Calculate as an 8-byte double (the empty value for none), stored and read as a
 // computed field's: a summary update recomputes two of them for every summary bar.
+// Each class is told by its field type first: a class's own type is then matched without
+// comparing the names of others.
 cCalcNumberFld* PlainCalcNumber(cFld* f) {
-    const std::type_info& type = typeid(*f);
-    if (type == typeid(cPercentUsedCalcFld) || type == typeid(cStatusCalcFld) ||
-        type == typeid(cBarRsrcTotFld) || type == typeid(cTotalCostCalcFld))
-        return static_cast<cCalcNumberFld*>(f);
-    return nullptr;
+    bool plain = false;
+    switch (f->FieldType()) {
+    case cPercentUsedCalcFld::kFieldType:
+        plain = typeid(*f) == typeid(cPercentUsedCalcFld);
+        break;
+    case cStatusCalcFld::kFieldType:
+        plain = typeid(*f) == typeid(cStatusCalcFld);
+        break;
+    case cTotalCostCalcFld::kFieldType:
+        plain = typeid(*f) == typeid(cTotalCostCalcFld);
+        break;
+    case cBarRsrcTotFld::kWorkFieldType:
+    case cBarRsrcTotFld::kCostFieldType:
+        plain = typeid(*f) == typeid(cBarRsrcTotFld);
+        break;
+    default:
+        break;
+    }
+    return plain ? static_cast<cCalcNumberFld*>(f) : nullptr;
 }
 
 }  // namespace
