@@ -178,8 +178,12 @@ T HeldLineValue(const cFixedFld* f, UInt bar, T empty) {
 
 const char* cVPlnDB::VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Long lineSize,
                                           Long& count) const {
+    return VPlnDB_Lines_InPlace_Of(Exact(this, file, field, record), field, record, lineSize, count);
+}
+
+const char* cVPlnDB::VPlnDB_Lines_InPlace_Of(const rValue& v, UInt field, UInt record, Long lineSize,
+                                             Long& count) const {
     count = 0;
-    const rValue v = Exact(this, file, field, record);
     if (v.empty() || v.size < lineSize) return nullptr;
     count = v.size / lineSize;
     const char* p = v.bytes();
@@ -514,6 +518,14 @@ UInt cVPlnDB::getRowActivityID(Long row) const {
 }
 
 const rRowItemTL* cVPlnDB::getActivityItemLines(UInt activity, Long& count) const {
+    // While the bar fields are held, the held view of the items is read straight: a summary
+    // update reads the items of every activity two or three times.
+    if (mBarFieldHolds > 0 && mHeldActVar[kActItems].field) {
+        rValue v;
+        HeldVarViewValue(mHeldActVar[kActItems], activity, v);
+        return reinterpret_cast<const rRowItemTL*>(
+            VPlnDB_Lines_InPlace_Of(v, kActItems, activity, Long(sizeof(rRowItemTL)), count));
+    }
     return reinterpret_cast<const rRowItemTL*>(
         VPlnDB_Lines_InPlace(kActivitiesFile, kActItems, activity, Long(sizeof(rRowItemTL)), count));
 }

@@ -368,7 +368,11 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
 Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
 Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
     rValue v;
-    if (!heldBarValue(field, bar, true, v) && !heldVarValue(kBarsFile, field, bar, v)) {
+    // A summary update reads three flags of every summary bar kept in variable-length fields:
+    // their held views straight.
+    if (mBarFieldHolds > 0 && field < kHeldBarFields && !mHeldBarFixed[field] && mHeldBarVar[field].field) {
+        HeldVarViewValue(mHeldBarVar[field], bar, v);
+    } else if (!heldBarValue(field, bar, true, v) && !heldVarValue(kBarsFile, field, bar, v)) {
         const cFld* f = VPlnDB_Bar_Fld(field);
         v = f ? f->Fld_Get_Value(bar, true) : rValue();
     }
