@@ -304,6 +304,27 @@ void cVPlnSRpt::addSummaryRowUpdate(UInt activity) {
 // document: each report sets one bit, found by the first value of the pair, which mostly
 // repeats from one report to the next.
 void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
+    // Mostly the value's set is in the direct table and its bits reach the value already: one
+    // bit, with nothing to look for. The direct table has no place past its kDirectModifiedSets.
+    if (file < mModifiedValueSetOf.size()) {
+        if (const uint32_t place = mModifiedValueSetOf[file]) {
+            std::vector<uint64_t>& bits = mModifiedValueBits[place - 1].bits;
+            if (field / 64 < bits.size()) {
+                mLastModifiedValueBits = place - 1;
+                uint64_t& word = bits[field / 64];
+                const uint64_t bit = uint64_t(1) << (field % 64);
+                if (!(word & bit)) {
+                    word |= bit;
+                    mModifiedValuesInOrder = false;
+                }
+                return;
+            }
+        }
+    }
+    addModifiedValueToNewBits(file, field);
+}
+
+void cVPlnSRpt::addModifiedValueToNewBits(UInt file, UInt field) {
     size_t at = mLastModifiedValueBits;
     if (at >= mModifiedValueBits.size() || mModifiedValueBits[at].first != file) {
         if (file < kDirectModifiedSets) {
