@@ -15,12 +15,17 @@ constexpr Int kBitDisplayable = 64;
 SummaryBarTable::SummaryBarTable(IEngineDocument* document, bool, const CalculatorSet* prototypes)
     : mDocument(document), mPrototypes(prototypes) {
     set(kMasterSet);
+    mMaster = &mSets.find(kMasterSet)->second;
     buildColumnCalculatorTable(mBar);
 }
 
 SummaryBarTable::~SummaryBarTable() = default;
 
 SummaryBarTable::CalculatorSet& SummaryBarTable::set(Long key) {
+    if (key == kMasterSet && mMaster) {
+        mMaster->used = true;
+        return mMaster->calculators;
+    }
     auto it = mSets.find(key);
     if (it == mSets.end()) {
         it = mSets.emplace(key, Set{}).first;
@@ -53,7 +58,7 @@ void SummaryBarTable::clear() {
         for (auto& c : s.calculators) c->reset();
         s.used = false;
     }
-    mSets.at(kMasterSet).used = true;
+    mMaster->used = true;
     mMilestoneBars.clear();
     mLastStyleSet = nullptr;
 }
@@ -82,7 +87,7 @@ void SummaryBarTable::addBars(UInt activity) {
 }
 
 void SummaryBarTable::takeBar(UInt bar) {
-    CalculatorSet& all = mSets.at(kMasterSet).calculators;
+    CalculatorSet& all = mMaster->calculators;
     const size_t n = mBar.size();
     if (mReader) {
         // Taking the gathered values into both sets gives what merging a one-bar

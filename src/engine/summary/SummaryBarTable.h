@@ -114,6 +114,8 @@ private:
     const CalculatorSet* mPrototypes;
     std::vector<UInt> mMilestoneBars;
     std::map<Long, Set> mSets;
+    // The set of all bars, which every bar taken reaches: its node stays where it was made.
+    Set* mMaster = nullptr;
     // One bar's values, read once for both the master set and the bar's style set.
     CalculatorSet mBar;
     // The style set of the last bar taken; bars of a group mostly share a few styles.
