@@ -204,6 +204,9 @@ SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
         mTables[depth] = std::make_unique<SummaryBarTable>(mDocument, false, &mPrototypes);
         mTables[depth]->useReader(mReader.get(), mStoredReader.get(), mReadNumbers, mReadMoments);
         mTables[depth]->keepStyleSets(mStyleSets);
+        // One listing for all depths: a group's activity is listed where its summary is entered
+        // and its bars are taken at the depth above.
+        if (depth > 0 && mTables[0]) mTables[depth]->shareListedPlainBars(mTables[0]->listedPlainBars());
     } else
         mTables[depth]->clear();
     return *mTables[depth];

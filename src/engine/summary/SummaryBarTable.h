@@ -92,6 +92,20 @@ public:
 
     const std::vector<UInt>& getMilestoneBars() const { return mMilestoneBars; }
 
+    // The activity whose bars were last listed, and its bars that are neither summary bars nor
+    // hidden in the order of its item lines: deleteSummaryBars lists an activity without summary
+    // bars, getSummaryBarIDList every activity, and the walk takes that activity's bars next.
+    // Creating or deleting a bar, clearing a table or taking bars forgets it; nothing else the
+    // tables write changes an activity's items or which of its bars are plain and shown.
+    struct ListedPlainBars {
+        UInt activity = 0;
+        std::vector<UInt> bars;
+    };
+    // The listing shared by the tables of an update (a group's summary is entered by its table
+    // and its activity's bars taken by its parent's); not owned.
+    void shareListedPlainBars(ListedPlainBars* listed) { mListedPlain = listed ? listed : &mOwnListed; }
+    ListedPlainBars* listedPlainBars() { return mListedPlain; }
+
 private:
     struct Set {
         // False: no bar has reached the set since the table was made or cleared.
@@ -133,9 +147,7 @@ private:
     // Reused by enter: the listing of the activity's summary bars.
     SummaryBarList mListed;
     std::vector<ListedBar> mListedMilestones;
-    // The activity deleteSummaryBars last found without summary bars, and its bars that are not
-    // hidden, in the order of its item lines: the walk takes that activity's bars next, with
-    // nothing written between. Any other step of the table forgets it.
-    UInt mUnchangedActivity = 0;
-    std::vector<UInt> mUnchangedBars;
+    // The table's own listing of plain bars, unless it shares the update's.
+    ListedPlainBars mOwnListed;
+    ListedPlainBars* mListedPlain = &mOwnListed;
 };
