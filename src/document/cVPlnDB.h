@@ -758,6 +758,7 @@ public:
     bool isShowSummaryBars() const override;
     void getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const override;
     Int getActivityLevelAndPerStyle(UInt activity, bool& perStyle) const override;
+    Int getActivityLevelAndSummaryOptions(UInt activity, rSummaryOptions& options) const override;
     void getScheduleColumnBarFields(std::vector<UInt>& fields) const override;
     Int getFieldSummaryType(UInt field) override;
     void getBarNumber(UInt bar, UInt field, Double& v) const override;
@@ -825,6 +826,9 @@ private:
     void VPlnDB_Make_Default_RsrcWrkCal();
     // The record's value as whole lines of lineSize bytes, in place (count 0 and null when none).
     const char* VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Long lineSize, Long& count) const;
+    // The same, of the record's value v of the field.
+    const char* VPlnDB_Lines_InPlace_Of(const rValue& v, UInt field, UInt record, Long lineSize,
+                                        Long& count) const;
 
     Int mSectionVersion = kSectionVersion;
     bool mHandlingContextClick = false;

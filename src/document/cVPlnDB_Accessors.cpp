@@ -178,20 +178,25 @@ T HeldLineValue(const cFixedFld* f, UInt bar, T empty) {
 
 const char* cVPlnDB::VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Long lineSize,
                                           Long& count) const {
-    count = 0;
-    // A pass reads the link lines of every bar and the item lines of every activity: straight
-    // through the held view of a held variable-length field, as Exact would after finding it is
-    // not a fixed one.
-    rValue v;
+    // A pass reads the link lines of every bar and the item lines of every activity, and a
+    // summary update the items of every activity two or three times: straight through the held
+    // view of a held variable-length field, as Exact would after finding it is not a fixed one.
     HeldVarView* held = nullptr;
     if (mBarFieldHolds > 0 && file == kBarsFile && field < kHeldBarFields && !mHeldBarFixed[field])
         held = &mHeldBarVar[field];
     else if (mBarFieldHolds > 0 && file == kActivitiesFile && field < kHeldActFields)
         held = &mHeldActVar[field];
-    if (held && held->field)
+    if (held && held->field) {
+        rValue v;
         HeldVarViewValue(*held, record, v);
-    else
-        v = Exact(this, file, field, record);
+        return VPlnDB_Lines_InPlace_Of(v, field, record, lineSize, count);
+    }
+    return VPlnDB_Lines_InPlace_Of(Exact(this, file, field, record), field, record, lineSize, count);
+}
+
+const char* cVPlnDB::VPlnDB_Lines_InPlace_Of(const rValue& v, UInt field, UInt record, Long lineSize,
+                                             Long& count) const {
+    count = 0;
     if (v.empty() || v.size < lineSize) return nullptr;
     count = v.size / lineSize;
     const char* p = v.bytes();

@@ -126,13 +126,6 @@ struct BarValueField {
     }
 };
 
-// A bar's fixed value read from its field's lines: the table is asked for at every read, since
-// entering a new bar may grow it.
-inline const char* FixedBytes(const cFixedFld* fixed, const char* nil, UInt bar) {
-    const cVLT* lines = fixed->FixedFld_ValTbl();
-    return lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : nil;
-}
-
 // BarNumber's reading of a computed double field, straight from a view of the field's store,
 // taken again whenever the store changes (its stamp) or is replaced: a summary update writes
 // the same fields of the summary bars between its reads.
@@ -175,7 +168,7 @@ public:
             const BarValueField read(held.field);
             // BarNumber's reading of a fixed double field of 8-byte lines, straight from them.
             if (held.kind == HeldBarNumber::kFixedDouble && read.fixed && read.size == 8)
-                mFixedNumbers.push_back(FixedColumn{place, read.fixed, read.nil});
+                mFixedNumbers.push_back(FixedColumn{place, read.fixed, NumberOf(read.nil)});
             else if (held.kind == HeldBarNumber::kCalcDouble)
                 mCalcNumbers.emplace_back(place, static_cast<const cCalcFld*>(held.field));
             else
@@ -187,27 +180,35 @@ public:
             BarValueField t(db.DB_Fld(kBarsFile, time));
             // Most moments are a 4-byte day and a 2-byte minute in fixed fields: read straight.
             if (d.fixed && t.fixed && d.size == 4 && t.size == 2)
-                mPlainMoments.push_back(PlainMoment{place, d.fixed, t.fixed, d.nil, t.nil});
+                mPlainMoments.push_back(PlainMoment{place, d.fixed, t.fixed, DayOf(d.nil), MinuteOf(t.nil)});
             else
                 mOtherMoments.push_back(OtherMoment{place, d, t});
         }
     }
 
     void readBar(UInt bar, Double* numbers, rMoment* moments) override {
+        // Each field's lines are asked for at every read, since entering a new bar may grow them;
+        // a bar past them has the field's Nil value, read once.
         for (const FixedColumn& c : mFixedNumbers) {
-            Double v = NilD;
-            if (const char* b = FixedBytes(c.field, c.nil, bar)) std::memcpy(&v, b, 8);
-            numbers[c.place] = IS_NilD(v) ? NilD : v;
+            const cVLT* lines = c.field->FixedFld_ValTbl();
+            Double v = c.nil;
+            if (lines && bar >= 1 && bar <= lines->mNumLines) {
+                std::memcpy(&v, lines->L_Ptr(bar), 8);
+                if (IS_NilD(v)) v = NilD;
+            }
+            numbers[c.place] = v;
         }
         for (CalcDoubleColumn& c : mCalcNumbers) numbers[c.place()] = c.read(bar);
         for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
         for (const PlainMoment& plain : mPlainMoments) {
             rMoment& m = moments[plain.place];
-            m.day = NilL;
-            m.minute = NilI;
-            if (const char* day = FixedBytes(plain.date, plain.dateNil, bar)) std::memcpy(&m.day, day, 4);
-            if (const char* minute = FixedBytes(plain.time, plain.timeNil, bar))
-                std::memcpy(&m.minute, minute, 2);
+            const cVLT* days = plain.date->FixedFld_ValTbl();
+            const cVLT* minutes = plain.time->FixedFld_ValTbl();
+            m.day = plain.dayNil;
+            m.minute = plain.minuteNil;
+            if (days && bar >= 1 && bar <= days->mNumLines) std::memcpy(&m.day, days->L_Ptr(bar), 4);
+            if (minutes && bar >= 1 && bar <= minutes->mNumLines)
+                std::memcpy(&m.minute, minutes->L_Ptr(bar), 2);
         }
         for (const OtherMoment& other : mOtherMoments) {
             rMoment& m = moments[other.place];
@@ -223,19 +224,36 @@ public:
     }
 
 private:
-    // A fixed field of 8-byte doubles and its place among the numbers.
+    // What a read of the Nil value's bytes gives (none: the empty value).
+    static Double NumberOf(const char* nil) {
+        Double v = NilD;
+        if (nil) std::memcpy(&v, nil, 8);
+        return IS_NilD(v) ? NilD : v;
+    }
+    static Long DayOf(const char* nil) {
+        Long day = NilL;
+        if (nil) std::memcpy(&day, nil, 4);
+        return day;
+    }
+    static Int MinuteOf(const char* nil) {
+        Int minute = NilI;
+        if (nil) std::memcpy(&minute, nil, 2);
+        return minute;
+    }
+    // A fixed field of 8-byte doubles, its place among the numbers and its Nil value as read.
     struct FixedColumn {
         size_t place = 0;
         const cFixedFld* field = nullptr;
-        const char* nil = nullptr;
+        Double nil = NilD;
     };
-    // A moment of a fixed 4-byte day field and a fixed 2-byte minute field, and its place.
+    // A moment of a fixed 4-byte day field and a fixed 2-byte minute field, its place, and the
+    // moment of the two Nil values as read.
     struct PlainMoment {
         size_t place = 0;
         const cFixedFld* date = nullptr;
         const cFixedFld* time = nullptr;
-        const char* dateNil = nullptr;
-        const char* timeNil = nullptr;
+        Long dayNil = NilL;
+        Int minuteNil = NilI;
     };
     struct OtherMoment {
         size_t place;
@@ -273,9 +291,9 @@ Int cVPlnDB::getActivityLevelAndPerStyle(UInt activity, bool& perStyle) const {
     return data ? data->ActData_Level() : 1;
 }
 
-void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
-    const cActData* data = VPlnDB_ActData(activity);
-    if (!data) data = VPlnDB_Dflt_ActData();
+namespace {
+
+void SummaryOptionsOf(const cActData* data, rSummaryOptions& options) {
     options = rSummaryOptions{};
     if (!data) return;
     options.masterBar = data->ActData_MasterSumOption();
@@ -284,6 +302,20 @@ void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options)
     options.milestoneStyle = data->ActData_MileStoneStyleOption();
     options.sumBarStyle = data->SumBarStyle();
     options.sumMilestoneStyle = data->SumMileStone();
+}
+
+}  // namespace
+
+void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
+    const cActData* data = VPlnDB_ActData(activity);
+    SummaryOptionsOf(data ? data : VPlnDB_Dflt_ActData(), options);
+}
+
+Int cVPlnDB::getActivityLevelAndSummaryOptions(UInt activity, rSummaryOptions& options) const {
+    // One lookup of the activity's data for VPlnDB_Activity_Level and getActivitySummaryOptions.
+    const cActData* data = VPlnDB_ActData(activity);
+    SummaryOptionsOf(data ? data : VPlnDB_Dflt_ActData(), options);
+    return data ? data->ActData_Level() : 1;
 }
 
 void cVPlnDB::getScheduleColumnBarFields(std::vector<UInt>& fields) const {
@@ -336,7 +368,11 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
 Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
 Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
     rValue v;
-    if (!heldBarValue(field, bar, true, v) && !heldVarValue(kBarsFile, field, bar, v)) {
+    // A summary update reads three flags of every summary bar kept in variable-length fields:
+    // their held views straight.
+    if (mBarFieldHolds > 0 && field < kHeldBarFields && !mHeldBarFixed[field] && mHeldBarVar[field].field) {
+        HeldVarViewValue(mHeldBarVar[field], bar, v);
+    } else if (!heldBarValue(field, bar, true, v) && !heldVarValue(kBarsFile, field, bar, v)) {
         const cFld* f = VPlnDB_Bar_Fld(field);
         v = f ? f->Fld_Get_Value(bar, true) : rValue();
     }

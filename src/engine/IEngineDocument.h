@@ -349,6 +349,11 @@ public:
         perStyle = options.perStyle == 2;
         return VPlnDB_Activity_Level(activity);
     }
+    // VPlnDB_Activity_Level of the activity and its getActivitySummaryOptions, read together.
+    virtual Int getActivityLevelAndSummaryOptions(UInt activity, rSummaryOptions& options) const {
+        getActivitySummaryOptions(activity, options);
+        return VPlnDB_Activity_Level(activity);
+    }
     // The percent-complete roll-up setting: 1 weighted by duration, 0 plain average, else none.
     virtual Int getPercentCompleteRollUp() const { return 1; }
     // The bar-file field ids of the schedule view's columns, in column order.

@@ -256,10 +256,10 @@ TEST(BarValueReader, HeldActivityFieldsReadWhatTheFieldsHold) {
     EXPECT_EQ(count, free[3][7]);
 }
 
-// The level and per-style option read together are those VPlnDB_Activity_Level and
-// getActivitySummaryOptions read one by one: for activities with data of every option value,
-// without data (the default's option counts), with the default data's option either way, and
-// for ids no activity has.
+// The level and per-style option read together, and the level and all the summary options read
+// together, are those VPlnDB_Activity_Level and getActivitySummaryOptions read one by one: for activities
+// with data of every option value, without data (the default's option counts), with the default data's option
+// either way, and for ids no activity has.
 TEST(BarValueReader, ActivityLevelAndPerStyleReadAsOneByOne) {
     auto doc = VariedDocument();
     const Int options[] = {1, 2, 0, 3, NilI};
@@ -268,6 +268,9 @@ TEST(BarValueReader, ActivityLevelAndPerStyleReadAsOneByOne) {
         ASSERT_NE(data, nullptr);
         data->ActData_Set_Level(Int(activity % 7) - 1);
         data->ActData_Set_PerStyleSumOption(options[activity % 5]);
+        data->ActData_Set_MasterSumOption(options[(activity + 1) % 5]);
+        data->ActData_Set_SumMileStoneOption(options[(activity + 2) % 5]);
+        data->ActData_Set_MileStoneStyleOption(options[(activity + 3) % 5]);
         cObj* obj = data;
         if (doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
     }
@@ -283,6 +286,19 @@ TEST(BarValueReader, ActivityLevelAndPerStyleReadAsOneByOne) {
                       doc->VPlnDB_Activity_Level(activity))
                 << "activity " << activity;
             EXPECT_EQ(perStyle, o.perStyle == 2) << "activity " << activity;
+            // And with all of the options.
+            rSummaryOptions both;
+            both.masterBar = both.perStyle = both.milestone = both.milestoneStyle = -5;
+            both.sumBarStyle = both.sumMilestoneStyle = 999;
+            EXPECT_EQ(doc->getActivityLevelAndSummaryOptions(activity, both),
+                      doc->VPlnDB_Activity_Level(activity))
+                << "activity " << activity;
+            EXPECT_EQ(both.masterBar, o.masterBar) << "activity " << activity;
+            EXPECT_EQ(both.perStyle, o.perStyle) << "activity " << activity;
+            EXPECT_EQ(both.milestone, o.milestone) << "activity " << activity;
+            EXPECT_EQ(both.milestoneStyle, o.milestoneStyle) << "activity " << activity;
+            EXPECT_EQ(both.sumBarStyle, o.sumBarStyle) << "activity " << activity;
+            EXPECT_EQ(both.sumMilestoneStyle, o.sumMilestoneStyle) << "activity " << activity;
         }
     }
 }

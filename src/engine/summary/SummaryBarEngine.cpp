@@ -185,14 +185,15 @@ void SummaryBarEngine::update(bool all) {
 
 bool SummaryBarEngine::readRows(Long last) {
     mRows.assign(size_t(std::max<Long>(last, 0)) + 1, {0, 1});
+    mRowOptions.resize(mRows.size());
     bool any = false;
     for (Long row = 1; row <= last; ++row) {
         const UInt activity = mDocument->getRowActivityID(row);
-        bool perStyle = false;
-        const Int level = mDocument->getActivityLevelAndPerStyle(activity, perStyle);
+        rSummaryOptions& options = mRowOptions[size_t(row)];
+        const Int level = mDocument->getActivityLevelAndSummaryOptions(activity, options);
         mRows[size_t(row)] = {activity, level < 1 ? Int(1) : level};
         // Row 0 and rows without an activity end the walk: they enter nothing.
-        if (activity != 0 && perStyle) any = true;
+        if (activity != 0 && options.perStyle == 2) any = true;
     }
     return any;
 }
@@ -203,6 +204,9 @@ SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
         mTables[depth] = std::make_unique<SummaryBarTable>(mDocument, false, &mPrototypes);
         mTables[depth]->useReader(mReader.get(), mStoredReader.get(), mReadNumbers, mReadMoments);
         mTables[depth]->keepStyleSets(mStyleSets);
+        // One listing for all depths: a group's activity is listed where its summary is entered
+        // and its bars are taken at the depth above.
+        if (depth > 0 && mTables[0]) mTables[depth]->shareListedPlainBars(mTables[0]->listedPlainBars());
     } else
         mTables[depth]->clear();
     return *mTables[depth];
@@ -243,7 +247,7 @@ void SummaryBarEngine::calculateSummaries(size_t depth, Long& row, Int parentLev
             return;
         }
         if (bLevel < aLevel) {
-            table.enter(b);
+            table.enter(b, row > 0 && size_t(row) < mRows.size() ? &mRowOptions[size_t(row)] : nullptr);
             if (bLevel == parentLevel) return;
         } else if (bLevel > aLevel) {
             calculateSummaries(depth + 1, row, aLevel, low);

@@ -13,6 +13,7 @@ class IBarValueReader;
 class IEngineDocument;
 class ISummaryCalculator;
 class SummaryBarTable;
+struct rSummaryOptions;
 
 class SummaryBarEngine {
 public:
@@ -76,4 +77,7 @@ private:
     Int mKnownLevel = 1;
     // The activity and level of each row of a whole update, by row id; empty otherwise.
     std::vector<std::pair<UInt, Int>> mRows;
+    // The summary options of each row's activity, read with its level: the update writes bars
+    // and their items, never an activity's data.
+    std::vector<rSummaryOptions> mRowOptions;
 };

@@ -15,12 +15,17 @@ constexpr Int kBitDisplayable = 64;
 SummaryBarTable::SummaryBarTable(IEngineDocument* document, bool, const CalculatorSet* prototypes)
     : mDocument(document), mPrototypes(prototypes) {
     set(kMasterSet);
+    mMaster = &mSets.find(kMasterSet)->second;
     buildColumnCalculatorTable(mBar);
 }
 
 SummaryBarTable::~SummaryBarTable() = default;
 
 SummaryBarTable::CalculatorSet& SummaryBarTable::set(Long key) {
+    if (key == kMasterSet && mMaster) {
+        mMaster->used = true;
+        return mMaster->calculators;
+    }
     auto it = mSets.find(key);
     if (it == mSets.end()) {
         it = mSets.emplace(key, Set{}).first;
@@ -47,13 +52,13 @@ SummaryBarEntry SummaryBarTable::storedEntry(UInt bar) {
 }
 
 void SummaryBarTable::clear() {
-    mUnchangedActivity = 0;
+    mListedPlain->activity = 0;
     for (auto& [key, s] : mSets) {
         if (!s.used) continue;
         for (auto& c : s.calculators) c->reset();
         s.used = false;
     }
-    mSets.at(kMasterSet).used = true;
+    mMaster->used = true;
     mMilestoneBars.clear();
     mLastStyleSet = nullptr;
 }
@@ -65,10 +70,10 @@ void SummaryBarTable::buildColumnCalculatorTable(CalculatorSet& target) const {
 }
 
 void SummaryBarTable::addBars(UInt activity) {
-    const bool known = activity != 0 && activity == mUnchangedActivity;
-    mUnchangedActivity = 0;
+    const bool known = activity != 0 && activity == mListedPlain->activity;
+    mListedPlain->activity = 0;
     if (known) {
-        for (UInt bar : mUnchangedBars) takeBar(bar);
+        for (UInt bar : mListedPlain->bars) takeBar(bar);
         return;
     }
     Long count = 0;
@@ -82,7 +87,7 @@ void SummaryBarTable::addBars(UInt activity) {
 }
 
 void SummaryBarTable::takeBar(UInt bar) {
-    CalculatorSet& all = mSets.at(kMasterSet).calculators;
+    CalculatorSet& all = mMaster->calculators;
     const size_t n = mBar.size();
     if (mReader) {
         // Taking the gathered values into both sets gives what merging a one-bar
@@ -125,7 +130,6 @@ SummaryBarTable::CalculatorSet& SummaryBarTable::styleSetOf(UInt bar) {
 }
 
 void SummaryBarTable::addCalculators(const SummaryBarTable& child) {
-    mUnchangedActivity = 0;
     for (const auto& [key, childSet] : child.mSets) {
         if (!childSet.used) continue;
         CalculatorSet& own = set(key);
@@ -138,6 +142,8 @@ void SummaryBarTable::getSummaryBarIDList(UInt activity, SummaryBarList& summary
                                           std::vector<ListedBar>& milestones) {
     summaryBars.clear();
     milestones.clear();
+    mListedPlain->activity = 0;
+    mListedPlain->bars.clear();
     std::vector<UInt> extraMasters;
     Long count = 0;
     const rRowItemTL* lines = mDocument->getActivityItemLines(activity, count);
@@ -145,7 +151,10 @@ void SummaryBarTable::getSummaryBarIDList(UInt activity, SummaryBarList& summary
         if (lines[i].file != 1) continue;
         const UInt bar = lines[i].id;
         const Int bits = mDocument->VPlnDB_BarBits(bar);
-        if (!(bits & kBitSummary)) continue;
+        if (!(bits & kBitSummary)) {
+            if (!(bits & kBitHidden)) mListedPlain->bars.push_back(bar);
+            continue;
+        }
         const bool master = bits & kBitMaster;
         if (!master && mDocument->isMilestoneBarStyle(bar)) {
             milestones.push_back(ListedBar{bar, false});
@@ -159,18 +168,19 @@ void SummaryBarTable::getSummaryBarIDList(UInt activity, SummaryBarList& summary
             extraMasters.push_back(bar);
         }
     }
+    mListedPlain->activity = activity;
     // Deleting changes the item lines, so only once the walk over them is done.
     for (UInt bar : extraMasters) deleteBar(bar, true);
 }
 
 bool SummaryBarTable::createSummaryBar(UInt activity, UInt style, bool master, UInt& bar) {
-    mUnchangedActivity = 0;
+    mListedPlain->activity = 0;
     bar = mDocument->createSummaryBar(activity, style, master);
     return bar != 0;
 }
 
 void SummaryBarTable::deleteBar(UInt bar, bool force) {
-    mUnchangedActivity = 0;
+    mListedPlain->activity = 0;
     if (bar == 0) return;
     if (!force && mDocument->isMasterSummaryBar(bar) && !mDocument->isMilestoneBarStyle(bar)) {
         mDocument->hideBar(bar, true);
@@ -206,10 +216,13 @@ void SummaryBarTable::clearConstraint(UInt bar) {
     mDocument->setConstraintType(bar, 0);
 }
 
-void SummaryBarTable::enter(UInt activity) {
-    mUnchangedActivity = 0;
+void SummaryBarTable::enter(UInt activity, const rSummaryOptions* known) {
+    mListedPlain->activity = 0;
     rSummaryOptions options;
-    mDocument->getActivitySummaryOptions(activity, options);
+    if (known)
+        options = *known;
+    else
+        mDocument->getActivitySummaryOptions(activity, options);
     const bool showSummaries = mDocument->isShowSummaryBars();
 
     SummaryBarList& listed = mListed;
@@ -297,8 +310,8 @@ void SummaryBarTable::enter(UInt activity) {
 }
 
 void SummaryBarTable::deleteSummaryBars(UInt activity) {
-    mUnchangedActivity = 0;
-    mUnchangedBars.clear();
+    mListedPlain->activity = 0;
+    mListedPlain->bars.clear();
     // Mostly an activity of bars that are no summary bars: nothing to delete, and the bars the
     // walk takes next are known.
     Long count = 0;
@@ -310,13 +323,13 @@ void SummaryBarTable::deleteSummaryBars(UInt activity) {
         if (bits & kBitSummary)
             summaries = true;
         else if (!(bits & kBitHidden))
-            mUnchangedBars.push_back(lines[i].id);
+            mListedPlain->bars.push_back(lines[i].id);
     }
     if (!summaries) {
-        mUnchangedActivity = activity;
+        mListedPlain->activity = activity;
         return;
     }
-    mUnchangedBars.clear();
+    mListedPlain->bars.clear();
     SummaryBarList listed;
     std::vector<ListedBar> milestones;
     getSummaryBarIDList(activity, listed, milestones);

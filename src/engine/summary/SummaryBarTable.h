@@ -17,6 +17,7 @@ class IBarValueReader;
 class IEngineDocument;
 class ISummaryCalculator;
 class SummaryBarEntry;
+struct rSummaryOptions;
 
 class SummaryBarTable {
 public:
@@ -76,8 +77,9 @@ public:
     void addBars(UInt activity);
     // Merges a nested group's accumulators, set by set.
     void addCalculators(const SummaryBarTable& child);
-    // Writes the results into the activity's summary bars.
-    void enter(UInt activity);
+    // Writes the results into the activity's summary bars; options, when given, are the
+    // activity's summary options as getActivitySummaryOptions gives them.
+    void enter(UInt activity, const rSummaryOptions* options = nullptr);
     void deleteSummaryBars(UInt activity);
     // Sorts the activity's summary bars; duplicate master summary bars are deleted.
     void getSummaryBarIDList(UInt activity, SummaryBarList& summaryBars, std::vector<ListedBar>& milestones);
@@ -89,6 +91,20 @@ public:
     void buildColumnCalculatorTable(CalculatorSet& set) const;
 
     const std::vector<UInt>& getMilestoneBars() const { return mMilestoneBars; }
+
+    // The activity whose bars were last listed, and its bars that are neither summary bars nor
+    // hidden in the order of its item lines: deleteSummaryBars lists an activity without summary
+    // bars, getSummaryBarIDList every activity, and the walk takes that activity's bars next.
+    // Creating or deleting a bar, clearing a table or taking bars forgets it; nothing else the
+    // tables write changes an activity's items or which of its bars are plain and shown.
+    struct ListedPlainBars {
+        UInt activity = 0;
+        std::vector<UInt> bars;
+    };
+    // The listing shared by the tables of an update (a group's summary is entered by its table
+    // and its activity's bars taken by its parent's); not owned.
+    void shareListedPlainBars(ListedPlainBars* listed) { mListedPlain = listed ? listed : &mOwnListed; }
+    ListedPlainBars* listedPlainBars() { return mListedPlain; }
 
 private:
     struct Set {
@@ -112,6 +128,8 @@ private:
     const CalculatorSet* mPrototypes;
     std::vector<UInt> mMilestoneBars;
     std::map<Long, Set> mSets;
+    // The set of all bars, which every bar taken reaches: its node stays where it was made.
+    Set* mMaster = nullptr;
     // One bar's values, read once for both the master set and the bar's style set.
     CalculatorSet mBar;
     // The style set of the last bar taken; bars of a group mostly share a few styles.
@@ -129,9 +147,7 @@ private:
     // Reused by enter: the listing of the activity's summary bars.
     SummaryBarList mListed;
     std::vector<ListedBar> mListedMilestones;
-    // The activity deleteSummaryBars last found without summary bars, and its bars that are not
-    // hidden, in the order of its item lines: the walk takes that activity's bars next, with
-    // nothing written between. Any other step of the table forgets it.
-    UInt mUnchangedActivity = 0;
-    std::vector<UInt> mUnchangedBars;
+    // The table's own listing of plain bars, unless it shares the update's.
+    ListedPlainBars mOwnListed;
+    ListedPlainBars* mListedPlain = &mOwnListed;
 };

@@ -522,6 +522,9 @@ protected:
     // pass reports each bar's fields in turn, so the first value changes with every report.
     static constexpr UInt kDirectModifiedSets = 2048;
     std::vector<uint32_t> mModifiedValueSetOf;
+    // addModifiedValue of a value whose set is not yet in the direct table or whose bits do not
+    // reach its second value yet.
+    void addModifiedValueToNewBits(UInt file, UInt field);
     mutable std::vector<std::pair<Long, Long>> mModifiedValues;
     mutable bool mModifiedValuesInOrder = true;
     IRecalcEngines* mEngines = nullptr;

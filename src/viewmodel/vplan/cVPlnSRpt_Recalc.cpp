@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/app/IPromptHost.h"
@@ -20,6 +21,7 @@
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
 #include "document/cVPlnDB.h"
+#include "document/field/cCalcNumberFlds.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/critpath/cCritPathTbl.h"
 #include "engine/schedule/ScheduleEngine.h"
@@ -242,6 +244,33 @@ void UpdateAssignmentCalculation(cVPlnDB* db, UInt rec, UInt file, UInt depFile,
     assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
 }
 
+// The computed number fields of the document's own classes, whose value is their
+// CalcNumberFld_Calculate as an 8-byte double (the empty value for none), stored and read as a
+// computed field's: a summary update recomputes two of them for every summary bar.
+// Each class is told by its field type first: a class's own type is then matched without
+// comparing the names of others.
+cCalcNumberFld* PlainCalcNumber(cFld* f) {
+    bool plain = false;
+    switch (f->FieldType()) {
+    case cPercentUsedCalcFld::kFieldType:
+        plain = typeid(*f) == typeid(cPercentUsedCalcFld);
+        break;
+    case cStatusCalcFld::kFieldType:
+        plain = typeid(*f) == typeid(cStatusCalcFld);
+        break;
+    case cTotalCostCalcFld::kFieldType:
+        plain = typeid(*f) == typeid(cTotalCostCalcFld);
+        break;
+    case cBarRsrcTotFld::kWorkFieldType:
+    case cBarRsrcTotFld::kCostFieldType:
+        plain = typeid(*f) == typeid(cBarRsrcTotFld);
+        break;
+    default:
+        break;
+    }
+    return plain ? static_cast<cCalcNumberFld*>(f) : nullptr;
+}
+
 }  // namespace
 
 IRecalcEngines& DocumentRecalcEngines() {
@@ -275,6 +304,27 @@ void cVPlnSRpt::addSummaryRowUpdate(UInt activity) {
 // document: each report sets one bit, found by the first value of the pair, which mostly
 // repeats from one report to the next.
 void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
+    // Mostly the value's set is in the direct table and its bits reach the value already: one
+    // bit, with nothing to look for. The direct table has no place past its kDirectModifiedSets.
+    if (file < mModifiedValueSetOf.size()) {
+        if (const uint32_t place = mModifiedValueSetOf[file]) {
+            std::vector<uint64_t>& bits = mModifiedValueBits[place - 1].bits;
+            if (field / 64 < bits.size()) {
+                mLastModifiedValueBits = place - 1;
+                uint64_t& word = bits[field / 64];
+                const uint64_t bit = uint64_t(1) << (field % 64);
+                if (!(word & bit)) {
+                    word |= bit;
+                    mModifiedValuesInOrder = false;
+                }
+                return;
+            }
+        }
+    }
+    addModifiedValueToNewBits(file, field);
+}
+
+void cVPlnSRpt::addModifiedValueToNewBits(UInt file, UInt field) {
     size_t at = mLastModifiedValueBits;
     if (at >= mModifiedValueBits.size() || mModifiedValueBits[at].first != file) {
         if (file < kDirectModifiedSets) {
@@ -386,6 +436,24 @@ bool cVPlnSRpt::storeCalculationValue(UInt rec, UInt file, UInt field) {
 }
 
 bool cVPlnSRpt::storeCalculationValueOf(cFld* f, UInt rec) {
+    if (cCalcNumberFld* number = PlainCalcNumber(f)) {
+        // The way below for such a field, without its copies: the number's value, left as it is
+        // where the field holds it already.
+        // Its conversion gives an 8-byte double or the empty value.
+        const rValue value = number->Fld_Conv_Dbl_To_Val(number->CalcNumberFld_Calculate(rec, nullptr));
+        if (value.empty()) {
+            number->Fld_Put_Value(rec, rValue());
+            return true;
+        }
+        char bytes[sizeof(Double)];
+        std::memcpy(bytes, value.bytes(), sizeof bytes);
+        const rValue stored = number->Fld_Get_Value(rec, false);
+        if (!stored.empty() && stored.size == Long(sizeof bytes) &&
+            std::memcmp(stored.bytes(), bytes, sizeof bytes) == 0)
+            return true;
+        number->Fld_Put_Value(rec, rValue(bytes, 0, Long(sizeof bytes)));
+        return true;
+    }
     std::u16string text;
     rValue value;
     if (f->FieldType() == FldTyp_Calculation) {

@@ -2,15 +2,19 @@
 // leaves must be those of updateCalculationValue field by field, on bars of every kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
+#include "core/table/cIB.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/field/cCalcFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/field/cCalcNumberFlds.h"
 #include "viewmodel/ViewModelTestSupport.h"
 #include "viewmodel/vplan/SchedSRptTestSupport.h"
 
@@ -194,6 +198,58 @@ TEST(SchedSRptCalcValues, HeldPlanAsFieldByField) {
             EXPECT_FALSE(status[i].empty());
         }
         EXPECT_EQ(f.vm->calculationValuesStandAlone(kBarsFile, fields, 2), c.standAlone);
+    }
+}
+
+// The computed number fields of the document's classes (percent used, status, the totals) are
+// stored as their own calculation gives them, the empty value for none, whatever the field held
+// before; a field that holds the value already is not written.
+TEST(SchedSRptCalcValues, NumberFieldsStoreWhatTheyCompute) {
+    CalcValuesFixture f;
+    f.vm->mNow = rMoment{kMonday + 2, 600};
+    cFileObj* file = f.doc->DB_File(kBarsFile);
+    ASSERT_NE(file, nullptr);
+    std::vector<UInt> bars;
+    for (Long k = 0; k < 15; ++k) {
+        const UInt bar = file->File_New_RecID();
+        bars.push_back(bar);
+        const Long start = kMonday - 6 + k;
+        f.doc->setRevisedStartMoment(bar, k % 5 == 4 ? rMoment{NilL, NilI} : rMoment{start, 480});
+        f.doc->setRevisedFinishMoment(bar, k % 7 == 3 ? rMoment{NilL, NilI} : rMoment{start + k % 4, 1020});
+        f.Put(10, bar, Bytes(k % 6 == 0 ? NilD : Double(k % 4)));
+        f.Put(16, bar, Bytes(k % 5 == 2 ? NilD : Double(k * 9 % 101)));
+    }
+    std::vector<UInt> fields;
+    for (Long id = 1; id <= file->File_Highest_FldID(); ++id)
+        if (dynamic_cast<cCalcNumberFld*>(f.doc->DB_Fld(kBarsFile, UInt(id)))) fields.push_back(UInt(id));
+    for (UInt field : {kPercentUsedField, kStatusField})
+        EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end()) << "field " << field;
+    // What the field holds before: nothing, another number, or what it computes.
+    enum Before { kEmpty, kOther, kSame };
+    for (UInt field : fields) {
+        cCalcFld* calc = f.doc->DB_Fld(kBarsFile, field)->Fld_As_CalcFld();
+        ASSERT_NE(calc, nullptr);
+        for (UInt bar : bars)
+            for (Before before : {kEmpty, kOther, kSame}) {
+                SCOPED_TRACE(testing::Message()
+                             << "field " << field << " bar " << bar << " before " << before);
+                const rValue computed = calc->CalcFld_Calculate_Value(bar, false, nullptr);
+                const std::vector<char> expected =
+                    computed.empty() ? std::vector<char>()
+                                     : std::vector<char>(computed.bytes(), computed.bytes() + computed.size);
+                f.Put(field, bar,
+                      before == kEmpty   ? std::vector<char>()
+                      : before == kOther ? Bytes(-7.5)
+                                         : expected);
+                const cIB* store = calc->CalcFld_ValBlks();
+                const uint64_t stamp = store ? store->IB_Stamp() : 0;
+                EXPECT_TRUE(f.vm->storeCalculationValue(bar, kBarsFile, field));
+                EXPECT_EQ(f.Stored(field, bar), expected);
+                if (before == kSame && !expected.empty()) {
+                    ASSERT_EQ(calc->CalcFld_ValBlks(), store);
+                    EXPECT_EQ(store ? store->IB_Stamp() : 0, stamp);
+                }
+            }
     }
 }
 
