@@ -86,8 +86,7 @@ Int cObjSrv::ObjSrv_Read_Objects(cRWBf* stream) {
         for (Long id = 1; id <= objs->mNumLines && !heldFree; ++id)
             heldFree = objs->Get_Obj(id) && IDSrv_ID_Free(id, nullptr);
     } else {
-        for (Long id = std::max<Long>(mHighID + 1, 1); id <= objs->mNumLines && !heldFree; ++id)
-            heldFree = objs->Get_Obj(id) != nullptr;
+        heldFree = objs->IOT_Next_Obj(std::max<Long>(mHighID + 1, 1), objs->mNumLines) <= objs->mNumLines;
         // Each line read as ValSrv_Put_Val writes an identifier, so that a line the search finds
         // is one of those looked at.
         const Long lines = mFreeTbl ? mFreeTbl->mNumLines : 0;

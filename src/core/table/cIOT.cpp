@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/mem/cHdl.h"
@@ -19,6 +21,27 @@ cObj* ObjAt(const cVLT& t, Long i) {
 }  // namespace
 
 cIOT::cIOT() : cDynVLT(kPtrSize) {}
+
+Long cIOT::IOT_Next_Obj(Long from, Long last) const {
+    const Long end = std::min(last, mNumLines);
+    Long i = std::max<Long>(from, 1);
+    if (mSizeLine != kPtrSize) {
+        for (; i <= end; ++i)
+            if (Get_Obj(i)) return i;
+        return last + 1;
+    }
+    const char* const lines = mLinesHdl;
+    auto word = [lines](Long line) {
+        uint64_t w;
+        std::memcpy(&w, lines + (line - 1) * Long(kPtrSize), sizeof w);
+        return w;
+    };
+    for (; i + 3 <= end; i += 4)
+        if ((word(i) | word(i + 1) | word(i + 2) | word(i + 3)) != 0) break;
+    for (; i <= end; ++i)
+        if (word(i) != 0) return i;
+    return last + 1;
+}
 
 cIOT::~cIOT() { ClearLineContents(); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/RegisterCoreObjTypes.h"
@@ -458,6 +459,50 @@ TEST(ObjectTable, OwnsOneReferencePerObject) {
     EXPECT_EQ(b->retainCount(), 1);
     a->release();
     b->release();
+}
+
+// The walk to the next held line finds what a test of every line finds, on tables whose held
+// lines lie alone, in runs and at either end, over ranges that start and end anywhere (also
+// past the table's end).
+TEST(ObjectTable, NextHeldLineMatchesALineByLineWalk) {
+    struct Case {
+        const char* name;
+        Long lines;
+        std::vector<Long> held;
+    } cases[] = {
+        {"empty", 0, {}},
+        {"none held", 37, {}},
+        {"first and last", 41, {1, 41}},
+        {"one in the middle", 9, {5}},
+        {"runs", 64, {2, 3, 4, 5, 6, 20, 21, 33, 60, 61, 62, 63, 64}},
+        {"every third", 50, {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48}},
+        {"sparse ids", 1700, {1, 2, 3, 16, 57, 58, 65, 830, 839, 1610, 1679, 1700}},
+    };
+    auto* marker = new cObj;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = new cIOT;
+        if (c.lines > 0) t->Set_NumLines(c.lines);
+        for (Long id : c.held) {
+            marker->retain();
+            t->Put_Obj(id, marker);
+        }
+        ASSERT_EQ(t->mNumLines, c.lines);
+        for (Long from = 0; from <= c.lines + 2; from += (c.lines > 80 ? 7 : 1)) {
+            for (Long last : {Long(0), from, from + 3, c.lines - 1, c.lines, c.lines + 5}) {
+                Long expected = last + 1;
+                for (Long i = std::max<Long>(from, 1); i <= last; ++i)
+                    if (t->Get_Obj(i)) {
+                        expected = i;
+                        break;
+                    }
+                EXPECT_EQ(t->IOT_Next_Obj(from, last), expected) << "from " << from << " last " << last;
+            }
+        }
+        t->release();
+    }
+    EXPECT_EQ(marker->retainCount(), 1);
+    marker->release();
 }
 
 TEST(LineTable, ClearLineContentsHackReleasesObjects) {
