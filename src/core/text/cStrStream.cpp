@@ -24,7 +24,11 @@ Int cStr::Str_ApndTo_RWBf(cRWBf* stream) const {
     return stream->RWBf_Appnd_Sz_Blk(Str_Get_DataPtr(), 0, mByteLength);
 }
 
-Int cStr::Str_GetFrom_RWBf(cRWBf* stream) {
+Int cStr::Str_GetFrom_RWBf(cRWBf* stream) { return Str_Read(stream, false); }
+
+Int cStr::Str_GetFrom_RWBf_Referring(cRWBf* stream) { return Str_Read(stream, true); }
+
+Int cStr::Str_Read(cRWBf* stream, bool referLasting) {
     if (!stream) return NilI;
     UInt version = 0;
     Int err = stream->RWBf_Get_UInt(version);
@@ -38,6 +42,12 @@ Int cStr::Str_GetFrom_RWBf(cRWBf* stream) {
         return RWBf_Err_BadCount;
     }
     if (const char* loaded = stream->RWBf_Take_Loaded(n)) {
+        // Units in the writer's order are the kept text's only when no swap is due.
+        if (referLasting && n >= 2 && n % 2 == 0 && !stream->HasToSwapBytes())
+            if (const cStr* kept = Str_Lasting_Text(loaded, n)) {
+                Str_Reference_Data(kept);
+                return 0;
+            }
         Str_Cpy_Data(loaded, 0, n, kKindUTF16);
     } else {
         char* block = n >= 1 ? stream->RWBf_Get_Hdl(n) : nullptr;

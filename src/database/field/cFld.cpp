@@ -316,7 +316,7 @@ Int cFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     if ((err = stream->RWBf_Get_ULong(mVersion))) return err;
-    if ((err = mName.Str_GetFrom_RWBf(stream))) return err;
+    if ((err = mName.Str_GetFrom_RWBf_Referring(stream))) return err;
     mFile = nullptr;
     if ((err = stream->RWBf_Get_UInt(mFldID))) return err;
     if ((err = stream->RWBf_Get_Long(mOptions))) return err;
