@@ -22,7 +22,7 @@ cObj* ObjAt(const cVLT& t, Long i) {
 
 cIOT::cIOT() : cDynVLT(kPtrSize) {}
 
-Long cIOT::IOT_Next_Obj(Long from, Long last) const {
+Long cIOT::IOT_Scan_Obj(Long from, Long last) const {
     const Long end = std::min(last, mNumLines);
     Long i = std::max<Long>(from, 1);
     if (mSizeLine != kPtrSize) {
