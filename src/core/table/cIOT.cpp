@@ -107,8 +107,19 @@ Int cIOT::Obj_GetFrom_RWBf(cRWBf* stream) {
     for (Long i = 1; err == 0 && i <= count; ++i) {
         const char* mark = marks + (i - 1) * Long(storedSize);
         bool present = false;
-        // Marks are most often 4 bytes (a table of thousands of field positions): tested whole.
+        // Marks are most often 4 bytes (a table of thousands of field positions, most of them
+        // empty): tested whole, and runs of empty ones two at a time.
         if (storedSize == 4) {
+            const auto emptyPair = [](const char* m) {
+                uint64_t pair;
+                std::memcpy(&pair, m, 8);
+                return pair == 0;
+            };
+            while (i < count && emptyPair(mark)) {
+                i += 2;
+                mark += 8;
+            }
+            if (i > count) break;
             ULong word;
             std::memcpy(&word, mark, 4);
             present = word != 0;

@@ -672,6 +672,44 @@ TEST_F(Tables, ObjectTableReadsABigEndianImage) {
     s->release();
 }
 
+// Tables of 4-byte marks (as documents store their field positions) with the marks set alone,
+// in runs, at either end and in long empty stretches: each line holds an object exactly where
+// its mark is set, that object read in order, and the table ends at its last held line.
+TEST_F(Tables, ObjectTableReadsEveryPatternOfFourByteMarks) {
+    const std::vector<std::vector<int>> patterns = {
+        {},           {1},    {2},    {1, 2},    {3},  {1, 2, 3, 4, 5}, {5},
+        {2, 4, 6, 8}, {1, 9}, {7, 8}, {4, 5, 6}, {64}, {1, 63, 64},
+    };
+    for (bool big : {false, true}) {
+        for (const auto& held : patterns) {
+            SCOPED_TRACE(testing::Message() << (big ? "big-endian " : "") << held.size() << " held");
+            const int lines = held.empty() ? 10 : held.back() + (held.size() % 2 ? 0 : 3);
+            ImageBytes img(big);
+            img.version(big ? 0 : 1).header(10).i32(lines).i16(4).i32(lines * 4);
+            for (int i = 1; i <= lines; ++i)
+                img.i32(std::find(held.begin(), held.end(), i) != held.end() ? 0x01020304 : 0);
+            for (int v : held) img.header(10).i32(1).i16(2).i32(2).i16(v);
+            cExpRWBf* s = StreamOver(img.bytes());
+            auto* t = static_cast<cIOT*>(s->RWBf_Get_Obj(new cIOT));
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->mNumLines, held.empty() ? 0 : held.back());
+            for (int i = 1; i <= lines; ++i) {
+                auto* inner = dynamic_cast<cVLT*>(t->Get_Obj(i));
+                const bool isHeld = std::find(held.begin(), held.end(), i) != held.end();
+                ASSERT_EQ(inner != nullptr, isHeld) << "line " << i;
+                if (inner) {
+                    inner->VLT_Swap_LineData(s, "i");
+                    Int v;
+                    std::memcpy(&v, inner->mLinesHdl, 2);
+                    EXPECT_EQ(v, i);
+                }
+            }
+            t->release();
+            s->release();
+        }
+    }
+}
+
 TEST_F(Tables, ObjectTableStopsAtAnObjectThatCannotBeRead) {
     // Second object record is cut short: the reader fails and holds no object from there on.
     ImageBytes img(false);
