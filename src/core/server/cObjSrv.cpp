@@ -88,9 +88,8 @@ Int cObjSrv::ObjSrv_Read_Objects(cRWBf* stream) {
     } else {
         heldFree = objs->IOT_Next_Obj(std::max<Long>(mHighID + 1, 1), objs->mNumLines) <= objs->mNumLines;
         // Each line read as ValSrv_Put_Val writes an identifier, so that a line the search finds
-        // is one of those looked at.
-        // Both tables are read where they lie, the identifiers' size chosen once: a file's field
-        // server has thousands of free identifiers.
+        // is one of those looked at. Both tables are read where they lie, the identifiers' size
+        // chosen once: a file's field server has thousands of free identifiers.
         const Long lines = mFreeTbl ? mFreeTbl->mNumLines : 0;
         const char* const ids = lines > 0 ? mFreeTbl->mLinesHdl : nullptr;
         const Long held = objs->mNumLines;
