@@ -52,14 +52,6 @@ cObj* cObj::NewSameClassObject() const {
     return nullptr;
 }
 
-void DISP_Obj(const cObj* obj) {
-    if (obj) obj->release();
-}
-
-void RETAIN_Obj(const cObj* obj) {
-    if (obj) obj->retain();
-}
-
 Int APND_Obj(cObj* obj, cRWBf* stream) {
     if (!obj) return 0;
     if (!stream) {

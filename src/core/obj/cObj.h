@@ -36,9 +36,14 @@ private:
     mutable Long mRefCount = 1;
 };
 
-// Null-safe wrappers.
-void DISP_Obj(const cObj* obj);
-void RETAIN_Obj(const cObj* obj);
+// Null-safe wrappers; in the header, as every held pointer's change passes here (reading a
+// document, thousands of times, most of them with null).
+inline void DISP_Obj(const cObj* obj) {
+    if (obj) obj->release();
+}
+inline void RETAIN_Obj(const cObj* obj) {
+    if (obj) obj->retain();
+}
 // Null obj writes nothing and gives 0; a null stream is logged and gives NilI.
 Int APND_Obj(cObj* obj, cRWBf* stream);
 cObj* CloneObject(const cObj* obj);

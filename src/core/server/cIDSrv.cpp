@@ -240,13 +240,19 @@ Int cIDSrv::IDSrv_Read_Tables(cRWBf* stream) {
     // Each table must hold distinct identifiers from 1 up to its top, ascending: the free table
     // below highest (freeing highest lowers it), the reserved and deleted ones up to highest.
     // Otherwise the searches miss, and compacting would free an id in use or lower highest.
+    // Ascending from above 0 (the first id is compared with 0), only the last need be tested
+    // against the top; the lines are looked at without a test that ends the walk, as a valid
+    // table (the usual one) is walked whole anyway.
     const auto fits = [this](const cVLT* t, Long top) {
         Long before = 0;
-        return ValSrv_Each_Val(*this, t, [&](Long i, Long id) {
-            if (id < 1 || id > top || (i > 1 && id <= before)) return false;
+        bool down = false;
+        ValSrv_Each_Val(*this, t, [&](Long, Long id) {
+            down |= id <= before;
             before = id;
             return true;
         });
+        // No line leaves before at 0; any line that passes leaves it above 0.
+        return !down && (before == 0 || before <= top);
     };
     if (err == 0 && !(fits(rsrv.get(), high) && fits(del.get(), high) && fits(freeT.get(), high - 1))) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);

@@ -86,22 +86,50 @@ Int cObjSrv::ObjSrv_Read_Objects(cRWBf* stream) {
         for (Long id = 1; id <= objs->mNumLines && !heldFree; ++id)
             heldFree = objs->Get_Obj(id) && IDSrv_ID_Free(id, nullptr);
     } else {
-        for (Long id = std::max<Long>(mHighID + 1, 1); id <= objs->mNumLines && !heldFree; ++id)
-            heldFree = objs->Get_Obj(id) != nullptr;
+        heldFree = objs->IOT_Next_Obj(std::max<Long>(mHighID + 1, 1), objs->mNumLines) <= objs->mNumLines;
         // Each line read as ValSrv_Put_Val writes an identifier, so that a line the search finds
-        // is one of those looked at.
+        // is one of those looked at. Both tables are read where they lie, the identifiers' size
+        // chosen once: a file's field server has thousands of free identifiers.
         const Long lines = mFreeTbl ? mFreeTbl->mNumLines : 0;
-        for (Long p = 1; p <= lines && !heldFree; ++p) {
-            Long id = 0;
-            if (mValSize == 4) {
-                std::memcpy(&id, mFreeTbl->L_Ptr(p), 4);
-            } else {
-                UInt u = 0;
-                std::memcpy(&u, mFreeTbl->L_Ptr(p), 2);
-                id = u;
+        const char* const ids = lines > 0 ? mFreeTbl->mLinesHdl : nullptr;
+        const Long held = objs->mNumLines;
+        const char* const objects = objs->mLinesHdl;
+        const Long objectSize = objs->mSizeLine;
+        auto anyHeld = [&](auto idAt, Long idSize) {
+            for (Long p = 0; p < lines; ++p) {
+                const Long id = idAt(ids + p * idSize);
+                if (id < 1 || id > held) continue;
+                cObj* obj = nullptr;
+                std::memcpy(&obj, objects + (id - 1) * objectSize, sizeof obj);
+                if (obj && IDSrv_ID_Free(id, nullptr)) return true;
             }
-            heldFree = id >= 1 && id <= objs->mNumLines && objs->Get_Obj(id) && IDSrv_ID_Free(id, nullptr);
-        }
+            return false;
+        };
+        const auto longAt = [](const char* p) {
+            Long v;
+            std::memcpy(&v, p, 4);
+            return v;
+        };
+        const auto uintAt = [](const char* p) {
+            UInt v;
+            std::memcpy(&v, p, 2);
+            return Long(v);
+        };
+        if (!heldFree && lines > 0 && objectSize == Long(sizeof(cObj*)))
+            heldFree = mValSize == 4 ? anyHeld(longAt, 4) : anyHeld(uintAt, 2);
+        else
+            for (Long p = 1; p <= lines && !heldFree; ++p) {
+                Long id = 0;
+                if (mValSize == 4) {
+                    std::memcpy(&id, mFreeTbl->L_Ptr(p), 4);
+                } else {
+                    UInt u = 0;
+                    std::memcpy(&u, mFreeTbl->L_Ptr(p), 2);
+                    id = u;
+                }
+                heldFree =
+                    id >= 1 && id <= objs->mNumLines && objs->Get_Obj(id) && IDSrv_ID_Free(id, nullptr);
+            }
     }
     if (heldFree) {
         objs->release();

@@ -382,15 +382,8 @@ Int cRWBf::RWBf_Get_String(char* dst, Long dstSize) {
     return RWBf_Get_Blk(dst, 0, len);
 }
 
-Int cRWBf::SkipBytes(ULong n) {
+Int cRWBf::SkipBytesBeyond(ULong n) {
     if (n == 0) {
-        mLastErr = 0;
-        return 0;
-    }
-    // Bytes that the loaded block holds are passed over without copying them anywhere.
-    if (mPos < mLength && n <= ULong(mLength - mPos)) {
-        mRewindOnLoad = false;
-        mPos += Long(n);
         mLastErr = 0;
         return 0;
     }

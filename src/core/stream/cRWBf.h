@@ -115,7 +115,17 @@ public:
     // Reads a Long length and that many bytes into dst; fails without copying when the length
     // exceeds dstSize.
     Int RWBf_Get_String(char* dst, Long dstSize);
-    Int SkipBytes(ULong n);
+    // Bytes that the loaded block holds are passed over in place, without copying them anywhere
+    // (every object record read passes its header so).
+    Int SkipBytes(ULong n) {
+        if (n > 0 && mPos < mLength && n <= ULong(mLength - mPos)) {
+            mRewindOnLoad = false;
+            mPos += Long(n);
+            mLastErr = 0;
+            return 0;
+        }
+        return SkipBytesBeyond(n);
+    }
     // The next n (at least 1) bytes when the loaded block holds them all, read past as
     // RWBf_Get_Blk reads them; null, with nothing read, otherwise. Valid until the next read.
     const char* RWBf_Take_Loaded(Long n) {
@@ -246,6 +256,8 @@ protected:
     bool mRewindOnLoad = false;
 
 private:
+    // SkipBytes past what the loaded block holds (or of no bytes).
+    Int SkipBytesBeyond(ULong n);
     // One value of 1, 2, 4 or 8 bytes converted by the swap mode; v is left as it was when the
     // read fails. Bytes that the loaded block holds are taken as RWBf_Get_Blk's short way takes
     // them; any other read goes through RWBf_Get_Blk.

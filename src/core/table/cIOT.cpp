@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/mem/cHdl.h"
@@ -19,6 +21,27 @@ cObj* ObjAt(const cVLT& t, Long i) {
 }  // namespace
 
 cIOT::cIOT() : cDynVLT(kPtrSize) {}
+
+Long cIOT::IOT_Scan_Obj(Long from, Long last) const {
+    const Long end = std::min(last, mNumLines);
+    Long i = std::max<Long>(from, 1);
+    if (mSizeLine != kPtrSize) {
+        for (; i <= end; ++i)
+            if (Get_Obj(i)) return i;
+        return last + 1;
+    }
+    const char* const lines = mLinesHdl;
+    auto word = [lines](Long line) {
+        uint64_t w;
+        std::memcpy(&w, lines + (line - 1) * Long(kPtrSize), sizeof w);
+        return w;
+    };
+    for (; i + 3 <= end; i += 4)
+        if ((word(i) | word(i + 1) | word(i + 2) | word(i + 3)) != 0) break;
+    for (; i <= end; ++i)
+        if (word(i) != 0) return i;
+    return last + 1;
+}
 
 cIOT::~cIOT() { ClearLineContents(); }
 
@@ -84,8 +107,19 @@ Int cIOT::Obj_GetFrom_RWBf(cRWBf* stream) {
     for (Long i = 1; err == 0 && i <= count; ++i) {
         const char* mark = marks + (i - 1) * Long(storedSize);
         bool present = false;
-        // Marks are most often 4 bytes (a table of thousands of field positions): tested whole.
+        // Marks are most often 4 bytes (a table of thousands of field positions, most of them
+        // empty): tested whole, and runs of empty ones two at a time.
         if (storedSize == 4) {
+            const auto emptyPair = [](const char* m) {
+                uint64_t pair;
+                std::memcpy(&pair, m, 8);
+                return pair == 0;
+            };
+            while (i < count && emptyPair(mark)) {
+                i += 2;
+                mark += 8;
+            }
+            if (i > count) break;
             ULong word;
             std::memcpy(&word, mark, 4);
             present = word != 0;

@@ -179,6 +179,18 @@ public:
         return o;
     }
 
+    // The first line from `from` to `last` that holds an object; last + 1 when none does. Walks
+    // over a sparse table (a file's field positions run to its highest field id, most of them
+    // empty) test several empty lines at a time.
+    Long IOT_Next_Obj(Long from, Long last) const {
+        // Held lines often follow one another (a file's first fields): the next one is tested here.
+        if (from >= 1 && from <= last && Get_Obj(from)) return from;
+        return IOT_Scan_Obj(from, last);
+    }
+
+    // IOT_Next_Obj's walk past lines that hold none.
+    Long IOT_Scan_Obj(Long from, Long last) const;
+
     // With a check set, the reader refuses a stored object of a class that it does not accept.
     void IOT_Set_Accept(bool (*accept)(const cObj* obj)) { mAccept = accept; }
 

@@ -175,6 +175,12 @@ public:
     // Stored form: UInt version 1, then a sized block of UTF-16 units in the writer's order.
     Int Str_ApndTo_RWBf(cRWBf* stream) const;
     Int Str_GetFrom_RWBf(cRWBf* stream);
+    // Reads as Str_GetFrom_RWBf does, except that units which a text kept for the run
+    // (Str_XML_String) holds exactly make this string a view of that text, with no block of its
+    // own: a document's field names are mostly its default names.
+    Int Str_GetFrom_RWBf_Referring(cRWBf* stream);
+    // A text kept for the run with exactly these UTF-16 units (byteLength bytes); null when none is.
+    static const cStr* Str_Lasting_Text(const char* units, Long byteLength);
     void Str_Swap(cRWBf* stream);
 
     // Converters between 8-bit text and UTF-16, shared by the process.
@@ -237,6 +243,7 @@ public:
 private:
     void Str_Drop_View();
     cStr* Str_Fix_Length();
+    Int Str_Read(cRWBf* stream, bool referLasting);
     const char16_t* Units() const { return reinterpret_cast<const char16_t*>(mBuffer + mOffset); }
     char16_t* Units() { return reinterpret_cast<char16_t*>(mBuffer + mOffset); }
 

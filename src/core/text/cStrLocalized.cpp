@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -32,6 +34,81 @@ std::vector<std::vector<std::unique_ptr<cStr>>>& StringCache() {
 std::map<std::pair<Long, Long>, std::unique_ptr<cStr>>& LargeIndexCache() {
     static std::map<std::pair<Long, Long>, std::unique_ptr<cStr>> s_largeIndexCache;
     return s_largeIndexCache;
+}
+
+// The texts handed out, by their units, for reads that refer to them instead of copying
+// (Str_Lasting_Text): an open-addressed table of the kept texts, each of which stays where it is
+// for the run. Looked up once for every field name of every document read, so a look-up is a
+// hash of the units a word at a time and one comparison. Used from the thread that reads
+// documents, as the string collections themselves are.
+struct LastingTexts {
+    struct Slot {
+        uint64_t hash = 0;
+        const cStr* text = nullptr;  // null: free
+    };
+    std::vector<Slot> slots;  // a power of two long
+    size_t used = 0;
+};
+LastingTexts& Lasting() {
+    static LastingTexts s_lasting;
+    return s_lasting;
+}
+
+uint64_t UnitsHash(const char* p, size_t n) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    };
+    auto load = [p](size_t at, size_t bytes) {
+        uint64_t w = 0;
+        std::memcpy(&w, p + at, bytes);
+        return w;
+    };
+    if (n >= 8) {
+        // Whole words, the last one ending at the last byte (it may overlap the one before).
+        for (size_t at = 0; at + 8 < n; at += 8) mix(load(at, 8));
+        mix(load(n - 8, 8));
+    } else {
+        // Two loads that may overlap cover 1 to 7 bytes.
+        const size_t half = n >= 4 ? 4 : n >= 2 ? 2 : 1;
+        mix(n == 0 ? 0 : load(0, half) | load(n - half, half) << 32);
+    }
+    // Every bit of the units reaches the low bits that pick a slot.
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+// The slot of the text with these units, or the free slot where it would go.
+LastingTexts::Slot& LastingSlot(LastingTexts& lasting, uint64_t hash, const char* units, Long byteLength) {
+    const size_t mask = lasting.slots.size() - 1;
+    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+        LastingTexts::Slot& slot = lasting.slots[i];
+        if (!slot.text || (slot.hash == hash && slot.text->Str_ByteLength() == byteLength &&
+                           std::memcmp(slot.text->Str_Get_DataPtr(), units, size_t(byteLength)) == 0))
+            return slot;
+    }
+}
+
+void KeepLasting(const cStr& text) {
+    if (text.Str_Kind() != cStr::kKindUTF16 || text.Str_ByteLength() < 2) return;
+    LastingTexts& lasting = Lasting();
+    // At most half full, so that a probe ends soon at a free slot.
+    if ((lasting.used + 1) * 2 > lasting.slots.size()) {
+        std::vector<LastingTexts::Slot> old(std::max<size_t>(lasting.slots.size() * 2, 1024));
+        old.swap(lasting.slots);
+        for (const LastingTexts::Slot& kept : old)
+            if (kept.text)
+                LastingSlot(lasting, kept.hash, kept.text->Str_Get_DataPtr(), kept.text->Str_ByteLength()) =
+                    kept;
+    }
+    const uint64_t hash = UnitsHash(text.Str_Get_DataPtr(), size_t(text.Str_ByteLength()));
+    LastingTexts::Slot& slot = LastingSlot(lasting, hash, text.Str_Get_DataPtr(), text.Str_ByteLength());
+    if (slot.text) return;
+    slot = {hash, &text};
+    ++lasting.used;
 }
 
 std::unique_ptr<cStr>& CacheSlot(Long collectionId, Long index) {
@@ -96,7 +173,14 @@ const cStr& cStr::Str_XML_String(Long collectionId, Long index) {
     if (!strings) return kNone;
     slot = std::make_unique<cStr>();
     slot->Str_Cpy(StrInternal::CollectionText(strings, index, kXMLStrings));
+    KeepLasting(*slot);
     return *slot;
+}
+
+const cStr* cStr::Str_Lasting_Text(const char* units, Long byteLength) {
+    LastingTexts& lasting = Lasting();
+    if (!units || byteLength < 2 || lasting.used == 0) return nullptr;
+    return LastingSlot(lasting, UnitsHash(units, size_t(byteLength)), units, byteLength).text;
 }
 
 cStr* cStr::Str_Get_From_XML_StringCollection(std::wstring& out, Long collectionId, Long index,

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/app/cUApp.h"
 #include "core/except/cZOVException.h"
@@ -39,6 +40,15 @@ ListCache& TheListCache() {
 
 constexpr char kLegacyMarker[4] = {0, 0, 0, 1};
 
+// The number of units an entry keeps of n: at most 65535, cut at a character boundary.
+Long EntryUnits(const char16_t* u, Long n) {
+    if (n <= cStrLst::kMaxEntryLength) return n;
+    Long cut = cStrLst::kMaxEntryLength;
+    if (u[cut - 1] >= 0xD800 && u[cut - 1] <= 0xDBFF) --cut;
+    W_Bug("cStrLst::StrLst_Insert_Str - entry longer than 65535 characters cut to", cut);
+    return cut;
+}
+
 }  // namespace
 
 cStrLst::cStrLst() = default;
@@ -63,12 +73,7 @@ Long cStrLst::EntryOffset(Long index) const {
 
 void cStrLst::StrLst_Insert_Str(Long index, const cStr* s) {
     std::u16string u = StrInternal::WidenedUnits(s);
-    if (Long(u.size()) > kMaxEntryLength) {
-        size_t cut = size_t(kMaxEntryLength);
-        if (u[cut - 1] >= 0xD800 && u[cut - 1] <= 0xDBFF) --cut;
-        W_Bug("cStrLst::StrLst_Insert_Str - entry longer than 65535 characters cut to", Long(cut));
-        u.resize(cut);
-    }
+    u.resize(size_t(EntryUnits(u.data(), Long(u.size()))));
     if (index < 1 || index > mCount + 1) index = mCount + 1;
     // Appending needs no walk over the entries: lists are often built one append at a time.
     Long at = index == mCount + 1 ? mStoreBytes : EntryOffset(index);
@@ -178,11 +183,33 @@ Int cStrLst::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_ULong(mVersion))) return err;
     Long count = 0;
     if ((err = stream->RWBf_Get_Long(count))) return err;
+    // The entries are laid end to end as they are read, into one block made at the end (or where
+    // a string cannot be read, with the entries before it), as appending each would lay them.
+    std::vector<char> entries;
+    Long read = 0;
+    auto keep = [&] {
+        if (entries.empty()) return;
+        mStore = NEW_HDL(Long(entries.size()));
+        if (!mStore) throw ULong(FOUR_CC("Mem0"));
+        std::memcpy(mStore, entries.data(), entries.size());
+        mStoreBytes = Long(entries.size());
+        mCount = read;
+    };
     cStr s;
-    for (Long i = 0; i < count; ++i) {
-        if ((err = s.Str_GetFrom_RWBf(stream))) return err;
-        StrLst_Insert_Str(0, &s);
+    for (; read < count; ++read) {
+        if ((err = s.Str_GetFrom_RWBf(stream))) {
+            keep();
+            return err;
+        }
+        // A string read is UTF-16.
+        const char* units = s.Str_Get_DataPtr();
+        const UInt len = UInt(EntryUnits(reinterpret_cast<const char16_t*>(units), s.Str_Length()));
+        const size_t at = entries.size();
+        entries.resize(at + 2 + 2 * size_t(len));
+        std::memcpy(entries.data() + at, &len, 2);
+        if (len) std::memcpy(entries.data() + at + 2, units, size_t(len) * 2);
     }
+    keep();
     return 0;
 }
 

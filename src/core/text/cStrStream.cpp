@@ -24,7 +24,11 @@ Int cStr::Str_ApndTo_RWBf(cRWBf* stream) const {
     return stream->RWBf_Appnd_Sz_Blk(Str_Get_DataPtr(), 0, mByteLength);
 }
 
-Int cStr::Str_GetFrom_RWBf(cRWBf* stream) {
+Int cStr::Str_GetFrom_RWBf(cRWBf* stream) { return Str_Read(stream, false); }
+
+Int cStr::Str_GetFrom_RWBf_Referring(cRWBf* stream) { return Str_Read(stream, true); }
+
+Int cStr::Str_Read(cRWBf* stream, bool referLasting) {
     if (!stream) return NilI;
     UInt version = 0;
     Int err = stream->RWBf_Get_UInt(version);
@@ -33,11 +37,20 @@ Int cStr::Str_GetFrom_RWBf(cRWBf* stream) {
     // are; otherwise through a block of their own, as RWBf_Get_Sz_Hdl reads them.
     Long n = 0;
     if ((err = stream->RWBf_Get_Long(n))) return err;
-    if (n >= 1 && n > stream->RWBf_Bytes_Left()) {
+    // Units that the loaded block holds are within what the stream has left: only a longer text
+    // asks the stream for that count.
+    const char* loaded = stream->RWBf_Take_Loaded(n);
+    if (!loaded && n >= 1 && n > stream->RWBf_Bytes_Left()) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
-    if (const char* loaded = stream->RWBf_Take_Loaded(n)) {
+    if (loaded) {
+        // Units in the writer's order are the kept text's only when no swap is due.
+        if (referLasting && n >= 2 && n % 2 == 0 && !stream->HasToSwapBytes())
+            if (const cStr* kept = Str_Lasting_Text(loaded, n)) {
+                Str_Reference_Data(kept);
+                return 0;
+            }
         Str_Cpy_Data(loaded, 0, n, kKindUTF16);
     } else {
         char* block = n >= 1 ? stream->RWBf_Get_Hdl(n) : nullptr;

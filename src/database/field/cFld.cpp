@@ -1,6 +1,7 @@
 #include "database/field/cFld.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/log/W_Bug.h"
 #include "core/number/cNumLib.h"
@@ -298,6 +299,8 @@ Int cFld::Obj_ApndTo_RWBf(cRWBf* stream) {
 }
 
 namespace {
+// UInt id, Long options, Bool visible, custom, reserved, unique.
+constexpr Long kFixedAfterName = 2 + 4 + 4;
 // Reads an optional object record after its presence word; a record that cannot be read fails
 // the reader with the stream's error.
 template <class T>
@@ -316,14 +319,33 @@ Int cFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     if ((err = stream->RWBf_Get_ULong(mVersion))) return err;
-    if ((err = mName.Str_GetFrom_RWBf(stream))) return err;
+    if ((err = mName.Str_GetFrom_RWBf_Referring(stream))) return err;
     mFile = nullptr;
-    if ((err = stream->RWBf_Get_UInt(mFldID))) return err;
-    if ((err = stream->RWBf_Get_Long(mOptions))) return err;
-    if ((err = stream->RWBf_Get_Bool(mVisible))) return err;
-    if ((err = stream->RWBf_Get_Bool(mCustom))) return err;
-    if ((err = stream->RWBf_Get_Bool(mReserved))) return err;
-    if ((err = stream->RWBf_Get_Bool(mUnique))) return err;
+    // The id, the options and the four flags in one take when the loaded block holds them, as
+    // it does for nearly every field: a document reads hundreds.
+    if (const char* p = stream->RWBf_Take_Loaded(kFixedAfterName)) {
+        unsigned char id[2], options[4];
+        std::memcpy(id, p, 2);
+        std::memcpy(options, p + 2, 4);
+        if (stream->HasToSwapBytes()) {
+            std::swap(id[0], id[1]);
+            std::swap(options[0], options[3]);
+            std::swap(options[1], options[2]);
+        }
+        std::memcpy(&mFldID, id, 2);
+        std::memcpy(&mOptions, options, 4);
+        mVisible = p[6] != 0;
+        mCustom = p[7] != 0;
+        mReserved = p[8] != 0;
+        mUnique = p[9] != 0;
+    } else {
+        if ((err = stream->RWBf_Get_UInt(mFldID))) return err;
+        if ((err = stream->RWBf_Get_Long(mOptions))) return err;
+        if ((err = stream->RWBf_Get_Bool(mVisible))) return err;
+        if ((err = stream->RWBf_Get_Bool(mCustom))) return err;
+        if ((err = stream->RWBf_Get_Bool(mReserved))) return err;
+        if ((err = stream->RWBf_Get_Bool(mUnique))) return err;
+    }
     // Older databases had neither choice lists (library version 1 below 7) nor defaults (below 9).
     const Int lib = stream->RWBf_LibVersion(1);
     if (lib < 7) return 0;

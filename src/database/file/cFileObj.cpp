@@ -133,8 +133,9 @@ void cFileObj::File_Each_Fld(void (*f)(void* user, Long id, cFld* field), void* 
     const cIOT* objects = mFlds->mObjTbl.get();
     // File_Fld(id) for each id up to the highest: ids beyond the object table hold none.
     const Long last = objects ? std::min<Long>(mFlds->mHighID, objects->mNumLines) : 0;
-    for (Long id = 1; id <= last; ++id)
-        if (cObj* o = objects->Get_Obj(id)) f(user, id, static_cast<cFld*>(o));
+    for (Long id = objects ? objects->IOT_Next_Obj(1, last) : 1; id <= last;
+         id = objects->IOT_Next_Obj(id + 1, last))
+        f(user, id, static_cast<cFld*>(objects->Get_Obj(id)));
 }
 
 void cFileObj::File_Set_Fld_DBs() {
@@ -350,9 +351,11 @@ Int cFileObj::Obj_GetFrom_RWBf(cRWBf* stream) {
     }
     if (!Server_Fits(mFlds.get())) return DB_Refuse(stream);
     // Every line of the table, not only those up to highest: File_Fld casts what it finds.
-    for (Long id = 1; id <= mFlds->ObjSrv_Num_Lines(); ++id) {
-        cObj* obj = mFlds->ObjPosSrv_Get_Obj(id);
-        if (!obj) continue;
+    const cIOT* held = mFlds->mObjTbl.get();
+    const Long lines = mFlds->ObjSrv_Num_Lines();
+    for (Long id = held ? held->IOT_Next_Obj(1, lines) : 1; id <= lines;
+         id = held->IOT_Next_Obj(id + 1, lines)) {
+        cObj* obj = held->Get_Obj(id);
         if (!Is_Field(obj)) return DB_Refuse(stream);
         auto* f = static_cast<cFld*>(obj);
         if (f->Fld_ID() != id) return DB_Refuse(stream);

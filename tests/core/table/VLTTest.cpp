@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/RegisterCoreObjTypes.h"
@@ -460,6 +461,50 @@ TEST(ObjectTable, OwnsOneReferencePerObject) {
     b->release();
 }
 
+// The walk to the next held line finds what a test of every line finds, on tables whose held
+// lines lie alone, in runs and at either end, over ranges that start and end anywhere (also
+// past the table's end).
+TEST(ObjectTable, NextHeldLineMatchesALineByLineWalk) {
+    struct Case {
+        const char* name;
+        Long lines;
+        std::vector<Long> held;
+    } cases[] = {
+        {"empty", 0, {}},
+        {"none held", 37, {}},
+        {"first and last", 41, {1, 41}},
+        {"one in the middle", 9, {5}},
+        {"runs", 64, {2, 3, 4, 5, 6, 20, 21, 33, 60, 61, 62, 63, 64}},
+        {"every third", 50, {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48}},
+        {"sparse ids", 1700, {1, 2, 3, 16, 57, 58, 65, 830, 839, 1610, 1679, 1700}},
+    };
+    auto* marker = new cObj;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = new cIOT;
+        if (c.lines > 0) t->Set_NumLines(c.lines);
+        for (Long id : c.held) {
+            marker->retain();
+            t->Put_Obj(id, marker);
+        }
+        ASSERT_EQ(t->mNumLines, c.lines);
+        for (Long from = 0; from <= c.lines + 2; from += (c.lines > 80 ? 7 : 1)) {
+            for (Long last : {Long(0), from, from + 3, c.lines - 1, c.lines, c.lines + 5}) {
+                Long expected = last + 1;
+                for (Long i = std::max<Long>(from, 1); i <= last; ++i)
+                    if (t->Get_Obj(i)) {
+                        expected = i;
+                        break;
+                    }
+                EXPECT_EQ(t->IOT_Next_Obj(from, last), expected) << "from " << from << " last " << last;
+            }
+        }
+        t->release();
+    }
+    EXPECT_EQ(marker->retainCount(), 1);
+    marker->release();
+}
+
 TEST(LineTable, ClearLineContentsHackReleasesObjects) {
     cVLT t(Int(sizeof(cObj*)) + 2);
     auto* a = new cObj;
@@ -625,6 +670,44 @@ TEST_F(Tables, ObjectTableReadsABigEndianImage) {
     EXPECT_EQ(v, 0x0102);
     t->release();
     s->release();
+}
+
+// Tables of 4-byte marks (as documents store their field positions) with the marks set alone,
+// in runs, at either end and in long empty stretches: each line holds an object exactly where
+// its mark is set, that object read in order, and the table ends at its last held line.
+TEST_F(Tables, ObjectTableReadsEveryPatternOfFourByteMarks) {
+    const std::vector<std::vector<int>> patterns = {
+        {},           {1},    {2},    {1, 2},    {3},  {1, 2, 3, 4, 5}, {5},
+        {2, 4, 6, 8}, {1, 9}, {7, 8}, {4, 5, 6}, {64}, {1, 63, 64},
+    };
+    for (bool big : {false, true}) {
+        for (const auto& held : patterns) {
+            SCOPED_TRACE(testing::Message() << (big ? "big-endian " : "") << held.size() << " held");
+            const int lines = held.empty() ? 10 : held.back() + (held.size() % 2 ? 0 : 3);
+            ImageBytes img(big);
+            img.version(big ? 0 : 1).header(10).i32(lines).i16(4).i32(lines * 4);
+            for (int i = 1; i <= lines; ++i)
+                img.i32(std::find(held.begin(), held.end(), i) != held.end() ? 0x01020304 : 0);
+            for (int v : held) img.header(10).i32(1).i16(2).i32(2).i16(v);
+            cExpRWBf* s = StreamOver(img.bytes());
+            auto* t = static_cast<cIOT*>(s->RWBf_Get_Obj(new cIOT));
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->mNumLines, held.empty() ? 0 : held.back());
+            for (int i = 1; i <= lines; ++i) {
+                auto* inner = dynamic_cast<cVLT*>(t->Get_Obj(i));
+                const bool isHeld = std::find(held.begin(), held.end(), i) != held.end();
+                ASSERT_EQ(inner != nullptr, isHeld) << "line " << i;
+                if (inner) {
+                    inner->VLT_Swap_LineData(s, "i");
+                    Int v;
+                    std::memcpy(&v, inner->mLinesHdl, 2);
+                    EXPECT_EQ(v, i);
+                }
+            }
+            t->release();
+            s->release();
+        }
+    }
 }
 
 TEST_F(Tables, ObjectTableStopsAtAnObjectThatCannotBeRead) {

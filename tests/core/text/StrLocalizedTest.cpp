@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,8 +8,12 @@
 #include "core/app/IAppResources.h"
 #include "core/app/cUApp.h"
 #include "core/except/cZOVException.h"
+#include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStrLst.h"
+#include "support/ByteImage.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -119,6 +124,77 @@ TEST_F(StrLocalized, KeptTextsByIndex) {
     EXPECT_EQ(StrLocalizedU(cStr::Str_XML_String(15, 1)), u"Open");
     EXPECT_EQ(StrLocalizedU(cStr::Str_XML_String(16, 70000)), u"Far");
     EXPECT_EQ(mSource.ReadCount(15), 2);
+}
+
+// A read that refers to kept texts gives the same units as a plain read, for texts kept and not,
+// short and long, alike or not; it refers to the kept text exactly when one with those units is
+// kept, never for the other byte order, and the reading goes on from the same place.
+TEST_F(StrLocalized, ReadingReferringToKeptTextsMatchesAPlainRead) {
+    VADIZ::cDialogStrings names;
+    std::vector<std::wstring> kept;
+    // Many texts alike in length and start, as custom field names are; enough to grow the table.
+    for (int i = 1; i <= 1500; ++i) {
+        std::wstring text = (i % 3 == 0 ? L"Number " : i % 3 == 1 ? L"Text " : L"Flag ") + std::to_wstring(i);
+        if (i % 7 == 0) text += L" of a longer name than most, past several words";
+        names.SetText(VADIZ::cDialogStrings::kStrings, i, text);
+        kept.push_back(text);
+    }
+    names.SetText(VADIZ::cDialogStrings::kStrings, 1501, L"A");
+    names.SetText(VADIZ::cDialogStrings::kStrings, 1502, L"Ab");
+    names.SetText(VADIZ::cDialogStrings::kStrings, 1503, L"Abc");
+    mSource.Add(17, names);
+    for (Long i = 1; i <= 1503; ++i) cStr::Str_XML_String(17, i);
+
+    const std::vector<std::u16string> texts = {
+        u"Text 1",  u"Number 3",  u"Flag 1499", u"Number 21 of a longer name than most, past several words",
+        u"Text 2 ", u"Text 0",    u"",          u"A",
+        u"Ab",      u"Abc",       u"Abcd",      u"Flag 2\u00e9",
+        u"Flag 2",  u"\U0001F600"};
+    auto stream = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    for (const auto& t : texts) ASSERT_EQ(cStr(t.c_str()).Str_ApndTo_RWBf(stream.get()), 0);
+    ASSERT_EQ(stream->RWBf_Apnd_UInt(0x7E57), 0);
+    auto plain = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    plain->RWBf_Set_DataHdl(DATA_TO_HDL(stream->RWBf_Data(), 0, stream->RWBf_Length()),
+                            stream->RWBf_Length());
+    stream->RWBf_Set_Position(0);
+    for (const auto& t : texts) {
+        SCOPED_TRACE(std::string(t.begin(), t.end()));
+        cStr a(u"old"), b(u"old");
+        ASSERT_EQ(a.Str_GetFrom_RWBf(plain.get()), 0);
+        ASSERT_EQ(b.Str_GetFrom_RWBf_Referring(stream.get()), 0);
+        EXPECT_EQ(StrLocalizedU(b), t);
+        EXPECT_EQ(StrLocalizedU(a), StrLocalizedU(b));
+        const cStr* lasting =
+            t.empty() ? nullptr
+                      : cStr::Str_Lasting_Text(reinterpret_cast<const char*>(t.data()), Long(t.size() * 2));
+        const bool isKept =
+            std::find(kept.begin(), kept.end(), std::wstring(t.begin(), t.end())) != kept.end() ||
+            t == u"A" || t == u"Ab" || t == u"Abc";
+        EXPECT_EQ(lasting != nullptr, isKept);
+        EXPECT_EQ(!b.Str_Owned(), isKept);
+        if (lasting) {
+            EXPECT_EQ(b.Str_Get_DataPtr(), lasting->Str_Get_DataPtr());
+        }
+        EXPECT_TRUE(a.Str_Owned());
+        // A view becomes a string of its own when it is set.
+        const cStr again(&b);
+        b.Str_Cpy(&again);
+        EXPECT_TRUE(b.Str_Owned());
+        EXPECT_EQ(StrLocalizedU(b), t);
+    }
+    UInt mark = 0;
+    ASSERT_EQ(stream->RWBf_Get_UInt(mark), 0);
+    EXPECT_EQ(mark, 0x7E57);
+
+    // "Text 1" as a big-endian writer stored it: read in its own block, in this machine's order.
+    const unsigned char image[] = {0, 1, 0, 0, 0, 12, 0, 'T', 0, 'e', 0, 'x', 0, 't', 0, ' ', 0, '1'};
+    auto other = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    other->SetMachineType(MachineType_Mac);
+    other->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image), sizeof image);
+    cStr swapped;
+    ASSERT_EQ(swapped.Str_GetFrom_RWBf_Referring(other.get()), 0);
+    EXPECT_EQ(StrLocalizedU(swapped), u"Text 1");
+    EXPECT_TRUE(swapped.Str_Owned());
 }
 
 TEST_F(StrLocalized, MissingCollectionIsTriedAgainAndThrowsWhenCounted) {

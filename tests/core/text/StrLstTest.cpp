@@ -121,6 +121,45 @@ TEST(StrLst, StoredFormRoundTrip) {
     DISP_Obj(copy);
 }
 
+// A list read from its stored form holds the very store that appending its strings one by one
+// lays: the same entries, lengths and bytes, for empty, short and long texts, texts past the
+// entry limit (cut, a surrogate pair across it kept whole) and lists of every small size.
+TEST(StrLst, ReadListHoldsTheStoreThatAppendingLays) {
+    std::u16string pair(65534, u'y');
+    pair += u"\xD83D\xDE00z";
+    const std::vector<std::u16string> texts = {
+        u"",  u"one", u"dr\u00e9i \U0001F600", std::u16string(300, u'q'), u"", std::u16string(70000, u'x'),
+        pair, u"last"};
+    for (size_t n = 0; n <= texts.size(); ++n) {
+        SCOPED_TRACE(testing::Message() << n << " strings");
+        // The stored form written directly, so that texts past the limit are stored whole.
+        auto st = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+        ASSERT_EQ(st.get()->RWBf_Apnd_Long(0), 0);
+        ASSERT_EQ(st.get()->RWBf_Apnd_Int(cStrLst::kObjectType), 0);
+        ASSERT_EQ(st.get()->RWBf_Apnd_ULong(cStrLst::kVersion), 0);
+        ASSERT_EQ(st.get()->RWBf_Apnd_Long(Long(n)), 0);
+        auto appended = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
+        for (size_t i = 0; i < n; ++i) {
+            cStr t(texts[i].c_str());
+            ASSERT_EQ(t.Str_ApndTo_RWBf(st.get()), 0);
+            (*appended).StrLst_Insert_Str(0, &t);
+        }
+        auto back = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
+        Append(*back, u"stale");
+        ASSERT_NE(st.get()->RWBf_Get_Obj(back.get()), nullptr);
+        EXPECT_EQ((*back).StrLst_Count(), (*appended).StrLst_Count());
+        ASSERT_EQ((*back).StrLst_StrData_Size(), (*appended).StrLst_StrData_Size());
+        for (Long i = 1; i <= (*back).StrLst_Count(); ++i) {
+            Long a = 0, b = 0;
+            const UInt* x = (*back).StrLst_Get_WCharPtr(i, &a);
+            const UInt* y = (*appended).StrLst_Get_WCharPtr(i, &b);
+            ASSERT_EQ(a, b) << "entry " << i;
+            EXPECT_EQ(std::memcmp(x, y, size_t(2 + 2 * a)), 0) << "entry " << i;
+        }
+        EXPECT_EQ(Entries(*back), Entries(*appended));
+    }
+}
+
 TEST(StrLst, StoredFormFromABigEndianWriter) {
     // Record header, version 2, count 2, then "A" and "\u00e9\u20ac" in big-endian order.
     const unsigned char image[] = {0, 0, 0, 0, 0x02, 0x31, 0, 0, 0, 2, 0, 0, 0, 2,    0,    1,

@@ -140,16 +140,15 @@ public:
         for (int k = 1; k <= n; ++k) ids.push_back(k);
         vlt16(ids);
     }
-    void fld(int tag, const std::u16string& name, int id, bool choice, bool dflt) {
+    // flags: visible, custom, reserved, unique from the lowest bit up.
+    void fld(int tag, const std::u16string& name, int id, bool choice, bool dflt, long long options = 0,
+             int flags = 1) {
         hdr(tag);
         l(5);
         str(name);
         i(id);
-        l(0);
-        c(1);
-        c(0);
-        c(0);
-        c(0);
+        l(options);
+        for (int k = 0; k < 4; ++k) c((flags >> k) & 1);
         l(choice);
         if (choice) {
             hdr(517);
@@ -383,6 +382,61 @@ TEST(DBStream, ReadsBigEndianImage) {
     EXPECT_EQ(back->DB_Fld(1, 2)->Fld_DBDflVal()->DflVal_Step(), 2);
     DISP_Obj(back);
     DISP_Obj(db);
+}
+
+// A field's id, options and flags read the same from a big-endian writer's record and, written
+// again, from this machine's, for values whose bytes all differ and flags in every combination.
+TEST(DBStream, FieldHeadsReadInEitherByteOrder) {
+    struct Case {
+        int id;
+        long long options;
+        int flags;
+    } cases[] = {{1, 0, 0},
+                 {2, 1, 1},
+                 {300, 0x12345678, 2},
+                 {65535, -1, 4},
+                 {258, -2147483647 - 1, 8},
+                 {4660, 0x7F00FF01, 15},
+                 {17, 0x00010000, 5},
+                 {65280, 255, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "field " << c.id << " options " << c.options << " flags " << c.flags);
+        BEImage e;
+        e.l(28);
+        e.l(139);
+        e.c(0);
+        e.c(0);
+        e.l(9419);
+        for (int v : {12, 8, 0, 0, 0, 0, 16}) e.i(v);
+        e.fld(108, u"Priority", c.id, false, false, c.options, c.flags);
+        e.vlt16({5, NilI, -3});
+        auto read = [](const std::vector<char>& bytes) {
+            cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 512, false, MachineType_Native);
+            char* data = NEW_HDL(Long(bytes.size()));
+            std::memcpy(data, bytes.data(), bytes.size());
+            s->RWBf_Set_DataHdl(data, Long(bytes.size()));
+            cFld* f = s->RWBf_Read_Version() == 0 ? static_cast<cFld*>(s->RWBf_Read_Obj()) : nullptr;
+            DISP_Obj(s);
+            return f;
+        };
+        cFld* fromBE = read(e.b);
+        ASSERT_NE(fromBE, nullptr);
+        cFld* native = read(WriteObj(fromBE, true));
+        ASSERT_NE(native, nullptr);
+        for (cFld* f : {fromBE, native}) {
+            EXPECT_EQ(f->Fld_ID(), UInt(c.id));
+            EXPECT_EQ(f->Fld_Options(), Long(c.options));
+            EXPECT_EQ(f->Fld_Visible(), (c.flags & 1) != 0);
+            EXPECT_EQ(f->Fld_Custom(), (c.flags & 2) != 0);
+            EXPECT_EQ(f->Fld_Reserved(), (c.flags & 4) != 0);
+            EXPECT_EQ(f->Fld_Unique(), (c.flags & 8) != 0);
+            EXPECT_EQ(f->Fld_Name().Str_Cmp("Priority"), 0);
+            EXPECT_EQ(f->Fld_ChoicLMgr(), nullptr);
+        }
+        DISP_Obj(native);
+        DISP_Obj(fromBE);
+    }
 }
 
 TEST(DBStream, HalfReadDatabaseFails) {
