@@ -6,6 +6,7 @@ target_compile_definitions(bench_views_schedule PRIVATE VANTREL_SOURCE_DIR="${CM
 target_sources(bench_views_schedule PRIVATE ${CMAKE_SOURCE_DIR}/tests/document/support/ScheduleGenerator.cpp
                                             ${CMAKE_CURRENT_SOURCE_DIR}/BenchNetwork.cpp)
 # The release of a bar drag runs on the Gantt fixture's large document.
-target_sources(bench_views_schedule PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/GanttFixture.cpp)
+target_sources(bench_views_schedule PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/GanttFixture.cpp
+                                            ${CMAKE_SOURCE_DIR}/tests/support/FixedClock.cpp)
 target_include_directories(bench_views_schedule PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(bench_views_schedule PRIVATE vantrel::package)
