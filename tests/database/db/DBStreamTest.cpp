@@ -96,6 +96,15 @@ public:
         l(0);
         i(tag);
     }
+    // The version record of a big-endian machine.
+    void version() {
+        l(28);
+        l(139);
+        c(0);
+        c(0);
+        l(9419);
+        for (int v : {12, 8, 0, 0, 0, 0, 16}) i(v);
+    }
     void str(const std::u16string& s) {
         i(1);
         l(long(s.size() * 2));
@@ -178,13 +187,7 @@ public:
 
 std::vector<char> BigEndianSample() {
     BEImage e;
-    // Version record of a big-endian machine.
-    e.l(28);
-    e.l(139);
-    e.c(0);
-    e.c(0);
-    e.l(9419);
-    for (int v : {12, 8, 0, 0, 0, 0, 16}) e.i(v);
+    e.version();
     e.hdr(100);
     e.objpossrv(2, [&](int file) {
         e.hdr(101);
@@ -403,12 +406,7 @@ TEST(DBStream, FieldHeadsReadInEitherByteOrder) {
         SCOPED_TRACE(testing::Message()
                      << "field " << c.id << " options " << c.options << " flags " << c.flags);
         BEImage e;
-        e.l(28);
-        e.l(139);
-        e.c(0);
-        e.c(0);
-        e.l(9419);
-        for (int v : {12, 8, 0, 0, 0, 0, 16}) e.i(v);
+        e.version();
         e.fld(108, u"Priority", c.id, false, false, c.options, c.flags);
         e.vlt16({5, NilI, -3});
         auto read = [](const std::vector<char>& bytes) {

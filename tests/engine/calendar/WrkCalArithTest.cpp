@@ -11,6 +11,18 @@ namespace {
 
 constexpr Long kWorkMinutes = UnitsManager::kWorkMinutes;
 
+// The finish, start and working time of a case walked again, against what it found before.
+template <class Case>
+void CalendarTest_ExpectWalks(const cWrkCal& top, const Case& c) {
+    rMoment out;
+    EXPECT_EQ(top.finishFromStart(c.from, c.amount, out), c.finished);
+    EXPECT_EQ(out, c.finish);
+    EXPECT_EQ(top.startFromFinish(c.from, c.amount, out), c.started);
+    EXPECT_EQ(out, c.start);
+    EXPECT_EQ(top.workMinutesBetween(c.from, c.to), c.between);
+    EXPECT_EQ(top.workMinutesBetween(c.to, c.from), -c.between);
+}
+
 }  // namespace
 
 TEST_F(CalendarTest, SnapsToWorkingTime) {
@@ -450,13 +462,7 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
             const Case& c = cases[i % 2 ? i : cases.size() - 1 - i];
             SCOPED_TRACE(testing::Message()
                          << "round " << round << " from " << c.from << " amount " << c.amount);
-            rMoment out;
-            EXPECT_EQ(top.finishFromStart(c.from, c.amount, out), c.finished);
-            EXPECT_EQ(out, c.finish);
-            EXPECT_EQ(top.startFromFinish(c.from, c.amount, out), c.started);
-            EXPECT_EQ(out, c.start);
-            EXPECT_EQ(top.workMinutesBetween(c.from, c.to), c.between);
-            EXPECT_EQ(top.workMinutesBetween(c.to, c.from), -c.between);
+            CalendarTest_ExpectWalks(top, c);
             rMoment f = c.from, b = c.from, ef = c.from, eb = c.from;
             top.snapDateForward(f);
             top.snapDateBackward(b);
@@ -671,13 +677,7 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOneOverCenturies) {
         for (size_t i : order) {
             const Case& c = cases[i];
             SCOPED_TRACE(testing::Message() << "from " << c.from << " amount " << c.amount);
-            rMoment out;
-            EXPECT_EQ(top.finishFromStart(c.from, c.amount, out), c.finished);
-            EXPECT_EQ(out, c.finish);
-            EXPECT_EQ(top.startFromFinish(c.from, c.amount, out), c.started);
-            EXPECT_EQ(out, c.start);
-            EXPECT_EQ(top.workMinutesBetween(c.from, c.to), c.between);
-            EXPECT_EQ(top.workMinutesBetween(c.to, c.from), -c.between);
+            CalendarTest_ExpectWalks(top, c);
             rMoment f = c.from, b = c.from;
             top.snapDateForward(f);
             top.snapDateBackward(b);
