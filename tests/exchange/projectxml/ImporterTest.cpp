@@ -1486,10 +1486,11 @@ TEST_F(ProjectXMLPasses, AssignmentsOfOneResourceShareTheRatesTheirTextsReadAs) 
 }
 
 // Generated files of varied tasks and the shared files of real projects, each imported with the
-// calculation updates a walk has just run taken as run again when it comes to them again, and
-// with every update run: every record of every file holds the same values, the rows the same
-// activities at the same levels, the bars the same assignments.
-TEST_F(ProjectXMLPasses, RepeatedUpdatesTakenAsRunOrRunAgainGiveTheSameDocument) {
+// calculation updates a walk has just run taken as run again when it comes to them again and the
+// link texts worked out once after their bar's tables, and with every update run and every text
+// worked out after each table: every record of every file holds the same values, the rows the
+// same activities at the same levels, the bars the same assignments.
+TEST_F(ProjectXMLPasses, RepeatedUpdatesAndLinkTextsWorkedOutOnceGiveTheSameDocument) {
     std::vector<std::pair<std::string, std::string>> inputs;
     for (unsigned seed : {2u, 11u, 20090601u})
         inputs.emplace_back("seed " + std::to_string(seed), Project(VariedTasksFile(seed, 80)));
@@ -1514,6 +1515,7 @@ TEST_F(ProjectXMLPasses, RepeatedUpdatesTakenAsRunOrRunAgainGiveTheSameDocument)
             if (!doc) return doc;
             opened.push_back(doc);
             ProjectXML::Importer importer(doc, root);
+            importer.setComputesLinkTextsAfterTables(taken);
             importer.Go();
             return doc;
         };
