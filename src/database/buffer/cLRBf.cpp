@@ -169,6 +169,46 @@ thread_local CalcSources tCalcSources;
 
 uint64_t SerialOf(const cDBCalcMgr* manager) { return manager ? manager->DBCalcMgr_Update_Serial() : 0; }
 
+// The (file, field)s that have a line in a manager's update table, as the table was under the
+// serial: entering a record asks both managers for the list of each of its modified fields, and
+// most have none. The keys are plain so that their look-up costs no more than the list's.
+using LineMarks = std::vector<std::vector<bool>>;
+struct LineMarksKey {
+    const cDBCalcMgr* manager;
+    uint64_t serial;
+    const cVLT* table;
+    Long lines;
+    const LineMarks* marks;
+};
+thread_local LineMarksKey tLineMarksKeys[2] = {};
+thread_local unsigned tLineMarksNext = 0;
+
+bool HasUpdateLine(const cDBCalcMgr* manager, UInt file, UInt field) {
+    const cVLT* table = manager->DBCalcMgr_ModUpdateTbl();
+    const Long count = table ? table->mNumLines : 0;
+    const uint64_t serial = manager->DBCalcMgr_Update_Serial();
+    const LineMarks* marks = nullptr;
+    for (const LineMarksKey& k : tLineMarksKeys)
+        if (k.manager == manager && k.serial == serial && k.table == table && k.lines == count)
+            marks = k.marks;
+    if (!marks) {
+        thread_local LineMarks made[std::size(tLineMarksKeys)];
+        const unsigned slot = tLineMarksNext;
+        tLineMarksNext = (slot + 1) % std::size(tLineMarksKeys);
+        LineMarks& m = made[slot];
+        m.clear();
+        for (Long i = 1; i <= count; ++i) {
+            const UInt f = VLT_UInt(table, i, 0), id = VLT_UInt(table, i, 2);
+            if (f >= m.size()) m.resize(size_t(f) + 1);
+            if (id >= m[f].size()) m[f].resize(size_t(id) + 1, false);
+            m[f][id] = true;
+        }
+        tLineMarksKeys[slot] = LineMarksKey{manager, serial, table, count, &m};
+        marks = &m;
+    }
+    return file < marks->size() && field < (*marks)[file].size() && (*marks)[file][field];
+}
+
 // The sources of (file, field) by the managers' tables as they are now.
 const std::vector<rFldOrdTL>& SourcesOf(const cDBCalcMgr* custom, const cDBCalcMgr* app, UInt file,
                                         UInt field) {
@@ -224,7 +264,8 @@ struct cLRBf::CalcRound {
     UInt file = 0;
     Int depth = 0;
     uint64_t customSerial = 0, appSerial = 0;
-    std::vector<rFldOrdTL> lines;
+    // The manager's list, which its serial keeps as it is.
+    const cVLT* list = nullptr;
     std::vector<rFldOrdTL> put;
     // Some calculation met the depth limit (and said so).
     bool limited = false;
@@ -844,7 +885,8 @@ void cLRBf::walkUpdates(cDBCalcMgr* manager, bool app, UInt file, UInt field) {
             updateCalculationsForModifiedValue(manager, file, field);
     };
     // Without lines the list runs nothing.
-    const cVLT* list = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    if (!manager || !HasUpdateLine(manager, file, field)) return;
+    const cVLT* list = manager->DBCalcMgr_FileFld_UpdateTbl(file, field);
     if (!list || list->mNumLines <= 0) return;
     if (mCalcWalks == 0 || mTracing || !gTakeRepeatedUpdatesAsRun || !mDB) {
         run();
@@ -856,10 +898,12 @@ void cLRBf::walkUpdates(cDBCalcMgr* manager, bool app, UInt file, UInt field) {
     cDBCalcMgr* appMgr = mDB->DB_AppDynCalcMgr();
     bool again = r.valid && r.manager == manager && r.app == app && r.file == file && r.depth == mCalcDepth &&
                  !r.limited && cRBf::RBf_Changes() == r.end && r.customSerial == SerialOf(custom) &&
-                 r.appSerial == SerialOf(appMgr) && size_t(list->mNumLines) == r.lines.size();
-    for (size_t i = 0; again && i < r.lines.size(); ++i)
-        again = VLT_UInt(list, Long(i) + 1, 0) == r.lines[i].file &&
-                VLT_UInt(list, Long(i) + 1, 2) == r.lines[i].field;
+                 r.appSerial == SerialOf(appMgr);
+    // Under the same serials the list run then is still the manager's, as it was.
+    again = again && (r.list == list ||
+                      (r.list->mNumLines == list->mNumLines && r.list->mSizeLine == list->mSizeLine &&
+                       std::memcmp(r.list->mLinesHdl, list->mLinesHdl,
+                                   size_t(list->mNumLines) * size_t(list->mSizeLine)) == 0));
     if (again && r.again == CalcRound::Again::Unknown) {
         r.again = CalcRound::Again::Same;
         for (size_t i = 0; i < r.put.size() && r.again != CalcRound::Again::Differs; ++i)
@@ -888,9 +932,7 @@ void cLRBf::walkUpdates(cDBCalcMgr* manager, bool app, UInt file, UInt field) {
     r.depth = mCalcDepth;
     r.customSerial = SerialOf(custom);
     r.appSerial = SerialOf(appMgr);
-    r.lines.clear();
-    for (Long i = 1; i <= list->mNumLines; ++i)
-        r.lines.push_back({VLT_UInt(list, i, 0), VLT_UInt(list, i, 2)});
+    r.list = list;
     r.put.clear();
     r.limited = false;
     r.again = CalcRound::Again::Unknown;

@@ -112,7 +112,11 @@ void cRBf::RBf_Get_Field_Value(UInt field, cFld* f, bool emptyAsNone, rValue& ou
         RBf_Block(field, &out);
         if (emptyAsNone && f->Fld_Value_Empty(out)) out.clear();
     };
-    if (RBf_Block(field, nullptr)) return answer();
+    // The block found is the answer; out stays empty when there is none.
+    if (RBf_Block(field, &out)) {
+        if (emptyAsNone && f->Fld_Value_Empty(out)) out.clear();
+        return;
+    }
     if (mRecord != 0 && !RBf_Emptied(field)) {
         rValue v = f->Fld_Get_Value(mRecord, emptyAsNone);
         const bool objects = f->Fld_Stores_Objects();

@@ -651,4 +651,35 @@ TEST(LRBfFormulas, RepeatedUpdateListsTakenAsRunLeaveTheSameValues) {
     }
 }
 
+// The fields with update lists are told from the tables as they are: a formula made or changed
+// after a row was entered is updated at its next entry.
+TEST(LRBfFormulas, UpdateListsMadeAfterAnEntryAreRunAtTheNext) {
+    using namespace formulatest;
+    cFormulaDB* db = NewFormulaDB(1);
+    const UInt a = AddFld(db, 1, 0, FldTyp_Dbl, "A")->Fld_ID();
+    const UInt b = AddFld(db, 1, 0, FldTyp_Dbl, "B")->Fld_ID();
+    const UInt f = AddFormulaFld(db, 1, "F");
+    const UInt g = AddFormulaFld(db, 1, "G");
+    ASSERT_EQ(SetFormula(db, 1, f, "[A] + 1"), 0);
+    auto* row = new cLRBf(db, 1);
+    row->load(1);
+    row->setDouble(1, a, 2);
+    row->setDouble(1, b, 5);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(db, 1, f, 1), 3);
+    ASSERT_EQ(SetFormula(db, 1, g, "[B] * 2"), 0);
+    row->load(1);
+    row->setDouble(1, b, 6);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(db, 1, g, 1), 12);
+    // A formula changed is worked out from what it now reads.
+    ASSERT_EQ(SetFormula(db, 1, f, "[A] + 10"), 0);
+    row->load(1);
+    row->setDouble(1, a, 3);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(db, 1, f, 1), 13);
+    DISP_Obj(row);
+    DISP_Obj(db);
+}
+
 }  // namespace
