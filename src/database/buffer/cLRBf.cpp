@@ -809,6 +809,30 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
     return true;
 }
 
+namespace {
+// A copy of a buffer's modified fields (the walks over them mark more), kept in place when they
+// are few: every record entered is walked twice.
+class FieldsCopy {
+public:
+    explicit FieldsCopy(const std::vector<UInt>& fields) : mCount(fields.size()) {
+        if (mCount > kInline)
+            mMore.assign(fields.begin(), fields.end());
+        else if (mCount)
+            std::memcpy(mInline, fields.data(), mCount * sizeof(UInt));
+    }
+    FieldsCopy(const FieldsCopy&) = delete;
+    FieldsCopy& operator=(const FieldsCopy&) = delete;
+    const UInt* begin() const { return mCount > kInline ? mMore.data() : mInline; }
+    const UInt* end() const { return begin() + mCount; }
+
+private:
+    static constexpr size_t kInline = 64;
+    UInt mInline[kInline];
+    std::vector<UInt> mMore;
+    size_t mCount;
+};
+}  // namespace
+
 void cLRBf::updateCalculations() {
     if (!mDB) return;
     const CalcWalk walk(*this);
@@ -817,7 +841,7 @@ void cLRBf::updateCalculations() {
         cRBf* b = LRBf_RBf(file);
         if (!b || !b->RBf_Mod()) continue;
         // The updates add to the set while it is walked.
-        const std::vector<UInt> fields = b->RBf_Modified_Fields();
+        const FieldsCopy fields(b->RBf_Modified_Fields_Kept());
         for (UInt field : fields) {
             walkUpdates(mDB->DB_CalcMgr(), false, file, field);
             walkUpdates(mDB->DB_AppDynCalcMgr(), true, file, field);
@@ -997,7 +1021,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
 
 void cLRBf::updateNonFileCalculations(cRBf* buffer) {
     if (!buffer) return;
-    const std::vector<UInt> fields = buffer->RBf_Modified_Fields();
+    const FieldsCopy fields(buffer->RBf_Modified_Fields_Kept());
     for (UInt field : fields) handleNonFileCalculations(buffer->RBf_FileID(), field, buffer->RBf_RecID());
 }
 
