@@ -220,6 +220,10 @@ Double DoubleOf(const std::string& text);
 bool Flag(XML::CXMLObject* node, const char* tag);
 // A year-month-day "T" time text as a moment; empty when it is not one.
 rMoment MomentOf(const std::string& dateTime);
+// A year-month-day text's day and a time text's minute, as Utils::DayNum and Utils::MinNum read
+// them, kept as MomentOf keeps its moments.
+Long DayOf(const std::string& date);
+Int MinuteOf(const std::string& time);
 // While one lives, MomentOf keeps the moment of each text it reads and answers a text it has
 // read before from there: an import reads the same few dates over and over, and each reading
 // goes through the general date and time parsers. The passes of one import make one.
