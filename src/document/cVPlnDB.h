@@ -400,9 +400,16 @@ public:
     Int clearSuccessorsTable(UInt bar);
     Int clearPredecessorsTable(UInt bar);
     // While set, storing a bar's link table leaves its link text as it is: for a caller that
-    // stores many tables and computes every text afterwards.
-    void VPlnDB_Defer_Link_Texts(bool defer) { mLinkTextsDeferred = defer; }
+    // stores many tables and computes every text afterwards. Each call forgets the texts left.
+    void VPlnDB_Defer_Link_Texts(bool defer) {
+        mLinkTextsDeferred = defer;
+        mDeferredLinkTexts.clear();
+        mDeferredLinkTextMarks.clear();
+    }
     bool VPlnDB_Link_Texts_Deferred() const { return mLinkTextsDeferred; }
+    // Brings each link text left since the texts were deferred up to date once, in the order
+    // first left, as storing its table does, and forgets them.
+    void VPlnDB_Update_Deferred_Link_Texts();
     bool hasSuccessors(UInt bar);
     bool hasPredecessors(UInt bar);
     void VPlnDB_Str_From_SuccTL(cStr* out, const rSuccLinkTL& line, Int column);
@@ -840,6 +847,11 @@ private:
     bool mRecordOldVals = false;
     bool mRecordReassignments = false;
     bool mLinkTextsDeferred = false;
+    // The (bar, text field) of each text left while deferred, and by bar which of its two were.
+    std::vector<std::pair<UInt, UInt>> mDeferredLinkTexts;
+    std::vector<unsigned char> mDeferredLinkTextMarks;
+    // Stores the bar's link table in field and brings its text up to date (or leaves it, deferred).
+    Int storeLinkTable(UInt field, UInt textField, UInt bar, const cVLT* table);
     Int mAssignUpdatesHeld = 0;
     std::vector<std::pair<UInt, UInt>> mHeldAssignUpdates;
 

@@ -390,19 +390,37 @@ void cVPlnDB::getPredecessorsTable(UInt bar, PredecessorsTable& table) {
 
 namespace {
 
-Int StoreTable(cVPlnDB* db, UInt field, UInt textField, UInt bar, const cVLT* table) {
-    const Long n = table ? table->mNumLines * table->mSizeLine : 0;
-    const Int err =
-        db->DB_Put_Value(kBarsFile, field, bar, n > 0 ? rValue(table->mLinesHdl, 0, n) : rValue());
-    if (db->VPlnDB_Link_Texts_Deferred()) return err;
+void UpdateLinkText(cVPlnDB* db, UInt bar, UInt textField) {
     if (IDocumentViewModel* vm = db->VPlnDB_SchedViewModel()) {
         vm->updateCalculationValue(bar, kBarsFile, textField);
         vm->updateCalculationsForModifiedValue(bar, kBarsFile, textField);
     }
-    return err;
 }
 
 }  // namespace
+
+Int cVPlnDB::storeLinkTable(UInt field, UInt textField, UInt bar, const cVLT* table) {
+    const Long n = table ? table->mNumLines * table->mSizeLine : 0;
+    const Int err = DB_Put_Value(kBarsFile, field, bar, n > 0 ? rValue(table->mLinesHdl, 0, n) : rValue());
+    if (!mLinkTextsDeferred) {
+        UpdateLinkText(this, bar, textField);
+        return err;
+    }
+    const unsigned char mark = textField == kBarPredTextFld ? 1 : 2;
+    if (bar >= mDeferredLinkTextMarks.size()) mDeferredLinkTextMarks.resize(size_t(bar) + 1, 0);
+    if (!(mDeferredLinkTextMarks[bar] & mark)) {
+        mDeferredLinkTextMarks[bar] = static_cast<unsigned char>(mDeferredLinkTextMarks[bar] | mark);
+        mDeferredLinkTexts.emplace_back(bar, textField);
+    }
+    return err;
+}
+
+void cVPlnDB::VPlnDB_Update_Deferred_Link_Texts() {
+    std::vector<std::pair<UInt, UInt>> left;
+    left.swap(mDeferredLinkTexts);
+    mDeferredLinkTextMarks.clear();
+    for (const auto& [bar, textField] : left) UpdateLinkText(this, bar, textField);
+}
 
 namespace {
 
@@ -420,7 +438,7 @@ Int cVPlnDB::setSuccessorsTable(UInt bar, const SuccessorsTable& table) {
         const UInt other = table.Line(i).bar;
         if (other == bar || !BarExists(this, other)) return kErr_BadLink;
     }
-    return StoreTable(this, kBarSuccTblFld, kBarSuccTextFld, bar, &table);
+    return storeLinkTable(kBarSuccTblFld, kBarSuccTextFld, bar, &table);
 }
 
 Int cVPlnDB::setPredecessorsTable(UInt bar, const PredecessorsTable& table) {
@@ -428,15 +446,15 @@ Int cVPlnDB::setPredecessorsTable(UInt bar, const PredecessorsTable& table) {
         const rPredLinkTL l = table.Line(i);
         if (l.file == kBarsFile && (l.id == bar || !BarExists(this, l.id))) return kErr_BadLink;
     }
-    return StoreTable(this, kBarPredTblFld, kBarPredTextFld, bar, &table);
+    return storeLinkTable(kBarPredTblFld, kBarPredTextFld, bar, &table);
 }
 
 Int cVPlnDB::clearSuccessorsTable(UInt bar) {
-    return StoreTable(this, kBarSuccTblFld, kBarSuccTextFld, bar, nullptr);
+    return storeLinkTable(kBarSuccTblFld, kBarSuccTextFld, bar, nullptr);
 }
 
 Int cVPlnDB::clearPredecessorsTable(UInt bar) {
-    return StoreTable(this, kBarPredTblFld, kBarPredTextFld, bar, nullptr);
+    return storeLinkTable(kBarPredTblFld, kBarPredTextFld, bar, nullptr);
 }
 
 bool cVPlnDB::hasSuccessors(UInt bar) {

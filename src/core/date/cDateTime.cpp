@@ -337,10 +337,14 @@ bool cDateTime::DateTime_Moment_In_Range(rMoment m, rMoment start, rMoment finis
     return DateTime_Compare_Moment(start, m) <= 0 && DateTime_Compare_Moment(m, finish) <= 0;
 }
 
-rMoment cDateTime::DateTime_Cur_Moment() {
+int64_t cDateTime::DateTime_Cur_Seconds() {
     // The clock host lets tests (and a replayed session) fix "now".
     IClockHost* clock = ClockHost_Get();
-    const std::time_t now = clock ? std::time_t(clock->Now()) : std::time(nullptr);
+    return clock ? int64_t(clock->Now()) : int64_t(std::time(nullptr));
+}
+
+rMoment cDateTime::DateTime_Cur_Moment() {
+    const std::time_t now = std::time_t(DateTime_Cur_Seconds());
     std::tm local{};
     localtime_r(&now, &local);
     return rMoment(

@@ -142,6 +142,9 @@ public:
     static bool DateTime_Moment_In_Range(rMoment m, rMoment start, rMoment finish);
     // The local date and time of the system clock, seconds dropped.
     static rMoment DateTime_Cur_Moment();
+    // The clock's seconds that DateTime_Cur_Moment reads (the clock host's when one is set): while
+    // they are the same, so is the moment.
+    static int64_t DateTime_Cur_Seconds();
     // NilL gives the empty moment; 0 gives (0, 0).
     static rMoment DateTime_Moment_From_Minutes(int64_t total);
     static rMoment DateTime_Add_Minutes_To_Moment(rMoment m, Long minutes);

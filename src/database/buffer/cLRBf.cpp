@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/date/cDateTime.h"
@@ -153,6 +154,89 @@ struct FilePlan {
 cLRBf::DefaultsMemo* gDefaultsMemo = nullptr;
 std::vector<FilePlan> gPlans;
 
+bool gTakeRepeatedUpdatesAsRun = true;
+
+// For each calculated (file, field) of the two managers' update tables, the (file, field) lines
+// in whose update lists it is: what it is worked out from, as far as the tables tell.
+struct CalcSources {
+    const cDBCalcMgr* custom = nullptr;
+    const cDBCalcMgr* app = nullptr;
+    uint64_t customSerial = 0, appSerial = 0;
+    bool made = false;
+    std::unordered_map<uint32_t, std::vector<rFldOrdTL>> of;
+};
+thread_local CalcSources tCalcSources;
+
+uint64_t SerialOf(const cDBCalcMgr* manager) { return manager ? manager->DBCalcMgr_Update_Serial() : 0; }
+
+// The (file, field)s that have a line in a manager's update table, as the table was under the
+// serial: entering a record asks both managers for the list of each of its modified fields, and
+// most have none. The keys are plain so that their look-up costs no more than the list's.
+using LineMarks = std::vector<std::vector<bool>>;
+struct LineMarksKey {
+    const cDBCalcMgr* manager;
+    uint64_t serial;
+    const cVLT* table;
+    Long lines;
+    const LineMarks* marks;
+};
+thread_local LineMarksKey tLineMarksKeys[2] = {};
+thread_local unsigned tLineMarksNext = 0;
+
+bool HasUpdateLine(const cDBCalcMgr* manager, UInt file, UInt field) {
+    const cVLT* table = manager->DBCalcMgr_ModUpdateTbl();
+    const Long count = table ? table->mNumLines : 0;
+    const uint64_t serial = manager->DBCalcMgr_Update_Serial();
+    const LineMarks* marks = nullptr;
+    for (const LineMarksKey& k : tLineMarksKeys)
+        if (k.manager == manager && k.serial == serial && k.table == table && k.lines == count)
+            marks = k.marks;
+    if (!marks) {
+        thread_local LineMarks made[std::size(tLineMarksKeys)];
+        const unsigned slot = tLineMarksNext;
+        tLineMarksNext = (slot + 1) % std::size(tLineMarksKeys);
+        LineMarks& m = made[slot];
+        m.clear();
+        for (Long i = 1; i <= count; ++i) {
+            const UInt f = VLT_UInt(table, i, 0), id = VLT_UInt(table, i, 2);
+            if (f >= m.size()) m.resize(size_t(f) + 1);
+            if (id >= m[f].size()) m[f].resize(size_t(id) + 1, false);
+            m[f][id] = true;
+        }
+        tLineMarksKeys[slot] = LineMarksKey{manager, serial, table, count, &m};
+        marks = &m;
+    }
+    return file < marks->size() && field < (*marks)[file].size() && (*marks)[file][field];
+}
+
+// The sources of (file, field) by the managers' tables as they are now.
+const std::vector<rFldOrdTL>& SourcesOf(const cDBCalcMgr* custom, const cDBCalcMgr* app, UInt file,
+                                        UInt field) {
+    const auto key = [](UInt f, UInt id) { return (uint32_t(f) << 16) | id; };
+    CalcSources& c = tCalcSources;
+    if (!c.made || c.custom != custom || c.app != app || c.customSerial != SerialOf(custom) ||
+        c.appSerial != SerialOf(app)) {
+        c.of.clear();
+        for (const cDBCalcMgr* manager : {custom, app}) {
+            const cVLT* table = manager ? manager->DBCalcMgr_ModUpdateTbl() : nullptr;
+            for (Long i = 1; table && i <= table->mNumLines; ++i) {
+                const rFldOrdTL source{VLT_UInt(table, i, 0), VLT_UInt(table, i, 2)};
+                const cVLT* list = manager->DBCalcMgr_FileFld_UpdateTbl(source.file, source.field);
+                for (Long j = 1; list && j <= list->mNumLines; ++j)
+                    c.of[key(VLT_UInt(list, j, 0), VLT_UInt(list, j, 2))].push_back(source);
+            }
+        }
+        c.custom = custom;
+        c.app = app;
+        c.customSerial = SerialOf(custom);
+        c.appSerial = SerialOf(app);
+        c.made = true;
+    }
+    static const std::vector<rFldOrdTL> kNone;
+    const auto it = c.of.find(key(file, field));
+    return it == c.of.end() ? kNone : it->second;
+}
+
 bool IsFixedDefault(const cFld* f) {
     const cDBDflVal* d = f->Fld_DBDflVal();
     return d && d->DflVal_Kind() != cDBDflVal::kSerial && d->DflVal_Kind() != cDBDflVal::kCurrent &&
@@ -169,6 +253,45 @@ cLRBf::DefaultsMemo::~DefaultsMemo() {
 }
 
 void cLRBf::DefaultsMemo::Forget() { gPlans.clear(); }
+
+void cLRBf::SetTakesRepeatedUpdatesAsRun(bool on) { gTakeRepeatedUpdatesAsRun = on; }
+
+// The update list a walk ran last, as it ran: the calculated values it put, in order.
+struct cLRBf::CalcRound {
+    bool valid = false;
+    const cDBCalcMgr* manager = nullptr;
+    bool app = false;
+    UInt file = 0;
+    Int depth = 0;
+    uint64_t customSerial = 0, appSerial = 0;
+    // The manager's list, which its serial keeps as it is.
+    const cVLT* list = nullptr;
+    std::vector<rFldOrdTL> put;
+    // Some calculation met the depth limit (and said so).
+    bool limited = false;
+    // The clock and the document's moment before and after.
+    int64_t seconds[2] = {0, 0};
+    rMoment moments[2];
+    // The buffers' change count when it ended.
+    uint64_t end = 0;
+    // Whether running it again from where it ended puts the same values (worked out once).
+    enum class Again { Unknown, Same, SameAtTheSameMoment, Differs } again = Again::Unknown;
+};
+
+class cLRBf::CalcWalk {
+public:
+    explicit CalcWalk(cLRBf& row) : mRow(row) {
+        if (mRow.mCalcWalks++ == 0 && mRow.mLastRound) mRow.mLastRound->valid = false;
+    }
+    ~CalcWalk() {
+        if (--mRow.mCalcWalks == 0 && mRow.mLastRound) mRow.mLastRound->valid = false;
+    }
+    CalcWalk(const CalcWalk&) = delete;
+    CalcWalk& operator=(const CalcWalk&) = delete;
+
+private:
+    cLRBf& mRow;
+};
 
 void ShowTipHost_Set(IShowTipHost* host) { sShowTip = host; }
 
@@ -550,6 +673,7 @@ void cLRBf::initDefaultValuesAndCalculations(UInt file) { LRBf_Init_Defaults(fil
 void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
     cFileObj* fo = mDB && file ? mDB->DB_File(file) : nullptr;
     if (!fo) return;
+    const CalcWalk walk(*this);
     if (LRBf_Init_Defaults_Planned(file, withCalculations)) return;
     const DefaultsFields custom(mDB->DB_CalcMgr(), file), app(mDB->DB_AppDynCalcMgr(), file);
     LRBf_Init_Defaults_From(file, withCalculations, 1, custom, app);
@@ -573,10 +697,9 @@ void cLRBf::LRBf_Init_Defaults_From(UInt file, bool withCalculations, Long first
             if (setValue(file, id, HeldBytes(deflt).value(), nullptr)) made.release();
         }
         if (withCalculations) {
-            if (custom.mayHave(mDB->DB_CalcMgr(), id))
-                updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, id);
+            if (custom.mayHave(mDB->DB_CalcMgr(), id)) walkUpdates(mDB->DB_CalcMgr(), false, file, id);
             if (app.mayHave(mDB->DB_AppDynCalcMgr(), id))
-                updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, id);
+                walkUpdates(mDB->DB_AppDynCalcMgr(), true, file, id);
         }
     }
 }
@@ -674,10 +797,9 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
             }
         }
         if (withCalculations) {
-            if (custom.mayHave(mDB->DB_CalcMgr(), pf.id))
-                updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, pf.id);
+            if (custom.mayHave(mDB->DB_CalcMgr(), pf.id)) walkUpdates(mDB->DB_CalcMgr(), false, file, pf.id);
             if (app.mayHave(mDB->DB_AppDynCalcMgr(), pf.id))
-                updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, pf.id);
+                walkUpdates(mDB->DB_AppDynCalcMgr(), true, file, pf.id);
             if (!custom.sameTable(mDB->DB_CalcMgr()) || !app.sameTable(mDB->DB_AppDynCalcMgr())) {
                 LRBf_Init_Defaults_From(file, withCalculations, pf.position + 1, custom, app);
                 return true;
@@ -687,17 +809,42 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
     return true;
 }
 
+namespace {
+// A copy of a buffer's modified fields (the walks over them mark more), kept in place when they
+// are few: every record entered is walked twice.
+class FieldsCopy {
+public:
+    explicit FieldsCopy(const std::vector<UInt>& fields) : mCount(fields.size()) {
+        if (mCount > kInline)
+            mMore.assign(fields.begin(), fields.end());
+        else if (mCount)
+            std::memcpy(mInline, fields.data(), mCount * sizeof(UInt));
+    }
+    FieldsCopy(const FieldsCopy&) = delete;
+    FieldsCopy& operator=(const FieldsCopy&) = delete;
+    const UInt* begin() const { return mCount > kInline ? mMore.data() : mInline; }
+    const UInt* end() const { return begin() + mCount; }
+
+private:
+    static constexpr size_t kInline = 64;
+    UInt mInline[kInline];
+    std::vector<UInt> mMore;
+    size_t mCount;
+};
+}  // namespace
+
 void cLRBf::updateCalculations() {
     if (!mDB) return;
+    const CalcWalk walk(*this);
     for (Long i = mFiles->mNumLines; i >= 1; --i) {
         const UInt file = VLT_UInt(mFiles.get(), i);
         cRBf* b = LRBf_RBf(file);
         if (!b || !b->RBf_Mod()) continue;
         // The updates add to the set while it is walked.
-        const std::vector<UInt> fields = b->RBf_Modified_Fields();
+        const FieldsCopy fields(b->RBf_Modified_Fields_Kept());
         for (UInt field : fields) {
-            updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, field);
-            updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, field);
+            walkUpdates(mDB->DB_CalcMgr(), false, file, field);
+            walkUpdates(mDB->DB_AppDynCalcMgr(), true, file, field);
         }
     }
 }
@@ -745,11 +892,94 @@ void cLRBf::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt file
     }
 }
 
+// An update list run again at once, from where its run left every buffer of the thread (nothing
+// changed since, not even a modified mark) and with the same tables, works every calculation out
+// from what it was worked out from the first time, and puts the same values where they are,
+// when no calculation is worked out from one that the run put after it (or from itself), as the
+// tables tell: each reads what it read then. Then the run is taken as run again. A calculation
+// that reads the current moment allows it while the clock's second and the document's moment
+// stayed the same from the start of the first run; one that reads another setting of file 0
+// (the week start, the work hours, the duration settings) never allows it, nor a run that met
+// the depth limit.
+void cLRBf::walkUpdates(cDBCalcMgr* manager, bool app, UInt file, UInt field) {
+    const auto run = [&] {
+        if (app)
+            updateAppCalculationsForModifiedValue(manager, file, field);
+        else
+            updateCalculationsForModifiedValue(manager, file, field);
+    };
+    // Without lines the list runs nothing.
+    if (!manager || !HasUpdateLine(manager, file, field)) return;
+    const cVLT* list = manager->DBCalcMgr_FileFld_UpdateTbl(file, field);
+    if (!list || list->mNumLines <= 0) return;
+    if (mCalcWalks == 0 || mTracing || !gTakeRepeatedUpdatesAsRun || !mDB) {
+        run();
+        return;
+    }
+    if (!mLastRound) mLastRound = std::make_unique<CalcRound>();
+    CalcRound& r = *mLastRound;
+    cDBCalcMgr* custom = mDB->DB_CalcMgr();
+    cDBCalcMgr* appMgr = mDB->DB_AppDynCalcMgr();
+    bool again = r.valid && r.manager == manager && r.app == app && r.file == file && r.depth == mCalcDepth &&
+                 !r.limited && cRBf::RBf_Changes() == r.end && r.customSerial == SerialOf(custom) &&
+                 r.appSerial == SerialOf(appMgr);
+    // Under the same serials the list run then is still the manager's, as it was.
+    again = again && (r.list == list ||
+                      (r.list->mNumLines == list->mNumLines && r.list->mSizeLine == list->mSizeLine &&
+                       std::memcmp(r.list->mLinesHdl, list->mLinesHdl,
+                                   size_t(list->mNumLines) * size_t(list->mSizeLine)) == 0));
+    if (again && r.again == CalcRound::Again::Unknown) {
+        r.again = CalcRound::Again::Same;
+        for (size_t i = 0; i < r.put.size() && r.again != CalcRound::Again::Differs; ++i)
+            for (const rFldOrdTL& source : SourcesOf(custom, appMgr, r.put[i].file, r.put[i].field)) {
+                if (source.file == 0 && source.field == kPseudoFld_Moment) {
+                    r.again = CalcRound::Again::SameAtTheSameMoment;
+                    continue;
+                }
+                bool putAfter = source.file == 0;
+                for (size_t j = i; !putAfter && j < r.put.size(); ++j)
+                    putAfter = r.put[j].file == source.file && r.put[j].field == source.field;
+                if (putAfter) {
+                    r.again = CalcRound::Again::Differs;
+                    break;
+                }
+            }
+    }
+    if (again && r.again == CalcRound::Again::SameAtTheSameMoment)
+        again = r.seconds[0] == r.seconds[1] && r.seconds[1] == cDateTime::DateTime_Cur_Seconds() &&
+                r.moments[0] == r.moments[1] && r.moments[1] == mDB->DB_Moment();
+    if (again && r.again != CalcRound::Again::Differs) return;
+    r.valid = false;
+    r.manager = manager;
+    r.app = app;
+    r.file = file;
+    r.depth = mCalcDepth;
+    r.customSerial = SerialOf(custom);
+    r.appSerial = SerialOf(appMgr);
+    r.list = list;
+    r.put.clear();
+    r.limited = false;
+    r.again = CalcRound::Again::Unknown;
+    r.seconds[0] = cDateTime::DateTime_Cur_Seconds();
+    r.moments[0] = mDB->DB_Moment();
+    struct Tracing {
+        cLRBf* row;
+        ~Tracing() { row->mTracing = nullptr; }
+    } tracing{this};
+    mTracing = &r;
+    run();
+    r.seconds[1] = cDateTime::DateTime_Cur_Seconds();
+    r.moments[1] = mDB->DB_Moment();
+    r.end = cRBf::RBf_Changes();
+    r.valid = true;
+}
+
 void cLRBf::updateCalculationValue(UInt file, UInt field) {
     cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
     cRBf* b = LRBf_RBf(file);
     if (!f) return;
     if (mCalcDepth >= kMaxCalcDepth) {
+        if (mTracing) mTracing->limited = true;
         W_Bug("cLRBf::updateCalculationValue - calculations depend on each other in a loop", Long(file),
               Long(field));
         return;
@@ -782,6 +1012,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
     if (!b) return;
     b->RBf_Put_Value(field, bytes.value());
     b->RBf_Flag_Value_Mod(field);
+    if (mTracing) mTracing->put.push_back({file, field});
     ++mCalcDepth;
     updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, field);
     updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, field);
@@ -790,7 +1021,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
 
 void cLRBf::updateNonFileCalculations(cRBf* buffer) {
     if (!buffer) return;
-    const std::vector<UInt> fields = buffer->RBf_Modified_Fields();
+    const FieldsCopy fields(buffer->RBf_Modified_Fields_Kept());
     for (UInt field : fields) handleNonFileCalculations(buffer->RBf_FileID(), field, buffer->RBf_RecID());
 }
 

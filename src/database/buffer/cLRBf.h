@@ -5,6 +5,7 @@
 // creating new ones and setting the links to them) and tells the report that shows the row.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,11 @@ public:
     // The fields of a file that have lines in a manager's update table.
     class DefaultsFields;
 
+    // Whether a walk of calculation updates (a new record's defaults, the updates before an
+    // entry) takes an update list that it has just run, when it comes to the same list again with
+    // nothing changed since, as run again: see walkUpdates. On unless a test compares both.
+    static void SetTakesRepeatedUpdatesAsRun(bool on);
+
     // Defaults and calculations.
     void initDefaultValues(UInt file);
     void initDefaultValuesAndCalculations(UInt file);
@@ -215,6 +221,17 @@ private:
     bool mRptFlag2 = true;
     // Depth of the running chain of calculation updates.
     Int mCalcDepth = 0;
+    // A walk's update of the file's calculations after (file, field) changed: the manager's
+    // update list run as updateCalculationsForModifiedValue (or, with app, as
+    // updateAppCalculationsForModifiedValue) runs it.
+    void walkUpdates(cDBCalcMgr* manager, bool app, UInt file, UInt field);
+    // While one lives (nested ones are one), walkUpdates remembers the list it ran last.
+    class CalcWalk;
+    struct CalcRound;
+    Int mCalcWalks = 0;
+    std::unique_ptr<CalcRound> mLastRound;
+    // The round whose calculations updateCalculationValue notes, while one is run.
+    CalcRound* mTracing = nullptr;
     bool mRefusalTold = false;
 };
 

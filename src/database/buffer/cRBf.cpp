@@ -33,6 +33,8 @@ bool IsComputed(cFld* f) {
            f->Fld_Is_Calculation();
 }
 
+thread_local uint64_t tChanges = 0;
+
 template <class T>
 void SwapValue(char* p, cRWBf* stream, void (cRWBf::*swap)(T*)) {
     T v;
@@ -48,6 +50,10 @@ cRBf::cRBf(cDB* db, UInt file, UInt linkingFile, UInt linkField)
 
 cRBf::~cRBf() { RBf_Disp_ObjFld_Objs(); }
 
+uint64_t cRBf::RBf_Changes() { return tChanges; }
+
+void cRBf::RBf_Note_Change() { ++tChanges; }
+
 Int cRBf::ObjectType() const { return kObjectType; }
 
 cFld* cRBf::RBf_Fld(UInt field) const { return mDB ? mDB->DB_Fld(mFile, field) : nullptr; }
@@ -62,6 +68,7 @@ bool cRBf::RBf_Block(UInt field, rValue* out) const {
 
 // Values are kept with their exact length: padding an odd one would enter it one byte longer.
 void cRBf::RBf_Store_Block(UInt field, const rValue& value) {
+    RBf_Note_Change();
     // The block store copies bytes that lie in its own arena before it grows: the value is
     // stored from where it is.
     if (value.empty()) {
@@ -78,10 +85,12 @@ void cRBf::RBf_Store_Block(UInt field, const rValue& value) {
 void cRBf::RBf_Load(UInt record) {
     RBf_Clear();
     mRecord = record;
+    RBf_Note_Change();
     mExists = record != 0 && mDB && mDB->DB_File(mFile) && !mDB->DB_File_Record_Free(mFile, record, nullptr);
 }
 
 void cRBf::RBf_Clear() {
+    RBf_Note_Change();
     RBf_Disp_ObjFld_Objs();
     mOldRecord = mRecord;
     mRecord = 0;
@@ -103,7 +112,11 @@ void cRBf::RBf_Get_Field_Value(UInt field, cFld* f, bool emptyAsNone, rValue& ou
         RBf_Block(field, &out);
         if (emptyAsNone && f->Fld_Value_Empty(out)) out.clear();
     };
-    if (RBf_Block(field, nullptr)) return answer();
+    // The block found is the answer; out stays empty when there is none.
+    if (RBf_Block(field, &out)) {
+        if (emptyAsNone && f->Fld_Value_Empty(out)) out.clear();
+        return;
+    }
     if (mRecord != 0 && !RBf_Emptied(field)) {
         rValue v = f->Fld_Get_Value(mRecord, emptyAsNone);
         const bool objects = f->Fld_Stores_Objects();
@@ -164,6 +177,7 @@ void cRBf::RBf_Flag_Value_Mod(UInt field) {
 bool cRBf::isValueModified(UInt field) const { return field < mModified.size() && mModified[field]; }
 
 void cRBf::RBf_Flag_Not_Mod() {
+    RBf_Note_Change();
     mModified.clear();
     mModifiedIds.clear();
     mModifiedIdsSorted = true;
@@ -237,6 +251,7 @@ void cRBf::RBf_VDate_OldVals() { mOldRecord = mRecord; }
 void cRBf::RBf_Delete_Rec() {
     mRecord = 0;
     mDelete = true;
+    RBf_Note_Change();
 }
 
 void cRBf::RBf_Detach() {
@@ -258,6 +273,7 @@ void cRBf::RBf_Detach() {
     mOldRecord = 0;
     mExists = false;
     mDelete = false;
+    RBf_Note_Change();
 }
 
 void cRBf::RBf_Disp_ObjFld_Objs() {
@@ -270,6 +286,7 @@ void cRBf::RBf_Disp_ObjFld_Objs() {
         // (a picture small enough is stored as it is): the buffer's reference always goes.
         // The block goes with the object, so nothing is left that refers to it.
         mValues->IB_Clr_Blk(field);
+        RBf_Note_Change();
         DISP_Obj(obj);
     }
     mOwned.clear();
@@ -293,6 +310,7 @@ Int cRBf::RBf_Enter_Rec() {
             file->File_Use_RecID(mRecord);
         else
             mRecord = file->File_New_RecID();
+        RBf_Note_Change();
     }
     Int first = 0;
     // Writing values through the database marks no field of the buffer.
@@ -410,6 +428,7 @@ Int cRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
 }
 
 Int cRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
+    RBf_Note_Change();
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     RBf_Disp_ObjFld_Objs();

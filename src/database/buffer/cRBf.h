@@ -4,6 +4,7 @@
 // the buffer's own clones, so editing never touches the stored objects.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -82,10 +83,16 @@ public:
     bool RBf_Can_Get_RecID() const;
 
     cDB* RBf_DB() const { return mDB; }
-    void RBf_Set_DB(cDB* db) { mDB = db; }
+    void RBf_Set_DB(cDB* db) {
+        mDB = db;
+        RBf_Note_Change();
+    }
     UInt RBf_FileID() const { return mFile; }
     UInt RBf_RecID() const { return mRecord; }
-    void RBf_Set_RecID(UInt record) { mRecord = record; }
+    void RBf_Set_RecID(UInt record) {
+        mRecord = record;
+        RBf_Note_Change();
+    }
     UInt RBf_OldRecID() const { return mOldRecord; }
     bool RBf_Exists() const { return mExists; }
     void RBf_Set_Exists(bool on) { mExists = on; }
@@ -99,6 +106,10 @@ public:
     // cleared: for a walk that marks none.
     const std::vector<UInt>& RBf_Modified_Fields_Kept() const;
 
+    // A count, one for each thread, that every change of any buffer's values, record, database
+    // or modified marks raises: while it stands still, no buffer of the thread changed.
+    static uint64_t RBf_Changes();
+
 private:
     cFld* RBf_Fld(UInt field) const;
     // The field's block as a value; false when it is empty.
@@ -106,6 +117,7 @@ private:
     void RBf_Store_Block(UInt field, const rValue& value);
     void RBf_Swap_Blocks(cRWBf* stream);
     bool RBf_Emptied(UInt field) const { return field < mEmptied.size() && mEmptied[field]; }
+    static void RBf_Note_Change();
 
     UInt mLinkingFile = 0;
     UInt mLinkField = 0;

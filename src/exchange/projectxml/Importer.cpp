@@ -100,6 +100,14 @@ rMoment MomentOf(const std::string& dateTime) {
     return found->second;
 }
 
+Long DayOf(const std::string& date) {
+    return gMomentMemo ? Memo(gDays, date, Utils::DayNum) : Utils::DayNum(date);
+}
+
+Int MinuteOf(const std::string& time) {
+    return gMomentMemo ? Memo(gMinutes, time, Utils::MinNum) : Utils::MinNum(time);
+}
+
 }  // namespace ImportText
 
 using namespace ImportText;

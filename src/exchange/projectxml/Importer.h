@@ -73,6 +73,9 @@ public:
     // Whether the task pass keeps its row buffers from one task to the next (the default) or
     // makes them for each task, as the tests that compare the two ask.
     void setKeepsTaskRowBuffers(bool on) { m_keepTaskRows = on; }
+    // Whether the link pass computes each bar's link texts once after its tables (where nothing
+    // else can tell), or after each table it stores; on unless a test compares both.
+    void setComputesLinkTextsAfterTables(bool on) { m_linkTextsAfterTables = on; }
 
     // The passes.
     void ProcessCalendars(XML::CXMLObject* project);
@@ -180,6 +183,9 @@ private:
     UInt m_resourceRecords = 0;
     UInt m_milestoneStyle = 0;
     bool m_keepTaskRows = true;
+    bool m_linkTextsAfterTables = true;
+    // While the link pass runs with the bars' link texts waiting for their tables.
+    bool m_linkTextsWaiting = false;
     // While the task pass runs, and m_keepTaskRows: the row buffers kept between its tasks.
     LRBfWrapper::Kept* m_taskRows = nullptr;
     std::map<Long, Utils::CalendarWeek> m_calendarWeeks;
@@ -214,6 +220,10 @@ Double DoubleOf(const std::string& text);
 bool Flag(XML::CXMLObject* node, const char* tag);
 // A year-month-day "T" time text as a moment; empty when it is not one.
 rMoment MomentOf(const std::string& dateTime);
+// A year-month-day text's day and a time text's minute, as Utils::DayNum and Utils::MinNum read
+// them, kept as MomentOf keeps its moments.
+Long DayOf(const std::string& date);
+Int MinuteOf(const std::string& time);
 // While one lives, MomentOf keeps the moment of each text it reads and answers a text it has
 // read before from there: an import reads the same few dates over and over, and each reading
 // goes through the general date and time parsers. The passes of one import make one.

@@ -155,8 +155,8 @@ void Importer::CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* a
         ReadTimephasedData(child, data);
         // Remaining and actual work; a period without Type is not counted.
         if (data.type != 1 && data.type != 2) continue;
-        rMoment start(Utils::DayNum(data.startDate), Utils::MinNum(data.startTime));
-        rMoment finish(Utils::DayNum(data.finishDate), Utils::MinNum(data.finishTime));
+        rMoment start(DayOf(data.startDate), MinuteOf(data.startTime));
+        rMoment finish(DayOf(data.finishDate), MinuteOf(data.finishTime));
         if (start.isEmpty() || finish.isEmpty()) continue;
         // A period that ends where it starts has no time, even at midnight.
         if (start == finish) continue;

@@ -573,4 +573,113 @@ TEST(LRBfFormulas, EnteringRecomputesChainedFormulas) {
     DISP_Obj(db);
 }
 
+// A new record's defaults and their formulas, and the updates before its entry, with the update
+// lists that a walk meets again at once taken as run again and with each list run every time:
+// the row holds the same values after the defaults, and the record the same after the entry.
+// Plain fields A, B and C come in that order; each case gives some of them values before the
+// defaults and some defaults, and the formulas that read them.
+TEST(LRBfFormulas, RepeatedUpdateListsTakenAsRunLeaveTheSameValues) {
+    using namespace formulatest;
+    struct Case {
+        const char* name;
+        Double given[3];      // NilD: none given
+        const char* dflt[3];  // null: no default
+        const char* formulas[3];
+        Double expectF;  // NilD: not checked
+    } const kCases[] = {
+        {"the same list three times, nothing between", {1, 2, 4}, {}, {"[A] + [B] + [C]"}, 7},
+        {"a default between the lists", {1, 2, NilD}, {nullptr, nullptr, "3"}, {"[A] + [B] + [C]"}, 6},
+        {"every value a default", {NilD, NilD, NilD}, {"1", "2", "3"}, {"[A] + [B] + [C]"}, 6},
+        {"a default of the first only", {NilD, 5, 6}, {"1"}, {"[A] + [B] + [C]"}, 12},
+        {"a chain", {1, 2, NilD}, {nullptr, nullptr, "3"}, {"[A] + [B]", "[F] * 2 + [C]", "[G] + [A]"}, 3},
+        {"lists that differ", {1, NilD, 4}, {nullptr, "2"}, {"[A] + [B]", "[B] + [C]", "[F] + [G]"}, 3},
+        {"the document's moment", {1, 2, 4}, {}, {"[A] + [B] + [C] + Now()"}, NilD},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<char>> after[2], entered[2];
+        for (int taken = 0; taken < 2; ++taken) {
+            cLRBf::SetTakesRepeatedUpdatesAsRun(taken == 1);
+            cFormulaDB* db = NewFormulaDB(0);
+            std::vector<UInt> fields;
+            const char* const kNames[] = {"A", "B", "C"};
+            for (int i = 0; i < 3; ++i) {
+                fields.push_back(AddFld(db, 1, 0, FldTyp_Dbl, kNames[i])->Fld_ID());
+                if (!c.dflt[i]) continue;
+                auto* d = new cDBDflVal;
+                d->DflVal_Set_Type(cDBDflVal::kStatic, FldTyp_Dbl);
+                const cStr text(c.dflt[i]);
+                d->DflVal_Set_Static_Str(&text);
+                db->DB_Fld(1, fields.back())->Fld_Set_DBDflVal(d);
+            }
+            const char* const kFormulaNames[] = {"F", "G", "H"};
+            for (int i = 0; i < 3; ++i) fields.push_back(AddFormulaFld(db, 1, kFormulaNames[i]));
+            for (int i = 0; i < 3; ++i) {
+                if (!c.formulas[i]) continue;
+                ASSERT_EQ(SetFormula(db, 1, fields[size_t(3 + i)], c.formulas[i]), 0) << i;
+            }
+            auto* row = new cLRBf(db, 1);
+            for (int i = 0; i < 3; ++i)
+                if (c.given[i] != NilD) row->setDouble(1, fields[size_t(i)], c.given[i]);
+            row->initDefaultValuesAndCalculations(1);
+            for (UInt field : fields) {
+                rValue v;
+                row->getValue(1, field, false, v);
+                after[taken].push_back(v.empty() ? std::vector<char>()
+                                                 : std::vector<char>(v.bytes(), v.bytes() + v.size));
+            }
+            ASSERT_TRUE(row->enter());
+            const UInt record = row->LRBf_MasterRecID();
+            for (UInt field : fields) {
+                const rValue v = db->DB_Fld(1, field)->Fld_Get_Value(record, false);
+                entered[taken].push_back(v.empty() ? std::vector<char>()
+                                                   : std::vector<char>(v.bytes(), v.bytes() + v.size));
+            }
+            if (c.expectF != NilD) {
+                Double f = NilD;
+                if (after[taken][3].size() == sizeof f) std::memcpy(&f, after[taken][3].data(), sizeof f);
+                EXPECT_EQ(f, c.expectF) << (taken ? "taken as run" : "run");
+            }
+            DISP_Obj(row);
+            DISP_Obj(db);
+        }
+        cLRBf::SetTakesRepeatedUpdatesAsRun(true);
+        for (size_t i = 0; i < after[0].size(); ++i) {
+            EXPECT_EQ(after[1][i], after[0][i]) << "after the defaults, field " << i;
+            EXPECT_EQ(entered[1][i], entered[0][i]) << "entered, field " << i;
+        }
+    }
+}
+
+// The fields with update lists are told from the tables as they are: a formula made or changed
+// after a row was entered is updated at its next entry.
+TEST(LRBfFormulas, UpdateListsMadeAfterAnEntryAreRunAtTheNext) {
+    using namespace formulatest;
+    cFormulaDB* db = NewFormulaDB(1);
+    const UInt a = AddFld(db, 1, 0, FldTyp_Dbl, "A")->Fld_ID();
+    const UInt b = AddFld(db, 1, 0, FldTyp_Dbl, "B")->Fld_ID();
+    const UInt f = AddFormulaFld(db, 1, "F");
+    const UInt g = AddFormulaFld(db, 1, "G");
+    ASSERT_EQ(SetFormula(db, 1, f, "[A] + 1"), 0);
+    auto* row = new cLRBf(db, 1);
+    row->load(1);
+    row->setDouble(1, a, 2);
+    row->setDouble(1, b, 5);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(db, 1, f, 1), 3);
+    ASSERT_EQ(SetFormula(db, 1, g, "[B] * 2"), 0);
+    row->load(1);
+    row->setDouble(1, b, 6);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(db, 1, g, 1), 12);
+    // A formula changed is worked out from what it now reads.
+    ASSERT_EQ(SetFormula(db, 1, f, "[A] + 10"), 0);
+    row->load(1);
+    row->setDouble(1, a, 3);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(db, 1, f, 1), 13);
+    DISP_Obj(row);
+    DISP_Obj(db);
+}
+
 }  // namespace

@@ -1485,4 +1485,108 @@ TEST_F(ProjectXMLPasses, AssignmentsOfOneResourceShareTheRatesTheirTextsReadAs) 
     }
 }
 
+// Generated files of varied tasks and the shared files of real projects, each imported with the
+// calculation updates a walk has just run taken as run again when it comes to them again and the
+// link texts worked out once after their bar's tables, and with every update run and every text
+// worked out after each table: every record of every file holds the same values, the rows the
+// same activities at the same levels, the bars the same assignments.
+TEST_F(ProjectXMLPasses, RepeatedUpdatesAndLinkTextsWorkedOutOnceGiveTheSameDocument) {
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (unsigned seed : {2u, 11u, 20090601u})
+        inputs.emplace_back("seed " + std::to_string(seed), Project(VariedTasksFile(seed, 80)));
+    const std::filesystem::path shared = testsupport::SharedProjectFilesFolder();
+    if (std::filesystem::is_directory(shared))
+        for (const std::filesystem::path& path : testsupport::ProjectFilesIn(shared)) {
+            std::ifstream in(path, std::ios::binary);
+            inputs.emplace_back(path.filename().string(),
+                                std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    struct Restore {
+        ~Restore() { cLRBf::SetTakesRepeatedUpdatesAsRun(true); }
+    } restore;
+    for (const auto& [name, text] : inputs) {
+        SCOPED_TRACE(name);
+        XML::CXMLDocument xml;
+        XML::CXMLObject* root = xml.ReadXMLStream(text.data(), text.size());
+        if (!root || root->GetXMLTag() != "Project") continue;
+        auto imported = [&](bool taken) {
+            cLRBf::SetTakesRepeatedUpdatesAsRun(taken);
+            cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+            if (!doc) return doc;
+            opened.push_back(doc);
+            ProjectXML::Importer importer(doc, root);
+            importer.setComputesLinkTextsAfterTables(taken);
+            importer.Go();
+            return doc;
+        };
+        cVPlnDB* taken = imported(true);
+        cVPlnDB* run = imported(false);
+        // A second import that runs every update tells the values that differ at each import
+        // (the new GUIDs).
+        cVPlnDB* again = imported(false);
+        cLRBf::SetTakesRepeatedUpdatesAsRun(true);
+        ASSERT_NE(taken, nullptr);
+        ASSERT_NE(run, nullptr);
+        ASSERT_NE(again, nullptr);
+        auto value = [](cVPlnDB* doc, UInt file, UInt field, UInt record) {
+            cFld* f = doc->DB_Fld(file, field);
+            const rValue v = f->Fld_Get_Value(record, false);
+            if (!f->Fld_Stores_Objects())
+                return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
+            cStr shown;
+            f->Fld_Cpy_Value_To_Str(v, nullptr, &shown);
+            std::string utf8;
+            shown.Str_Get_UTF8string(utf8);
+            return "object " + utf8;
+        };
+        Long compared = 0;
+        for (UInt file = 1; file <= 64; ++file) {
+            cFileObj* fo = run->DB_File(file);
+            ASSERT_EQ(taken->DB_File(file) != nullptr, fo != nullptr) << file;
+            if (!fo) continue;
+            ASSERT_EQ(taken->DB_File(file)->File_RecIDs()->mHighID, fo->File_RecIDs()->mHighID) << file;
+            ASSERT_EQ(taken->DB_File(file)->File_Highest_FldID(), fo->File_Highest_FldID()) << file;
+            for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
+                const UInt record = UInt(id);
+                ASSERT_EQ(taken->DB_File_Record_Free(file, record, nullptr),
+                          run->DB_File_Record_Free(file, record, nullptr));
+                if (run->DB_File_Record_Free(file, record, nullptr)) continue;
+                for (UInt field = 1; field <= UInt(fo->File_Highest_FldID()); ++field) {
+                    if (!run->DB_Fld(file, field)) continue;
+                    const std::string expected = value(run, file, field, record);
+                    if (expected != value(again, file, field, record)) continue;
+                    EXPECT_EQ(value(taken, file, field, record), expected)
+                        << "file " << file << " field " << field << " record " << record;
+                    ++compared;
+                }
+            }
+        }
+        if (name.rfind("seed ", 0) == 0) {
+            EXPECT_GT(compared, 1000);
+        }
+        ASSERT_EQ(Schedule(taken)->SRpt_RecDisTbl_NumLines(), Schedule(run)->SRpt_RecDisTbl_NumLines());
+        for (Long line = 1; line <= Schedule(run)->SRpt_RecDisTbl_NumLines(); ++line) {
+            EXPECT_EQ(Activity(taken, line), Activity(run, line)) << line;
+            EXPECT_EQ(taken->VPlnDB_Activity_Level(Activity(taken, line)),
+                      run->VPlnDB_Activity_Level(Activity(run, line)))
+                << line;
+        }
+        cFileObj* bars = run->DB_File(kBarsFile);
+        for (Long id = 1; bars && id <= bars->File_RecIDs()->mHighID; ++id) {
+            if (run->DB_File_Record_Free(kBarsFile, UInt(id), nullptr)) continue;
+            const cBarAssTbl* a = taken->getAssignDB()->getAssignedResources(id);
+            const cBarAssTbl* b = run->getAssignDB()->getAssignedResources(id);
+            ASSERT_EQ(a ? a->countAssignments() : 0, b ? b->countAssignments() : 0) << "bar " << id;
+            for (Long i = 1; a && b && i <= a->countAssignments(); ++i) {
+                EXPECT_EQ(a->getAssignmentByPosition(i)->getResourceID(),
+                          b->getAssignmentByPosition(i)->getResourceID())
+                    << "bar " << id;
+                EXPECT_EQ(a->getAssignmentByPosition(i)->getWorkMinutes(),
+                          b->getAssignmentByPosition(i)->getWorkMinutes())
+                    << "bar " << id;
+            }
+        }
+    }
+}
+
 }  // namespace
