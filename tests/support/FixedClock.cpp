@@ -1,5 +1,6 @@
 #include "support/FixedClock.h"
 
+#include <chrono>
 #include <ctime>
 
 FixedClock::FixedClock(int year, int month, int day, int hour, int minute) : mBefore(ClockHost_Get()) {
@@ -18,4 +19,10 @@ void FixedClock::Set(int year, int month, int day, int hour, int minute) {
     local.tm_min = minute;
     local.tm_isdst = -1;
     mNow = Long(std::mktime(&local));
+}
+
+Long FixedClock::Ticks() {
+    if (mBefore) return mBefore->Ticks();
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return Long(std::chrono::duration_cast<std::chrono::milliseconds>(since).count() * 60 / 1000);
 }

@@ -1,6 +1,7 @@
 // "Now" fixed at a local time for as long as the clock lives, so that what a new document
 // takes from today (its start, the weekday of its first bars) is the same on every day the
-// tests run. The clock that was installed before is put back after.
+// tests run. Ticks go on as before (a hover box or a blink in a real window waits on them).
+// The clock that was installed before is put back after.
 #pragma once
 
 #include "core/cTypes.h"
@@ -14,6 +15,7 @@ public:
     FixedClock& operator=(const FixedClock&) = delete;
 
     Long Now() override { return mNow; }
+    Long Ticks() override;
     // Seconds since 1970 of that local time from now on.
     void Set(int year, int month, int day, int hour, int minute);
 
