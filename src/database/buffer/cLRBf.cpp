@@ -810,26 +810,38 @@ bool cLRBf::LRBf_Init_Defaults_Planned(UInt file, bool withCalculations) {
 }
 
 namespace {
-// A copy of a buffer's modified fields (the walks over them mark more), kept in place when they
-// are few: every record entered is walked twice.
-class FieldsCopy {
+// Count lines copied into place when they are at most N, into a block of their own when more:
+// every record entered copies its modified fields and their update lists.
+template <class T, size_t N>
+class InlineLines {
 public:
-    explicit FieldsCopy(const std::vector<UInt>& fields) : mCount(fields.size()) {
-        if (mCount > kInline)
-            mMore.assign(fields.begin(), fields.end());
-        else if (mCount)
-            std::memcpy(mInline, fields.data(), mCount * sizeof(UInt));
+    InlineLines(const InlineLines&) = delete;
+    InlineLines& operator=(const InlineLines&) = delete;
+    const T* begin() const { return mCount > N ? mMore.data() : mInline; }
+    const T* end() const { return begin() + mCount; }
+
+protected:
+    InlineLines() = default;
+    // Room for count lines, to be filled by the caller.
+    T* room(size_t count) {
+        mCount = count;
+        if (count <= N) return mInline;
+        mMore.resize(count);
+        return mMore.data();
     }
-    FieldsCopy(const FieldsCopy&) = delete;
-    FieldsCopy& operator=(const FieldsCopy&) = delete;
-    const UInt* begin() const { return mCount > kInline ? mMore.data() : mInline; }
-    const UInt* end() const { return begin() + mCount; }
 
 private:
-    static constexpr size_t kInline = 64;
-    UInt mInline[kInline];
-    std::vector<UInt> mMore;
-    size_t mCount;
+    T mInline[N];
+    std::vector<T> mMore;
+    size_t mCount = 0;
+};
+
+// A copy of a buffer's modified fields (the walks over them mark more).
+class FieldsCopy : public InlineLines<UInt, 64> {
+public:
+    explicit FieldsCopy(const std::vector<UInt>& fields) {
+        if (!fields.empty()) std::memcpy(room(fields.size()), fields.data(), fields.size() * sizeof(UInt));
+    }
 };
 }  // namespace
 
@@ -853,29 +865,15 @@ namespace {
 // The (file, field) lines of the manager's update list of (file, field), copied (the updates
 // they lead to may change the list). Every value of a new record asks for one: a short list
 // stays in place, without a block of its own.
-class UpdateList {
+class UpdateList : public InlineLines<rFldOrdTL, 16> {
 public:
     UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
         const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
-        mCount = table && table->mNumLines > 0 ? size_t(table->mNumLines) : 0;
-        rFldOrdTL* lines = mInline;
-        if (mCount > kInline) {
-            mMore.resize(mCount);
-            lines = mMore.data();
-        }
-        for (size_t i = 0; i < mCount; ++i)
+        const size_t count = table && table->mNumLines > 0 ? size_t(table->mNumLines) : 0;
+        rFldOrdTL* lines = room(count);
+        for (size_t i = 0; i < count; ++i)
             lines[i] = {VLT_UInt(table, Long(i) + 1, 0), VLT_UInt(table, Long(i) + 1, 2)};
     }
-    UpdateList(const UpdateList&) = delete;
-    UpdateList& operator=(const UpdateList&) = delete;
-    const rFldOrdTL* begin() const { return mCount > kInline ? mMore.data() : mInline; }
-    const rFldOrdTL* end() const { return begin() + mCount; }
-
-private:
-    static constexpr size_t kInline = 16;
-    rFldOrdTL mInline[kInline];
-    std::vector<rFldOrdTL> mMore;
-    size_t mCount = 0;
 };
 }  // namespace
 
