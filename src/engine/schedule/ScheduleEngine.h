@@ -140,7 +140,8 @@ private:
     // Link duration in minutes of each successor link (parallel to mSuccessors).
     std::vector<Long> mLinkDurations;
     // The work minutes a calendar counts between two moments, as the free float of each
-    // successor link counted them (parallel to mSuccessors; no calendar where none was).
+    // successor link of the task being entered counted them (one a link of that task, so the
+    // pass keeps no table of every link for them; no calendar where none was counted).
     struct CountedSpan {
         const cWrkCal* calendar = nullptr;
         rMoment from, to;

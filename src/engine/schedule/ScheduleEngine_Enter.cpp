@@ -153,7 +153,6 @@ inline void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSe
 void ScheduleEngine::computeResults() {
     mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
-    mCountedSpans.assign(mSuccessors.size(), CountedSpan{});
     const U::FloatDurationUnit unit(mDocument, mDurationUnits);
     mLinkEnds.resize(mTaskTable.size());
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
@@ -166,6 +165,7 @@ void ScheduleEngine::computeResults() {
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         const TaskInfo& task = mTaskTable[i];
         Entry& e = mEntries[i];
+        mCountedSpans.assign(size_t(task.successorCount), CountedSpan{});
         if (!task.alap) {
             unit.calculate(task, task.earlyStart, task.lateStart, e.startFloat);
             unit.calculate(task, task.earlyFinish, task.lateFinish, e.finishFloat);
@@ -191,7 +191,7 @@ void ScheduleEngine::computeResults() {
                             unit.fromMinutes(minutes, v);
                             // Only a link without lag spans what its duration counts.
                             if (task.calendar && l.lag == 0)
-                                mCountedSpans[at] = {task.calendar, from, to, minutes};
+                                mCountedSpans[size_t(k)] = {task.calendar, from, to, minutes};
                         } else {
                             v = 0.0;
                         }
@@ -213,7 +213,7 @@ void ScheduleEngine::computeResults() {
                 continue;
             // A link without lag spans what its free float counted, mostly on the same calendar:
             // the same count.
-            const CountedSpan& counted = mCountedSpans[at];
+            const CountedSpan& counted = mCountedSpans[size_t(k)];
             const int64_t minutes =
                 l.lag == 0 && counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
                     ? counted.minutes
