@@ -189,11 +189,6 @@ const char* cVPlnDB::VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Lo
     if (held && held->field) {
         rValue v;
         HeldVarViewValue(*held, record, v);
-        // Mostly the lines lie aligned in place: given here as VPlnDB_Lines_InPlace_Of gives them.
-        if (!v.empty() && v.size >= lineSize && reinterpret_cast<std::uintptr_t>(v.bytes()) % 2 == 0) {
-            count = v.size / lineSize;
-            return v.bytes();
-        }
         return VPlnDB_Lines_InPlace_Of(v, field, record, lineSize, count);
     }
     return VPlnDB_Lines_InPlace_Of(Exact(this, file, field, record), field, record, lineSize, count);
