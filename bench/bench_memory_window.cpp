@@ -130,7 +130,13 @@ Program& P() {
 // Closes the documents and shuts the program down while every library is still up: from an exit
 // handler the shut-down would meet the text converters already torn down.
 void EndProgram() {
-    if (!gProgram || KeepOpen()) return;
+    if (!gProgram) return;
+    if (KeepOpen()) {
+        // The documents stay open for the profiler; their files are read and can go.
+        std::error_code ec;
+        std::filesystem::remove_all(gProgram->home.path, ec);
+        return;
+    }
     CloseAll();
     delete gProgram;
     gProgram = nullptr;

@@ -10,4 +10,5 @@ mkdir -p "$home/data" "$home/config" "$home/cache" "$home/runtime"
 chmod 700 "$home/runtime"
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache"
 export XDG_RUNTIME_DIR="$home/runtime" VANTREL_EDS_SESSION=1 GSETTINGS_BACKEND=memory
-exec dbus-run-session -- "$program" --gtest_color=no --gtest_filter='PeopleAddressBook.*'
+# Not exec: the trap has to outlive the test to remove the folder.
+dbus-run-session -- "$program" --gtest_color=no --gtest_filter='PeopleAddressBook.*'
