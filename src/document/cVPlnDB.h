@@ -661,6 +661,7 @@ public:
     // Each field keeps its values apart: a write touches no other field.
     bool isBarFieldWriteIndependent() const override { return true; }
     void getBarPassValues(UInt bar, rBarPassValues& v) const override;
+    void setBarMoments(UInt bar, const rBarMomentWrite* writes, Long count) override;
     void getBarTaskValues(UInt bar, rBarTaskValues& v) override;
     // getBarTaskValues but the milestone from the held fields' lines; false when they are not
     // held as expected.
@@ -921,6 +922,10 @@ private:
     mutable Int mHeldPassFields = 0;
     // The same for heldBarTaskValues.
     mutable Int mHeldTaskFields = 0;
+    // The date fields whose moments setBarMoments writes over the lines of the plain held day
+    // and minute fields (bit by date field), and whether they were looked at in this hold.
+    uint64_t mHeldMomentFields = 0;
+    bool mHeldMomentFieldsKnown = false;
     const cFixedFld* mHeldBarFixed[kHeldBarFields] = {};
     // A held variable-length field and a view of its blocks, taken again whenever its store
     // changes (its stamp) or is replaced: a summary update reads the same few of every bar and

@@ -395,6 +395,83 @@ Int cVPlnDB::putHeldBarMoment(UInt dateField, UInt timeField, UInt bar, Long day
     return 2;
 }
 
+namespace {
+
+// FixedFld_Put_Over_Line of a value that is not the field's Nil value, its common case (no run
+// of Nil lines, a line of the value's size) here where the compiler sees it.
+template <class T>
+bool PutOverLine(cFixedFld* f, UInt bar, T value) {
+    const cVLT* lines = f->FixedFld_ValTbl();
+    if (!f->FixedFld_Has_Nil_Run() && lines && bar >= 1 && Long(bar) <= lines->mNumLines &&
+        lines->mSizeLine == Int(sizeof value)) {
+        std::memcpy(lines->L_Ptr(bar), &value, sizeof value);
+        return true;
+    }
+    return f->FixedFld_Put_Over_Line(bar, reinterpret_cast<const char*>(&value), true);
+}
+
+}  // namespace
+
+void cVPlnDB::setBarMoments(UInt bar, const rBarMomentWrite* writes, Long count) {
+    // A pass stores a few moments of most of its bars: what putHeldBarMoment checks of the hold
+    // is checked once for the bar, and what it checks of the fields once for the hold.
+    const bool held = mBarFieldHolds > 0 && bar != 0 && !(mRecordOldVals && mOldValMgr);
+    if (held && !mHeldMomentFieldsKnown) {
+        mHeldMomentFields = 0;
+        for (UInt field : {1, 3, 6, 8, 11, 13, 29, 31, 33, 35}) {
+            const cFixedFld* dates = mHeldBarPlain[field];
+            const cFixedFld* times = mHeldBarPlain[field + 1];
+            if (dates && times && dates->FixedFld_ValSize() == 4 && times->FixedFld_ValSize() == 2 &&
+                !mHeldBarNil[field].number && !mHeldBarNil[field + 1].number)
+                mHeldMomentFields |= uint64_t(1) << field;
+        }
+        mHeldMomentFieldsKnown = true;
+    }
+    for (Long i = 0; i < count; ++i) {
+        const rBarMomentWrite& w = writes[i];
+        const UInt dateField = UInt(w.dateField);
+        const UInt timeField = dateField + 1;
+        switch (dateField) {
+        case 1:
+        case 3:
+        case 6:
+        case 8:
+        case 11:
+        case 13:
+        case 29:
+        case 31:
+        case 33:
+        case 35:
+            break;
+        default:
+            setBarMomentOf(bar, w);
+            continue;
+        }
+        const Long day = w.moment.day;
+        const Int minute = w.moment.minute;
+        if (held && (mHeldMomentFields >> dateField & 1) && day != NilL && minute != NilI) {
+            // putHeldBarMoment over the lines, and setMoment's way on where a line refuses.
+            uint32_t d;
+            uint16_t t;
+            std::memcpy(&d, &day, 4);
+            std::memcpy(&t, &minute, 2);
+            if (d != mHeldBarNil[dateField].bytes && t != mHeldBarNil[timeField].bytes &&
+                PutOverLine(mHeldBarPlain[dateField], bar, d)) {
+                ++mEditSerial;
+                DB_Count_Change();
+                if (PutOverLine(mHeldBarPlain[timeField], bar, t)) {
+                    ++mEditSerial;
+                    DB_Count_Change();
+                } else {
+                    DB_Put_Value(kBarsFile, timeField, bar, rValue(&minute, 0, 2));
+                }
+                continue;
+            }
+        }
+        setMoment(bar, kBarsFile, dateField, timeField, w.moment);
+    }
+}
+
 Int cVPlnDB::setBarDouble(UInt field, UInt bar, Double v) {
     if (!IS_NilD(v) && putHeldBarLine(field, bar, &v, 8)) return 0;
     return DB_Set_Double(kBarsFile, field, bar, v);
@@ -424,6 +501,8 @@ void cVPlnDB::holdBarFields(bool on) {
     mBarFieldHoldSerial = ++holdSerials;
     mHeldPassFields = 0;
     mHeldTaskFields = 0;
+    mHeldMomentFields = 0;
+    mHeldMomentFieldsKnown = false;
     mHeldFixedDurationFlag = 0;
     mHeldStyleKinds.clear();
     mHeldUpdateFields = {};

@@ -59,6 +59,13 @@ struct rBarPassValues {
     bool revised = false;
 };
 
+// One moment a pass stores in a bar (setBarMoments): the bar field of its day, whose minute is
+// the next field, and the value.
+struct rBarMomentWrite {
+    Int dateField = 0;
+    rMoment moment;
+};
+
 // What a pass reads of each bar to lay it out, before it schedules (getBarTaskValues).
 struct rBarTaskValues {
     Long calendarId = NilL;
@@ -184,6 +191,48 @@ public:
     // Whether a bar field's write leaves every other field's stored value as it was: a pass may
     // then compare with what it read of the bar before it wrote some of its values.
     virtual bool isBarFieldWriteIndependent() const { return false; }
+    // Stores each moment, in their order, as the setter of its field would (the scheduled,
+    // revised, actual, early and late starts and finishes); others are left as they are.
+    virtual void setBarMoments(UInt bar, const rBarMomentWrite* writes, Long count) {
+        for (Long i = 0; i < count; ++i) setBarMomentOf(bar, writes[i]);
+    }
+    // The setter of the write's field.
+    void setBarMomentOf(UInt bar, const rBarMomentWrite& w) {
+        switch (w.dateField) {
+        case 1:
+            setScheduledStartMoment(bar, w.moment);
+            break;
+        case 3:
+            setScheduledFinishMoment(bar, w.moment);
+            break;
+        case 6:
+            setRevisedStartMoment(bar, w.moment);
+            break;
+        case 8:
+            setRevisedFinishMoment(bar, w.moment);
+            break;
+        case 11:
+            setActualStartMoment(bar, w.moment);
+            break;
+        case 13:
+            setActualFinishMoment(bar, w.moment);
+            break;
+        case 29:
+            setEarlyStartMoment(bar, w.moment);
+            break;
+        case 31:
+            setEarlyFinishMoment(bar, w.moment);
+            break;
+        case 33:
+            setLateStartMoment(bar, w.moment);
+            break;
+        case 35:
+            setLateFinishMoment(bar, w.moment);
+            break;
+        default:
+            break;
+        }
+    }
     // All of them at once, each as its own getter gives it.
     virtual void getBarPassValues(UInt bar, rBarPassValues& v) const {
         getEarlyStartMoment(bar, v.earlyStart);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -964,6 +965,108 @@ TEST(AccessorsHeldWrites, ThePassFieldsStoreWhatTheFieldsStoreOnVariedDocuments)
         size_t differ = 0;
         for (size_t i = 0; i < plain.size(); ++i)
             if (held[i] != plain[i] && differ++ < 5) ADD_FAILURE() << "entry " << i;
+        EXPECT_EQ(differ, 0u);
+    }
+}
+
+namespace {
+
+// The moments of a random series of bars, a few at a time (empty days or minutes, bars past the
+// lines, lines of a field's empty run, a field no setter of setBarMoments has), stored by
+// setBarMoments or by each field's setter, held or not, with old values recorded or not: each
+// field's lines afterwards and the counts of changes and edits.
+std::vector<std::string> BarMomentSeries(ScheduleShape shape, Long bars, uint32_t seed, bool held,
+                                         bool together, bool oldValues) {
+    ScheduleGeneratorOptions options;
+    options.shape = shape;
+    options.bars = bars;
+    options.seed = seed;
+    auto doc = ScheduleGenerator(options).build();
+    if (oldValues) {
+        doc->VPlnDB_Build_OldValMgr();
+        doc->VPlnDB_Activate_OldValMgr(true, true);
+    }
+    // Some fields end early, so later writes grow them over lines their empty run covers.
+    for (UInt bar = UInt(bars / 2); bar <= UInt(bars); ++bar) {
+        doc->setLateFinishMoment(bar, rMoment(NilL, NilI));
+        doc->setScheduledStartMoment(bar, rMoment(NilL, NilI));
+    }
+    std::mt19937 rng(seed);
+    static constexpr Int kFields[] = {1, 3, 6, 8, 11, 13, 29, 31, 33, 35, 38};
+    const ULong changes = doc->DB_Change_Count(), edits = doc->VPlnDB_Edit_Serial();
+    if (held) doc->holdBarFields(true);
+    for (int step = 0; step < 1500; ++step) {
+        const UInt bar = UInt(1 + rng() % UInt(bars + 25));
+        rBarMomentWrite writes[10];
+        const Long count = Long(1 + rng() % 10);
+        for (Long i = 0; i < count; ++i) {
+            const Long day = rng() % 8 == 0 ? NilL : Long(9000 + rng() % 60);
+            const Int minute = rng() % 9 == 0 ? NilI : Int(rng() % 1440);
+            writes[i] = {kFields[rng() % std::size(kFields)], rMoment(day, minute)};
+        }
+        if (together) {
+            doc->setBarMoments(bar, writes, count);
+        } else {
+            for (Long i = 0; i < count; ++i) doc->setBarMomentOf(bar, writes[i]);
+        }
+        // Now and then a field's last lines are emptied and a moment goes past its end.
+        if (step % 89 == 0) {
+            const UInt last = UInt(bars + 30 + rng() % 10);
+            doc->setEarlyStartMoment(last, rMoment(NilL, NilI));
+            const rBarMomentWrite past[] = {{29, rMoment(9100, 60)}, {33, rMoment(9101, 120)}};
+            if (together) {
+                doc->setBarMoments(UInt(last + 8), past, 2);
+            } else {
+                for (const rBarMomentWrite& w : past) doc->setBarMomentOf(UInt(last + 8), w);
+            }
+        }
+    }
+    if (held) doc->holdBarFields(false);
+    std::vector<std::string> out;
+    out.push_back(std::to_string(doc->DB_Change_Count() - changes) + " " +
+                  std::to_string(doc->VPlnDB_Edit_Serial() - edits));
+    const cFileObj* file = doc->DB_File(kBarsFile);
+    for (UInt field = 1; field <= 40; ++field) {
+        const cFld* f = file->File_Fld(field);
+        if (!f) continue;
+        for (UInt bar = 1; bar <= UInt(bars + 60); ++bar) {
+            const rValue v = f->Fld_Get_Value(bar, false);
+            out.push_back(std::to_string(field) + "/" + std::to_string(bar) + ":" +
+                          (v.empty() ? std::string("-") : std::string(v.bytes(), size_t(v.size))));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A bar's moments stored in one call store what each field's setter stores, in the same order.
+TEST(AccessorsHeldWrites, BarMomentsTogetherStoreWhatEachSetterStores) {
+    struct Case {
+        ScheduleShape shape;
+        Long bars;
+        uint32_t seed;
+        bool held;
+        bool oldValues;
+    } cases[] = {
+        {ScheduleShape::kSingleChain, 30, 5, true, false},
+        {ScheduleShape::kNetwork, 120, 23, true, false},
+        {ScheduleShape::kNetwork, 120, 23, false, false},
+        {ScheduleShape::kChainsOfTen, 70, 31, true, true},
+        {ScheduleShape::kNetworkWithResources, 80, 47, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "shape " << int(c.shape) << ", " << c.bars << " bars, seed " << c.seed
+                     << (c.held ? ", held" : "") << (c.oldValues ? ", old values" : ""));
+        const std::vector<std::string> each = BarMomentSeries(c.shape, c.bars, c.seed, c.held, false,
+                                                              c.oldValues),
+                                       together = BarMomentSeries(c.shape, c.bars, c.seed, c.held, true,
+                                                                  c.oldValues);
+        ASSERT_EQ(each.size(), together.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < each.size(); ++i)
+            if (together[i] != each[i] && differ++ < 5) ADD_FAILURE() << "entry " << i;
         EXPECT_EQ(differ, 0u);
     }
 }

@@ -27,6 +27,7 @@ class IPrecedenceConstraintsCalculator;
 class ILinkDurationCalculator;
 class IFloatCalculator;
 class TaskModificationSet;
+class BarMomentWrites;
 namespace ScheduleEngineUtils {
 class DurationMinutesUnit;
 }
@@ -101,7 +102,7 @@ private:
     // stored: the bar's values as read before its first write, while the count of writes is
     // still unwritten.
     void calculateStartFinishMoment(const TaskInfo& task, const Entry& entry, TaskModificationSet& set,
-                                    const rBarPassValues& stored, Long unwritten);
+                                    BarMomentWrites& moments, const rBarPassValues& stored, Long unwritten);
     void calculateFloatDurations(const TaskInfo& task, const Entry& entry, TaskModificationSet& set,
                                  const rBarPassValues& stored, Long unwritten);
     void calculateLinkDurations(const TaskInfo& task);

@@ -55,6 +55,50 @@ Long EnterClampLong(int64_t v) { return v > MaxL ? MaxL : v < -MaxL ? -MaxL : Lo
 
 }  // namespace
 
+// The moments a pass writes to one bar. Where the document's fields keep their values apart,
+// nothing the pass reads of the bar before its last moment is one of them: they are held back
+// and stored in one call, in their order, before anything else is written. Else each is stored
+// by its setter at once.
+class BarMomentWrites {
+public:
+    BarMomentWrites(IEngineDocument* d, UInt bar, bool together)
+        : mDocument(d), mBar(bar), mTogether(together) {}
+    BarMomentWrites(const BarMomentWrites&) = delete;
+    BarMomentWrites& operator=(const BarMomentWrites&) = delete;
+    ~BarMomentWrites() {
+        try {
+            store();
+        } catch (...) {
+            W_Bug("ScheduleEngine: the moments held back for a bar were not stored", mBar);
+        }
+    }
+    IEngineDocument* document() const { return mDocument; }
+    UInt bar() const { return mBar; }
+    void put(Int (IEngineDocument::*set)(UInt, const rMoment&), Int dateField, const rMoment& value) {
+        if (!mTogether) {
+            (mDocument->*set)(mBar, value);
+            return;
+        }
+        if (mCount == kCapacity) store();
+        mPending[mCount++] = {dateField, value};
+    }
+    void store() {
+        if (mCount == 0) return;
+        const Long count = mCount;
+        mCount = 0;
+        mDocument->setBarMoments(mBar, mPending, count);
+    }
+
+private:
+    // The ten moment fields a pass writes.
+    static constexpr Long kCapacity = 10;
+    IEngineDocument* mDocument;
+    UInt mBar;
+    bool mTogether;
+    Long mCount = 0;
+    rBarMomentWrite mPending[kCapacity];
+};
+
 TaskModificationSet::~TaskModificationSet() {
     try {
         reportAllModified();
@@ -96,19 +140,19 @@ bool SameMomentKey(const rMoment& a, const rMoment& b) {
 // Stores a moment that differs from the stored one, reporting its date field when the day
 // changes and its time field when the minute does. The stored moment after the call in out.
 // The stored one is read unless the caller has it (known).
-[[gnu::noinline]] bool EnterMomentRead(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set,
-                                       Int dateField, const rMoment& value, TaskModificationSet& mods,
-                                       Long& writes, rMoment* out, const rMoment* known) {
+bool EnterMomentRead(BarMomentWrites& to, MomentGetter get, MomentSetter set, Int dateField,
+                     const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out,
+                     const rMoment* known) {
     rMoment old;
     if (known)
         old = *known;
     else
-        (d->*get)(bar, old);
+        (to.document()->*get)(to.bar(), old);
     if (U::Compare(old, value) == 0) {
         if (out) *out = old;
         return false;
     }
-    (d->*set)(bar, value);
+    to.put(set, dateField, value);
     ++writes;
     if (old.day != value.day) mods.addModified(dateField);
     if (old.minute != value.minute) mods.addModified(Int(dateField + 1));
@@ -117,14 +161,14 @@ bool SameMomentKey(const rMoment& a, const rMoment& b) {
 }
 
 // Most values of a pass are as stored: those are told apart without the call.
-inline bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set, Int dateField,
+inline bool EnterMoment(BarMomentWrites& to, MomentGetter get, MomentSetter set, Int dateField,
                         const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out = nullptr,
                         const rMoment* known = nullptr) {
     if (known && SameMomentKey(*known, value)) {
         if (out) *out = *known;
         return false;
     }
-    return EnterMomentRead(d, bar, get, set, dateField, value, mods, writes, out, known);
+    return EnterMomentRead(to, get, set, dateField, value, mods, writes, out, known);
 }
 
 [[gnu::noinline]] void EnterDoubleRead(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set,
@@ -242,21 +286,21 @@ void ScheduleEngine::enterTaskTable() {
         const TaskInfo& task = mTaskTable[i];
         const Entry& e = mEntries[i];
         TaskModificationSet set(d, task.bar);
+        BarMomentWrites moments(d, task.bar, mWritesIndependent);
         d->getBarPassValues(task.bar, stored);
         const Long unwritten = writes;
         auto known = [&](const rMoment& m) {
             return mWritesIndependent || writes == unwritten ? &m : nullptr;
         };
-        EnterMoment(d, task.bar, &IEngineDocument::getEarlyStartMoment, &IEngineDocument::setEarlyStartMoment,
+        EnterMoment(moments, &IEngineDocument::getEarlyStartMoment, &IEngineDocument::setEarlyStartMoment,
                     kEarlyStart, task.earlyStart, set, writes, nullptr, known(stored.earlyStart));
-        EnterMoment(d, task.bar, &IEngineDocument::getEarlyFinishMoment,
-                    &IEngineDocument::setEarlyFinishMoment, kEarlyFinish, task.earlyFinish, set, writes,
-                    nullptr, known(stored.earlyFinish));
-        EnterMoment(d, task.bar, &IEngineDocument::getLateStartMoment, &IEngineDocument::setLateStartMoment,
+        EnterMoment(moments, &IEngineDocument::getEarlyFinishMoment, &IEngineDocument::setEarlyFinishMoment,
+                    kEarlyFinish, task.earlyFinish, set, writes, nullptr, known(stored.earlyFinish));
+        EnterMoment(moments, &IEngineDocument::getLateStartMoment, &IEngineDocument::setLateStartMoment,
                     kLateStart, task.lateStart, set, writes, nullptr, known(stored.lateStart));
-        EnterMoment(d, task.bar, &IEngineDocument::getLateFinishMoment, &IEngineDocument::setLateFinishMoment,
+        EnterMoment(moments, &IEngineDocument::getLateFinishMoment, &IEngineDocument::setLateFinishMoment,
                     kLateFinish, task.lateFinish, set, writes, nullptr, known(stored.lateFinish));
-        calculateStartFinishMoment(task, e, set, stored, unwritten);
+        calculateStartFinishMoment(task, e, set, moments, stored, unwritten);
         calculateFloatDurations(task, e, set, stored, unwritten);
         calculateLinkDurations(task);
         set.reportAllModified();
@@ -272,8 +316,8 @@ void ScheduleEngine::enterTaskTable() {
 }
 
 void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entry& e,
-                                                TaskModificationSet& set, const rBarPassValues& stored,
-                                                Long unwritten) {
+                                                TaskModificationSet& set, BarMomentWrites& moments,
+                                                const rBarPassValues& stored, Long unwritten) {
     IEngineDocument* d = mDocument;
     Long& writes = mTimes.writes;
     const UInt bar = task.bar;
@@ -281,16 +325,16 @@ void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entr
     auto known = [&](const rMoment& m) { return fresh() ? &m : nullptr; };
     const bool wasRevised = fresh() ? stored.revised : d->isBarRevised(bar);
     rMoment revisedStart, revisedFinish;
-    if (EnterMoment(d, bar, &IEngineDocument::getRevisedStartMoment, &IEngineDocument::setRevisedStartMoment,
+    if (EnterMoment(moments, &IEngineDocument::getRevisedStartMoment, &IEngineDocument::setRevisedStartMoment,
                     kRevisedStart, e.start, set, writes, &revisedStart, known(stored.revisedStart)) &&
         task.hasActualFinish)
-        EnterMoment(d, bar, &IEngineDocument::getActualStartMoment, &IEngineDocument::setActualStartMoment,
+        EnterMoment(moments, &IEngineDocument::getActualStartMoment, &IEngineDocument::setActualStartMoment,
                     kActualStart, e.start, set, writes);
-    if (EnterMoment(d, bar, &IEngineDocument::getRevisedFinishMoment,
+    if (EnterMoment(moments, &IEngineDocument::getRevisedFinishMoment,
                     &IEngineDocument::setRevisedFinishMoment, kRevisedFinish, e.finish, set, writes,
                     &revisedFinish, known(stored.revisedFinish)) &&
         task.hasActualFinish)
-        EnterMoment(d, bar, &IEngineDocument::getActualFinishMoment, &IEngineDocument::setActualFinishMoment,
+        EnterMoment(moments, &IEngineDocument::getActualFinishMoment, &IEngineDocument::setActualFinishMoment,
                     kActualFinish, e.finish, set, writes);
 
     rMoment schedStart, schedFinish;
@@ -302,16 +346,18 @@ void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entr
         d->getScheduledFinishMoment(bar, schedFinish);
     }
     if ((!wasRevised || schedStart.isEmpty()) &&
-        EnterMoment(d, bar, &IEngineDocument::getScheduledStartMoment,
+        EnterMoment(moments, &IEngineDocument::getScheduledStartMoment,
                     &IEngineDocument::setScheduledStartMoment, kSchedStart, revisedStart, set, writes,
                     nullptr, &schedStart))
         schedStart = revisedStart;
     if ((!wasRevised || schedFinish.isEmpty()) &&
-        EnterMoment(d, bar, &IEngineDocument::getScheduledFinishMoment,
+        EnterMoment(moments, &IEngineDocument::getScheduledFinishMoment,
                     &IEngineDocument::setScheduledFinishMoment, kSchedFinish, revisedFinish, set, writes,
                     nullptr, &schedFinish))
         schedFinish = revisedFinish;
 
+    // Laying work reads the bar's dates: they are stored first.
+    moments.store();
     if (cAssignDB* store = d->getAssignDB(); store && task.resourceDriven) {
         // Laying work cannot change dates already entered; a fault here stays with this bar.
         try {
