@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/stream/cRWBf.h"
@@ -249,8 +250,7 @@ namespace {
 
 // Writes the bar's link column when the text worked out differs from the stored one: after a
 // row moved most of them are as they were.
-void SchedSRptRows_UpdateLinkText(cCalcFld* field, UInt bar, std::vector<char>& made) {
-    const rValue v = field->CalcFld_Calculate_Value(bar, true, nullptr);
+void SchedSRptRows_UpdateLinkText(cCalcFld* field, UInt bar, const rValue& v, std::vector<char>& made) {
     made.assign(v.bytes(), v.bytes() + (v.empty() ? 0 : v.size));
     const rValue stored = field->Fld_Get_Value(bar, false);
     const Long storedSize = stored.empty() ? 0 : stored.size;
@@ -260,23 +260,40 @@ void SchedSRptRows_UpdateLinkText(cCalcFld* field, UInt bar, std::vector<char>& 
     field->Fld_Put_Value(bar, made.empty() ? rValue() : rValue(made.data(), 0, Long(made.size())));
 }
 
+// The link columns' fields, and the texts of both worked out for the bars of one sweep: by the
+// sweep where a field is of the class it knows, else by the field itself.
+struct SchedSRptRows_LinkColumns {
+    explicit SchedSRptRows_LinkColumns(cVPlnDB& db)
+        : sweep(db), fields{dynamic_cast<PredecessorsListFld*>(db.DB_Fld(kBarsFile, kBarPredecessors)),
+                            dynamic_cast<SuccessorsListFld*>(db.DB_Fld(kBarsFile, kBarSuccessors))} {}
+
+    void update(Int which, UInt bar) {
+        cCalcFld* f = fields[which];
+        const bool swept =
+            which == 0 ? typeid(*f) == typeid(PredecessorsListFld) : typeid(*f) == typeid(SuccessorsListFld);
+        const rValue v = !swept       ? f->CalcFld_Calculate_Value(bar, true, nullptr)
+                         : which == 0 ? sweep.predecessors(bar)
+                                      : sweep.successors(bar);
+        SchedSRptRows_UpdateLinkText(f, bar, v, made);
+    }
+
+    LinkTextSweep sweep;
+    cCalcFld* fields[2];
+    std::vector<char> made;
+};
+
 }  // namespace
 
 void cSchedSRpt::updateLinkColumnCalculations() {
     cVPlnDB* db = VPlnDB();
     cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
     if (!bars) return;
-    cCalcFld* fields[2] = {dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)),
-                           dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors))};
-    std::vector<char> made;
+    SchedSRptRows_LinkColumns columns(*db);
     const UInt highest = bars->File_Highest_RecID();
-    for (cCalcFld* f : fields) {
-        if (!f) continue;
-        for (Long b = 1; b <= Long(highest); ++b) {
-            const UInt bar = UInt(b);
-            if (bars->File_Record_Free(bar, nullptr)) continue;
-            SchedSRptRows_UpdateLinkText(f, bar, made);
-        }
+    for (Int which = 0; which < 2; ++which) {
+        if (!columns.fields[which]) continue;
+        for (Long b = 1; b <= Long(highest); ++b)
+            if (!bars->File_Record_Free(UInt(b), nullptr)) columns.update(which, UInt(b));
     }
 }
 
@@ -307,13 +324,10 @@ void cSchedSRpt::updateLinkColumnCalculationsFromRow(Long row) {
                 for (Long k = 0; k < links; ++k) mark(succs[k].bar);
         }
     }
-    cCalcFld* fields[2] = {dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)),
-                           dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors))};
-    std::vector<char> made;
-    for (cCalcFld* f : fields) {
-        if (!f) continue;
+    SchedSRptRows_LinkColumns columns(*db);
+    for (Int which = 0; which < 2; ++which) {
+        if (!columns.fields[which]) continue;
         for (UInt bar = 1; bar != 0 && bar <= highest; ++bar)
-            if (marked[bar] && !bars->File_Record_Free(bar, nullptr))
-                SchedSRptRows_UpdateLinkText(f, bar, made);
+            if (marked[bar] && !bars->File_Record_Free(bar, nullptr)) columns.update(which, bar);
     }
 }
