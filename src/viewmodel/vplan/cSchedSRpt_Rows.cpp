@@ -48,6 +48,14 @@ private:
 
 void Append(std::u16string& out, const cStr& s) {
     const Long n = s.Str_Length();
+    const char* units = s.Str_Get_DataPtr();
+    if (s.Str_Kind() == cStr::kKindUTF16 && units && n > 0) {
+        // The units as they lie, as Str_Chr_At_Pos reads them one by one.
+        const size_t at = out.size();
+        out.resize(at + size_t(n));
+        std::memcpy(out.data() + at, units, size_t(n) * 2);
+        return;
+    }
     for (Long k = 0; k < n; ++k) out.push_back(char16_t(s.Str_Chr_At_Pos(k)));
 }
 
@@ -205,6 +213,9 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
     std::vector<Frame> stack;
     std::u16string tree, code;
     cStr piece;
+    // The separator before each level's part of a code, by level, as the format gives it.
+    std::vector<std::u16string> separators;
+    std::vector<bool> separated;
     format.getPrefix(&piece);
     Append(code, piece);
     stack.push_back({0, code.size(), Int(db->VPlnDB_Activity_Level(mRowIDs[0])), 1});
@@ -224,8 +235,17 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
         if (wbsField) {
             code.resize(f.code);
             if (f.level >= 2) {
-                format.getSeparator(UInt(f.level - 1), &piece);
-                Append(code, piece);
+                const size_t at = size_t(f.level - 1);
+                if (at >= separators.size()) {
+                    separators.resize(at + 1);
+                    separated.resize(at + 1, false);
+                }
+                if (!separated[at]) {
+                    format.getSeparator(UInt(f.level - 1), &piece);
+                    Append(separators[at], piece);
+                    separated[at] = true;
+                }
+                code += separators[at];
             }
             format.getValue(UInt(std::max<Int>(f.level, 0)), f.counter, &piece);
             Append(code, piece);
