@@ -95,11 +95,16 @@ Int ApndStr(cRWBf* stream, const std::u16string& s) {
     return text.Str_ApndTo_RWBf(stream);
 }
 
-Int GetStr(cRWBf* stream, std::u16string& s) {
-    cStr text;
+// `text` holds the units read: a caller reading many keeps one for all.
+Int GetStr(cRWBf* stream, std::u16string& s, cStr& text) {
     const Int err = text.Str_GetFrom_RWBf(stream);
     if (err == 0) LinkText_Units(&text, s);
     return err;
+}
+
+Int GetStr(cRWBf* stream, std::u16string& s) {
+    cStr text;
+    return GetStr(stream, s, text);
 }
 
 }  // namespace
@@ -180,8 +185,9 @@ Int cMultFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
         return RWBf_Err_BadCount;
     }
     std::u16string s;
+    cStr text;
     for (Long record = 1; err == 0 && record <= n; ++record) {
-        err = GetStr(stream, s);
+        err = GetStr(stream, s, text);
         if (err == 0 && !s.empty()) CalcFld_Store_Value_ValBlk(UInt(record), MultFldTextValue(s));
     }
     return err;
