@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr UInt kRowsActRecData = 1;
 constexpr UInt kActName = 2;
 constexpr UInt kRowsActChildren = 5;
 constexpr UInt kActRowID = 10;
@@ -75,7 +74,8 @@ void PutText(cVPlnDB* db, cFld* f, UInt rec, const std::u16string& text) {
 // activities file. False for an expanded one or one without children.
 bool RowsChildren(cVPlnDB* db, UInt act, std::vector<UInt>& kids) {
     kids.clear();
-    auto* data = dynamic_cast<cActData*>(db->VPlnDB_RecData(kActivitiesFile, kRowsActRecData, act));
+    // The activity's data as the level look-ups take it: known by its class without the cast.
+    const cActData* data = db->VPlnDB_ActData(act);
     if (!data || !data->ActData_Collapsed()) return false;
     rValue v;
     db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kRowsActChildren, act, false, v);
