@@ -234,7 +234,15 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
         }
         if (wbsField) {
             code.resize(f.code);
-            if (f.level >= 2) {
+            const UInt valueLevel = UInt(std::max<Int>(f.level, 0));
+            // A sequence the format does not know gives no value: the piece is appended as the
+            // step before left it, so that step is taken as it is.
+            const UInt sequence = format.Get_Sequence(valueLevel);
+            const bool valued = sequence >= cWBSProp::kSeq_Numbers && sequence <= cWBSProp::kSeq_Roman;
+            if (f.level >= 2 && !valued) {
+                format.getSeparator(UInt(f.level - 1), &piece);
+                Append(code, piece);
+            } else if (f.level >= 2) {
                 const size_t at = size_t(f.level - 1);
                 if (at >= separators.size()) {
                     separators.resize(at + 1);
@@ -247,7 +255,7 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
                 }
                 code += separators[at];
             }
-            format.getValue(UInt(std::max<Int>(f.level, 0)), f.counter, &piece);
+            format.getValue(valueLevel, f.counter, &piece);
             Append(code, piece);
             PutText(db, wbsField, act, code);
         }

@@ -99,6 +99,63 @@ TEST(SchedSRptRows, WBSCodesFollowTheFormatOfEachLevel) {
     }
 }
 
+// A level whose sequence the format does not know has no value of its own: its code ends with
+// the piece the step before it made (the separator, the row's name or the last code's value), as
+// it always did, whichever walks run.
+TEST(SchedSRptRows, WBSCodesOfALevelWithoutASequence) {
+    struct Case {
+        const char* name;
+        UInt first, second;  // the sequences of levels 1 and 2
+        bool parentTree;
+        std::vector<const char*> wbs;
+    } cases[] = {
+        {"level 2 unknown, codes only",
+         cWBSProp::kSeq_Numbers,
+         7,
+         false,
+         {"W1", "W1..", "W1..", "W2", "W2/1", "W3", "W4"}},
+        {"level 2 unknown, with parent texts",
+         cWBSProp::kSeq_Numbers,
+         7,
+         true,
+         {"W1", "W1..", "W1..", "W2", "W2/1", "W3", "W4"}},
+        {"level 1 unknown, codes only",
+         9,
+         cWBSProp::kSeq_Capitals,
+         false,
+         {"WW", "WW.A", "WW.B", "WB", "WB/1", "W1", "W1"}},
+        {"level 1 unknown, with parent texts",
+         9,
+         cWBSProp::kSeq_Capitals,
+         true,
+         {"WRa", "WRa.A", "WRa.B", "WRd", "WRd/1", "WRf", "WRg"}},
+    };
+    const Int levels[] = {1, 2, 2, 1, 3, 2, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SchedFixture f;
+        auto* format = new cWBSProp;
+        format->setPrefix(L"W");
+        format->Add_WBSPropTblLn({c.first, ULong(MaxL), L"."});
+        format->Add_WBSPropTblLn({c.second, ULong(MaxL), L"/"});
+        f.vm->SchedSRpt_Set_WBSProp(format);
+        std::vector<UInt> acts;
+        for (Int level : levels)
+            acts.push_back(f.Activity(u"R" + std::u16string(1, char16_t(u'a' + acts.size())), level));
+        f.vm->Show(acts);
+        f.vm->renumberRowIDField();
+        if (c.parentTree)
+            f.vm->updateParentTreeAndWBS();
+        else
+            f.vm->updateWBS();
+        ASSERT_EQ(acts.size(), c.wbs.size());
+        for (size_t k = 0; k < acts.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(Narrow(f.Text(kWBS, acts[k])), c.wbs[k]);
+        }
+    }
+}
+
 // Collapsed children are numbered right after their parent, in the order of its children table;
 // line numbers go only to the shown lines.
 TEST(SchedSRptRows, CollapsedChildrenAreNumberedInOutlineOrder) {
