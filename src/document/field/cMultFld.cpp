@@ -95,11 +95,16 @@ Int ApndStr(cRWBf* stream, const std::u16string& s) {
     return text.Str_ApndTo_RWBf(stream);
 }
 
-Int GetStr(cRWBf* stream, std::u16string& s) {
-    cStr text;
+// `text` holds the units read: a caller reading many keeps one for all.
+Int GetStr(cRWBf* stream, std::u16string& s, cStr& text) {
     const Int err = text.Str_GetFrom_RWBf(stream);
     if (err == 0) LinkText_Units(&text, s);
     return err;
+}
+
+Int GetStr(cRWBf* stream, std::u16string& s) {
+    cStr text;
+    return GetStr(stream, s, text);
 }
 
 }  // namespace
@@ -180,8 +185,9 @@ Int cMultFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
         return RWBf_Err_BadCount;
     }
     std::u16string s;
+    cStr text;
     for (Long record = 1; err == 0 && record <= n; ++record) {
-        err = GetStr(stream, s);
+        err = GetStr(stream, s, text);
         if (err == 0 && !s.empty()) CalcFld_Store_Value_ValBlk(UInt(record), MultFldTextValue(s));
     }
     return err;
@@ -228,6 +234,124 @@ void SuccessorsListFld::MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* bu
 
 void SuccessorsListFld::SuccessorsListFld_Get_Value(UInt bar, cStr& text) {
     MultFld_Calculate_Str(bar, text, nullptr);
+}
+
+// ---- Link texts of many bars ----
+
+namespace {
+constexpr Char kRowUnknown = 3;
+}
+
+LinkTextSweep::LinkTextSweep(cVPlnDB& db) : mDb(db), mDurationUnits(db.getDurationUnits()) {
+    if (const cFileObj* bars = db.DB_File(kBarsFile)) mOthers.resize(size_t(bars->File_Highest_RecID()) + 1);
+}
+
+const LinkTextSweep::Other& LinkTextSweep::other(UInt bar) {
+    Other& o = bar < mOthers.size() ? mOthers[bar] : mUncached;
+    if (o.known && &o != &mUncached) return o;
+    // As PredecessorsText and InfoOf read them.
+    o.summary = mDb.isSummaryBar(bar);
+    UInt activity = 0;
+    mDb.getBarActivityID(bar, activity);
+    o.rowId = UInt(mDb.getRowID(activity));
+    const Long barId = mDb.DB_Get_Long(kBarsFile, kBarsFile, kBarIdFld, bar);
+    o.barId = barId == NilL ? 0 : UInt(barId);
+    o.known = true;
+    return o;
+}
+
+Char LinkTextSweep::rowBars(UInt row) {
+    if (row >= mRows.size()) mRows.resize(size_t(row) + 1, kRowUnknown);
+    Char& state = mRows[row];
+    if (state != kRowUnknown) return state;
+    // As Stringenize counts them.
+    const UInt activity = mDb.getRowActivityID(row);
+    if (activity == 0) return state = 0;
+    Long count = 0, bars = 0;
+    const rRowItemTL* items = mDb.getActivityItemLines(activity, count);
+    for (Long i = 0; items && i < count; ++i)
+        if (items[i].file == 1 && !mDb.isSummaryBar(items[i].id)) ++bars;
+    return state = bars >= 2 ? 2 : 1;
+}
+
+void LinkTextSweep::add(UInt bar, Long type, Long lagMinutes) {
+    const Other& o = other(bar);
+    if (o.summary) return;
+    LinkFieldParser::LinkInfo info;
+    info.rowId = o.rowId;
+    info.barId = o.barId;
+    info.linkType = type;
+    info.lag = mDb.getUnitsManager().getUnitsFromMinutes(Double(lagMinutes), mDurationUnits);
+    info.lagUnit = LinkFieldParser::kUnit_DocumentDuration;
+    mList.push_back(info);
+}
+
+rValue LinkTextSweep::predecessors(UInt bar) {
+    mList.clear();
+    const rValue v = RowValue(&mDb, kMultFldBarPredTblFld, bar, nullptr);
+    constexpr Long kLine = Long(sizeof(rPredLinkTL));
+    for (Long at = 0; v.data && at + kLine <= v.size; at += kLine) {
+        rPredLinkTL line;
+        std::memcpy(&line, v.bytes() + at, sizeof line);
+        if (line.file == kBarsFile) add(line.id, line.link.type, line.link.lag);
+    }
+    return write();
+}
+
+rValue LinkTextSweep::successors(UInt bar) {
+    mList.clear();
+    const rValue v = RowValue(&mDb, kMultFldBarSuccTblFld, bar, nullptr);
+    constexpr Long kLine = Long(sizeof(rSuccLinkTL));
+    for (Long at = 0; v.data && at + kLine <= v.size; at += kLine) {
+        rSuccLinkTL line;
+        std::memcpy(&line, v.bytes() + at, sizeof line);
+        add(line.bar, line.link.type, line.link.lag);
+    }
+    return write();
+}
+
+// Write's order and Stringenize's text.
+rValue LinkTextSweep::write() {
+    // A stable insertion sort: a bar has few links, and a stable order under the same
+    // comparison is the one stable_sort gives.
+    const LinkFieldParser::LinkInfoSortFunctor before;
+    for (size_t k = 1; k < mList.size(); ++k)
+        for (size_t j = k; j > 0 && before(mList[j], mList[j - 1]); --j) std::swap(mList[j], mList[j - 1]);
+    mText.clear();
+    try {
+        char digits[64];
+        const auto number = [&](Long n) {
+            const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+            mText.append(digits, end);
+        };
+        for (size_t k = 0; k < mList.size(); ++k) {
+            const LinkFieldParser::LinkInfo& link = mList[k];
+            if (k > 0) mText += u", ";
+            number(link.rowId);
+            const Char bars = rowBars(link.rowId);
+            if (bars == 0) continue;
+            if (bars == 2) {
+                mText += u':';
+                number(link.barId);
+            }
+            const Long word = link.linkType >= 2 && link.linkType <= 4 ? link.linkType
+                              : link.lag != 0.0                        ? 1
+                                                                       : 0;
+            if (word != 0) {
+                if (mTypeWords[word].empty()) mTypeWords[word] = LinkFieldParser::LinkTypeWord(word);
+                mText += mTypeWords[word];
+            }
+            if (link.lag != 0.0) {
+                if (link.lag > 0.0) mText += u'+';
+                const auto end =
+                    std::to_chars(digits, digits + sizeof digits, link.lag, std::chars_format::fixed, 2).ptr;
+                mText.append(digits, end);
+            }
+        }
+    } catch (...) {
+        mText.clear();
+    }
+    return MultFldTextValue(mText);
 }
 
 // ---- Bar id text ----

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "database/field/cCalcFld.h"
+#include "document/links/LinkFieldParser.h"
 
 class cStr;
 class cVPlnDB;
@@ -69,6 +71,41 @@ public:
     bool MultFld_Keeps_Values() const override { return true; }
     void MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* buffer) override;
     void SuccessorsListFld_Get_Value(UInt bar, cStr& text);
+};
+
+// The link texts of many bars worked out in one go, each the value PredecessorsListFld or
+// SuccessorsListFld works out for the bar: what a text tells of the bar at a link's other end
+// (its row id and bar id, whether it is a summary bar), whether a row shows two bars or more and
+// the type words are looked up once a sweep, not once a link. Valid while no bar, row, link or
+// duration unit changes.
+class LinkTextSweep {
+public:
+    explicit LinkTextSweep(cVPlnDB& db);
+    // The value of the bar's predecessors (successors) field; valid until the next call.
+    rValue predecessors(UInt bar);
+    rValue successors(UInt bar);
+
+private:
+    struct Other {
+        bool known = false;
+        bool summary = false;
+        UInt rowId = 0;
+        UInt barId = 0;
+    };
+    const Other& other(UInt bar);
+    // 0: the row shows no activity; 1: fewer than two bars that are not summary bars; 2: more.
+    Char rowBars(UInt row);
+    void add(UInt bar, Long type, Long lagMinutes);
+    rValue write();
+
+    cVPlnDB& mDb;
+    Long mDurationUnits;
+    std::vector<Other> mOthers;
+    Other mUncached;
+    std::vector<Char> mRows;
+    std::u16string mTypeWords[5];
+    LinkFieldParser::LinkInfoList mList;
+    std::u16string mText;
 };
 
 // Settings that the bar id text and the version-9 bar-link field store but do not use: a

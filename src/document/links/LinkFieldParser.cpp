@@ -236,6 +236,8 @@ Double LinkFieldParser::LinkInfo::getLagMinutes(IEngineDocument& document, Long)
     return UnitsManager(&document).getMinutesFromUnits(lag, unit);
 }
 
+std::u16string LinkFieldParser::LinkTypeWord(Long type) { return TypeWord(type); }
+
 bool LinkFieldParser::LinkInfoSortFunctor::operator()(const LinkInfo& a, const LinkInfo& b) const {
     return a.rowId != b.rowId ? a.rowId < b.rowId : a.barId < b.barId;
 }

@@ -46,6 +46,9 @@ public:
     };
     using LinkInfoList = std::vector<LinkInfo>;
 
+    // The word a link text gives the link type (1 to 4).
+    static std::u16string LinkTypeWord(Long type);
+
     // Row id ascending, then bar id.
     struct LinkInfoSortFunctor {
         bool operator()(const LinkInfo& a, const LinkInfo& b) const;

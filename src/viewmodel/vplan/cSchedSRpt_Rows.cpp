@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/stream/cRWBf.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr UInt kRowsActRecData = 1;
 constexpr UInt kActName = 2;
 constexpr UInt kRowsActChildren = 5;
 constexpr UInt kActRowID = 10;
@@ -47,6 +47,14 @@ private:
 
 void Append(std::u16string& out, const cStr& s) {
     const Long n = s.Str_Length();
+    const char* units = s.Str_Get_DataPtr();
+    if (s.Str_Kind() == cStr::kKindUTF16 && units && n > 0) {
+        // The units as they lie, as Str_Chr_At_Pos reads them one by one.
+        const size_t at = out.size();
+        out.resize(at + size_t(n));
+        std::memcpy(out.data() + at, units, size_t(n) * 2);
+        return;
+    }
     for (Long k = 0; k < n; ++k) out.push_back(char16_t(s.Str_Chr_At_Pos(k)));
 }
 
@@ -66,7 +74,8 @@ void PutText(cVPlnDB* db, cFld* f, UInt rec, const std::u16string& text) {
 // activities file. False for an expanded one or one without children.
 bool RowsChildren(cVPlnDB* db, UInt act, std::vector<UInt>& kids) {
     kids.clear();
-    auto* data = dynamic_cast<cActData*>(db->VPlnDB_RecData(kActivitiesFile, kRowsActRecData, act));
+    // The activity's data as the level look-ups take it: known by its class without the cast.
+    const cActData* data = db->VPlnDB_ActData(act);
     if (!data || !data->ActData_Collapsed()) return false;
     rValue v;
     db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kRowsActChildren, act, false, v);
@@ -204,6 +213,9 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
     std::vector<Frame> stack;
     std::u16string tree, code;
     cStr piece;
+    // The separator before each level's part of a code, by level, as the format gives it.
+    std::vector<std::u16string> separators;
+    std::vector<bool> separated;
     format.getPrefix(&piece);
     Append(code, piece);
     stack.push_back({0, code.size(), Int(db->VPlnDB_Activity_Level(mRowIDs[0])), 1});
@@ -222,11 +234,28 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
         }
         if (wbsField) {
             code.resize(f.code);
-            if (f.level >= 2) {
+            const UInt valueLevel = UInt(std::max<Int>(f.level, 0));
+            // A sequence the format does not know gives no value: the piece is appended as the
+            // step before left it, so that step is taken as it is.
+            const UInt sequence = format.Get_Sequence(valueLevel);
+            const bool valued = sequence >= cWBSProp::kSeq_Numbers && sequence <= cWBSProp::kSeq_Roman;
+            if (f.level >= 2 && !valued) {
                 format.getSeparator(UInt(f.level - 1), &piece);
                 Append(code, piece);
+            } else if (f.level >= 2) {
+                const size_t at = size_t(f.level - 1);
+                if (at >= separators.size()) {
+                    separators.resize(at + 1);
+                    separated.resize(at + 1, false);
+                }
+                if (!separated[at]) {
+                    format.getSeparator(UInt(f.level - 1), &piece);
+                    Append(separators[at], piece);
+                    separated[at] = true;
+                }
+                code += separators[at];
             }
-            format.getValue(UInt(std::max<Int>(f.level, 0)), f.counter, &piece);
+            format.getValue(valueLevel, f.counter, &piece);
             Append(code, piece);
             PutText(db, wbsField, act, code);
         }
@@ -249,8 +278,7 @@ namespace {
 
 // Writes the bar's link column when the text worked out differs from the stored one: after a
 // row moved most of them are as they were.
-void SchedSRptRows_UpdateLinkText(cCalcFld* field, UInt bar, std::vector<char>& made) {
-    const rValue v = field->CalcFld_Calculate_Value(bar, true, nullptr);
+void SchedSRptRows_UpdateLinkText(cCalcFld* field, UInt bar, const rValue& v, std::vector<char>& made) {
     made.assign(v.bytes(), v.bytes() + (v.empty() ? 0 : v.size));
     const rValue stored = field->Fld_Get_Value(bar, false);
     const Long storedSize = stored.empty() ? 0 : stored.size;
@@ -260,23 +288,40 @@ void SchedSRptRows_UpdateLinkText(cCalcFld* field, UInt bar, std::vector<char>& 
     field->Fld_Put_Value(bar, made.empty() ? rValue() : rValue(made.data(), 0, Long(made.size())));
 }
 
+// The link columns' fields, and the texts of both worked out for the bars of one sweep: by the
+// sweep where a field is of the class it knows, else by the field itself.
+struct SchedSRptRows_LinkColumns {
+    explicit SchedSRptRows_LinkColumns(cVPlnDB& db)
+        : sweep(db), fields{dynamic_cast<PredecessorsListFld*>(db.DB_Fld(kBarsFile, kBarPredecessors)),
+                            dynamic_cast<SuccessorsListFld*>(db.DB_Fld(kBarsFile, kBarSuccessors))} {}
+
+    void update(Int which, UInt bar) {
+        cCalcFld* f = fields[which];
+        const bool swept =
+            which == 0 ? typeid(*f) == typeid(PredecessorsListFld) : typeid(*f) == typeid(SuccessorsListFld);
+        const rValue v = !swept       ? f->CalcFld_Calculate_Value(bar, true, nullptr)
+                         : which == 0 ? sweep.predecessors(bar)
+                                      : sweep.successors(bar);
+        SchedSRptRows_UpdateLinkText(f, bar, v, made);
+    }
+
+    LinkTextSweep sweep;
+    cCalcFld* fields[2];
+    std::vector<char> made;
+};
+
 }  // namespace
 
 void cSchedSRpt::updateLinkColumnCalculations() {
     cVPlnDB* db = VPlnDB();
     cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
     if (!bars) return;
-    cCalcFld* fields[2] = {dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)),
-                           dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors))};
-    std::vector<char> made;
+    SchedSRptRows_LinkColumns columns(*db);
     const UInt highest = bars->File_Highest_RecID();
-    for (cCalcFld* f : fields) {
-        if (!f) continue;
-        for (Long b = 1; b <= Long(highest); ++b) {
-            const UInt bar = UInt(b);
-            if (bars->File_Record_Free(bar, nullptr)) continue;
-            SchedSRptRows_UpdateLinkText(f, bar, made);
-        }
+    for (Int which = 0; which < 2; ++which) {
+        if (!columns.fields[which]) continue;
+        for (Long b = 1; b <= Long(highest); ++b)
+            if (!bars->File_Record_Free(UInt(b), nullptr)) columns.update(which, UInt(b));
     }
 }
 
@@ -307,13 +352,10 @@ void cSchedSRpt::updateLinkColumnCalculationsFromRow(Long row) {
                 for (Long k = 0; k < links; ++k) mark(succs[k].bar);
         }
     }
-    cCalcFld* fields[2] = {dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)),
-                           dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors))};
-    std::vector<char> made;
-    for (cCalcFld* f : fields) {
-        if (!f) continue;
+    SchedSRptRows_LinkColumns columns(*db);
+    for (Int which = 0; which < 2; ++which) {
+        if (!columns.fields[which]) continue;
         for (UInt bar = 1; bar != 0 && bar <= highest; ++bar)
-            if (marked[bar] && !bars->File_Record_Free(bar, nullptr))
-                SchedSRptRows_UpdateLinkText(f, bar, made);
+            if (marked[bar] && !bars->File_Record_Free(bar, nullptr)) columns.update(which, bar);
     }
 }

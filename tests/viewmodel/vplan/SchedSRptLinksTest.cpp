@@ -5,8 +5,10 @@
 
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
+#include "database/field/cCalcFld.h"
 #include "database/file/cFileObj.h"
 #include "document/buffer/cSchedLRBf.h"
+#include "document/field/cMultFld.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/links/rLink.h"
 #include "engine/validate/BarValidator.h"
@@ -397,4 +399,133 @@ TEST(SchedSRptAssignments, UnassigningKeepsWorkOrDuration) {
     // The second time the names find the resources made the first time.
     f.vm->validateResourceAssignments(bars[0]);
     EXPECT_EQ(f.doc->DB_File(kResourcesFile)->File_Highest_RecID(), 2u);
+}
+
+namespace {
+
+// Writes a successor line and, unless `predecessor` is false, its predecessor line, as a file
+// would hold them.
+void SchedSRptLinksRaw(SchedBars& f, UInt from, UInt to, Int type, Long lag, bool predecessor = true) {
+    SuccessorsTable succ;
+    f.doc->getSuccessorsTable(from, succ);
+    rSuccLinkTL s{};
+    s.bar = to;
+    s.link.type = type;
+    s.link.lag = lag;
+    s.link.lagCalendar = -4;
+    succ.Append(s);
+    ASSERT_EQ(f.doc->setSuccessorsTable(from, succ), 0);
+    if (!predecessor) return;
+    PredecessorsTable pred;
+    f.doc->getPredecessorsTable(to, pred);
+    rPredLinkTL p{};
+    p.file = kBarsFile;
+    p.id = from;
+    p.link = s.link;
+    pred.Append(p);
+    ASSERT_EQ(f.doc->setPredecessorsTable(to, pred), 0);
+}
+
+std::u16string SchedSRptLinksText(const rValue& v) {
+    return v.empty() ? u"" : std::u16string(reinterpret_cast<const char16_t*>(v.bytes()), size_t(v.size / 2));
+}
+
+}  // namespace
+
+// The link columns written for every bar at once hold what each bar's field works out for it
+// alone: rows of one bar and of several (summary bars not counted), summary bars at either end,
+// every link type, lags of either sign and of fractions of a day, a predecessor line of a text
+// block, a bar that no row shows, a line naming no bar and a freed bar; from any stored texts.
+TEST(SchedSRptLinks, LinkColumnsOfAllBarsAreEachBarsCalculatedTexts) {
+    SchedBars f;
+    auto bars = f.Rows(7);
+    // Row 2 shows two bars, row 3 one bar beside a summary bar.
+    const UInt second = f.Bar(f.activities[1], kMonday, 2);
+    const UInt summary = f.Bar(f.activities[2], kMonday, 1);
+    f.doc->setBarBits(summary, kBarBit_Summary);
+    f.doc->DB_Set_Long(kBarsFile, 17, bars[1], 1);
+    f.doc->DB_Set_Long(kBarsFile, 17, second, 2);
+    f.doc->DB_Set_Long(kBarsFile, 17, summary, 7);
+    // A bar whose activity no row shows.
+    const UInt unshown = f.Bar(f.Activity(u"Hidden", 1), kMonday, 1);
+    const UInt freed = f.Bar(f.activities[4], kMonday, 1);
+    bars.insert(bars.end(), {second, summary, unshown});
+    struct Link {
+        UInt from, to;
+        Int type;
+        Long lag;
+        bool predecessor;
+    } links[] = {
+        {bars[0], bars[1], kLink_FinishToStart, 0, true},
+        {bars[0], second, kLink_StartToStart, 480, true},
+        {bars[0], bars[3], kLink_FinishToFinish, -540, true},
+        {bars[2], bars[3], kLink_StartToFinish, 7, true},
+        {second, bars[4], kLink_FinishToStart, 1, true},
+        {bars[1], bars[4], kLink_FinishToStart, -1, true},
+        {summary, bars[5], kLink_FinishToStart, 60, true},
+        {bars[5], summary, kLink_StartToStart, 0, true},
+        {unshown, bars[6], kLink_FinishToStart, 30, true},
+        {bars[6], unshown, kLink_FinishToFinish, 0, true},
+        {bars[3], bars[6], kLink_None, 90, true},
+        {bars[4], bars[6], kLink_FinishToStart, 0, false},
+        {bars[5], freed, kLink_FinishToStart, 0, true},
+    };
+    for (const Link& l : links) SchedSRptLinksRaw(f, l.from, l.to, l.type, l.lag, l.predecessor);
+    // A predecessor line of a text block, and bars linked in the order of neither row nor bar.
+    PredecessorsTable pred;
+    f.doc->getPredecessorsTable(bars[6], pred);
+    rPredLinkTL block{};
+    block.file = 2;
+    block.id = bars[0];
+    pred.Append(block);
+    ASSERT_EQ(f.doc->setPredecessorsTable(bars[6], pred), 0);
+    // A successor line naming no bar, as a damaged file may hold.
+    Long count = 0;
+    const rSuccLinkTL* lines = f.doc->getSuccessorLines(bars[6], count);
+    std::vector<rSuccLinkTL> succ(lines, lines + count);
+    succ.push_back(rSuccLinkTL{60000, {kLink_FinishToStart, 0, -4, 0}});
+    ASSERT_EQ(f.doc->DB_Put_Value(kBarsFile, 58, bars[6],
+                                  rValue(succ.data(), 0, Long(succ.size() * sizeof(rSuccLinkTL)))),
+              0);
+    f.doc->DB_File(kBarsFile)->File_Free_Record(freed);
+
+    cCalcFld* fields[2] = {dynamic_cast<cCalcFld*>(f.doc->DB_Fld(kBarsFile, 49)),
+                           dynamic_cast<cCalcFld*>(f.doc->DB_Fld(kBarsFile, 50))};
+    ASSERT_NE(fields[0], nullptr);
+    ASSERT_NE(fields[1], nullptr);
+    const UInt highest = f.doc->DB_File(kBarsFile)->File_Highest_RecID();
+    // Stored texts: some stale, some already right, some empty.
+    const std::u16string stale = u"9FS";
+    for (UInt bar = 1; bar <= highest; ++bar)
+        if (bar % 3 == 0)
+            fields[bar % 2]->Fld_Put_Value(bar, rValue(stale.data(), 0, Long(stale.size() * 2)));
+    std::vector<std::u16string> want[2];
+    for (int k = 0; k < 2; ++k)
+        for (UInt bar = 0; bar <= highest + 1; ++bar)
+            want[k].push_back(SchedSRptLinksText(fields[k]->CalcFld_Calculate_Value(bar, true, nullptr)));
+    EXPECT_EQ(want[0][bars[6]], u"0, 4FS+0.19");
+    EXPECT_EQ(want[1][bars[0]], u"2:1, 2:2SS+1.00, 4FF-1.12");
+
+    LinkTextSweep sweep(*f.doc);
+    for (UInt bar = 0; bar <= highest + 1; ++bar) {
+        SCOPED_TRACE(testing::Message() << "bar " << bar);
+        EXPECT_EQ(SchedSRptLinksText(sweep.predecessors(bar)), want[0][bar]);
+        EXPECT_EQ(SchedSRptLinksText(sweep.successors(bar)), want[1][bar]);
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "all bars" : "from the first row");
+        if (round == 0)
+            f.vm->updateLinkColumnCalculations();
+        else
+            f.vm->updateLinkColumnCalculationsFromRow(1);
+        for (int k = 0; k < 2; ++k)
+            for (UInt bar = 1; bar <= highest; ++bar) {
+                SCOPED_TRACE(testing::Message() << "field " << k << " bar " << bar);
+                if (bar == freed) continue;
+                EXPECT_EQ(SchedSRptLinksText(fields[k]->Fld_Get_Value(bar, false)), want[k][bar]);
+            }
+        for (UInt bar = 1; bar <= highest; ++bar)
+            if (bar % 2 == 0)
+                fields[bar % 2]->Fld_Put_Value(bar, rValue(stale.data(), 0, Long(stale.size() * 2)));
+    }
 }

@@ -6,6 +6,7 @@
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/outline/cWBSProp.h"
 #include "viewmodel/vplan/SchedSRptTestSupport.h"
 
 namespace {
@@ -65,6 +66,94 @@ TEST(SchedSRptRows, SiblingNumbersWBSCodesAndParentTexts) {
     EXPECT_EQ(f.Text(kWBS, acts[1]), u"");
     f.vm->updateWBS();
     EXPECT_EQ(Narrow(f.Text(kWBS, acts[1])), "1.1");
+}
+
+// A code format of the view's own: its prefix, each level's sequence, length and separator (a
+// level past the format's lines takes the default one), as levels go down and back up. A row
+// deeper than the one above it by two takes its own level's separator; a row that ends such a
+// walk numbers on in the walk it returns to.
+TEST(SchedSRptRows, WBSCodesFollowTheFormatOfEachLevel) {
+    SchedFixture f;
+    auto* format = new cWBSProp;
+    format->setPrefix(L"P-");
+    format->Add_WBSPropTblLn({cWBSProp::kSeq_Capitals, 3, L"/"});
+    format->Add_WBSPropTblLn({cWBSProp::kSeq_Roman, ULong(MaxL), L"--"});
+    format->Add_WBSPropTblLn({cWBSProp::kSeq_Smalls, 1, L""});
+    f.vm->SchedSRpt_Set_WBSProp(format);
+    struct Row {
+        Int level;
+        const char* wbs;
+    } rows[] = {
+        {1, "P-A"},    {2, "P-A/I"},     {3, "P-A/I--a"}, {3, "P-A/I--b"}, {4, "P-A/I--b1"},
+        {2, "P-A/II"}, {3, "P-A/II--a"}, {1, "P-B"},      {3, "P-B--a"},   {2, "P-C"},
+        {4, "P-C1"},   {4, "P-C2"},      {1, "P-D"},
+    };
+    std::vector<UInt> acts;
+    for (const Row& r : rows) acts.push_back(f.Activity(u"N", r.level));
+    f.vm->Show(acts);
+    f.vm->renumberRowIDField();
+    f.vm->updateWBS();
+    for (size_t k = 0; k < acts.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Narrow(f.Text(kWBS, acts[k])), rows[k].wbs);
+    }
+}
+
+// A level whose sequence the format does not know has no value of its own: its code ends with
+// the piece the step before it made (the separator, the row's name or the last code's value), as
+// it always did, whichever walks run.
+TEST(SchedSRptRows, WBSCodesOfALevelWithoutASequence) {
+    struct Case {
+        const char* name;
+        UInt first, second;  // the sequences of levels 1 and 2
+        bool parentTree;
+        std::vector<const char*> wbs;
+    } cases[] = {
+        {"level 2 unknown, codes only",
+         cWBSProp::kSeq_Numbers,
+         7,
+         false,
+         {"W1", "W1..", "W1..", "W2", "W2/1", "W3", "W4"}},
+        {"level 2 unknown, with parent texts",
+         cWBSProp::kSeq_Numbers,
+         7,
+         true,
+         {"W1", "W1..", "W1..", "W2", "W2/1", "W3", "W4"}},
+        {"level 1 unknown, codes only",
+         9,
+         cWBSProp::kSeq_Capitals,
+         false,
+         {"WW", "WW.A", "WW.B", "WB", "WB/1", "W1", "W1"}},
+        {"level 1 unknown, with parent texts",
+         9,
+         cWBSProp::kSeq_Capitals,
+         true,
+         {"WRa", "WRa.A", "WRa.B", "WRd", "WRd/1", "WRf", "WRg"}},
+    };
+    const Int levels[] = {1, 2, 2, 1, 3, 2, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SchedFixture f;
+        auto* format = new cWBSProp;
+        format->setPrefix(L"W");
+        format->Add_WBSPropTblLn({c.first, ULong(MaxL), L"."});
+        format->Add_WBSPropTblLn({c.second, ULong(MaxL), L"/"});
+        f.vm->SchedSRpt_Set_WBSProp(format);
+        std::vector<UInt> acts;
+        for (Int level : levels)
+            acts.push_back(f.Activity(u"R" + std::u16string(1, char16_t(u'a' + acts.size())), level));
+        f.vm->Show(acts);
+        f.vm->renumberRowIDField();
+        if (c.parentTree)
+            f.vm->updateParentTreeAndWBS();
+        else
+            f.vm->updateWBS();
+        ASSERT_EQ(acts.size(), c.wbs.size());
+        for (size_t k = 0; k < acts.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(Narrow(f.Text(kWBS, acts[k])), c.wbs[k]);
+        }
+    }
 }
 
 // Collapsed children are numbered right after their parent, in the order of its children table;
