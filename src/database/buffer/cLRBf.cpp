@@ -182,31 +182,50 @@ struct LineMarksKey {
 };
 thread_local LineMarksKey tLineMarksKeys[2] = {};
 thread_local unsigned tLineMarksNext = 0;
+// Raised whenever marks are made again in a slot.
+thread_local uint64_t tLineMarksMade = 0;
 
-bool HasUpdateLine(const cDBCalcMgr* manager, UInt file, UInt field) {
+const LineMarks& MarksOf(const cDBCalcMgr* manager) {
     const cVLT* table = manager->DBCalcMgr_ModUpdateTbl();
     const Long count = table ? table->mNumLines : 0;
     const uint64_t serial = manager->DBCalcMgr_Update_Serial();
-    const LineMarks* marks = nullptr;
     for (const LineMarksKey& k : tLineMarksKeys)
         if (k.manager == manager && k.serial == serial && k.table == table && k.lines == count)
-            marks = k.marks;
-    if (!marks) {
-        thread_local LineMarks made[std::size(tLineMarksKeys)];
-        const unsigned slot = tLineMarksNext;
-        tLineMarksNext = (slot + 1) % std::size(tLineMarksKeys);
-        LineMarks& m = made[slot];
-        m.clear();
-        for (Long i = 1; i <= count; ++i) {
-            const UInt f = VLT_UInt(table, i, 0), id = VLT_UInt(table, i, 2);
-            if (f >= m.size()) m.resize(size_t(f) + 1);
-            if (id >= m[f].size()) m[f].resize(size_t(id) + 1, false);
-            m[f][id] = true;
-        }
-        tLineMarksKeys[slot] = LineMarksKey{manager, serial, table, count, &m};
-        marks = &m;
+            return *k.marks;
+    thread_local LineMarks made[std::size(tLineMarksKeys)];
+    const unsigned slot = tLineMarksNext;
+    tLineMarksNext = (slot + 1) % std::size(tLineMarksKeys);
+    ++tLineMarksMade;
+    LineMarks& m = made[slot];
+    m.clear();
+    for (Long i = 1; i <= count; ++i) {
+        const UInt f = VLT_UInt(table, i, 0), id = VLT_UInt(table, i, 2);
+        if (f >= m.size()) m.resize(size_t(f) + 1);
+        if (id >= m[f].size()) m[f].resize(size_t(id) + 1, false);
+        m[f][id] = true;
     }
-    return file < marks->size() && field < (*marks)[file].size() && (*marks)[file][field];
+    tLineMarksKeys[slot] = LineMarksKey{manager, serial, table, count, &m};
+    return m;
+}
+
+bool Marked(const LineMarks& marks, UInt file, UInt field) {
+    return file < marks.size() && field < marks[file].size() && marks[file][field];
+}
+
+bool HasUpdateLine(const cDBCalcMgr* manager, UInt file, UInt field) {
+    return Marked(MarksOf(manager), file, field);
+}
+
+// The marks of a file's fields in the manager's table as it is now (null for none), valid while
+// no marks are made again.
+const std::vector<bool>* FileMarksOf(const cDBCalcMgr* manager, UInt file) {
+    if (!manager) return nullptr;
+    const LineMarks& marks = MarksOf(manager);
+    return file < marks.size() ? &marks[file] : nullptr;
+}
+
+bool Marked(const std::vector<bool>* fields, UInt field) {
+    return fields && field < fields->size() && (*fields)[field];
 }
 
 // The sources of (file, field) by the managers' tables as they are now.
@@ -854,9 +873,33 @@ void cLRBf::updateCalculations() {
         if (!b || !b->RBf_Mod()) continue;
         // The updates add to the set while it is walked.
         const FieldsCopy fields(b->RBf_Modified_Fields_Kept());
+        // Most modified fields have no line in either manager's table, and their walks run
+        // nothing: the marks that the walks read are taken here, again after each walk (which may
+        // change a table).
+        const std::vector<bool>* custom = nullptr;
+        const std::vector<bool>* app = nullptr;
+        bool marked = false, filtered = false;
+        const auto mark = [&] {
+            marked = true;
+            // Marks made for the one manager may take the place of the other's: taken again
+            // until neither is made, else every field is walked.
+            for (int tries = 0; tries < 3; ++tries) {
+                const uint64_t made = tLineMarksMade;
+                custom = FileMarksOf(mDB->DB_CalcMgr(), file);
+                app = FileMarksOf(mDB->DB_AppDynCalcMgr(), file);
+                if ((filtered = made == tLineMarksMade)) return;
+            }
+        };
         for (UInt field : fields) {
-            walkUpdates(mDB->DB_CalcMgr(), false, file, field);
-            walkUpdates(mDB->DB_AppDynCalcMgr(), true, file, field);
+            if (!marked) mark();
+            if (!filtered || Marked(custom, field)) {
+                walkUpdates(mDB->DB_CalcMgr(), false, file, field);
+                mark();
+            }
+            if (!filtered || Marked(app, field)) {
+                walkUpdates(mDB->DB_AppDynCalcMgr(), true, file, field);
+                marked = false;
+            }
         }
     }
 }
