@@ -325,6 +325,7 @@ cLRBf::cLRBf(cDB* db, UInt masterFile)
 
 cLRBf::~cLRBf() {
     mAffRecs.reset();
+    mAffRecsKept.reset();
     mRBfs.reset();
     mFiles.reset();
 }
@@ -1080,8 +1081,7 @@ bool cLRBf::enter() {
     if (!isModified()) return true;
     if (!mDB) return false;
     validateRecord();
-    mAffRecs.reset();
-    mAffRecs.adopt(cDB::DB_Build_LkRecTbl());
+    LRBf_Take_AffRecs();
     Int err = 0;
     try {
         err = LRBf_Enter_Records();
@@ -1090,14 +1090,32 @@ bool cLRBf::enter() {
         err = kErr_NoRecID;
     }
     if (err == kErr_NoRecID) {
-        mAffRecs.reset();
+        LRBf_Keep_AffRecs();
         return false;
     }
     if (mRpt) mRpt->updateReport(this);
-    mAffRecs.reset();
+    LRBf_Keep_AffRecs();
     LRBf_Update_Entered_RBfs();
     mDB->DB_Flag_Mod(true, nullptr);
     return err == 0;
+}
+
+void cLRBf::LRBf_Take_AffRecs() {
+    mAffRecs.reset();
+    // Entering one record after another, a row makes the same few tables each time.
+    if (mAffRecsKept && mAffRecsKept->retainCount() == 1) {
+        mAffRecs = std::move(mAffRecsKept);
+        for (Long i = 1; i <= mAffRecs->mNumLines; ++i)
+            if (auto* table = static_cast<cVLT*>(mAffRecs->Get_Obj(i))) table->Set_NumLines(0, true, true);
+        return;
+    }
+    mAffRecsKept.reset();
+    mAffRecs.adopt(cDB::DB_Build_LkRecTbl());
+}
+
+void cLRBf::LRBf_Keep_AffRecs() {
+    mAffRecsKept = std::move(mAffRecs);
+    mAffRecs.reset();
 }
 
 Int cLRBf::LRBf_Enter_Records() {

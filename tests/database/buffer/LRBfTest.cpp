@@ -221,6 +221,73 @@ TEST_F(LRBfTest, DeletingARowDeletesItsRecordAndEmptiesTheLink) {
     DISP_Obj(row);
 }
 
+// A row entered again and again shows its report the records each entry affected, as a row
+// made for each entry does: edits of bars and of their activities, new records, a deletion and
+// an entry with nothing to enter, one after another.
+TEST_F(LRBfTest, ARowEnteredAgainShowsTheRecordsEachEntryAffected) {
+    using Step = void (*)(cLRBf * row);
+    const Step steps[] = {
+        [](cLRBf* row) {
+            row->load(1);
+            SetText(row, kBars, kBarText, "first");
+        },
+        [](cLRBf* row) {
+            row->load(2);
+            SetText(row, kActs, kName, "an activity renamed");
+        },
+        [](cLRBf* row) {
+            row->load(0);
+            SetText(row, kBars, kBarText, "a new bar");
+        },
+        [](cLRBf* row) {
+            row->load(3);
+            SetText(row, kBars, kBarText, "third");
+            SetText(row, kActs, kName, "its activity too");
+        },
+        [](cLRBf* row) { row->load(4); },
+        [](cLRBf* row) {
+            row->load(0);
+            SetText(row, kActs, kName, "a new activity");
+            SetText(row, kBars, kBarText, "with a new bar");
+        },
+        [](cLRBf* row) {
+            row->load(5);
+            row->deleteRecord();
+        },
+        [](cLRBf* row) {
+            row->load(1);
+            SetText(row, kBars, kBarText, "first again");
+        },
+    };
+    struct Seen {
+        int updates;
+        std::vector<UInt> bars, acts;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen[2];
+    for (int kept = 0; kept < 2; ++kept) {
+        TearDown();
+        SetUp();
+        cLRBf* row = kept ? NewBarRow() : nullptr;
+        for (Step step : steps) {
+            cLRBf* r = row ? row : NewBarRow();
+            step(r);
+            EXPECT_TRUE(r->enter());
+            EXPECT_EQ(r->LRBf_AffRec_RecTbl(kBars), nullptr) << "only while an entry runs";
+            seen[kept].push_back({mRpt->mUpdates, mRpt->mTouched[kBars], mRpt->mTouched[kActs]});
+            if (!row) DISP_Obj(r);
+        }
+        if (row) DISP_Obj(row);
+    }
+    ASSERT_EQ(seen[0].size(), seen[1].size());
+    for (size_t i = 0; i < seen[0].size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        EXPECT_EQ(seen[1][i].updates, seen[0][i].updates);
+        EXPECT_EQ(seen[1][i].bars, seen[0][i].bars);
+        EXPECT_EQ(seen[1][i].acts, seen[0][i].acts);
+    }
+}
+
 TEST_F(LRBfTest, ADetachedRowIsEnteredAsANewRecord) {
     cLRBf* row = NewBarRow();
     row->load(1);
