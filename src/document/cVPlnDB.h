@@ -959,6 +959,14 @@ private:
     // The row buffer that makes the summary bars while the bar fields are held.
     ZOV::RetainPointer<cSchedLRBf> mSummaryRow;
     bool mSummaryRowBusy = false;
+    // The row that the assignments' updates of one field of a resource load one resource after
+    // another into while the bar fields are held, with the view model it was made by.
+    // keptUpdateRow gives it for the view model (made at the first call) and its busy mark, or
+    // false where the call makes a row of its own.
+    ZOV::RetainPointer<cLRBf> mKeptUpdateRow;
+    IDocumentViewModel* mKeptUpdateRowModel = nullptr;
+    bool mKeptUpdateRowBusy = false;
+    bool keptUpdateRow(IDocumentViewModel* vm, ZOV::RetainPointer<cLRBf>*& row, bool*& busy);
     // createSummaryBar's record written without the row; false where the row must make it.
     bool createSummaryBarDirect(UInt activity, UInt style, bool master, UInt& bar);
     // The document's fixed-duration default as a new bar's flag (1 yes, 2 no), read once while

@@ -493,6 +493,8 @@ void cVPlnDB::holdBarFields(bool on) {
             std::fill(std::begin(mHeldBarVar), std::end(mHeldBarVar), HeldVarView{});
             std::fill(std::begin(mHeldActVar), std::end(mHeldActVar), HeldVarView{});
             mSummaryRow.reset();
+            mKeptUpdateRow.reset();
+            mKeptUpdateRowModel = nullptr;
         }
         return;
     }
@@ -1068,11 +1070,22 @@ constexpr UInt kAssignRsrcFields[] = {7, 8};
 
 // Loads the record into a row of the view model (or a plain row), marks the field modified,
 // lets update recompute, and enters the row.
+// With kept, the row is the one kept there (made at the first call) of a resource, loaded with this
+// record, and busy marks it in use meanwhile.
 template <class F>
 void UpdateThroughRow(cVPlnDB* db, IDocumentViewModel* vm, UInt master, UInt record, UInt file, UInt field,
-                      F&& update) {
+                      F&& update, ZOV::RetainPointer<cLRBf>* kept = nullptr, bool* busy = nullptr) {
     if (record == 0 || !db->DB_File(master) || db->DB_File_Record_Free(master, record, nullptr)) return;
-    auto row = ZOV::RetainPointer<cLRBf>::Adopt(LineBuffer(db, vm, master));
+    ZOV::RetainPointer<cLRBf> own;
+    ZOV::RetainPointer<cLRBf>& row = kept ? *kept : own;
+    if (!row) row = ZOV::RetainPointer<cLRBf>::Adopt(LineBuffer(db, vm, master));
+    struct Busy {
+        bool* busy;
+        ~Busy() {
+            if (busy) *busy = false;
+        }
+    } inUse{busy};
+    if (busy) *busy = true;
     row->load(record);
     cRBf* b = row->LRBf_RBf(file);
     if (!b) return;
@@ -1148,6 +1161,21 @@ void cVPlnDB::VPlnDB_Release_Assign_Updates() {
     }
 }
 
+bool cVPlnDB::keptUpdateRow(IDocumentViewModel* vm, ZOV::RetainPointer<cLRBf>*& row, bool*& busy) {
+    row = nullptr;
+    busy = nullptr;
+    // A pass updates the totals of the resources of every bar it changes, each through a row of
+    // its own; a row entered from within the entry of another gets one of its own.
+    if (mBarFieldHolds <= 0 || mKeptUpdateRowBusy) return false;
+    if (mKeptUpdateRowModel != vm) {
+        mKeptUpdateRow.reset();
+        mKeptUpdateRowModel = vm;
+    }
+    row = &mKeptUpdateRow;
+    busy = &mKeptUpdateRowBusy;
+    return true;
+}
+
 void cVPlnDB::VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) {
     UpdateThroughRow(this, VPlnDB_SchedViewModel(), kBarsFile, bar, file, field, [&](cLRBf* row) {
         if (DB_CalcMgr()) row->updateCalculationValue(file, field);
@@ -1162,16 +1190,31 @@ void cVPlnDB::VPlnDB_Manually_Update_For_Aff_BarFld(UInt bar, UInt file, UInt fi
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
-    UpdateThroughRow(this, VPlnDB_RsrcViewModel(), kResourcesFile, resource, file, field, [&](cLRBf* row) {
-        if (DB_CalcMgr()) row->updateCalculationValue(file, field);
-    });
+    IDocumentViewModel* vm = VPlnDB_RsrcViewModel();
+    ZOV::RetainPointer<cLRBf>* kept = nullptr;
+    bool* busy = nullptr;
+    keptUpdateRow(vm, kept, busy);
+    UpdateThroughRow(
+        this, vm, kResourcesFile, resource, file, field,
+        [&](cLRBf* row) {
+            if (DB_CalcMgr()) row->updateCalculationValue(file, field);
+        },
+        kept, busy);
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
-    UpdateThroughRow(this, VPlnDB_RsrcViewModel(), kResourcesFile, resource, file, field, [&](cLRBf* row) {
-        if (DB_CalcMgr()) row->updateCalculationsForModifiedValue(DB_CalcMgr(), file, field);
-        if (DB_AppDynCalcMgr()) row->updateAppCalculationsForModifiedValue(DB_AppDynCalcMgr(), file, field);
-    });
+    IDocumentViewModel* vm = VPlnDB_RsrcViewModel();
+    ZOV::RetainPointer<cLRBf>* kept = nullptr;
+    bool* busy = nullptr;
+    keptUpdateRow(vm, kept, busy);
+    UpdateThroughRow(
+        this, vm, kResourcesFile, resource, file, field,
+        [&](cLRBf* row) {
+            if (DB_CalcMgr()) row->updateCalculationsForModifiedValue(DB_CalcMgr(), file, field);
+            if (DB_AppDynCalcMgr())
+                row->updateAppCalculationsForModifiedValue(DB_AppDynCalcMgr(), file, field);
+        },
+        kept, busy);
 }
 
 // ---- Initial period ----

@@ -163,6 +163,37 @@ TEST(FormulaUpdate, FieldsUpdatedWhileTheBarFieldsAreHeldGiveTheValuesOfTheViewM
     EXPECT_EQ(Values(held.get()), Values(plain.get()));
 }
 
+// The assignments' updates of one field of a resource, every resource's through the one row kept
+// while the bar fields are held and through a row of its own each without the hold, leave the same
+// values, with the bars moved between the rounds.
+TEST(FormulaUpdate, AssignmentUpdatesThroughAKeptRowGiveTheValuesOfRowsOfTheirOwn) {
+    RetainPointer<cVPlnDB> held = Schedule(), plain = Schedule();
+    ASSERT_TRUE(held && plain);
+    ASSERT_EQ(Values(held.get()), Values(plain.get()));
+    const std::vector<std::string> before = Values(held.get());
+    for (cVPlnDB* doc : {held.get(), plain.get()}) {
+        const bool hold = doc == held.get();
+        if (hold) doc->holdBarFields(true);
+        MoveEveryBar(doc, [](UInt, const Int*, Long) {});
+        cFileObj* resources = doc->DB_File(kResourcesFile);
+        ASSERT_NE(resources, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            for (UInt r = 1; r != 0 && r <= resources->File_Highest_RecID(); ++r) {
+                if (resources->File_Record_Free(r, nullptr)) continue;
+                for (UInt field : {7, 8}) {
+                    doc->VPlnDB_Manually_Update_Aff_RsrcFld(r, kResourcesFile, field);
+                    doc->VPlnDB_Manually_Update_For_Aff_RsrcFld(r, kResourcesFile, field);
+                }
+            }
+            MoveEveryBar(doc, [](UInt, const Int*, Long) {});
+        }
+        if (hold) doc->holdBarFields(false);
+    }
+    const std::vector<std::string> after = Values(held.get());
+    EXPECT_EQ(after, Values(plain.get()));
+    EXPECT_NE(after, before);
+}
+
 // A formula that comes to use a field no formula used before, while the fields are held, is
 // updated from then on; one made between two holds as well.
 TEST(FormulaUpdate, AFormulaMadeWhileTheBarFieldsAreHeldIsUpdated) {

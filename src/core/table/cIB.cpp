@@ -477,6 +477,7 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
         IB_Clr_Blk(i);
         return;
     }
+    if (data && IB_Add_New_Blk(i, isString, data + offset, len)) return;
     Blocks& b = mBlks;
     if (i < 1) i = b.Count() + 1;
     // Bytes taken from this store's own arena (a value copied between records) would be moved
@@ -551,6 +552,36 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     b.slots[size_t(i - 1)] = Span{off, Long(size)};
     b.live += Long(delta);
     b.Compact_If_Sparse();
+}
+
+namespace {
+bool gAddsNewBlocksApart = true;
+}  // namespace
+
+void cIB::IB_Set_Adds_New_Blocks_Apart(bool on) { gAddsNewBlocksApart = on; }
+
+bool cIB::IB_Add_New_Blk(Long i, bool isString, const char* bytes, Long len) {
+    Blocks& b = mBlks;
+    if (b.Packed() || b.shared || !gAddsNewBlocksApart) return false;
+    if (i < 1) i = b.Count() + 1;
+    const int64_t size = int64_t(len) + (isString && (len & 1) ? 1 : 0);
+    if (i <= b.Count() || b.Holds(bytes) || size > int64_t(MaxL)) return false;
+    // As IB_Set_NumBlks(i).
+    IB_Changed();
+    b.Grow_Empty(i);
+    if (b.Count() != i) return true;
+    // The new block is empty and lies at 0: at the arena's end only while the arena holds nothing.
+    if (int64_t(b.live) + size > int64_t(MaxL)) return true;
+    if (b.used != 0 && int64_t(b.used) + size > int64_t(MaxL)) b.Compact();
+    if (!b.Reserve(int64_t(b.used) + size)) return true;
+    const Long off = b.used;
+    b.used += Long(size);
+    std::memcpy(b.arena + off, bytes, size_t(len));
+    if (size > len) b.arena[off + len] = 0;
+    b.slots[size_t(i - 1)] = Span{off, Long(size)};
+    b.live += Long(size);
+    b.Compact_If_Sparse();
+    return true;
 }
 
 void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len) {

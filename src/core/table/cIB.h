@@ -41,6 +41,10 @@ public:
     // adds empty blocks. isString pads an odd length with one zero byte. len 0 empties the block.
     // A null data keeps the block's old bytes (new bytes are zero) at the new size.
     void IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len);
+    // Whether IB_Add_Blk writes a new block beyond the last of a laid-out store by the short way
+    // kept for it, which leaves the store as the general write does: on unless a test compares
+    // both.
+    static void IB_Set_Adds_New_Blocks_Apart(bool on);
     // Makes room for the places of n blocks at once, for a store about to be filled in no order
     // of block number (a new record's fields, in their file's order): its places then grow once
     // instead of by a quarter at every higher block. Nothing for a packed store.
@@ -174,6 +178,11 @@ private:
     template <bool kSwapped>
     static bool LayPacked(const char* idx, Long n, Blocks& b, Long& last);
     void IB_Set_NumBlks(Long n);
+    // IB_Add_Blk's write of len bytes (that lie outside the store) as a new block i beyond the
+    // last of a laid-out store, i below 1 for the next: a new record's value in its field's
+    // store, a new row's in its buffer. The general write's steps for such a block, in its
+    // order; false, with nothing done, for any other write.
+    bool IB_Add_New_Blk(Long i, bool isString, const char* bytes, Long len);
     void IB_Drop_Trailing_Empty();
     Int IB_Get_Empty_From_RWBf(cRWBf* stream);
 };

@@ -182,31 +182,50 @@ struct LineMarksKey {
 };
 thread_local LineMarksKey tLineMarksKeys[2] = {};
 thread_local unsigned tLineMarksNext = 0;
+// Raised whenever marks are made again in a slot.
+thread_local uint64_t tLineMarksMade = 0;
 
-bool HasUpdateLine(const cDBCalcMgr* manager, UInt file, UInt field) {
+const LineMarks& MarksOf(const cDBCalcMgr* manager) {
     const cVLT* table = manager->DBCalcMgr_ModUpdateTbl();
     const Long count = table ? table->mNumLines : 0;
     const uint64_t serial = manager->DBCalcMgr_Update_Serial();
-    const LineMarks* marks = nullptr;
     for (const LineMarksKey& k : tLineMarksKeys)
         if (k.manager == manager && k.serial == serial && k.table == table && k.lines == count)
-            marks = k.marks;
-    if (!marks) {
-        thread_local LineMarks made[std::size(tLineMarksKeys)];
-        const unsigned slot = tLineMarksNext;
-        tLineMarksNext = (slot + 1) % std::size(tLineMarksKeys);
-        LineMarks& m = made[slot];
-        m.clear();
-        for (Long i = 1; i <= count; ++i) {
-            const UInt f = VLT_UInt(table, i, 0), id = VLT_UInt(table, i, 2);
-            if (f >= m.size()) m.resize(size_t(f) + 1);
-            if (id >= m[f].size()) m[f].resize(size_t(id) + 1, false);
-            m[f][id] = true;
-        }
-        tLineMarksKeys[slot] = LineMarksKey{manager, serial, table, count, &m};
-        marks = &m;
+            return *k.marks;
+    thread_local LineMarks made[std::size(tLineMarksKeys)];
+    const unsigned slot = tLineMarksNext;
+    tLineMarksNext = (slot + 1) % std::size(tLineMarksKeys);
+    ++tLineMarksMade;
+    LineMarks& m = made[slot];
+    m.clear();
+    for (Long i = 1; i <= count; ++i) {
+        const UInt f = VLT_UInt(table, i, 0), id = VLT_UInt(table, i, 2);
+        if (f >= m.size()) m.resize(size_t(f) + 1);
+        if (id >= m[f].size()) m[f].resize(size_t(id) + 1, false);
+        m[f][id] = true;
     }
-    return file < marks->size() && field < (*marks)[file].size() && (*marks)[file][field];
+    tLineMarksKeys[slot] = LineMarksKey{manager, serial, table, count, &m};
+    return m;
+}
+
+bool Marked(const LineMarks& marks, UInt file, UInt field) {
+    return file < marks.size() && field < marks[file].size() && marks[file][field];
+}
+
+bool HasUpdateLine(const cDBCalcMgr* manager, UInt file, UInt field) {
+    return Marked(MarksOf(manager), file, field);
+}
+
+// The marks of a file's fields in the manager's table as it is now (null for none), valid while
+// no marks are made again.
+const std::vector<bool>* FileMarksOf(const cDBCalcMgr* manager, UInt file) {
+    if (!manager) return nullptr;
+    const LineMarks& marks = MarksOf(manager);
+    return file < marks.size() ? &marks[file] : nullptr;
+}
+
+bool Marked(const std::vector<bool>* fields, UInt field) {
+    return fields && field < fields->size() && (*fields)[field];
 }
 
 // The sources of (file, field) by the managers' tables as they are now.
@@ -306,6 +325,7 @@ cLRBf::cLRBf(cDB* db, UInt masterFile)
 
 cLRBf::~cLRBf() {
     mAffRecs.reset();
+    mAffRecsKept.reset();
     mRBfs.reset();
     mFiles.reset();
 }
@@ -854,9 +874,33 @@ void cLRBf::updateCalculations() {
         if (!b || !b->RBf_Mod()) continue;
         // The updates add to the set while it is walked.
         const FieldsCopy fields(b->RBf_Modified_Fields_Kept());
+        // Most modified fields have no line in either manager's table, and their walks run
+        // nothing: the marks that the walks read are taken here, again after each walk (which may
+        // change a table).
+        const std::vector<bool>* custom = nullptr;
+        const std::vector<bool>* app = nullptr;
+        bool marked = false, filtered = false;
+        const auto mark = [&] {
+            marked = true;
+            // Marks made for the one manager may take the place of the other's: taken again
+            // until neither is made, else every field is walked.
+            for (int tries = 0; tries < 3; ++tries) {
+                const uint64_t made = tLineMarksMade;
+                custom = FileMarksOf(mDB->DB_CalcMgr(), file);
+                app = FileMarksOf(mDB->DB_AppDynCalcMgr(), file);
+                if ((filtered = made == tLineMarksMade)) return;
+            }
+        };
         for (UInt field : fields) {
-            walkUpdates(mDB->DB_CalcMgr(), false, file, field);
-            walkUpdates(mDB->DB_AppDynCalcMgr(), true, file, field);
+            if (!marked) mark();
+            if (!filtered || Marked(custom, field)) {
+                walkUpdates(mDB->DB_CalcMgr(), false, file, field);
+                mark();
+            }
+            if (!filtered || Marked(app, field)) {
+                walkUpdates(mDB->DB_AppDynCalcMgr(), true, file, field);
+                marked = false;
+            }
         }
     }
 }
@@ -1037,8 +1081,7 @@ bool cLRBf::enter() {
     if (!isModified()) return true;
     if (!mDB) return false;
     validateRecord();
-    mAffRecs.reset();
-    mAffRecs.adopt(cDB::DB_Build_LkRecTbl());
+    LRBf_Take_AffRecs();
     Int err = 0;
     try {
         err = LRBf_Enter_Records();
@@ -1047,14 +1090,32 @@ bool cLRBf::enter() {
         err = kErr_NoRecID;
     }
     if (err == kErr_NoRecID) {
-        mAffRecs.reset();
+        LRBf_Keep_AffRecs();
         return false;
     }
     if (mRpt) mRpt->updateReport(this);
-    mAffRecs.reset();
+    LRBf_Keep_AffRecs();
     LRBf_Update_Entered_RBfs();
     mDB->DB_Flag_Mod(true, nullptr);
     return err == 0;
+}
+
+void cLRBf::LRBf_Take_AffRecs() {
+    mAffRecs.reset();
+    // Entering one record after another, a row makes the same few tables each time.
+    if (mAffRecsKept && mAffRecsKept->retainCount() == 1) {
+        mAffRecs = std::move(mAffRecsKept);
+        for (Long i = 1; i <= mAffRecs->mNumLines; ++i)
+            if (auto* table = static_cast<cVLT*>(mAffRecs->Get_Obj(i))) table->Set_NumLines(0, true, true);
+        return;
+    }
+    mAffRecsKept.reset();
+    mAffRecs.adopt(cDB::DB_Build_LkRecTbl());
+}
+
+void cLRBf::LRBf_Keep_AffRecs() {
+    mAffRecsKept = std::move(mAffRecs);
+    mAffRecs.reset();
 }
 
 Int cLRBf::LRBf_Enter_Records() {

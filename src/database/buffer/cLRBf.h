@@ -211,6 +211,11 @@ private:
     ZOV::RetainPointer<cVLT> mFiles;
     ZOV::RetainPointer<cIOT> mRBfs;
     ZOV::RetainPointer<cIOT> mAffRecs;
+    // The affected-record tables of the last entry, kept for the next to empty and use: a file's
+    // table is found or made wherever it is asked for, and an empty one reads as one made.
+    ZOV::RetainPointer<cIOT> mAffRecsKept;
+    void LRBf_Take_AffRecs();
+    void LRBf_Keep_AffRecs();
     // The buffer of each file of the row by file id (null for a file not in the row), while every
     // id is below kIndexedFiles; empty otherwise. Every value a row reads or writes asks for its
     // file's buffer, and the search of the row's files was a good part of a new record's entry.

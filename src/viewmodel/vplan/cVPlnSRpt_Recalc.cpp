@@ -38,6 +38,8 @@
 // when the field computes nothing.
 struct cVPlnSRpt::UpdateStep {
     cFld* field = nullptr;
+    // The field as a plain computed number (PlainCalcNumber), found when the step was written.
+    cCalcNumberFld* plain = nullptr;
     UInt depFile = 0, depField = 0;
     int depth = 0;
     uint32_t end = 0;
@@ -231,7 +233,8 @@ struct RecordingPaused {
 void RecordAssignmentStep(UInt depFile, UInt depField) {
     if (!tRecording) return;
     const uint32_t at = uint32_t(tRecording->size());
-    tRecording->push_back(UpdateStep{nullptr, depFile, depField, tCalcDepth - tRecordingDepth, at + 1});
+    tRecording->push_back(
+        UpdateStep{nullptr, nullptr, depFile, depField, tCalcDepth - tRecordingDepth, at + 1});
 }
 
 // A formula of the assignments that uses the bar's field: its own value, then those that use it.
@@ -269,6 +272,25 @@ cCalcNumberFld* PlainCalcNumber(cFld* f) {
         break;
     }
     return plain ? static_cast<cCalcNumberFld*>(f) : nullptr;
+}
+
+// storeCalculationValueOf of a plain computed number, without its copies: the number's value,
+// left as it is where the field holds it already.
+bool StorePlainNumber(cCalcNumberFld* number, UInt rec) {
+    // Its conversion gives an 8-byte double or the empty value.
+    const rValue value = number->Fld_Conv_Dbl_To_Val(number->CalcNumberFld_Calculate(rec, nullptr));
+    if (value.empty()) {
+        number->Fld_Put_Value(rec, rValue());
+        return true;
+    }
+    char bytes[sizeof(Double)];
+    std::memcpy(bytes, value.bytes(), sizeof bytes);
+    const rValue stored = number->Fld_Get_Value(rec, false);
+    if (!stored.empty() && stored.size == Long(sizeof bytes) &&
+        std::memcmp(stored.bytes(), bytes, sizeof bytes) == 0)
+        return true;
+    number->Fld_Put_Value(rec, rValue(bytes, 0, Long(sizeof bytes)));
+    return true;
 }
 
 }  // namespace
@@ -413,7 +435,8 @@ void cVPlnSRpt::updateCalculationValueOf(cVPlnDB* db, cFld* f, UInt rec, UInt fi
     }
     std::vector<UpdateStep>* steps = tRecording;
     const uint32_t at = steps ? uint32_t(steps->size()) : 0;
-    if (steps) steps->push_back(UpdateStep{f, 0, 0, tCalcDepth - tRecordingDepth, at + 1});
+    if (steps)
+        steps->push_back(UpdateStep{f, PlainCalcNumber(f), 0, 0, tCalcDepth - tRecordingDepth, at + 1});
     bool stored = false;
     {
         RecordingPaused paused;
@@ -436,24 +459,7 @@ bool cVPlnSRpt::storeCalculationValue(UInt rec, UInt file, UInt field) {
 }
 
 bool cVPlnSRpt::storeCalculationValueOf(cFld* f, UInt rec) {
-    if (cCalcNumberFld* number = PlainCalcNumber(f)) {
-        // The way below for such a field, without its copies: the number's value, left as it is
-        // where the field holds it already.
-        // Its conversion gives an 8-byte double or the empty value.
-        const rValue value = number->Fld_Conv_Dbl_To_Val(number->CalcNumberFld_Calculate(rec, nullptr));
-        if (value.empty()) {
-            number->Fld_Put_Value(rec, rValue());
-            return true;
-        }
-        char bytes[sizeof(Double)];
-        std::memcpy(bytes, value.bytes(), sizeof bytes);
-        const rValue stored = number->Fld_Get_Value(rec, false);
-        if (!stored.empty() && stored.size == Long(sizeof bytes) &&
-            std::memcmp(stored.bytes(), bytes, sizeof bytes) == 0)
-            return true;
-        number->Fld_Put_Value(rec, rValue(bytes, 0, Long(sizeof bytes)));
-        return true;
-    }
+    if (cCalcNumberFld* number = PlainCalcNumber(f)) return StorePlainNumber(number, rec);
     std::u16string text;
     rValue value;
     if (f->FieldType() == FldTyp_Calculation) {
@@ -674,7 +680,9 @@ void cVPlnSRpt::runUpdatePlan(const std::vector<UpdateStep>& steps, UInt rec, UI
         const UpdateStep& step = steps[i];
         tCalcDepth = run.depth + step.depth;
         if (step.field) {
-            i = storeCalculationValueOf(step.field, rec) ? i + 1 : size_t(step.end);
+            const bool stored =
+                step.plain ? StorePlainNumber(step.plain, rec) : storeCalculationValueOf(step.field, rec);
+            i = stored ? i + 1 : size_t(step.end);
             continue;
         }
         if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {

@@ -1284,3 +1284,70 @@ TEST(BlockStore, ASharedStoreConvertsItsCopyOnce) {
         in->release();
     }
 }
+
+// A new block beyond the last of a laid-out store, written the short way, leaves the store as the
+// general write does: the same blocks at the same places, the same room, the same stored form.
+// Blocks come as a new record's values do (one after another, or with gaps as a row's fields in
+// their file's order), texts of odd lengths among them, with edits, clears and copies between.
+TEST(BlockStore, ANewBlockBeyondTheLastIsWrittenAsTheGeneralWriteDoes) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        cIB* apart = new cIB;
+        cIB* general = new cIB;
+        if (round % 4 == 1) {
+            apart->IB_Reserve_Blks(50);
+            general->IB_Reserve_Blks(50);
+        }
+        const auto both = [&](auto&& edit) {
+            edit(*apart);
+            cIB::IB_Set_Adds_New_Blocks_Apart(false);
+            edit(*general);
+            cIB::IB_Set_Adds_New_Blocks_Apart(true);
+        };
+        for (int step = 0; step < 120; ++step) {
+            const int kind = int(random() % 10);
+            const Long n = apart->IB_Num_Blks();
+            const Long gap = round % 2 ? Long(random() % 5) : 0;
+            const std::string v(size_t(1 + random() % (round % 3 == 2 ? 300 : 12)), char('a' + step % 26));
+            const bool text = random() % 3 == 0;
+            if (kind < 6) {
+                // One more block past the end; 0 for the next.
+                const Long i = kind == 0 ? 0 : n + 1 + gap;
+                both([&](cIB& b) { b.IB_Add_Blk(i, text, v.data(), 0, Long(v.size())); });
+            } else if (kind == 6 && n > 0) {
+                const Long i = 1 + Long(random() % n);
+                both([&](cIB& b) { b.IB_Clr_Blk(i); });
+            } else if (kind == 7 && n > 0) {
+                const Long i = 1 + Long(random() % n);
+                both([&](cIB& b) { Add(b, i, v); });
+            } else if (kind == 8 && n > 0) {
+                // A value copied from the store's own bytes to a new block.
+                const Long from = 1 + Long(random() % n);
+                both([&](cIB& b) {
+                    char* p = nullptr;
+                    Long len = 0;
+                    if (b.IB_Get_Blk(from, false, nullptr, &p, &len))
+                        b.IB_Add_Blk(b.IB_Num_Blks() + 1, false, p, 0, len);
+                });
+            } else if (kind == 9 && step % 30 == 0) {
+                both([&](cIB& b) { b.IB_Clr_All_Blks_Keeping_Room(); });
+            }
+            ASSERT_EQ(Blocks(*apart), Blocks(*general)) << "step " << step;
+        }
+        ExpectStoredOffsets(*apart);
+        EXPECT_EQ(StoredBytes(*apart), StoredBytes(*general));
+        EXPECT_EQ(apart->IB_Data_Len(), general->IB_Data_Len());
+        EXPECT_EQ(apart->IB_Held_Bytes(), general->IB_Held_Bytes());
+        const cIB::View a = apart->IB_View(), g = general->IB_View();
+        ASSERT_EQ(a.count, g.count);
+        for (Long i = 1; i <= a.count; ++i) {
+            EXPECT_EQ(a.Len(i), g.Len(i)) << i;
+            if (a.Len(i) > 0) {
+                EXPECT_EQ(a.Blk(i) - a.bytes, g.Blk(i) - g.bytes) << i;
+            }
+        }
+        apart->release();
+        general->release();
+    }
+}

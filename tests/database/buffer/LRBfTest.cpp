@@ -221,6 +221,73 @@ TEST_F(LRBfTest, DeletingARowDeletesItsRecordAndEmptiesTheLink) {
     DISP_Obj(row);
 }
 
+// A row entered again and again shows its report the records each entry affected, as a row
+// made for each entry does: edits of bars and of their activities, new records, a deletion and
+// an entry with nothing to enter, one after another.
+TEST_F(LRBfTest, ARowEnteredAgainShowsTheRecordsEachEntryAffected) {
+    using Step = void (*)(cLRBf * row);
+    const Step steps[] = {
+        [](cLRBf* row) {
+            row->load(1);
+            SetText(row, kBars, kBarText, "first");
+        },
+        [](cLRBf* row) {
+            row->load(2);
+            SetText(row, kActs, kName, "an activity renamed");
+        },
+        [](cLRBf* row) {
+            row->load(0);
+            SetText(row, kBars, kBarText, "a new bar");
+        },
+        [](cLRBf* row) {
+            row->load(3);
+            SetText(row, kBars, kBarText, "third");
+            SetText(row, kActs, kName, "its activity too");
+        },
+        [](cLRBf* row) { row->load(4); },
+        [](cLRBf* row) {
+            row->load(0);
+            SetText(row, kActs, kName, "a new activity");
+            SetText(row, kBars, kBarText, "with a new bar");
+        },
+        [](cLRBf* row) {
+            row->load(5);
+            row->deleteRecord();
+        },
+        [](cLRBf* row) {
+            row->load(1);
+            SetText(row, kBars, kBarText, "first again");
+        },
+    };
+    struct Seen {
+        int updates;
+        std::vector<UInt> bars, acts;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen[2];
+    for (int kept = 0; kept < 2; ++kept) {
+        TearDown();
+        SetUp();
+        cLRBf* row = kept ? NewBarRow() : nullptr;
+        for (Step step : steps) {
+            cLRBf* r = row ? row : NewBarRow();
+            step(r);
+            EXPECT_TRUE(r->enter());
+            EXPECT_EQ(r->LRBf_AffRec_RecTbl(kBars), nullptr) << "only while an entry runs";
+            seen[kept].push_back({mRpt->mUpdates, mRpt->mTouched[kBars], mRpt->mTouched[kActs]});
+            if (!row) DISP_Obj(r);
+        }
+        if (row) DISP_Obj(row);
+    }
+    ASSERT_EQ(seen[0].size(), seen[1].size());
+    for (size_t i = 0; i < seen[0].size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        EXPECT_EQ(seen[1][i].updates, seen[0][i].updates);
+        EXPECT_EQ(seen[1][i].bars, seen[0][i].bars);
+        EXPECT_EQ(seen[1][i].acts, seen[0][i].acts);
+    }
+}
+
 TEST_F(LRBfTest, ADetachedRowIsEnteredAsANewRecord) {
     cLRBf* row = NewBarRow();
     row->load(1);
@@ -680,6 +747,68 @@ TEST(LRBfFormulas, UpdateListsMadeAfterAnEntryAreRunAtTheNext) {
     EXPECT_EQ(Number(db, 1, f, 1), 13);
     DISP_Obj(row);
     DISP_Obj(db);
+}
+
+// Entering asks the update tables only for the fields that have a line: rows of documents whose
+// formulas read different fields, entered by turns in orders that make the tables' marks be made
+// again and again, each update their own formulas and only those.
+TEST(LRBfFormulas, RowsOfDocumentsByTurnsUpdateTheirOwnFormulas) {
+    using namespace formulatest;
+    const char* const kFormulas[] = {"[A] * 2", "[B] + 1", "[C] * 3 + [A]"};
+    const auto expected = [](int doc, Double a, Double b, Double c) {
+        return doc == 0 ? a * 2 : doc == 1 ? b + 1 : c * 3 + a;
+    };
+    struct Doc {
+        cFormulaDB* db;
+        UInt fields[3];
+        UInt f;
+    } docs[3];
+    for (int d = 0; d < 3; ++d) {
+        docs[d].db = NewFormulaDB(2);
+        const char* const kNames[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i)
+            docs[d].fields[i] = AddFld(docs[d].db, 1, 0, FldTyp_Dbl, kNames[i])->Fld_ID();
+        docs[d].f = AddFormulaFld(docs[d].db, 1, "F");
+        ASSERT_EQ(SetFormula(docs[d].db, 1, docs[d].f, kFormulas[d]), 0) << d;
+    }
+    const int kOrders[][6] = {{0, 1, 2, 0, 1, 2}, {0, 0, 1, 1, 2, 2}, {2, 1, 0, 0, 2, 1}, {1, 2, 1, 0, 0, 2}};
+    int step = 0;
+    for (const auto& order : kOrders) {
+        for (int d : order) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", document " << d);
+            Doc& doc = docs[d];
+            const UInt record = UInt(1 + step % 2);
+            const Double values[3] = {Double(step + 1), Double(2 * step + 3), Double(step % 5)};
+            auto* row = new cLRBf(doc.db, 1);
+            row->load(record);
+            // Some steps change one field only: the one the formula reads, or one it does not.
+            for (int i = 0; i < 3; ++i)
+                if (step % 3 == 0 || i == step % 3) row->setDouble(1, doc.fields[i], values[i]);
+            ASSERT_TRUE(row->enter());
+            DISP_Obj(row);
+            const Double a = Number(doc.db, 1, doc.fields[0], record);
+            const Double b = Number(doc.db, 1, doc.fields[1], record);
+            const Double c = Number(doc.db, 1, doc.fields[2], record);
+            if (!IS_NilD(a) && !IS_NilD(b) && !IS_NilD(c)) {
+                EXPECT_EQ(Number(doc.db, 1, doc.f, record), expected(d, a, b, c));
+            }
+            ++step;
+        }
+    }
+    // A line that the other manager's table gains between two entries of one document: the marks
+    // made for it again take the place of the first manager's, which are then made again too.
+    Doc& doc = docs[0];
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        if (round > 0) doc.db->DB_AppDynCalcMgr()->DBCalcMgr_Add_ModUpdate(1, doc.fields[round], 1, doc.f);
+        auto* row = new cLRBf(doc.db, 1);
+        row->load(1);
+        row->setDouble(1, doc.fields[0], Double(10 + round));
+        ASSERT_TRUE(row->enter());
+        DISP_Obj(row);
+        EXPECT_EQ(Number(doc.db, 1, doc.f, 1), Double(2 * (10 + round)));
+    }
+    for (Doc& d : docs) DISP_Obj(d.db);
 }
 
 }  // namespace
