@@ -17,12 +17,12 @@ constexpr bool kKeep = true;
 constexpr bool kKeep = true;
 #endif
 
-// Classes 16 bytes apart up to 1 KiB; each keeps at most 64 KiB of freed blocks, so that a
+// Classes 16 bytes apart up to 1 KiB; each keeps at most 256 KiB of freed blocks, so that a
 // thread holds back little more than one document's objects.
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kClasses = kLargest / kStep;
-constexpr std::size_t kKeptBytes = 64 * 1024;
+constexpr std::size_t kKeptBytes = 256 * 1024;
 
 struct Block {
     Block* next;
