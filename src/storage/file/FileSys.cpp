@@ -103,8 +103,28 @@ void ForgetLooks() {
 
 int LooksKept() { return tLooks ? int(tLooks->seen.size()) : 0; }
 
+namespace {
+// Whether an absolute path is already in the form Normalize gives: no empty, "." or ".."
+// component and no '/' at the end (the paths of a document and its folder nearly always are,
+// and they are normalized many times over as a document is opened).
+bool IsNormalAbsolute(const std::string& p) {
+    if (p.empty() || p[0] != '/') return false;
+    if (p.size() == 1) return true;
+    if (p.back() == '/') return false;
+    for (size_t start = 1; start <= p.size();) {
+        size_t end = p.find('/', start);
+        if (end == std::string::npos) end = p.size();
+        const size_t n = end - start;
+        if (n == 0 || (n == 1 && p[start] == '.') || (n == 2 && p[start] == '.' && p[start + 1] == '.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+}  // namespace
+
 std::string Normalize(const std::string& path) {
-    if (path.empty()) return path;
+    if (path.empty() || IsNormalAbsolute(path)) return path;
     std::error_code ec;
     fs::path p(path);
     if (!p.is_absolute()) {

@@ -142,3 +142,21 @@ TEST_F(FileLookTest, InfosMadeWithLooksKeptNameTheirItem) {
     a->release();
     b->release();
 }
+
+// Paths already normal are given back as they are, and every other path as the general way
+// makes it (absolute, lexically normal, no '/' at the end): the two agree on paths of every
+// shape, normal or not.
+TEST(FileSysNormalize, NormalPathsAndOthersAreNormalizedAlike) {
+    auto general = [](const std::string& p) {
+        std::string s = fs::absolute(fs::path(p)).lexically_normal().string();
+        while (s.size() > 1 && s.back() == '/') s.pop_back();
+        return s;
+    };
+    const std::vector<std::string> paths = {
+        "/",        "//",       "///a",     "/a",         "/a/b/c.vrl",  "/a/b/",     "/a//b",
+        "/a/./b",   "/a/../b",  "/a/b/..",  "/a/b/.",     "/.",          "/..",       "/.a/b",
+        "/a/..b/c", "/a/b.",    "/a/.../b", "/tmp/x y/z", "/a/b//",      "relative",  "./rel/x",
+        "../up",    "a/b/../c", "/é/ü.vrl", "/a/b/c/d/e", "/a/b/c/./d/", "/x/.hidden"};
+    for (const std::string& p : paths) EXPECT_EQ(FileSys::Normalize(p), general(p)) << p;
+    EXPECT_EQ(FileSys::Normalize(""), "");
+}
