@@ -2,7 +2,10 @@
 // pair of virtual operations that write and read the object's record in a cRWBf.
 #pragma once
 
+#include <cstddef>
+
 #include "core/cTypes.h"
+#include "core/mem/ObjPool.h"
 
 class cRWBf;
 
@@ -13,6 +16,11 @@ public:
     cObj(const cObj&) {}
     cObj& operator=(const cObj&) { return *this; }
     virtual ~cObj();
+
+    // Objects are made and dropped by the thousand as documents are read and closed: their room
+    // is kept by size for the next one.
+    static void* operator new(std::size_t bytes) { return ObjPool::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) { ObjPool::Free(p, bytes); }
 
     // Tag by which the object is recognised in the stream; the root's is 0.
     virtual Int ObjectType() const;

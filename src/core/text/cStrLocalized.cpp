@@ -41,13 +41,30 @@ std::map<std::pair<Long, Long>, std::unique_ptr<cStr>>& LargeIndexCache() {
 // for the run. Looked up once for every field name of every document read, so a look-up is a
 // hash of the units a word at a time and one comparison. Used from the thread that reads
 // documents, as the string collections themselves are.
+//
+// The slots lie where their hashes send them, each a miss of the cache as a document is read;
+// its names come in the order their default names were kept (the document gives them, field
+// by field, in that order), so a look-up first tries the text kept after the one it found last,
+// which lies beside it.
 struct LastingTexts {
     struct Slot {
         uint64_t hash = 0;
         const cStr* text = nullptr;  // null: free
+        size_t kept = 0;             // the text's place in order
     };
     std::vector<Slot> slots;  // a power of two long
     size_t used = 0;
+    // The texts as they were kept, with where their units lie and how many bytes they are, so
+    // that trying one reads this table and the units only.
+    struct Kept {
+        const cStr* text;
+        char* buffer;
+        Long offset;
+        Long bytes;
+        const char* Units() const { return buffer + offset; }
+    };
+    std::vector<Kept> order;
+    size_t next = 0;  // the place after the text found last
 };
 LastingTexts& Lasting() {
     static LastingTexts s_lasting;
@@ -107,8 +124,31 @@ void KeepLasting(const cStr& text) {
     const uint64_t hash = UnitsHash(text.Str_Get_DataPtr(), size_t(text.Str_ByteLength()));
     LastingTexts::Slot& slot = LastingSlot(lasting, hash, text.Str_Get_DataPtr(), text.Str_ByteLength());
     if (slot.text) return;
-    slot = {hash, &text};
+    slot = {hash, &text, lasting.order.size()};
+    LastingTexts::Kept kept{&text, nullptr, 0, 0};
+    text.Str_Get_Data(&kept.buffer, &kept.offset, &kept.bytes);
+    lasting.order.push_back(kept);
     ++lasting.used;
+}
+
+// The kept text with exactly these units, or null.
+const LastingTexts::Kept* FindKept(const char* units, Long byteLength) {
+    LastingTexts& lasting = Lasting();
+    if (!units || byteLength < 2 || lasting.used == 0) return nullptr;
+    // The texts kept are of distinct units: the one that follows the last found, when it has
+    // these units, is the one the table holds for them.
+    if (lasting.next < lasting.order.size()) {
+        const LastingTexts::Kept& following = lasting.order[lasting.next];
+        if (following.bytes == byteLength && std::memcmp(following.Units(), units, size_t(byteLength)) == 0) {
+            ++lasting.next;
+            return &following;
+        }
+    }
+    const LastingTexts::Slot& slot =
+        LastingSlot(lasting, UnitsHash(units, size_t(byteLength)), units, byteLength);
+    if (!slot.text) return nullptr;
+    lasting.next = slot.kept + 1;
+    return &lasting.order[slot.kept];
 }
 
 std::unique_ptr<cStr>& CacheSlot(Long collectionId, Long index) {
@@ -178,9 +218,8 @@ const cStr& cStr::Str_XML_String(Long collectionId, Long index) {
 }
 
 const cStr* cStr::Str_Lasting_Text(const char* units, Long byteLength) {
-    LastingTexts& lasting = Lasting();
-    if (!units || byteLength < 2 || lasting.used == 0) return nullptr;
-    return LastingSlot(lasting, UnitsHash(units, size_t(byteLength)), units, byteLength).text;
+    const LastingTexts::Kept* kept = FindKept(units, byteLength);
+    return kept ? kept->text : nullptr;
 }
 
 cStr* cStr::Str_Get_From_XML_StringCollection(std::wstring& out, Long collectionId, Long index,

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/mem/cHdl.h"
+#include "storage/file/detail/FileSys.h"
 
 namespace {
 
@@ -64,16 +65,7 @@ struct Parsed {
     ULong birthNsec = 0;
 };
 
-// The birth time of an item; false when the file system does not keep one.
-bool BirthTime(const std::string& path, std::uint64_t& sec, ULong& nsec) {
-    struct statx sx;
-    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0 ||
-        !(sx.stx_mask & STATX_BTIME))
-        return false;
-    sec = std::uint64_t(sx.stx_btime.tv_sec);
-    nsec = ULong(sx.stx_btime.tv_nsec);
-    return true;
-}
+using FileSys::BirthTime;
 
 // Whether the item at path is the recorded one: same device and inode, and, since inode
 // numbers are reused, the same birth time or (where none is kept) the same name.

@@ -8,16 +8,123 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "storage/file/FileErrors.h"
 #include "storage/file/FileRefs.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+struct Seen {
+    std::string path;
+    bool found = false;
+    int error = 0;
+    struct stat st {};
+    // The birth time, asked for on its own.
+    bool birthAsked = false, birthKept = false;
+    std::uint64_t birthSec = 0;
+    ULong birthNsec = 0;
+};
+
+// A scope's paths: a handful (a file, its folder), looked up in order.
+struct Looks {
+    std::vector<Seen> seen;
+};
+thread_local Looks* tLooks = nullptr;
+
+// Beyond this many paths a scope asks the system again, so that it never grows.
+constexpr size_t kMostPaths = 16;
+
+Seen* Kept(const std::string& path) {
+    if (!tLooks) return nullptr;
+    for (Seen& s : tLooks->seen)
+        if (s.path == path) return &s;
+    if (tLooks->seen.size() >= kMostPaths) return nullptr;
+    Seen& s = tLooks->seen.emplace_back();
+    s.path = path;
+    s.found = stat(path.c_str(), &s.st) == 0;
+    s.error = s.found ? 0 : errno;
+    return &s;
+}
+
+bool AskBirthTime(const std::string& path, std::uint64_t& sec, ULong& nsec) {
+    struct statx sx;
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0 ||
+        !(sx.stx_mask & STATX_BTIME))
+        return false;
+    sec = std::uint64_t(sx.stx_btime.tv_sec);
+    nsec = ULong(sx.stx_btime.tv_nsec);
+    return true;
+}
+
+}  // namespace
+
 namespace FileSys {
 
+bool Look(const std::string& path, struct stat& st) {
+    Seen* s = Kept(path);
+    if (!s) return stat(path.c_str(), &st) == 0;
+    if (!s->found) {
+        errno = s->error;
+        return false;
+    }
+    st = s->st;
+    return true;
+}
+
+bool BirthTime(const std::string& path, std::uint64_t& sec, ULong& nsec) {
+    Seen* s = Kept(path);
+    if (!s) return AskBirthTime(path, sec, nsec);
+    if (!s->birthAsked) {
+        s->birthAsked = true;
+        s->birthKept = AskBirthTime(path, s->birthSec, s->birthNsec);
+    }
+    if (!s->birthKept) return false;
+    sec = s->birthSec;
+    nsec = s->birthNsec;
+    return true;
+}
+
+LookScope::LookScope() : mOuter(tLooks == nullptr) {
+    if (mOuter) tLooks = new Looks;
+}
+
+LookScope::~LookScope() {
+    if (!mOuter) return;
+    delete tLooks;
+    tLooks = nullptr;
+}
+
+void ForgetLooks() {
+    if (tLooks) tLooks->seen.clear();
+}
+
+int LooksKept() { return tLooks ? int(tLooks->seen.size()) : 0; }
+
+namespace {
+// Whether an absolute path is already in the form Normalize gives: no empty, "." or ".."
+// component and no '/' at the end (the paths of a document and its folder nearly always are,
+// and they are normalized many times over as a document is opened).
+bool IsNormalAbsolute(const std::string& p) {
+    if (p.empty() || p[0] != '/') return false;
+    if (p.size() == 1) return true;
+    if (p.back() == '/') return false;
+    for (size_t start = 1; start <= p.size();) {
+        size_t end = p.find('/', start);
+        if (end == std::string::npos) end = p.size();
+        const size_t n = end - start;
+        if (n == 0 || (n == 1 && p[start] == '.') || (n == 2 && p[start] == '.' && p[start + 1] == '.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+}  // namespace
+
 std::string Normalize(const std::string& path) {
-    if (path.empty()) return path;
+    if (path.empty() || IsNormalAbsolute(path)) return path;
     std::error_code ec;
     fs::path p(path);
     if (!p.is_absolute()) {
@@ -31,17 +138,17 @@ std::string Normalize(const std::string& path) {
 
 bool Exists(const std::string& path) {
     struct stat st;
-    return !path.empty() && stat(path.c_str(), &st) == 0;
+    return !path.empty() && Look(path, st);
 }
 
 bool IsDir(const std::string& path) {
     struct stat st;
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !path.empty() && Look(path, st) && S_ISDIR(st.st_mode);
 }
 
 bool Exists(const std::string& path, bool& isDir) {
     struct stat st;
-    const bool exists = !path.empty() && stat(path.c_str(), &st) == 0;
+    const bool exists = !path.empty() && Look(path, st);
     isDir = exists && S_ISDIR(st.st_mode);
     return exists;
 }
@@ -104,6 +211,7 @@ std::string FromStyle(const std::string& styled, Long style) {
 }
 
 Int CreateEmptyFile(const std::string& path) {
+    ForgetLooks();
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return FileErr::FromErrno();
     if (close(fd) != 0) return FileErr::FromErrno();
@@ -111,6 +219,7 @@ Int CreateEmptyFile(const std::string& path) {
 }
 
 Int MakeFolder(const std::string& path, unsigned mode) {
+    ForgetLooks();
     if (mkdir(path.c_str(), mode_t(mode)) == 0) return FileErr::kNoErr;
     int err = errno;
     if (err == EEXIST && IsDir(path)) return FileErr::kNoErr;
@@ -140,7 +249,7 @@ unsigned Umask() {
 
 bool FSRef::IsValid() const {
     struct stat st;
-    return IsSet() && stat(path.c_str(), &st) == 0 && std::uint64_t(st.st_dev) == dev &&
+    return IsSet() && FileSys::Look(path, st) && std::uint64_t(st.st_dev) == dev &&
            std::uint64_t(st.st_ino) == ino;
 }
 
@@ -149,7 +258,7 @@ bool FSRef::IsDirectory() const { return IsValid() && FileSys::IsDir(path); }
 bool FSRef::Make(const std::string& path, FSRef& out) {
     std::string p = FileSys::Normalize(path);
     struct stat st;
-    if (p.empty() || stat(p.c_str(), &st) != 0) return false;
+    if (p.empty() || !FileSys::Look(p, st)) return false;
     out.path = p;
     out.dev = std::uint64_t(st.st_dev);
     out.ino = std::uint64_t(st.st_ino);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/file/FileErrors.h"
+#include "storage/file/detail/FileSys.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ Int VolumeOf(std::uint64_t dev) {
 
 bool IdsOf(const std::string& path, Int& vRefNum, Long& dirID) {
     struct stat st;
-    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (path.empty() || !FileSys::Look(path, st) || !S_ISDIR(st.st_mode)) return false;
     FolderIdsTable& t = FolderIdsTheTable();
     std::lock_guard<std::mutex> g(t.lock);
     vRefNum = VolumeLocked(t, std::uint64_t(st.st_dev));
@@ -81,7 +82,7 @@ Int PathOf(Int vRefNum, Long dirID, std::string& path) {
         f = it->second;
     }
     struct stat st;
-    if (stat(f.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || std::uint64_t(st.st_dev) != f.dev ||
+    if (!FileSys::Look(f.path, st) || !S_ISDIR(st.st_mode) || std::uint64_t(st.st_dev) != f.dev ||
         std::uint64_t(st.st_ino) != f.ino)
         return FileErr::kDirNotFound;
     path = f.path;

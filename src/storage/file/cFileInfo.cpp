@@ -29,6 +29,8 @@ std::string FileInfo_UTF8(const cStr& s) { return s.Str_Get_Path(); }
 cFileInfo::cFileInfo(Int vRefNum, Long dirID, const cStr* name)
     : mCreator(FOUR_CC("ZOVS")), mType(FOUR_CC("AppD")), mVRefNum(vRefNum), mDirID(dirID), mName(new cStr) {
     if (name) mName->Str_Cpy(name);
+    // The item and its folder are looked at several times over while its identity is made.
+    FileSys::LookScope looks;
     FileInfo_BuildFSRef(false);
 }
 

@@ -1,6 +1,7 @@
 #include "storage/pkg/cDskRWBf.h"
 
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,11 +102,38 @@ Long cDskRWBf::RWBf_Read_Past_Blk(char* dst, Long n) {
         return got;
     }
     LearnFileEnd(fd);
-    Long count = n - got;
-    const Int err = cFileInfo::FileInfo_File_Read(mFileRef, dst, got, &count);
-    mFileOffset += count;
+    if (!mIO) mIO.reset(new char[size_t(kIOBufferSize)]);
+    // The rest straight into dst and, in the same call, the buffer's first fill after it: a
+    // document's big values each cost one call, not one for the value and one for what follows.
+    const Long rest = n - got;
+    Long count = 0;
+    Int err = FileErr::kNoErr;
+    bool filled = false;
+    for (;;) {
+        iovec parts[2] = {{dst + got + count, size_t(rest - count)},
+                          {mIO.get(), size_t(kFillAfterDirectRead)}};
+        const ssize_t r = readv(fd, parts, 2);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            err = FileErr::FromErrno();
+            break;
+        }
+        mFileOffset += r;
+        if (r <= rest - count) {
+            count += Long(r);
+            // A short read goes on for the rest; none at all is the end of the file.
+            if (r == 0 || count == rest) break;
+            continue;
+        }
+        mIOPos = 0;
+        mIOLen = Long(r) - (rest - count);
+        count = rest;
+        filled = true;
+        break;
+    }
     got += count;
-    mFillSize = kFillAfterDirectRead;
+    // The fills that follow grow from where a fill after a direct read leaves them.
+    mFillSize = filled ? std::min(2 * kFillAfterDirectRead, kIOBufferSize) : kFillAfterDirectRead;
     // The end of the file: the block loads that follow report it.
     if (err != FileErr::kNoErr && err != FileErr::kEOF) mLastErr = err;
     return got;

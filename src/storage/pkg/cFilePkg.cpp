@@ -139,6 +139,8 @@ bool cFilePkg::FilePkg_Same_File(const cFileInfo* file) const {
 void cFilePkg::FilePkg_Set_From_FileInfo(cFileInfo* info, const cStr* name, bool copyCodes, bool hasFile,
                                          bool modified) {
     if (!info) return;
+    // Only looks at the file and its folder, each of them many times over.
+    FileSys::LookScope looks;
     cStr full;
     info->FileInfo_FullPathName(&full, cFileInfo::kPathStylePOSIX);
     std::string path = U8(full);
@@ -241,12 +243,17 @@ Int cFilePkg::FilePkg_Open_File(bool truncate, bool readOnly, bool, bool existin
     }
     cStr shown(name ? name : mFileInfo->mName);
     W_Bug(*cStr("FilePkg_Open_File - Attempting to open file named: ").Str_Cat(&shown));
-    mFileInfo->FileInfo_Validate_FSSpecFSRef(false);
-    std::string folder = FolderPath(name);
-    cStr leafName;
-    FilePkg_Get_FileName(&leafName);
-    std::string leaf = U8(name && !name->Str_Empty() ? *name : leafName);
-    std::string path = folder.empty() || leaf.empty() ? std::string() : FileSys::Join(folder, leaf);
+    std::string path;
+    {
+        // Finding the path looks at the file and its folder several times over.
+        FileSys::LookScope looks;
+        mFileInfo->FileInfo_Validate_FSSpecFSRef(false);
+        std::string folder = FolderPath(name);
+        cStr leafName;
+        FilePkg_Get_FileName(&leafName);
+        std::string leaf = U8(name && !name->Str_Empty() ? *name : leafName);
+        path = folder.empty() || leaf.empty() ? std::string() : FileSys::Join(folder, leaf);
+    }
     Int err = path.empty() ? FileErr::kNotFound : Int(0);
     if (!err && !existingOnly) {
         Int made = FileSys::CreateEmptyFile(path);

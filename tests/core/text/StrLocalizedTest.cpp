@@ -268,3 +268,62 @@ TEST(ZOVException, WritesItsLine) {
     EXPECT_EQ(err.text(), "[VRL ERROR] Exception @ (DB:200), \"bad record\"\n");
     EXPECT_STREQ(e.what(), "bad record");
 }
+
+// A look-up of kept texts by their units finds the very text kept with them, and nothing for
+// units that none has, whether the texts are asked in the order they were kept (as a
+// document's field names are), backwards, with gaps and repeats, at random, or with texts
+// alike in length and start between them.
+TEST_F(StrLocalized, LookingUpKeptTextsInAnyOrderFindsEachOne) {
+    VADIZ::cDialogStrings names;
+    for (int i = 1; i <= 400; ++i)
+        names.SetText(VADIZ::cDialogStrings::kStrings, i, L"Order name " + std::to_wstring(i));
+    mSource.Add(18, names);
+    for (Long i = 1; i <= 400; ++i) cStr::Str_XML_String(18, i);
+    auto look = [](const std::u16string& u) {
+        return cStr::Str_Lasting_Text(reinterpret_cast<const char*>(u.data()), Long(u.size() * 2));
+    };
+    auto name = [](int i) {
+        const std::string s = "Order name " + std::to_string(i);
+        return std::u16string(s.begin(), s.end());
+    };
+    // The text kept with each name's units (the first kept with them, should the collections be
+    // forgotten and read again), each looked up on its own after a text that is not kept.
+    std::vector<const cStr*> kept;
+    for (int i = 1; i <= 400; ++i) {
+        EXPECT_EQ(look(u"Not kept"), nullptr);
+        kept.push_back(look(name(i)));
+        ASSERT_NE(kept.back(), nullptr);
+        EXPECT_EQ(StrLocalizedU(*kept.back()), name(i));
+    }
+    std::vector<std::vector<int>> orders(5);
+    for (int i = 1; i <= 400; ++i) orders[0].push_back(i);
+    for (int i = 400; i >= 1; --i) orders[1].push_back(i);
+    for (int i = 1; i <= 400; i += (i % 5 == 0 ? 3 : 1)) {
+        orders[2].push_back(i);
+        if (i % 11 == 0) orders[2].push_back(i);
+    }
+    unsigned seed = 3;
+    for (int k = 0; k < 600; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        orders[3].push_back(int((seed >> 16) % 400) + 1);
+    }
+    // 0 stands for texts that are not kept: past the last, one unit more, another start.
+    for (int i = 1; i <= 400; ++i) {
+        orders[4].push_back(i);
+        if (i % 4 == 0) orders[4].push_back(0);
+    }
+    for (size_t o = 0; o < orders.size(); ++o) {
+        SCOPED_TRACE(testing::Message() << "order " << o);
+        int strangers = 0;
+        for (int i : orders[o]) {
+            if (i == 0) {
+                const int n = ++strangers;
+                EXPECT_EQ(look(name(400 + n)), nullptr);
+                EXPECT_EQ(look(name(n) + u"x"), nullptr);
+                EXPECT_EQ(look(u"Other name " + name(n).substr(11)), nullptr);
+                continue;
+            }
+            EXPECT_EQ(look(name(i)), kept[size_t(i - 1)]) << i;
+        }
+    }
+}
