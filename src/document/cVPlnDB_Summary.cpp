@@ -159,7 +159,8 @@ private:
 class DocumentBarValueReader : public IBarValueReader {
 public:
     DocumentBarValueReader(const cVPlnDB& db, const std::vector<UInt>& numberFields,
-                           const std::vector<std::pair<UInt, UInt>>& momentFields) {
+                           const std::vector<std::pair<UInt, UInt>>& momentFields)
+        : mDocument(db) {
         for (UInt field : numberFields) {
             HeldBarNumber held;
             held.field = field == 0 ? nullptr : db.DB_Fld(kBarsFile, field);
@@ -187,29 +188,79 @@ public:
     }
 
     void readBar(UInt bar, Double* numbers, rMoment* moments) override {
+        if (!mBlocks || bar == 0) {
+            readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
+            return readOtherValues(bar, numbers, moments);
+        }
+        // A write that may reach other bars makes every block gathered before it stale.
+        if (mDocument.widerBarWrites() != mWrites) {
+            mWrites = mDocument.widerBarWrites();
+            ++mGeneration;
+        }
+        const size_t block = bar / kBlockBars;
+        if (block >= mGathered.size()) mGathered.resize(block + 1);
+        Block& b = mGathered[block];
+        if (b.generation != mGeneration) {
+            b.numbers.resize(kBlockBars * mNumberCount);
+            b.moments.resize(kBlockBars * mMomentCount);
+            readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.data(), mNumberCount,
+                          b.moments.data(), mMomentCount);
+            b.generation = mGeneration;
+        }
+        const size_t at = bar % kBlockBars;
+        std::copy_n(b.numbers.data() + at * mNumberCount, mNumberCount, numbers);
+        std::copy_n(b.moments.data() + at * mMomentCount, mMomentCount, moments);
+        // The other fields are read as they are asked for: their reading may compute.
+        readOtherValues(bar, numbers, moments);
+    }
+
+    void readUnwrittenBarsInBlocks() override {
+        mBlocks = true;
+        mWrites = mDocument.widerBarWrites();
+    }
+
+private:
+    // The fixed and stored computed numbers and the plain moments of the bars first, first + 1,
+    // ... (count of them; none past 65535), field by field: bar k's numbers at
+    // numbers[k * numberStride], its moments at moments[k * momentStride].
+    void readPlainBars(UInt first, size_t count, Double* numbers, size_t numberStride, rMoment* moments,
+                       size_t momentStride) {
+        if (size_t(first) + count > 65536) count = 65536 - size_t(first);
         // Each field's lines are asked for at every read, since entering a new bar may grow them;
         // a bar past them has the field's Nil value, read once.
         for (const FixedColumn& c : mFixedNumbers) {
             const cVLT* lines = c.field->FixedFld_ValTbl();
-            Double v = c.nil;
-            if (lines && bar >= 1 && bar <= lines->mNumLines) {
-                std::memcpy(&v, lines->L_Ptr(bar), 8);
-                if (IS_NilD(v)) v = NilD;
+            for (size_t k = 0; k < count; ++k) {
+                const UInt bar = UInt(first + k);
+                Double v = c.nil;
+                if (lines && bar >= 1 && bar <= lines->mNumLines) {
+                    std::memcpy(&v, lines->L_Ptr(bar), 8);
+                    if (IS_NilD(v)) v = NilD;
+                }
+                numbers[k * numberStride + c.place] = v;
             }
-            numbers[c.place] = v;
         }
-        for (CalcDoubleColumn& c : mCalcNumbers) numbers[c.place()] = c.read(bar);
-        for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
+        for (CalcDoubleColumn& c : mCalcNumbers)
+            for (size_t k = 0; k < count; ++k)
+                numbers[k * numberStride + c.place()] = c.read(UInt(first + k));
         for (const PlainMoment& plain : mPlainMoments) {
-            rMoment& m = moments[plain.place];
             const cVLT* days = plain.date->FixedFld_ValTbl();
             const cVLT* minutes = plain.time->FixedFld_ValTbl();
-            m.day = plain.dayNil;
-            m.minute = plain.minuteNil;
-            if (days && bar >= 1 && bar <= days->mNumLines) std::memcpy(&m.day, days->L_Ptr(bar), 4);
-            if (minutes && bar >= 1 && bar <= minutes->mNumLines)
-                std::memcpy(&m.minute, minutes->L_Ptr(bar), 2);
+            for (size_t k = 0; k < count; ++k) {
+                const UInt bar = UInt(first + k);
+                rMoment& m = moments[k * momentStride + plain.place];
+                m.day = plain.dayNil;
+                m.minute = plain.minuteNil;
+                if (days && bar >= 1 && bar <= days->mNumLines) std::memcpy(&m.day, days->L_Ptr(bar), 4);
+                if (minutes && bar >= 1 && bar <= minutes->mNumLines)
+                    std::memcpy(&m.minute, minutes->L_Ptr(bar), 2);
+            }
         }
+    }
+
+    // The numbers and moments of the other fields of one bar.
+    void readOtherValues(UInt bar, Double* numbers, rMoment* moments) const {
+        for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
         for (const OtherMoment& other : mOtherMoments) {
             rMoment& m = moments[other.place];
             m.day = NilL;
@@ -223,7 +274,6 @@ public:
         }
     }
 
-private:
     // What a read of the Nil value's bytes gives (none: the empty value).
     static Double NumberOf(const char* nil) {
         Double v = NilD;
@@ -260,6 +310,18 @@ private:
         BarValueField date;
         BarValueField time;
     };
+    // The values of kBlockBars neighbouring bars, gathered at the reader's generation.
+    struct Block {
+        uint64_t generation = 0;
+        std::vector<Double> numbers;
+        std::vector<rMoment> moments;
+    };
+    static constexpr size_t kBlockBars = 1024;
+    const cVPlnDB& mDocument;
+    bool mBlocks = false;
+    ULong mWrites = 0;
+    uint64_t mGeneration = 1;
+    std::vector<Block> mGathered;
     size_t mNumberCount = 0;
     size_t mMomentCount = 0;
     std::vector<FixedColumn> mFixedNumbers;
@@ -513,6 +575,7 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
 
 UInt cVPlnDB::createSummaryBarThroughRow(UInt activity, UInt style, bool master) {
     if (!HasFreeRecID(DB_File(kBarsFile))) return 0;
+    ++mWiderBarWrites;
     // While the bar fields are held (a summary update) one row buffer makes every summary bar:
     // loading the empty record readies it as a new one is. A row entered from within the entry
     // of another gets one of its own.
@@ -556,6 +619,7 @@ UInt cVPlnDB::createSummaryBarThroughRow(UInt activity, UInt style, bool master)
 
 Int cVPlnDB::deleteBarRecord(UInt bar) {
     if (bar == 0 || !isBarInUse(bar)) return -1;
+    ++mWiderBarWrites;
     UInt activity = 0;
     getBarActivityID(bar, activity);
     cSchedLRBf row(this, kBarsFile);
@@ -568,11 +632,13 @@ Int cVPlnDB::deleteBarRecord(UInt bar) {
 }
 
 void cVPlnDB::hideBar(UInt bar, bool hide) {
+    ++mWiderBarWrites;
     VPlnDB_Set_BarBit(bar, kBarBit_Hidden, hide);
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->barHiddenChanged(bar, hide);
 }
 
 void cVPlnDB::updateBarCalculationValue(UInt bar, UInt field) {
+    ++mWiderBarWrites;
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->updateCalculationValue(bar, kBarsFile, field);
 }
 
@@ -592,5 +658,7 @@ void cVPlnDB::updateBarCalculationValues(UInt bar, const UInt* fields, Long coun
         }
         if (plan.standAlone) return vm->storeCalculationValues(bar, kBarsFile, fields, count);
     }
+    // The formulas that use the fields may write other records.
+    ++mWiderBarWrites;
     vm->updateCalculationValues(bar, kBarsFile, fields, count);
 }

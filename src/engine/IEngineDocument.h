@@ -76,6 +76,9 @@ public:
     // numbers[i] as getBarNumber gives the reader's number field i, moments[i] as getBarMoment
     // gives its moment pair i.
     virtual void readBar(UInt bar, Double* numbers, rMoment* moments) = 0;
+    // From now on the caller reads only bars it does not write while the reader lives: the reader
+    // may gather the values of a block of neighbouring bars at once, field by field.
+    virtual void readUnwrittenBarsInBlocks() {}
 };
 
 class IEngineDocument {

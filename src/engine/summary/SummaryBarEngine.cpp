@@ -161,6 +161,8 @@ void SummaryBarEngine::update(bool all) {
                                           layout.numberFields().begin() +
                                               std::ptrdiff_t(layout.takenNumbers()));
             mReader = mDocument->newBarValueReader(taken, layout.momentFields());
+            // The bars taken are never summary bars, the only ones the update writes.
+            mReader->readUnwrittenBarsInBlocks();
             mStoredReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
