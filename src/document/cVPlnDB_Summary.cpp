@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <typeinfo>
 
@@ -198,25 +199,38 @@ public:
             ++mGeneration;
         }
         const size_t block = bar / kBlockBars;
+        const size_t at = bar % kBlockBars;
         if (block >= mGathered.size()) mGathered.resize(block + 1);
         Block& b = mGathered[block];
-        if (b.generation != mGeneration) {
-            b.numbers.resize(kBlockBars * mNumberCount);
-            b.moments.resize(kBlockBars * mMomentCount);
-            readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.data(), mNumberCount,
-                          b.moments.data(), mMomentCount);
-            b.generation = mGeneration;
+        const bool gathered = b.generation == mGeneration;
+        if (gathered && b.read[at]) {
+            readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
+            return readOtherValues(bar, numbers, moments);
         }
-        const size_t at = bar % kBlockBars;
-        std::copy_n(b.numbers.data() + at * mNumberCount, mNumberCount, numbers);
-        std::copy_n(b.moments.data() + at * mMomentCount, mMomentCount, moments);
+        if (!gathered) {
+            if (!b.numbers) b.numbers.reset(new Double[kBlockBars * mNumberCount]);
+            if (!b.moments) b.moments.reset(new rMoment[kBlockBars * mMomentCount]);
+            readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.get(), mNumberCount,
+                          b.moments.get(), mMomentCount);
+            b.generation = mGeneration;
+            b.read.reset();
+        }
+        // Once given, the bar may be written: read again, it is read as it is.
+        b.read[at] = true;
+        std::copy_n(b.numbers.get() + at * mNumberCount, mNumberCount, numbers);
+        std::copy_n(b.moments.get() + at * mMomentCount, mMomentCount, moments);
         // The other fields are read as they are asked for: their reading may compute.
         readOtherValues(bar, numbers, moments);
     }
 
-    void readUnwrittenBarsInBlocks() override {
+    void readInBlocks() override {
         mBlocks = true;
         mWrites = mDocument.widerBarWrites();
+    }
+
+    void barWritten(UInt bar) override {
+        const size_t block = bar / kBlockBars;
+        if (mBlocks && block < mGathered.size()) mGathered[block].read[bar % kBlockBars] = true;
     }
 
 private:
@@ -310,13 +324,15 @@ private:
         BarValueField date;
         BarValueField time;
     };
-    // The values of kBlockBars neighbouring bars, gathered at the reader's generation.
+    static constexpr size_t kBlockBars = 1024;
+    // The values of kBlockBars neighbouring bars, gathered at the reader's generation, and which
+    // of them were given or written since.
     struct Block {
         uint64_t generation = 0;
-        std::vector<Double> numbers;
-        std::vector<rMoment> moments;
+        std::unique_ptr<Double[]> numbers;
+        std::unique_ptr<rMoment[]> moments;
+        std::bitset<kBlockBars> read;
     };
-    static constexpr size_t kBlockBars = 1024;
     const cVPlnDB& mDocument;
     bool mBlocks = false;
     ULong mWrites = 0;

@@ -338,7 +338,7 @@ TEST(BarValueReader, ReadsInBlocksWhatItReadsBarByBar) {
             SCOPED_TRACE(testing::Message() << order.name << (held ? ", held" : ""));
             auto one = doc->newBarValueReader(numbers, moments);
             auto blocks = doc->newBarValueReader(numbers, moments);
-            blocks->readUnwrittenBarsInBlocks();
+            blocks->readInBlocks();
             std::vector<Double> n1(numbers.size()), n2(numbers.size());
             std::vector<rMoment> m1(moments.size()), m2(moments.size());
             for (UInt bar : order.bars) {
@@ -374,7 +374,7 @@ TEST(BarValueReader, BlocksAreGatheredAgainAfterAWiderWrite) {
         auto doc = VariedDocument();
         doc->holdBarFields(true);
         auto reader = doc->newBarValueReader(numbers, moments);
-        reader->readUnwrittenBarsInBlocks();
+        reader->readInBlocks();
         std::vector<Double> n(numbers.size());
         std::vector<rMoment> m(moments.size());
         reader->readBar(5, n.data(), m.data());
@@ -389,6 +389,44 @@ TEST(BarValueReader, BlocksAreGatheredAgainAfterAWiderWrite) {
         EXPECT_TRUE(SameBits(n[2], one)) << n[2] << " in blocks, " << one;
         doc->holdBarFields(false);
     }
+}
+
+// A bar is given as its block holds it only the first time it is read after the block was
+// gathered: read again after a write, or read after a write the caller tells of (a bar made),
+// it is read as it is now; a bar written but neither read nor told of keeps the gathered value.
+TEST(BarValueReader, ABarReadOrToldOfIsReadAsItIsNow) {
+    auto doc = VariedDocument();
+    doc->holdBarFields(true);
+    const std::vector<UInt> numbers = {16, 46};
+    const std::vector<std::pair<UInt, UInt>> moments = {{6, 7}};
+    auto reader = doc->newBarValueReader(numbers, moments);
+    reader->readInBlocks();
+    std::vector<Double> n(numbers.size());
+    std::vector<rMoment> m(moments.size());
+    const rMoment moved(17000, 480);
+    Double gathered = 0;
+    doc->getBarNumber(9, 46, gathered);
+    reader->readBar(7, n.data(), m.data());
+    for (UInt bar : {7u, 8u, 9u}) {
+        doc->setBarNumber(bar, 46, 654.25);
+        doc->setRevisedStartMoment(bar, moved);
+    }
+    reader->barWritten(8);
+    const struct {
+        UInt bar;
+        bool now;
+    } cases[] = {{7, true}, {8, true}, {9, false}, {7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bar " << c.bar);
+        reader->readBar(c.bar, n.data(), m.data());
+        if (c.now) {
+            EXPECT_EQ(n[1], 654.25);
+            EXPECT_EQ(m[0], moved);
+        } else {
+            EXPECT_TRUE(SameBits(n[1], gathered)) << n[1];
+        }
+    }
+    doc->holdBarFields(false);
 }
 
 }  // namespace

@@ -161,9 +161,13 @@ void SummaryBarEngine::update(bool all) {
                                           layout.numberFields().begin() +
                                               std::ptrdiff_t(layout.takenNumbers()));
             mReader = mDocument->newBarValueReader(taken, layout.momentFields());
-            // The bars taken are never summary bars, the only ones the update writes.
-            mReader->readUnwrittenBarsInBlocks();
             mStoredReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
+            // A whole update reads most bars: in blocks. A summary bar is read once before its
+            // values are written, unless it is made first.
+            if (all) {
+                mReader->readInBlocks();
+                mStoredReader->readInBlocks();
+            }
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
             mRows.clear();
