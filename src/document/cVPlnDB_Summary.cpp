@@ -159,7 +159,7 @@ private:
 
 class DocumentBarValueReader : public IBarValueReader {
 public:
-    DocumentBarValueReader(const cVPlnDB& db, const std::vector<UInt>& numberFields,
+    DocumentBarValueReader(cVPlnDB& db, const std::vector<UInt>& numberFields,
                            const std::vector<std::pair<UInt, UInt>>& momentFields)
         : mDocument(db) {
         for (UInt field : numberFields) {
@@ -188,6 +188,16 @@ public:
         }
     }
 
+    ~DocumentBarValueReader() override {
+        cVPlnDB::BarBlockStores& stores = mDocument.barBlockStores();
+        for (Block& b : mGathered) {
+            if (b.numbers.capacity() > 0) stores.numbers.push_back(std::move(b.numbers));
+            if (b.moments.capacity() > 0) stores.moments.push_back(std::move(b.moments));
+        }
+    }
+    DocumentBarValueReader(const DocumentBarValueReader&) = delete;
+    DocumentBarValueReader& operator=(const DocumentBarValueReader&) = delete;
+
     void readBar(UInt bar, Double* numbers, rMoment* moments) override {
         if (!mBlocks || bar == 0) {
             readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
@@ -208,17 +218,19 @@ public:
             return readOtherValues(bar, numbers, moments);
         }
         if (!gathered) {
-            if (!b.numbers) b.numbers.reset(new Double[kBlockBars * mNumberCount]);
-            if (!b.moments) b.moments.reset(new rMoment[kBlockBars * mMomentCount]);
-            readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.get(), mNumberCount,
-                          b.moments.get(), mMomentCount);
+            if (b.numbers.empty())
+                b.numbers = StoreOf(mDocument.barBlockStores().numbers, kBlockBars * mNumberCount);
+            if (b.moments.empty())
+                b.moments = StoreOf(mDocument.barBlockStores().moments, kBlockBars * mMomentCount);
+            readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.data(), mNumberCount,
+                          b.moments.data(), mMomentCount);
             b.generation = mGeneration;
             b.read.reset();
         }
         // Once given, the bar may be written: read again, it is read as it is.
         b.read[at] = true;
-        std::copy_n(b.numbers.get() + at * mNumberCount, mNumberCount, numbers);
-        std::copy_n(b.moments.get() + at * mMomentCount, mMomentCount, moments);
+        std::copy_n(b.numbers.data() + at * mNumberCount, mNumberCount, numbers);
+        std::copy_n(b.moments.data() + at * mMomentCount, mMomentCount, moments);
         // The other fields are read as they are asked for: their reading may compute.
         readOtherValues(bar, numbers, moments);
     }
@@ -234,6 +246,18 @@ public:
     }
 
 private:
+    // A store of n values (at least one) from the kept ones, or a new one.
+    template <typename T>
+    static std::vector<T> StoreOf(std::vector<std::vector<T>>& kept, size_t n) {
+        std::vector<T> store;
+        if (!kept.empty()) {
+            store = std::move(kept.back());
+            kept.pop_back();
+        }
+        store.resize(std::max<size_t>(n, 1));
+        return store;
+    }
+
     // The fixed and stored computed numbers and the plain moments of the bars first, first + 1,
     // ... (count of them; none past 65535), field by field: bar k's numbers at
     // numbers[k * numberStride], its moments at moments[k * momentStride].
@@ -329,11 +353,11 @@ private:
     // of them were given or written since.
     struct Block {
         uint64_t generation = 0;
-        std::unique_ptr<Double[]> numbers;
-        std::unique_ptr<rMoment[]> moments;
+        std::vector<Double> numbers;
+        std::vector<rMoment> moments;
         std::bitset<kBlockBars> read;
     };
-    const cVPlnDB& mDocument;
+    cVPlnDB& mDocument;
     bool mBlocks = false;
     ULong mWrites = 0;
     uint64_t mGeneration = 1;

@@ -318,9 +318,9 @@ TEST(BarValueReader, ReadsInBlocksWhatItReadsBarByBar) {
         doc->setPercentComplete(bar, bar % 4 == 0 ? NilD : Double(bar % 101));
         if (bar % 5 == 0) doc->setActualStartMoment(bar, rMoment(16443 + Long(bar), NilI));
     }
-    const std::vector<UInt> numbers = {5, 10, 15, 16, 22, 23, 45, 46, 47, 62, 63, 250, 9999};
-    const std::vector<std::pair<UInt, UInt>> moments = {{1, 2},   {6, 7},   {8, 9},   {11, 12}, {13, 14},
-                                                        {29, 30}, {33, 34}, {35, 36}, {10, 16}, {9999, 2}};
+    const std::vector<UInt> fields = {5, 10, 15, 16, 22, 23, 45, 46, 47, 62, 63, 250, 9999};
+    const std::vector<std::pair<UInt, UInt>> pairs = {{1, 2},   {6, 7},   {8, 9},   {11, 12}, {13, 14},
+                                                      {29, 30}, {33, 34}, {35, 36}, {10, 16}, {9999, 2}};
     const UInt highest = UInt(doc->DB_File(kBarsFile)->File_Highest_RecID());
     std::vector<UInt> ascending = {0};
     for (UInt bar = 1; bar <= highest + 40; ++bar) ascending.push_back(bar);
@@ -332,10 +332,18 @@ TEST(BarValueReader, ReadsInBlocksWhatItReadsBarByBar) {
         const char* name;
         const std::vector<UInt>& bars;
     } orders[] = {{"ascending", ascending}, {"descending", descending}, {"scattered", scattered}};
+    // Readers of fewer fields after readers of more and the other way round: each reader takes
+    // the stores of the blocks the last ones gathered.
+    const std::vector<UInt> fewer = {16, 62};
+    const std::vector<std::pair<UInt, UInt>> fewerPairs = {{6, 7}};
     for (bool held : {false, true}) {
         if (held) doc->holdBarFields(true);
         for (const auto& order : orders) {
-            SCOPED_TRACE(testing::Message() << order.name << (held ? ", held" : ""));
+            const bool few = &order.bars == &descending;
+            SCOPED_TRACE(testing::Message()
+                         << order.name << (held ? ", held" : "") << (few ? ", fewer" : ""));
+            const std::vector<UInt>& numbers = few ? fewer : fields;
+            const std::vector<std::pair<UInt, UInt>>& moments = few ? fewerPairs : pairs;
             auto one = doc->newBarValueReader(numbers, moments);
             auto blocks = doc->newBarValueReader(numbers, moments);
             blocks->readInBlocks();
