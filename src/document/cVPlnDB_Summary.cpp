@@ -212,12 +212,12 @@ public:
         const size_t at = bar % kBlockBars;
         if (block >= mGathered.size()) mGathered.resize(block + 1);
         Block& b = mGathered[block];
-        const bool gathered = b.generation == mGeneration;
-        if (gathered && b.read[at]) {
+        // A bar read or written before is read as it is, without gathering its block for it.
+        if (b.read[at]) {
             readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
             return readOtherValues(bar, numbers, moments);
         }
-        if (!gathered) {
+        if (b.generation != mGeneration) {
             if (b.numbers.empty())
                 b.numbers = StoreOf(mDocument.barBlockStores().numbers, kBlockBars * mNumberCount);
             if (b.moments.empty())
@@ -225,7 +225,6 @@ public:
             readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.data(), mNumberCount,
                           b.moments.data(), mMomentCount);
             b.generation = mGeneration;
-            b.read.reset();
         }
         // Once given, the bar may be written: read again, it is read as it is.
         b.read[at] = true;
@@ -241,8 +240,10 @@ public:
     }
 
     void barWritten(UInt bar) override {
+        if (!mBlocks || bar == 0) return;
         const size_t block = bar / kBlockBars;
-        if (mBlocks && block < mGathered.size()) mGathered[block].read[bar % kBlockBars] = true;
+        if (block >= mGathered.size()) mGathered.resize(block + 1);
+        mGathered[block].read[bar % kBlockBars] = true;
     }
 
 private:
@@ -350,7 +351,7 @@ private:
     };
     static constexpr size_t kBlockBars = 1024;
     // The values of kBlockBars neighbouring bars, gathered at the reader's generation, and which
-    // of them were given or written since.
+    // of them were given or written in the reader's life.
     struct Block {
         uint64_t generation = 0;
         std::vector<Double> numbers;

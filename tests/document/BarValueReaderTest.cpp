@@ -434,6 +434,15 @@ TEST(BarValueReader, ABarReadOrToldOfIsReadAsItIsNow) {
             EXPECT_TRUE(SameBits(n[1], gathered)) << n[1];
         }
     }
+    // Told of before any bar of its block was read.
+    auto fresh = doc->newBarValueReader(numbers, moments);
+    fresh->readInBlocks();
+    doc->setBarNumber(10, 46, -8.5);
+    fresh->barWritten(10);
+    fresh->readBar(11, n.data(), m.data());
+    doc->setBarNumber(10, 46, 99.0);
+    fresh->readBar(10, n.data(), m.data());
+    EXPECT_EQ(n[1], 99.0);
     doc->holdBarFields(false);
 }
 
