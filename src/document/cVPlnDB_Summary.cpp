@@ -149,6 +149,26 @@ public:
         return IS_NilD(v) ? NilD : v;
     }
 
+    // read of the bars first, first + 1, ... (count of them) into out[k * stride]: the store
+    // stays as it is while they are read.
+    void readBars(UInt first, size_t count, Double* out, size_t stride) {
+        if (count == 0) return;
+        out[0] = read(first);
+        if (!mStore || mField->CalcFld_ValBlks() != mStore) {
+            for (size_t k = 1; k < count; ++k) out[k * stride] = read(UInt(first + k));
+            return;
+        }
+        for (size_t k = 1; k < count; ++k) {
+            const Long bar = Long(first + k);
+            Double v = NilD;
+            if (bar <= mView.count && mView.Len(bar) == 8) {
+                std::memcpy(&v, mView.Blk(bar), 8);
+                if (IS_NilD(v)) v = NilD;
+            }
+            out[k * stride] = v;
+        }
+    }
+
 private:
     size_t mPlace;
     const cCalcFld* mField;
@@ -266,35 +286,43 @@ private:
                        size_t momentStride) {
         if (size_t(first) + count > 65536) count = 65536 - size_t(first);
         // Each field's lines are asked for at every read, since entering a new bar may grow them;
-        // a bar past them has the field's Nil value, read once.
+        // a bar past them (or bar 0) has the field's Nil value, read once.
         for (const FixedColumn& c : mFixedNumbers) {
             const cVLT* lines = c.field->FixedFld_ValTbl();
-            for (size_t k = 0; k < count; ++k) {
-                const UInt bar = UInt(first + k);
-                Double v = c.nil;
-                if (lines && bar >= 1 && bar <= lines->mNumLines) {
-                    std::memcpy(&v, lines->L_Ptr(bar), 8);
-                    if (IS_NilD(v)) v = NilD;
-                }
-                numbers[k * numberStride + c.place] = v;
+            size_t lo = 0, hi = 0;
+            InLines(lines, first, count, lo, hi);
+            for (size_t k = 0; k < count; ++k) numbers[k * numberStride + c.place] = c.nil;
+            for (size_t k = lo; k < hi; ++k) {
+                Double v;
+                std::memcpy(&v, lines->L_Ptr(Long(first + k)), 8);
+                numbers[k * numberStride + c.place] = IS_NilD(v) ? NilD : v;
             }
         }
-        for (CalcDoubleColumn& c : mCalcNumbers)
-            for (size_t k = 0; k < count; ++k)
-                numbers[k * numberStride + c.place()] = c.read(UInt(first + k));
+        for (CalcDoubleColumn& c : mCalcNumbers) c.readBars(first, count, numbers + c.place(), numberStride);
         for (const PlainMoment& plain : mPlainMoments) {
             const cVLT* days = plain.date->FixedFld_ValTbl();
             const cVLT* minutes = plain.time->FixedFld_ValTbl();
+            size_t dayLo = 0, dayHi = 0, minuteLo = 0, minuteHi = 0;
+            InLines(days, first, count, dayLo, dayHi);
+            InLines(minutes, first, count, minuteLo, minuteHi);
+            rMoment* m = moments + plain.place;
             for (size_t k = 0; k < count; ++k) {
-                const UInt bar = UInt(first + k);
-                rMoment& m = moments[k * momentStride + plain.place];
-                m.day = plain.dayNil;
-                m.minute = plain.minuteNil;
-                if (days && bar >= 1 && bar <= days->mNumLines) std::memcpy(&m.day, days->L_Ptr(bar), 4);
-                if (minutes && bar >= 1 && bar <= minutes->mNumLines)
-                    std::memcpy(&m.minute, minutes->L_Ptr(bar), 2);
+                m[k * momentStride].day = plain.dayNil;
+                m[k * momentStride].minute = plain.minuteNil;
             }
+            for (size_t k = dayLo; k < dayHi; ++k)
+                std::memcpy(&m[k * momentStride].day, days->L_Ptr(Long(first + k)), 4);
+            for (size_t k = minuteLo; k < minuteHi; ++k)
+                std::memcpy(&m[k * momentStride].minute, minutes->L_Ptr(Long(first + k)), 2);
         }
+    }
+
+    // The places k of bars first + k (k below count) that lie in the lines: lo <= k < hi.
+    static void InLines(const cVLT* lines, UInt first, size_t count, size_t& lo, size_t& hi) {
+        lo = first == 0 ? 1 : 0;
+        const Long n = lines ? lines->mNumLines : 0;
+        hi = n >= Long(first) ? std::min(count, size_t(n - Long(first)) + 1) : 0;
+        if (hi < lo) hi = lo;
     }
 
     // The numbers and moments of the other fields of one bar.
