@@ -778,6 +778,7 @@ public:
     std::unique_ptr<IBarValueReader>
     newBarValueReader(const std::vector<UInt>& numberFields,
                       const std::vector<std::pair<UInt, UInt>>& momentFields) override;
+    ULong widerBarWrites() const { return mWiderBarWrites; }
     Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
     // With the other bar-bit accessors (cVPlnDB_Records.cpp).
     Int setBarBits(UInt bar, Int bits) override;
@@ -877,6 +878,23 @@ private:
     ULong mLayoutSerial = 0;
     // The edit serial at which a full bar file last refused a summary bar: logged once per edit.
     ULong mFullBarFileSerial = ~ULong(0);
+    // Grows whenever a summary accessor may write bars other than the one it is given (a row
+    // entered, formulas brought up to date, the view told of a hidden bar): a reader that
+    // gathered bars ahead gathers them again.
+    ULong mWiderBarWrites = 0;
+
+public:
+    // The stores of the blocks of bar values that the readers of the last update gathered, kept
+    // for the next: a whole update of a large document gathers megabytes of them, and new ones
+    // are pages the system must first hand out.
+    struct BarBlockStores {
+        std::vector<std::vector<Double>> numbers;
+        std::vector<std::vector<rMoment>> moments;
+    };
+    BarBlockStores& barBlockStores() { return mBarBlockStores; }
+
+private:
+    BarBlockStores mBarBlockStores;
     ZOV::RetainPointer<cIOT> mOldSuccIndx;
     ZOV::RetainPointer<cIOT> mOldLFromIndx;
     ZOV::RetainPointer<cVLT> mBarStyleOrdTbl;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <typeinfo>
 
@@ -148,6 +149,26 @@ public:
         return IS_NilD(v) ? NilD : v;
     }
 
+    // read of the bars first, first + 1, ... (count of them) into out[k * stride]: the store
+    // stays as it is while they are read.
+    void readBars(UInt first, size_t count, Double* out, size_t stride) {
+        if (count == 0) return;
+        out[0] = read(first);
+        if (!mStore || mField->CalcFld_ValBlks() != mStore) {
+            for (size_t k = 1; k < count; ++k) out[k * stride] = read(UInt(first + k));
+            return;
+        }
+        for (size_t k = 1; k < count; ++k) {
+            const Long bar = Long(first + k);
+            Double v = NilD;
+            if (bar <= mView.count && mView.Len(bar) == 8) {
+                std::memcpy(&v, mView.Blk(bar), 8);
+                if (IS_NilD(v)) v = NilD;
+            }
+            out[k * stride] = v;
+        }
+    }
+
 private:
     size_t mPlace;
     const cCalcFld* mField;
@@ -158,8 +179,9 @@ private:
 
 class DocumentBarValueReader : public IBarValueReader {
 public:
-    DocumentBarValueReader(const cVPlnDB& db, const std::vector<UInt>& numberFields,
-                           const std::vector<std::pair<UInt, UInt>>& momentFields) {
+    DocumentBarValueReader(cVPlnDB& db, const std::vector<UInt>& numberFields,
+                           const std::vector<std::pair<UInt, UInt>>& momentFields)
+        : mDocument(db) {
         for (UInt field : numberFields) {
             HeldBarNumber held;
             held.field = field == 0 ? nullptr : db.DB_Fld(kBarsFile, field);
@@ -186,30 +208,126 @@ public:
         }
     }
 
+    ~DocumentBarValueReader() override {
+        cVPlnDB::BarBlockStores& stores = mDocument.barBlockStores();
+        for (Block& b : mGathered) {
+            if (b.numbers.capacity() > 0) stores.numbers.push_back(std::move(b.numbers));
+            if (b.moments.capacity() > 0) stores.moments.push_back(std::move(b.moments));
+        }
+    }
+    DocumentBarValueReader(const DocumentBarValueReader&) = delete;
+    DocumentBarValueReader& operator=(const DocumentBarValueReader&) = delete;
+
     void readBar(UInt bar, Double* numbers, rMoment* moments) override {
+        if (!mBlocks || bar == 0) {
+            readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
+            return readOtherValues(bar, numbers, moments);
+        }
+        // A write that may reach other bars makes every block gathered before it stale.
+        if (mDocument.widerBarWrites() != mWrites) {
+            mWrites = mDocument.widerBarWrites();
+            ++mGeneration;
+        }
+        const size_t block = bar / kBlockBars;
+        const size_t at = bar % kBlockBars;
+        if (block >= mGathered.size()) mGathered.resize(block + 1);
+        Block& b = mGathered[block];
+        // A bar read or written before is read as it is, without gathering its block for it.
+        if (b.read[at]) {
+            readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
+            return readOtherValues(bar, numbers, moments);
+        }
+        if (b.generation != mGeneration) {
+            if (b.numbers.empty())
+                b.numbers = StoreOf(mDocument.barBlockStores().numbers, kBlockBars * mNumberCount);
+            if (b.moments.empty())
+                b.moments = StoreOf(mDocument.barBlockStores().moments, kBlockBars * mMomentCount);
+            readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.data(), mNumberCount,
+                          b.moments.data(), mMomentCount);
+            b.generation = mGeneration;
+        }
+        // Once given, the bar may be written: read again, it is read as it is.
+        b.read[at] = true;
+        std::copy_n(b.numbers.data() + at * mNumberCount, mNumberCount, numbers);
+        std::copy_n(b.moments.data() + at * mMomentCount, mMomentCount, moments);
+        // The other fields are read as they are asked for: their reading may compute.
+        readOtherValues(bar, numbers, moments);
+    }
+
+    void readInBlocks() override {
+        mBlocks = true;
+        mWrites = mDocument.widerBarWrites();
+    }
+
+    void barWritten(UInt bar) override {
+        if (!mBlocks || bar == 0) return;
+        const size_t block = bar / kBlockBars;
+        if (block >= mGathered.size()) mGathered.resize(block + 1);
+        mGathered[block].read[bar % kBlockBars] = true;
+    }
+
+private:
+    // A store of n values (at least one) from the kept ones, or a new one.
+    template <typename T>
+    static std::vector<T> StoreOf(std::vector<std::vector<T>>& kept, size_t n) {
+        std::vector<T> store;
+        if (!kept.empty()) {
+            store = std::move(kept.back());
+            kept.pop_back();
+        }
+        store.resize(std::max<size_t>(n, 1));
+        return store;
+    }
+
+    // The fixed and stored computed numbers and the plain moments of the bars first, first + 1,
+    // ... (count of them; none past 65535), field by field: bar k's numbers at
+    // numbers[k * numberStride], its moments at moments[k * momentStride].
+    void readPlainBars(UInt first, size_t count, Double* numbers, size_t numberStride, rMoment* moments,
+                       size_t momentStride) {
+        if (size_t(first) + count > 65536) count = 65536 - size_t(first);
         // Each field's lines are asked for at every read, since entering a new bar may grow them;
-        // a bar past them has the field's Nil value, read once.
+        // a bar past them (or bar 0) has the field's Nil value, read once.
         for (const FixedColumn& c : mFixedNumbers) {
             const cVLT* lines = c.field->FixedFld_ValTbl();
-            Double v = c.nil;
-            if (lines && bar >= 1 && bar <= lines->mNumLines) {
-                std::memcpy(&v, lines->L_Ptr(bar), 8);
-                if (IS_NilD(v)) v = NilD;
+            size_t lo = 0, hi = 0;
+            InLines(lines, first, count, lo, hi);
+            for (size_t k = 0; k < count; ++k) numbers[k * numberStride + c.place] = c.nil;
+            for (size_t k = lo; k < hi; ++k) {
+                Double v;
+                std::memcpy(&v, lines->L_Ptr(Long(first + k)), 8);
+                numbers[k * numberStride + c.place] = IS_NilD(v) ? NilD : v;
             }
-            numbers[c.place] = v;
         }
-        for (CalcDoubleColumn& c : mCalcNumbers) numbers[c.place()] = c.read(bar);
-        for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
+        for (CalcDoubleColumn& c : mCalcNumbers) c.readBars(first, count, numbers + c.place(), numberStride);
         for (const PlainMoment& plain : mPlainMoments) {
-            rMoment& m = moments[plain.place];
             const cVLT* days = plain.date->FixedFld_ValTbl();
             const cVLT* minutes = plain.time->FixedFld_ValTbl();
-            m.day = plain.dayNil;
-            m.minute = plain.minuteNil;
-            if (days && bar >= 1 && bar <= days->mNumLines) std::memcpy(&m.day, days->L_Ptr(bar), 4);
-            if (minutes && bar >= 1 && bar <= minutes->mNumLines)
-                std::memcpy(&m.minute, minutes->L_Ptr(bar), 2);
+            size_t dayLo = 0, dayHi = 0, minuteLo = 0, minuteHi = 0;
+            InLines(days, first, count, dayLo, dayHi);
+            InLines(minutes, first, count, minuteLo, minuteHi);
+            rMoment* m = moments + plain.place;
+            for (size_t k = 0; k < count; ++k) {
+                m[k * momentStride].day = plain.dayNil;
+                m[k * momentStride].minute = plain.minuteNil;
+            }
+            for (size_t k = dayLo; k < dayHi; ++k)
+                std::memcpy(&m[k * momentStride].day, days->L_Ptr(Long(first + k)), 4);
+            for (size_t k = minuteLo; k < minuteHi; ++k)
+                std::memcpy(&m[k * momentStride].minute, minutes->L_Ptr(Long(first + k)), 2);
         }
+    }
+
+    // The places k of bars first + k (k below count) that lie in the lines: lo <= k < hi.
+    static void InLines(const cVLT* lines, UInt first, size_t count, size_t& lo, size_t& hi) {
+        lo = first == 0 ? 1 : 0;
+        const Long n = lines ? lines->mNumLines : 0;
+        hi = n >= Long(first) ? std::min(count, size_t(n - Long(first)) + 1) : 0;
+        if (hi < lo) hi = lo;
+    }
+
+    // The numbers and moments of the other fields of one bar.
+    void readOtherValues(UInt bar, Double* numbers, rMoment* moments) const {
+        for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
         for (const OtherMoment& other : mOtherMoments) {
             rMoment& m = moments[other.place];
             m.day = NilL;
@@ -223,7 +341,6 @@ public:
         }
     }
 
-private:
     // What a read of the Nil value's bytes gives (none: the empty value).
     static Double NumberOf(const char* nil) {
         Double v = NilD;
@@ -260,6 +377,20 @@ private:
         BarValueField date;
         BarValueField time;
     };
+    static constexpr size_t kBlockBars = 1024;
+    // The values of kBlockBars neighbouring bars, gathered at the reader's generation, and which
+    // of them were given or written in the reader's life.
+    struct Block {
+        uint64_t generation = 0;
+        std::vector<Double> numbers;
+        std::vector<rMoment> moments;
+        std::bitset<kBlockBars> read;
+    };
+    cVPlnDB& mDocument;
+    bool mBlocks = false;
+    ULong mWrites = 0;
+    uint64_t mGeneration = 1;
+    std::vector<Block> mGathered;
     size_t mNumberCount = 0;
     size_t mMomentCount = 0;
     std::vector<FixedColumn> mFixedNumbers;
@@ -513,6 +644,7 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
 
 UInt cVPlnDB::createSummaryBarThroughRow(UInt activity, UInt style, bool master) {
     if (!HasFreeRecID(DB_File(kBarsFile))) return 0;
+    ++mWiderBarWrites;
     // While the bar fields are held (a summary update) one row buffer makes every summary bar:
     // loading the empty record readies it as a new one is. A row entered from within the entry
     // of another gets one of its own.
@@ -556,6 +688,7 @@ UInt cVPlnDB::createSummaryBarThroughRow(UInt activity, UInt style, bool master)
 
 Int cVPlnDB::deleteBarRecord(UInt bar) {
     if (bar == 0 || !isBarInUse(bar)) return -1;
+    ++mWiderBarWrites;
     UInt activity = 0;
     getBarActivityID(bar, activity);
     cSchedLRBf row(this, kBarsFile);
@@ -568,11 +701,13 @@ Int cVPlnDB::deleteBarRecord(UInt bar) {
 }
 
 void cVPlnDB::hideBar(UInt bar, bool hide) {
+    ++mWiderBarWrites;
     VPlnDB_Set_BarBit(bar, kBarBit_Hidden, hide);
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->barHiddenChanged(bar, hide);
 }
 
 void cVPlnDB::updateBarCalculationValue(UInt bar, UInt field) {
+    ++mWiderBarWrites;
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->updateCalculationValue(bar, kBarsFile, field);
 }
 
@@ -592,5 +727,7 @@ void cVPlnDB::updateBarCalculationValues(UInt bar, const UInt* fields, Long coun
         }
         if (plan.standAlone) return vm->storeCalculationValues(bar, kBarsFile, fields, count);
     }
+    // The formulas that use the fields may write other records.
+    ++mWiderBarWrites;
     vm->updateCalculationValues(bar, kBarsFile, fields, count);
 }

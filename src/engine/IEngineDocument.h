@@ -83,6 +83,13 @@ public:
     // numbers[i] as getBarNumber gives the reader's number field i, moments[i] as getBarMoment
     // gives its moment pair i.
     virtual void readBar(UInt bar, Double* numbers, rMoment* moments) = 0;
+    // From now on the reader may gather the values of a block of neighbouring bars at once, field
+    // by field. A bar is given as its block holds it only the first time it is read, unless the
+    // caller said it wrote the bar before; after that, as it is now. So the caller says which bars
+    // it writes before it reads them; the bars it writes after reading them need no word.
+    virtual void readInBlocks() {}
+    // The caller wrote the bar (made it, among others).
+    virtual void barWritten(UInt /*bar*/) {}
 };
 
 class IEngineDocument {

@@ -303,4 +303,147 @@ TEST(BarValueReader, ActivityLevelAndPerStyleReadAsOneByOne) {
     }
 }
 
+// A reader that gathers blocks of bars gives what one reading bar by bar gives, whatever the
+// order of the reads: bars in use across several blocks, bars past the last, bar 0 and the
+// highest id, fields of every class (fixed, stored computed, others) and moments of each kind.
+TEST(BarValueReader, ReadsInBlocksWhatItReadsBarByBar) {
+    RegisterDatabaseObjTypes();
+    RegisterEngineObjTypes();
+    RegisterDocumentObjTypes();
+    auto doc = ScheduleGenerator({ScheduleShape::kNetwork, 2300, 3}).build();
+    ASSERT_TRUE(doc->getScheduleEngine()->calculate().ok);
+    const Double values[] = {NilD, 0.0, -0.0, 1e-33, 12.5, -3.0};
+    for (UInt bar = 1; bar <= 2300; bar += 3) {
+        doc->setBarNumber(bar, 46, values[bar % 6]);
+        doc->setPercentComplete(bar, bar % 4 == 0 ? NilD : Double(bar % 101));
+        if (bar % 5 == 0) doc->setActualStartMoment(bar, rMoment(16443 + Long(bar), NilI));
+    }
+    const std::vector<UInt> fields = {5, 10, 15, 16, 22, 23, 45, 46, 47, 62, 63, 250, 9999};
+    const std::vector<std::pair<UInt, UInt>> pairs = {{1, 2},   {6, 7},   {8, 9},   {11, 12}, {13, 14},
+                                                      {29, 30}, {33, 34}, {35, 36}, {10, 16}, {9999, 2}};
+    const UInt highest = UInt(doc->DB_File(kBarsFile)->File_Highest_RecID());
+    std::vector<UInt> ascending = {0};
+    for (UInt bar = 1; bar <= highest + 40; ++bar) ascending.push_back(bar);
+    ascending.push_back(65535);
+    const std::vector<UInt> descending(ascending.rbegin(), ascending.rend());
+    std::vector<UInt> scattered;
+    for (size_t i = 0; i < ascending.size(); ++i) scattered.push_back(ascending[i * 7919 % ascending.size()]);
+    const struct {
+        const char* name;
+        const std::vector<UInt>& bars;
+    } orders[] = {{"ascending", ascending}, {"descending", descending}, {"scattered", scattered}};
+    // Readers of fewer fields after readers of more and the other way round: each reader takes
+    // the stores of the blocks the last ones gathered.
+    const std::vector<UInt> fewer = {16, 62};
+    const std::vector<std::pair<UInt, UInt>> fewerPairs = {{6, 7}};
+    for (bool held : {false, true}) {
+        if (held) doc->holdBarFields(true);
+        for (const auto& order : orders) {
+            const bool few = &order.bars == &descending;
+            SCOPED_TRACE(testing::Message()
+                         << order.name << (held ? ", held" : "") << (few ? ", fewer" : ""));
+            const std::vector<UInt>& numbers = few ? fewer : fields;
+            const std::vector<std::pair<UInt, UInt>>& moments = few ? fewerPairs : pairs;
+            auto one = doc->newBarValueReader(numbers, moments);
+            auto blocks = doc->newBarValueReader(numbers, moments);
+            blocks->readInBlocks();
+            std::vector<Double> n1(numbers.size()), n2(numbers.size());
+            std::vector<rMoment> m1(moments.size()), m2(moments.size());
+            for (UInt bar : order.bars) {
+                one->readBar(bar, n1.data(), m1.data());
+                blocks->readBar(bar, n2.data(), m2.data());
+                for (size_t i = 0; i < numbers.size(); ++i)
+                    EXPECT_TRUE(SameBits(n1[i], n2[i])) << "bar " << bar << " field " << numbers[i] << ": "
+                                                        << n2[i] << " in blocks, " << n1[i];
+                for (size_t i = 0; i < moments.size(); ++i)
+                    EXPECT_EQ(m1[i], m2[i]) << "bar " << bar << " fields " << moments[i].first;
+            }
+        }
+        if (held) doc->holdBarFields(false);
+    }
+}
+
+// The blocks a reader gathered are gathered again after a write that may reach bars other than
+// the one it names (a row entered or deleted, formulas brought up to date, the view told of a
+// hidden bar): a bar written before it is read as it is now.
+TEST(BarValueReader, BlocksAreGatheredAgainAfterAWiderWrite) {
+    const struct {
+        const char* name;
+        void (*write)(cVPlnDB&);
+    } cases[] = {
+        {"hidden bar", [](cVPlnDB& d) { d.hideBar(90, true); }},
+        {"calculated value", [](cVPlnDB& d) { d.updateBarCalculationValue(90, 62); }},
+        {"deleted bar", [](cVPlnDB& d) { d.deleteBarRecord(90); }},
+    };
+    const std::vector<UInt> numbers = {16, 46, 62};
+    const std::vector<std::pair<UInt, UInt>> moments = {{6, 7}, {11, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = VariedDocument();
+        doc->holdBarFields(true);
+        auto reader = doc->newBarValueReader(numbers, moments);
+        reader->readInBlocks();
+        std::vector<Double> n(numbers.size());
+        std::vector<rMoment> m(moments.size());
+        reader->readBar(5, n.data(), m.data());
+        doc->setBarNumber(6, 46, 321.5);
+        doc->setActualStartMoment(6, rMoment(17000, 480));
+        c.write(*doc);
+        reader->readBar(6, n.data(), m.data());
+        EXPECT_EQ(n[1], 321.5);
+        EXPECT_EQ(m[1], rMoment(17000, 480));
+        Double one = 0;
+        doc->getBarNumber(6, 62, one);
+        EXPECT_TRUE(SameBits(n[2], one)) << n[2] << " in blocks, " << one;
+        doc->holdBarFields(false);
+    }
+}
+
+// A bar is given as its block holds it only the first time it is read after the block was
+// gathered: read again after a write, or read after a write the caller tells of (a bar made),
+// it is read as it is now; a bar written but neither read nor told of keeps the gathered value.
+TEST(BarValueReader, ABarReadOrToldOfIsReadAsItIsNow) {
+    auto doc = VariedDocument();
+    doc->holdBarFields(true);
+    const std::vector<UInt> numbers = {16, 46};
+    const std::vector<std::pair<UInt, UInt>> moments = {{6, 7}};
+    auto reader = doc->newBarValueReader(numbers, moments);
+    reader->readInBlocks();
+    std::vector<Double> n(numbers.size());
+    std::vector<rMoment> m(moments.size());
+    const rMoment moved(17000, 480);
+    Double gathered = 0;
+    doc->getBarNumber(9, 46, gathered);
+    reader->readBar(7, n.data(), m.data());
+    for (UInt bar : {7u, 8u, 9u}) {
+        doc->setBarNumber(bar, 46, 654.25);
+        doc->setRevisedStartMoment(bar, moved);
+    }
+    reader->barWritten(8);
+    const struct {
+        UInt bar;
+        bool now;
+    } cases[] = {{7, true}, {8, true}, {9, false}, {7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bar " << c.bar);
+        reader->readBar(c.bar, n.data(), m.data());
+        if (c.now) {
+            EXPECT_EQ(n[1], 654.25);
+            EXPECT_EQ(m[0], moved);
+        } else {
+            EXPECT_TRUE(SameBits(n[1], gathered)) << n[1];
+        }
+    }
+    // Told of before any bar of its block was read.
+    auto fresh = doc->newBarValueReader(numbers, moments);
+    fresh->readInBlocks();
+    doc->setBarNumber(10, 46, -8.5);
+    fresh->barWritten(10);
+    fresh->readBar(11, n.data(), m.data());
+    doc->setBarNumber(10, 46, 99.0);
+    fresh->readBar(10, n.data(), m.data());
+    EXPECT_EQ(n[1], 99.0);
+    doc->holdBarFields(false);
+}
+
 }  // namespace

@@ -162,6 +162,12 @@ void SummaryBarEngine::update(bool all) {
                                               std::ptrdiff_t(layout.takenNumbers()));
             mReader = mDocument->newBarValueReader(taken, layout.momentFields());
             mStoredReader = mDocument->newBarValueReader(layout.numberFields(), layout.momentFields());
+            // A whole update reads most bars: in blocks. A summary bar is read once before its
+            // values are written, unless it is made first.
+            if (all) {
+                mReader->readInBlocks();
+                mStoredReader->readInBlocks();
+            }
             mReadNumbers = layout.numberFields().size();
             mReadMoments = layout.momentFields().size();
             mRows.clear();

@@ -176,6 +176,7 @@ void SummaryBarTable::getSummaryBarIDList(UInt activity, SummaryBarList& summary
 bool SummaryBarTable::createSummaryBar(UInt activity, UInt style, bool master, UInt& bar) {
     mListedPlain->activity = 0;
     bar = mDocument->createSummaryBar(activity, style, master);
+    if (bar != 0 && mStoredReader) mStoredReader->barWritten(bar);
     return bar != 0;
 }
 
