@@ -882,19 +882,6 @@ private:
     // entered, formulas brought up to date, the view told of a hidden bar): a reader that
     // gathered bars ahead gathers them again.
     ULong mWiderBarWrites = 0;
-
-public:
-    // The stores of the blocks of bar values that the readers of the last update gathered, kept
-    // for the next: a whole update of a large document gathers megabytes of them, and new ones
-    // are pages the system must first hand out.
-    struct BarBlockStores {
-        std::vector<std::vector<Double>> numbers;
-        std::vector<std::vector<rMoment>> moments;
-    };
-    BarBlockStores& barBlockStores() { return mBarBlockStores; }
-
-private:
-    BarBlockStores mBarBlockStores;
     ZOV::RetainPointer<cIOT> mOldSuccIndx;
     ZOV::RetainPointer<cIOT> mOldLFromIndx;
     ZOV::RetainPointer<cVLT> mBarStyleOrdTbl;

@@ -208,13 +208,6 @@ public:
         }
     }
 
-    ~DocumentBarValueReader() override {
-        cVPlnDB::BarBlockStores& stores = mDocument.barBlockStores();
-        for (Block& b : mGathered) {
-            if (b.numbers.capacity() > 0) stores.numbers.push_back(std::move(b.numbers));
-            if (b.moments.capacity() > 0) stores.moments.push_back(std::move(b.moments));
-        }
-    }
     DocumentBarValueReader(const DocumentBarValueReader&) = delete;
     DocumentBarValueReader& operator=(const DocumentBarValueReader&) = delete;
 
@@ -238,10 +231,10 @@ public:
             return readOtherValues(bar, numbers, moments);
         }
         if (b.generation != mGeneration) {
-            if (b.numbers.empty())
-                b.numbers = StoreOf(mDocument.barBlockStores().numbers, kBlockBars * mNumberCount);
-            if (b.moments.empty())
-                b.moments = StoreOf(mDocument.barBlockStores().moments, kBlockBars * mMomentCount);
+            // Made for this reader only: kept between updates they would add to what every
+            // bar of an open document holds.
+            if (b.numbers.empty()) b.numbers.resize(std::max<size_t>(kBlockBars * mNumberCount, 1));
+            if (b.moments.empty()) b.moments.resize(std::max<size_t>(kBlockBars * mMomentCount, 1));
             readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.data(), mNumberCount,
                           b.moments.data(), mMomentCount);
             b.generation = mGeneration;
@@ -267,18 +260,6 @@ public:
     }
 
 private:
-    // A store of n values (at least one) from the kept ones, or a new one.
-    template <typename T>
-    static std::vector<T> StoreOf(std::vector<std::vector<T>>& kept, size_t n) {
-        std::vector<T> store;
-        if (!kept.empty()) {
-            store = std::move(kept.back());
-            kept.pop_back();
-        }
-        store.resize(std::max<size_t>(n, 1));
-        return store;
-    }
-
     // The fixed and stored computed numbers and the plain moments of the bars first, first + 1,
     // ... (count of them; none past 65535), field by field: bar k's numbers at
     // numbers[k * numberStride], its moments at moments[k * momentStride].
