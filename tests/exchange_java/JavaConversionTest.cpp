@@ -36,6 +36,7 @@
 #include "storage/pkg/cFilePkg.h"
 #include "support/PackageEnvironment.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -158,24 +159,13 @@ std::vector<std::string> JavaConversionLeftovers() {
     return out;
 }
 
-// The process's folder goes when the process ends: a virtual machine created in it may still
-// read its jars until then.
-void RemoveAtExit(const fs::path& folder) {
-    static struct Remover {
-        fs::path folder;
-        ~Remover() {
-            std::error_code ec;
-            if (!folder.empty()) fs::remove_all(folder, ec);
-        }
-    } remover;
-    remover.folder = folder;
-}
-
 class JavaConversionBase : public testing::Test {
 protected:
     void SetUpWith(const char* jars) {
-        root = fs::path(testing::TempDir()) / ("vrl_mpx_java_" + std::to_string(::getpid()));
-        RemoveAtExit(root);
+        // One folder for the whole process, removed when it ends: a virtual machine created in
+        // it may still read its jars until then.
+        static testsupport::TempDir processFolder("vrl_mpx_java");
+        root = processFolder.path();
         fs::create_directories(root);
         ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
         if (kJavaConversionRuntime[0]) ::setenv(kJavaRuntimeVariable, kJavaConversionRuntime, 1);

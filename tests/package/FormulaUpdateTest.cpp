@@ -51,21 +51,7 @@ RetainPointer<cVPlnDB> Schedule() {
 
 // Every value of the bars, activities and resources files, by field and record.
 std::vector<std::string> Values(cVPlnDB* doc) {
-    std::vector<std::string> out;
-    for (UInt fileId : {kBarsFile, kActivitiesFile, kResourcesFile}) {
-        cFileObj* file = doc->DB_File(fileId);
-        for (Long p = 1; file && p <= file->File_NumFldPositions(); ++p) {
-            const UInt id = file->File_Fld_ID(p);
-            cFld* f = file->File_Fld(id);
-            for (UInt r = 1; f && r != 0 && r <= file->File_Highest_RecID(); ++r) {
-                if (file->File_Record_Free(r, nullptr)) continue;
-                const rValue v = f->Fld_Get_Value(r, false);
-                out.push_back(std::to_string(fileId) + "/" + std::to_string(id) + "/" + std::to_string(r) +
-                              ":" + (v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size))));
-            }
-        }
-    }
-    return out;
+    return pkgtest::StoredValues(doc, {kBarsFile, kActivitiesFile, kResourcesFile});
 }
 
 // Moves every bar's revised dates a day on and makes it a day longer, then gives update each bar

@@ -15,6 +15,8 @@
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/db/cDBMgr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
 #include "document/IBuiltInContentHost.h"
@@ -86,6 +88,26 @@ Int SetBarsFormula(cVPlnDB* doc, UInt field, const std::string& text) {
     f->CalculationFld_VDate_FldDisp_For_DataType();
     doc->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(kBarsFile);
     return 0;
+}
+
+std::vector<std::string> StoredValues(cVPlnDB* doc, std::initializer_list<UInt> files,
+                                      const std::function<bool(UInt file, UInt field)>& skip) {
+    std::vector<std::string> out;
+    for (UInt fileId : files) {
+        cFileObj* file = doc->DB_File(fileId);
+        for (Long p = 1; file && p <= file->File_NumFldPositions(); ++p) {
+            const UInt id = file->File_Fld_ID(p);
+            if (skip && skip(fileId, id)) continue;
+            cFld* f = file->File_Fld(id);
+            for (UInt r = 1; f && r != 0 && r <= file->File_Highest_RecID(); ++r) {
+                if (file->File_Record_Free(r, nullptr)) continue;
+                const rValue v = f->Fld_Get_Value(r, false);
+                out.push_back(std::to_string(fileId) + "/" + std::to_string(id) + "/" + std::to_string(r) +
+                              ":" + (v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size))));
+            }
+        }
+    }
+    return out;
 }
 
 Long ManagedCount() { return wDBMgr ? wDBMgr->ObjPosSrv_Num_Pos() : 0; }

@@ -3,6 +3,8 @@
 // folder for the files of a test, and packages of a file.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,11 @@ Int SetBarsFormula(cVPlnDB* doc, UInt field, const std::string& text);
 
 // Number of documents the database manager holds.
 Long ManagedCount();
+
+// Every stored value of the files, as "file/field/record:bytes", by field position and record;
+// the fields skip names are left out.
+std::vector<std::string> StoredValues(cVPlnDB* doc, std::initializer_list<UInt> files,
+                                      const std::function<bool(UInt file, UInt field)>& skip = {});
 
 // While it lives, new documents get the package's built-in content but no view models (and so
 // no layouts, filters or sorts).

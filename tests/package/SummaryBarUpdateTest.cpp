@@ -19,6 +19,7 @@
 #include "document/data/cActData.h"
 #include "document/support/ScheduleGenerator.h"
 #include "engine/summary/SummaryBarEngine.h"
+#include "package/PackageTestSupport.h"
 
 namespace {
 
@@ -70,22 +71,9 @@ RetainPointer<cVPlnDB> Outline(uint32_t seed) {
 // first custom ones) and of the activities' item lines, by field and record, but the new bars'
 // GUIDs.
 std::vector<std::string> Values(cVPlnDB* doc) {
-    std::vector<std::string> out;
-    for (UInt fileId : {kBarsFile, kActivitiesFile}) {
-        cFileObj* file = doc->DB_File(fileId);
-        for (Long p = 1; file && p <= file->File_NumFldPositions(); ++p) {
-            const UInt id = file->File_Fld_ID(p);
-            if (fileId == kBarsFile ? id == 51 || id > 70 : id != 4) continue;
-            cFld* f = file->File_Fld(id);
-            for (UInt r = 1; f && r != 0 && r <= file->File_Highest_RecID(); ++r) {
-                if (file->File_Record_Free(r, nullptr)) continue;
-                const rValue v = f->Fld_Get_Value(r, false);
-                out.push_back(std::to_string(fileId) + "/" + std::to_string(id) + "/" + std::to_string(r) +
-                              ":" + (v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size))));
-            }
-        }
-    }
-    return out;
+    return pkgtest::StoredValues(doc, {kBarsFile, kActivitiesFile}, [](UInt file, UInt id) {
+        return file == kBarsFile ? id == 51 || id > 70 : id != 4;
+    });
 }
 
 // Moves some plain bars and changes their percents, as an edit between two recalculations does.

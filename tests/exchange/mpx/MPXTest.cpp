@@ -27,6 +27,7 @@
 #include "storage/pkg/IForeignFileHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -62,24 +63,12 @@ cFileInfo* MPXTestFile(const fs::path& path) {
     return new cFileInfo(0, 0, &p);
 }
 
-// The process's folder goes when the process ends: a virtual machine created in it may still
-// read its jars until then.
-void RemoveAtExit(const fs::path& folder) {
-    static struct Remover {
-        fs::path folder;
-        ~Remover() {
-            std::error_code ec;
-            if (!folder.empty()) fs::remove_all(folder, ec);
-        }
-    } remover;
-    remover.folder = folder;
-}
-
 class MPXExchange : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(testing::TempDir()) / ("vrl_mpx_" + std::to_string(::getpid()));
-        RemoveAtExit(root);
+        // One folder for the whole process, removed when it ends.
+        static testsupport::TempDir processFolder("vrl_mpx");
+        root = processFolder.path();
         fs::create_directories(root);
         ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
         // A runtime folder without a virtual machine: no machine is ever created in this program.
