@@ -32,6 +32,11 @@ cmake --build build/test
   run_tests build/test
 )
 
+# On a machine short of disk the sanitizer build makes room for the Release one (each is a few GB).
+if (($(df -Pk . | awk 'NR == 2 { print $4 }') < 8 * 1024 * 1024)); then
+  rm -rf build/test
+fi
+
 # The program's own code is compiled as users get it; the test code itself needs no optimising.
 scripts/configure.sh build/test-release Release -DVANTREL_TESTS=ON -DVANTREL_TEST_CODE_FLAGS=-O0
 cmake --build build/test-release
