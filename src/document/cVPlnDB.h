@@ -972,6 +972,9 @@ private:
     IDocumentViewModel* mKeptUpdateRowModel = nullptr;
     bool mKeptUpdateRowBusy = false;
     bool keptUpdateRow(IDocumentViewModel* vm, ZOV::RetainPointer<cLRBf>*& row, bool*& busy);
+    // A resource's field marked modified in the kept row: its calculated value recomputed, or with
+    // following what follows from the modified value.
+    void updateResourceField(UInt resource, UInt file, UInt field, bool following);
     // createSummaryBar's record written without the row; false where the row must make it.
     bool createSummaryBarDirect(UInt activity, UInt style, bool master, UInt& bar);
     // The document's fixed-duration default as a new bar's flag (1 yes, 2 no), read once while

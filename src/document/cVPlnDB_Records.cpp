@@ -1189,7 +1189,7 @@ void cVPlnDB::VPlnDB_Manually_Update_For_Aff_BarFld(UInt bar, UInt file, UInt fi
     });
 }
 
-void cVPlnDB::VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
+void cVPlnDB::updateResourceField(UInt resource, UInt file, UInt field, bool following) {
     IDocumentViewModel* vm = VPlnDB_RsrcViewModel();
     ZOV::RetainPointer<cLRBf>* kept = nullptr;
     bool* busy = nullptr;
@@ -1197,24 +1197,23 @@ void cVPlnDB::VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt 
     UpdateThroughRow(
         this, vm, kResourcesFile, resource, file, field,
         [&](cLRBf* row) {
-            if (DB_CalcMgr()) row->updateCalculationValue(file, field);
-        },
-        kept, busy);
-}
-
-void cVPlnDB::VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
-    IDocumentViewModel* vm = VPlnDB_RsrcViewModel();
-    ZOV::RetainPointer<cLRBf>* kept = nullptr;
-    bool* busy = nullptr;
-    keptUpdateRow(vm, kept, busy);
-    UpdateThroughRow(
-        this, vm, kResourcesFile, resource, file, field,
-        [&](cLRBf* row) {
+            if (!following) {
+                if (DB_CalcMgr()) row->updateCalculationValue(file, field);
+                return;
+            }
             if (DB_CalcMgr()) row->updateCalculationsForModifiedValue(DB_CalcMgr(), file, field);
             if (DB_AppDynCalcMgr())
                 row->updateAppCalculationsForModifiedValue(DB_AppDynCalcMgr(), file, field);
         },
         kept, busy);
+}
+
+void cVPlnDB::VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
+    updateResourceField(resource, file, field, false);
+}
+
+void cVPlnDB::VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
+    updateResourceField(resource, file, field, true);
 }
 
 // ---- Initial period ----

@@ -879,6 +879,24 @@ TEST(AccessorsHeldWrites, ARandomSeriesStoresWhatTheFieldsStore) {
 
 namespace {
 
+// The counts of changes and edits since those given, then every line of the bar fields up to
+// lastField over the bars and 60 lines past them.
+void AppendBarFieldLines(cVPlnDB& doc, ULong changes, ULong edits, UInt lastField, Long bars,
+                         std::vector<std::string>& out) {
+    out.push_back(std::to_string(doc.DB_Change_Count() - changes) + " " +
+                  std::to_string(doc.VPlnDB_Edit_Serial() - edits));
+    const cFileObj* file = doc.DB_File(kBarsFile);
+    for (UInt field = 1; field <= lastField; ++field) {
+        const cFld* f = file->File_Fld(field);
+        if (!f) continue;
+        for (UInt bar = 1; bar <= UInt(bars + 60); ++bar) {
+            const rValue v = f->Fld_Get_Value(bar, false);
+            out.push_back(std::to_string(field) + "/" + std::to_string(bar) + ":" +
+                          (v.empty() ? std::string("-") : std::string(v.bytes(), size_t(v.size))));
+        }
+    }
+}
+
 // Every moment and float field a pass writes, written on a generated document by a random
 // series (empty values, values past the lines, the float that reads as empty), held or not:
 // each field's lines afterwards, the results, and the counts of changes and edits.
@@ -926,18 +944,7 @@ std::vector<std::string> PassFieldWrites(ScheduleShape shape, Long bars, uint32_
         }
     }
     if (held) doc->holdBarFields(false);
-    out.push_back(std::to_string(doc->DB_Change_Count() - changes) + " " +
-                  std::to_string(doc->VPlnDB_Edit_Serial() - edits));
-    const cFileObj* file = doc->DB_File(kBarsFile);
-    for (UInt field = 1; field <= 43; ++field) {
-        const cFld* f = file->File_Fld(field);
-        if (!f) continue;
-        for (UInt bar = 1; bar <= UInt(bars + 60); ++bar) {
-            const rValue v = f->Fld_Get_Value(bar, false);
-            out.push_back(std::to_string(field) + "/" + std::to_string(bar) + ":" +
-                          (v.empty() ? std::string("-") : std::string(v.bytes(), size_t(v.size))));
-        }
-    }
+    AppendBarFieldLines(*doc, changes, edits, 43, bars, out);
     return out;
 }
 
@@ -1023,18 +1030,7 @@ std::vector<std::string> BarMomentSeries(ScheduleShape shape, Long bars, uint32_
     }
     if (held) doc->holdBarFields(false);
     std::vector<std::string> out;
-    out.push_back(std::to_string(doc->DB_Change_Count() - changes) + " " +
-                  std::to_string(doc->VPlnDB_Edit_Serial() - edits));
-    const cFileObj* file = doc->DB_File(kBarsFile);
-    for (UInt field = 1; field <= 40; ++field) {
-        const cFld* f = file->File_Fld(field);
-        if (!f) continue;
-        for (UInt bar = 1; bar <= UInt(bars + 60); ++bar) {
-            const rValue v = f->Fld_Get_Value(bar, false);
-            out.push_back(std::to_string(field) + "/" + std::to_string(bar) + ":" +
-                          (v.empty() ? std::string("-") : std::string(v.bytes(), size_t(v.size))));
-        }
-    }
+    AppendBarFieldLines(*doc, changes, edits, 40, bars, out);
     return out;
 }
 
