@@ -149,7 +149,7 @@ std::vector<uint64_t> NamedBits(const rNamed& named) {
 
 #if defined(__SSE2__)
 // The most lines of a run that WholeRunIsClean takes; a run of more is looked at line by line.
-constexpr Long kWholeRunLines = 1024;
+constexpr Long kWholeRunLines = 4096;
 
 // Whether the run of records first to last surely needs no repair, for NextToRepair; false
 // where one may, or where a record holds part of a line (the run is then looked at line by line,
@@ -295,7 +295,7 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
     if (!view.spans && view.ends) {
         const Long* const ends = view.ends;
         const Long count = view.count;
-        constexpr Long kRun = 64;
+        constexpr Long kRun = 256;
         for (Long record = from; record <= count; record += kRun) {
             const Long last = std::min(count, record + kRun - 1);
 #if defined(__SSE2__)

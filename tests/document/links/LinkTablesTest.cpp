@@ -422,7 +422,7 @@ TEST(LinkTblFldRepair, MostlySoundPackedStoresAsWithTheirPlaces) {
         const char* name;
         unsigned faultEvery;  // 0: no fault
         unsigned emptyEvery, longEvery;
-        Long hugeRecord;  // a record of 1,100 lines, or 0
+        Long hugeRecord;  // a record of 4,200 lines, or 0
         Long nearNil;     // a lag with NilL's high half, not NilL
         bool otherFiles;
         bool edges;    // lines to the records beside, to 0 and to the highest id
@@ -434,9 +434,9 @@ TEST(LinkTblFldRepair, MostlySoundPackedStoresAsWithTheirPlaces) {
         {"a fault now and then, no edges", 97, 4, 0, 0, 0, false, false, 0},
         {"a fault often, no edges", 41, 4, 0, 0, 0, false, false, 0},
         {"a fault often, no empty records", 53, 0, 0, 0, 0, false, false, 0},
-        {"one fault, at the end of the first run", 0, 5, 0, 0, 0, false, false, 64},
-        {"one fault, at the end of the second run", 0, 0, 0, 0, 0, false, false, 128},
-        {"one nil lag, at the end of the third run", 0, 0, 0, 0, 0, false, false, 192},
+        {"one fault, at the end of the first run", 0, 5, 0, 0, 0, false, false, 256},
+        {"one fault, at the end of the second run", 0, 0, 0, 0, 0, false, false, 512},
+        {"one nil lag, at the end of the third run", 0, 0, 0, 0, 0, false, false, 768},
         {"one fault, in the middle of a run", 0, 5, 0, 0, 0, false, false, 300},
         {"one fault, at the end", 0, 5, 0, 0, 0, false, false, 900},
         {"a fault rarely, long records", 401, 3, 13, 0, 0, false, false, 0},
@@ -470,11 +470,17 @@ TEST(LinkTblFldRepair, MostlySoundPackedStoresAsWithTheirPlaces) {
                     return (seed >> 16) % n;
                 };
                 const UInt records = 900;
+                // The lines since the start of the run of 256 records that the reader takes.
+                unsigned runLines = 0;
                 for (UInt record = 1; record <= records; ++record) {
-                    unsigned lines = record == UInt(c.hugeRecord)              ? 1100
+                    if ((record - 1) % 256 == 0) runLines = 0;
+                    unsigned lines = record == UInt(c.hugeRecord)              ? 4200
                                      : c.longEvery && next(c.longEvery) == 0   ? 9 + next(20)
                                      : c.emptyEvery && next(c.emptyEvery) == 0 ? 0
                                                                                : 1 + next(3);
+                    // The record at fault ends its run's lines five past a whole group of eight.
+                    if (record == c.faultAt) lines = (5 + 8 - runLines % 8) % 8 + (runLines % 8 == 5 ? 8 : 0);
+                    runLines += lines;
                     std::vector<unsigned char> v;
                     for (unsigned k = 0; k < lines; ++k, ++line) {
                         const bool fault = (c.faultEvery && next(c.faultEvery) == 0) ||
