@@ -6,6 +6,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/CompareData.h"
@@ -106,13 +110,157 @@ struct rSuccRepairLayout {
     static constexpr Long size = 16, fileAt = -1, barAt = 0, lagAt = 4, codeAt = 8;
 };
 
+// The bars that the lines name, learnt while they are looked at: a byte a bar id, set by a
+// store alone (a bit a bar would need a read and a write of its word for every line), and one
+// byte more that lines to other files mark instead, so that no test picks the place. Turned
+// into the bits a link field keeps by NamedBits.
+constexpr size_t kNamedBytes = size_t(cLinkTblFld::kLinkTblFld_NamedWords) * 64;
+constexpr size_t kNamedNoBar = kNamedBytes;
+
+struct rNamed {
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(kNamedBytes + 1, 0);
+    // No id above it is marked: the bytes turned into bits end there (one too high costs time only).
+    UInt top = 0;
+    void Mark(UInt bar) {
+        bytes[bar] = 1;
+        top = std::max(top, bar);
+    }
+};
+
+std::vector<uint64_t> NamedBits(const rNamed& named) {
+    std::vector<uint64_t> bits(size_t(cLinkTblFld::kLinkTblFld_NamedWords), 0);
+    for (size_t w = 0; w <= size_t(named.top >> 6); ++w) {
+        const uint8_t* const b = named.bytes.data() + w * 64;
+#if defined(__SSE2__)
+        uint64_t word = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * k));
+            const int zero = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()));
+            word |= uint64_t(~zero & 0xFFFF) << (16 * k);
+        }
+#else
+        uint64_t word = 0;
+        for (int k = 0; k < 64; ++k) word |= uint64_t(b[k] != 0) << k;
+#endif
+        bits[w] = word;
+    }
+    return bits;
+}
+
+#if defined(__SSE2__)
+// The most lines of a run that WholeRunIsClean takes; a run of more is looked at line by line.
+constexpr Long kWholeRunLines = 4096;
+
+// Whether the run of records first to last surely needs no repair, for NextToRepair; false
+// where one may, or where a record holds part of a line (the run is then looked at line by line,
+// which finds the record). Lines in the reader's byte order only. Marks in named the bar that
+// each line to a bar names. Eight lines are tested at a time in 16-bit lanes: the first 16
+// bytes of each line, which hold the file, the bar and the lag, turned so that one vector holds
+// the eight files, one the eight bars and one the eight high halves of the lags. The record each
+// line belongs to is the last one that starts at it or before (an empty record starts where the
+// next does), carried along the lanes, so that no record's end is a branch; a lag is NilL only
+// where its high half is, which no real lag has.
+template <bool kFiled, class L>
+bool WholeRunIsClean(const cIB::View& view, Long record, Long last, rNamed& named) {
+    constexpr Long kSize = L::size;
+    static_assert(kSize >= 16 && (L::barAt == 0 || L::barAt == 2) && (!kFiled || L::fileAt == 0) &&
+                  (L::lagAt == 4 || L::lagAt == 6));
+    const Long* const ends = view.ends;
+    const Long base = ends[record - 1];
+    const Long lines = (ends[last] - base) / kSize;
+    if (lines > kWholeRunLines) return false;
+    // The last record that starts at each line, 0 at a line that starts none, as a signed
+    // 16-bit lane holds it (ids less 32,768), so that the lanes can take the greater of two.
+    const __m128i low = _mm_set1_epi16(int16_t(-32768));
+    alignas(16) uint16_t starts[kWholeRunLines + 8];
+    for (Long at = 0; at < lines + 1; at += 8) _mm_store_si128(reinterpret_cast<__m128i*>(starts + at), low);
+    starts[0] = uint16_t(record ^ 0x8000);
+    uint32_t partial = 0;
+    for (Long r = record; r <= last; ++r) {
+        const uint32_t at = uint32_t(ends[r] - base), line = at / uint32_t(kSize);
+        partial |= at - line * uint32_t(kSize);
+        // Where record r ends, r + 1 starts; an empty record's mark is overwritten by the next.
+        starts[line] = uint16_t((r + 1) ^ 0x8000);
+    }
+    if (partial != 0) return false;
+    const char* const p = view.bytes + base;
+    const __m128i nilHigh = _mm_set1_epi16(int16_t(uint32_t(NilL) >> 16));
+    const __m128i barsFile = _mm_set1_epi16(int16_t(kBarsFile));
+    __m128i hits = _mm_setzero_si128(), carried = low;
+    uint8_t* const marks = named.bytes.data();
+    auto mark = [&](const char* line) {
+        const UInt other = LineUInt<false>(line + L::barAt);
+        if constexpr (kFiled)
+            marks[LineUInt<false>(line + L::fileAt) == kBarsFile ? size_t(other) : kNamedNoBar] = 1;
+        else
+            marks[other] = 1;
+    };
+    // The highest bar named, with the bars of lines to other files, as signed lanes.
+    __m128i highest = low;
+    Long line = 0;
+    for (; line + 8 <= lines; line += 8) {
+        const char* const at = p + line * kSize;
+        __m128i v[8];
+        for (int k = 0; k < 8; ++k) {
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k * kSize));
+            mark(at + k * kSize);
+        }
+        // Lanes 0 to 3 of the eight lines, then lanes 4 to 7, two lines to a vector.
+        const __m128i a01 = _mm_unpacklo_epi16(v[0], v[1]), a23 = _mm_unpacklo_epi16(v[2], v[3]);
+        const __m128i a45 = _mm_unpacklo_epi16(v[4], v[5]), a67 = _mm_unpacklo_epi16(v[6], v[7]);
+        const __m128i b0 = _mm_unpacklo_epi32(a01, a23), b1 = _mm_unpacklo_epi32(a45, a67);
+        const __m128i lane0 = _mm_unpacklo_epi64(b0, b1), lane1 = _mm_unpackhi_epi64(b0, b1);
+        __m128i lagHigh;
+        if constexpr (L::lagAt == 4) {
+            const __m128i c0 = _mm_unpackhi_epi32(a01, a23), c1 = _mm_unpackhi_epi32(a45, a67);
+            lagHigh = _mm_unpackhi_epi64(c0, c1);
+        } else {
+            const __m128i h01 = _mm_unpackhi_epi16(v[0], v[1]), h23 = _mm_unpackhi_epi16(v[2], v[3]);
+            const __m128i h45 = _mm_unpackhi_epi16(v[4], v[5]), h67 = _mm_unpackhi_epi16(v[6], v[7]);
+            lagHigh = _mm_unpacklo_epi64(_mm_unpacklo_epi32(h01, h23), _mm_unpacklo_epi32(h45, h67));
+        }
+        const __m128i bars = L::barAt == 0 ? lane0 : lane1;
+        // The record of each line: the greatest mark at it or before, on from the lines before
+        // (the lanes a shift empties get the lowest value).
+        __m128i own = _mm_load_si128(reinterpret_cast<const __m128i*>(starts + line));
+        own = _mm_max_epi16(own, _mm_or_si128(_mm_slli_si128(own, 2), _mm_srli_si128(low, 14)));
+        own = _mm_max_epi16(own, _mm_or_si128(_mm_slli_si128(own, 4), _mm_srli_si128(low, 12)));
+        own = _mm_max_epi16(own, _mm_or_si128(_mm_slli_si128(own, 8), _mm_srli_si128(low, 8)));
+        own = _mm_max_epi16(own, carried);
+        const __m128i top = _mm_shufflehi_epi16(own, 0xFF);
+        carried = _mm_unpackhi_epi64(top, top);
+        const __m128i signedBars = _mm_xor_si128(bars, low);
+        highest = _mm_max_epi16(highest, signedBars);
+        __m128i self = _mm_cmpeq_epi16(signedBars, own);
+        if constexpr (kFiled) self = _mm_and_si128(self, _mm_cmpeq_epi16(lane0, barsFile));
+        hits = _mm_or_si128(hits, _mm_or_si128(self, _mm_cmpeq_epi16(lagHigh, nilHigh)));
+    }
+    bool bad = _mm_movemask_epi8(hits) != 0;
+    alignas(16) uint16_t tops[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(tops), highest);
+    for (uint16_t t : tops) named.top = std::max(named.top, UInt(t ^ 0x8000));
+    UInt own = UInt(_mm_cvtsi128_si32(carried) ^ 0x8000);
+    for (; line < lines; ++line) {
+        const char* const at = p + line * kSize;
+        own = std::max(own, UInt(starts[line] ^ 0x8000));
+        mark(at);
+        const bool bar = !kFiled || LineUInt<false>(at + L::fileAt) == kBarsFile;
+        const UInt other = LineUInt<false>(at + L::barAt);
+        named.top = std::max(named.top, other);
+        bad |= bar & (other == own);
+        bad |= LineLong<false>(at + L::lagAt) == NilL;
+    }
+    return !bad;
+}
+#endif
+
 // The first record from `from` on that has a line to repair, or a length that is no whole
 // number of lines; count + 1 when none has. Marks in named the bar that each line to a bar
 // names, up to that line. Every record of both link fields is looked at as a document is read:
 // the byte order, whether lines carry a file, whether codes are reset and, for the document's
 // own layouts (L), the offsets are fixed for the loop; rRepairLayout as L reads them from given.
 template <bool kSwapped, bool kFiled, bool kResetCodes, class L>
-Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, uint64_t* named) {
+Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, rNamed& named) {
     const L& l = [&]() -> const L& {
         if constexpr (std::is_same_v<L, rRepairLayout>)
             return given;
@@ -129,7 +277,7 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
             const bool bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
             const UInt other = LineUInt<kSwapped>(line + l.barAt);
             if (bar) {
-                named[other >> 6] |= uint64_t(1) << (other & 63);
+                named.Mark(other);
                 if (other == record) return true;
                 if constexpr (kResetCodes)
                     if (LineLong<kSwapped>(line + l.codeAt) != kLagCal_Default) return true;
@@ -147,9 +295,13 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
     if (!view.spans && view.ends) {
         const Long* const ends = view.ends;
         const Long count = view.count;
-        constexpr Long kRun = 64;
+        constexpr Long kRun = 256;
         for (Long record = from; record <= count; record += kRun) {
             const Long last = std::min(count, record + kRun - 1);
+#if defined(__SSE2__)
+            if constexpr (!kSwapped && !kResetCodes && !std::is_same_v<L, rRepairLayout>)
+                if (WholeRunIsClean<kFiled, L>(view, record, last, named)) continue;
+#endif
             Long partial = 0;
             for (Long r = record; r <= last; ++r) partial |= (ends[r] - ends[r - 1]) % l.size;
             if (partial != 0) {
@@ -164,7 +316,7 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
                 const char* line = bytes + at;
                 const bool bar = !kFiled || LineUInt<kSwapped>(line + l.fileAt) == kBarsFile;
                 const UInt other = LineUInt<kSwapped>(line + l.barAt);
-                named[other >> 6] |= uint64_t(bar) << (other & 63);
+                if (bar) named.Mark(other);
                 // Whether the line lies in the block of the record it names.
                 const ULong k = ULong(other) - 1;
                 const bool known = k < ULong(count);
@@ -191,7 +343,7 @@ bool IsLayout(const rRepairLayout& l) {
            l.codeAt == L::codeAt;
 }
 
-using tNextToRepair = Long (*)(const cIB::View&, Long, const rRepairLayout&, uint64_t*);
+using tNextToRepair = Long (*)(const cIB::View&, Long, const rRepairLayout&, rNamed&);
 
 template <bool kSwapped, bool kResetCodes>
 tNextToRepair NextToRepairFor(const rRepairLayout& l) {
@@ -215,20 +367,20 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
                 : (resetCodes ? NextToRepairFor<false, true>(layout) : NextToRepairFor<false, false>(layout));
     // Learnt on the way, so that the sweep after reading a document need not look at every
     // line again to find none naming a missing bar.
-    std::vector<uint64_t> named(size_t(kLinkTblFld_NamedWords), 0);
+    rNamed named;
     std::vector<char> lines;
     // The blocks are looked at where they lie, without a call per record; most values need
     // nothing and are not copied. A repair changes the store, so the view is taken again after
     // one.
     cIB::View view = mValBlks->IB_View();
-    for (Long record = next(view, 1, layout, named.data()); record <= view.count;
-         record = next(view, record + 1, layout, named.data())) {
+    for (Long record = next(view, 1, layout, named); record <= view.count;
+         record = next(view, record + 1, layout, named)) {
         const Long len = view.Len(record);
         const char* p = view.Blk(record);
         lines.assign(p, p + (len - len % size));
         for (Long at = 0; at + size <= Long(lines.size()); at += size) {
             const UInt other = GetUInt(lines.data() + at + barAt, swapped);
-            if (toBar(lines.data() + at)) named[other >> 6] |= uint64_t(1) << (other & 63);
+            if (toBar(lines.data() + at)) named.Mark(other);
         }
         for (Long at = 0; at + size <= Long(lines.size());) {
             char* line = lines.data() + at;
@@ -246,7 +398,7 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
         Fld_Put_Value(UInt(record), lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
         view = mValBlks->IB_View();
     }
-    mNamedBars.swap(named);
+    mNamedBars = NamedBits(named);
     mNamedKnown = true;
     mNamedStore = mValBlks.get();
     mNamedStamp = mValBlks ? mValBlks->IB_Stamp() : 0;

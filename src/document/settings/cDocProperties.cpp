@@ -30,6 +30,9 @@ namespace {
 
 // Smallest entry of a map: three empty text records.
 constexpr ULong kDocPropertiesMinEntryBytes = 6;
+// The bytes read at once from the end of a file for its trailer: a trailer is usually a few
+// hundred bytes long; a longer one's body is read by itself.
+constexpr Long kDocPropertiesTailRead = 4096;
 
 void PutU32(std::string& out, ULong v) {
     const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -203,10 +206,10 @@ std::string cDocProperties::DocProperties_TrailerBytes() const {
 bool cDocProperties::DocProperties_FileHasPropertyData(Int fileRef) {
     Long size = 0;
     if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) != 0 || size < 4) return false;
-    if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, size - 4) != 0) return false;
     unsigned char b[4];
     Long count = 4;
-    if (cFileInfo::FileInfo_File_Read(fileRef, reinterpret_cast<char*>(b), 0, &count) != 0 || count != 4)
+    if (cFileInfo::FileInfo_File_ReadAt(fileRef, reinterpret_cast<char*>(b), size - 4, &count) != 0 ||
+        count != 4)
         return false;
     return GetU32(b) == kTrailerMagic;
 }
@@ -313,29 +316,47 @@ Int cDocProperties::DocProperties_Write_KTV_Map(Int fileRef, const KTV_Map& map,
 bool cDocProperties::DocProperties_Read(Int fileRef) {
     Long size = 0;
     if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) != 0 || size < 8) return false;
-    if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, size - 8) != 0) return false;
     mBodyLeft = -1;
-    ULong n = 0;
-    if (ReadULong(fileRef, n) != 0) return false;
-    if (n == 0) return true;
-    // The body lies wholly before the length word: never before the file's start.
-    if (n < kFixedBodyBytes || int64_t(n) > int64_t(size) - 8) return false;
+    // The file's end in one read that leaves the mark: the length word and, unless the trailer
+    // is long, the body before it.
+    const Long tail = std::min(size, kDocPropertiesTailRead);
+    mBody.resize(size_t(tail));
+    Long got = tail;
+    if (cFileInfo::FileInfo_File_ReadAt(fileRef, mBody.data(), size - tail, &got) != 0 || got != tail) {
+        std::string().swap(mBody);
+        return false;
+    }
+    const ULong n = GetU32(reinterpret_cast<const unsigned char*>(mBody.data()) + tail - 8);
+    // The body lies wholly before the length word: never before the file's start. The mark is
+    // left after the length word, where reading it would have left it.
+    const bool sound = n == 0 || (n >= kFixedBodyBytes && int64_t(n) <= int64_t(size) - 8);
+    if (n == 0 || !sound) {
+        std::string().swap(mBody);
+        cFileInfo::FileInfo_File_SetPos(fileRef, 1, size - 4);
+        return sound;
+    }
     const Long bodyAt = Long(int64_t(size) - 8 - int64_t(n));
-    if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt) != 0) return false;
     mBodyLeft = n;
     // The body in one read rather than a read a record; where the read fails it is read record
     // by record from its start, as before, so that the records before the failure still count.
-    Long got = Long(n);
-    mBody.resize(size_t(n));
-    const Int bodyErr = cFileInfo::FileInfo_File_Read(fileRef, mBody.data(), 0, &got);
-    if (bodyErr == 0 || bodyErr == FileErr::kEOF) {
-        mBody.resize(size_t(got));
+    if (int64_t(n) + 8 <= int64_t(tail)) {
+        mBody.erase(0, size_t(tail - 8 - Long(n)));
+        mBody.resize(size_t(n));
         mBodyAt = 0;
         mBuffered = true;
-    } else if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt) != 0) {
-        mBodyLeft = -1;
-        std::string().swap(mBody);
-        return false;
+    } else {
+        got = Long(n);
+        mBody.resize(size_t(n));
+        const Int bodyErr = cFileInfo::FileInfo_File_ReadAt(fileRef, mBody.data(), bodyAt, &got);
+        if (bodyErr == 0 || bodyErr == FileErr::kEOF) {
+            mBody.resize(size_t(got));
+            mBodyAt = 0;
+            mBuffered = true;
+        } else if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt) != 0) {
+            mBodyLeft = -1;
+            std::string().swap(mBody);
+            return false;
+        }
     }
     bool ok = [&] {
         ULong version = 0, due = 0, start = 0, finish = 0;
@@ -353,8 +374,7 @@ bool cDocProperties::DocProperties_Read(Int fileRef) {
         return DocProperties_Read_KTV_Map(fileRef, mCustomProperties) == 0;
     }();
     // The file is left where the records' own reads would have left it.
-    if (mBuffered && mBodyAt != mBody.size())
-        cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt + Long(mBodyAt));
+    if (mBuffered) cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt + Long(mBodyAt));
     mBuffered = false;
     std::string().swap(mBody);
     mBodyLeft = -1;

@@ -303,6 +303,25 @@ Int cFileInfo::FileInfo_File_Read(Int ref, char* buffer, Long offset, Long* coun
     return done < want ? FileErr::kEOF : FileErr::kNoErr;
 }
 
+Int cFileInfo::FileInfo_File_ReadAt(Int ref, char* buffer, Long at, Long* count) {
+    int fd = FileRefNums::Fd(ref);
+    if (fd < 0) return FileErr::kBadRefNum;
+    if (!buffer || !count || *count < 0 || at < 0) return FileErr::kParam;
+    Long want = *count, done = 0;
+    while (done < want) {
+        ssize_t r = pread(fd, buffer + done, size_t(want - done), off_t(at) + off_t(done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            *count = done;
+            return FileErr::FromErrno();
+        }
+        if (r == 0) break;
+        done += Long(r);
+    }
+    *count = done;
+    return done < want ? FileErr::kEOF : FileErr::kNoErr;
+}
+
 Int cFileInfo::FileInfo_File_Write(Int ref, const char* buffer, Long offset, Long count) {
     int fd = FileRefNums::Fd(ref);
     if (fd < 0) return FileErr::kBadRefNum;

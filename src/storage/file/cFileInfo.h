@@ -121,6 +121,9 @@ public:
     Int FileInfo_File_OpenExisting(const cStr* name, Int* ref, bool readOnly);
     static Int FileInfo_File_Close(Int ref);
     static Int FileInfo_File_Read(Int ref, char* buffer, Long offset, Long* count);
+    // Reads *count bytes from place `at` of the file, leaving its mark where it is; *count is
+    // what was read (fewer at the end of the file, with the end-of-file error).
+    static Int FileInfo_File_ReadAt(Int ref, char* buffer, Long at, Long* count);
     static Int FileInfo_File_Write(Int ref, const char* buffer, Long offset, Long count);
     static Int FileInfo_File_GetEOF(Int ref, Long* size);
     static Int FileInfo_File_SetEOF(Int ref, Long size);

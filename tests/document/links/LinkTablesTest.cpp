@@ -412,6 +412,134 @@ TEST(LinkTblFldRepair, APackedStoreIsRepairedAsOneWithItsPlaces) {
                 }
 }
 
+// Runs of sound records are looked at eight lines at a time: with faults at every place of a
+// run (in a group of eight lines and after the last whole group), empty records, long records,
+// runs of more lines than are taken at once, lags that only look like NilL in part and lines to
+// other files that name their own record, a packed store is repaired to the same values, and
+// learns the same bars, as the same store with its places.
+TEST(LinkTblFldRepair, MostlySoundPackedStoresAsWithTheirPlaces) {
+    struct Case {
+        const char* name;
+        unsigned faultEvery;  // 0: no fault
+        unsigned emptyEvery, longEvery;
+        Long hugeRecord;  // a record of 4,200 lines, or 0
+        Long nearNil;     // a lag with NilL's high half, not NilL
+        bool otherFiles;
+        bool edges;    // lines to the records beside, to 0 and to the highest id
+        UInt faultAt;  // a record whose last line is at fault, or 0
+    } cases[] = {
+        {"sound", 0, 5, 0, 0, 0, false, true, 0},
+        {"sound, no empty records", 0, 0, 0, 0, 0, false, true, 0},
+        {"a fault now and then", 97, 4, 0, 0, 0, false, true, 0},
+        {"a fault now and then, no edges", 97, 4, 0, 0, 0, false, false, 0},
+        {"a fault often, no edges", 41, 4, 0, 0, 0, false, false, 0},
+        {"a fault often, no empty records", 53, 0, 0, 0, 0, false, false, 0},
+        {"one fault, at the end of the first run", 0, 5, 0, 0, 0, false, false, 256},
+        {"one fault, at the end of the second run", 0, 0, 0, 0, 0, false, false, 512},
+        {"one nil lag, at the end of the third run", 0, 0, 0, 0, 0, false, false, 768},
+        {"one fault, in the middle of a run", 0, 5, 0, 0, 0, false, false, 300},
+        {"one fault, at the end", 0, 5, 0, 0, 0, false, false, 900},
+        {"a fault rarely, long records", 401, 3, 13, 0, 0, false, false, 0},
+        {"a huge record", 0, 6, 0, 130, 0, false, true, 0},
+        {"a huge record and faults", 211, 6, 17, 70, 0, false, false, 0},
+        {"lags like NilL in part", 0, 5, 0, 0, Long(int32_t(0x80000005u)), false, true, 0},
+        {"lines to other files", 151, 5, 11, 0, 0, true, true, 0},
+        {"lines to other files, no edges", 151, 5, 11, 0, 0, true, false, 0},
+    };
+    auto put = [](std::vector<unsigned char>& b, size_t at, auto v, bool swapped) {
+        auto* p = reinterpret_cast<unsigned char*>(&v);
+        if (swapped) std::reverse(p, p + sizeof v);
+        std::memcpy(b.data() + at, p, sizeof v);
+    };
+    for (const Case& c : cases)
+        for (bool pred : {false, true})
+            for (bool swapped : {false, true}) {
+                if (c.otherFiles && !pred) continue;
+                SCOPED_TRACE(testing::Message() << c.name << (pred ? ", predecessors" : ", successors")
+                                                << (swapped ? ", swapped" : ""));
+                const Long barAt = pred ? 2 : 0, size = barAt + 16;
+                cPredTblFld predPlain, predPacked;
+                cSuccTblFld succPlain, succPacked;
+                cLinkTblFld& plain = pred ? static_cast<cLinkTblFld&>(predPlain) : succPlain;
+                cLinkTblFld& packed = pred ? static_cast<cLinkTblFld&>(predPacked) : succPacked;
+                plain.initializeFieldAfterConstruction();
+                packed.initializeFieldAfterConstruction();
+                unsigned seed = 7, line = 0;
+                auto next = [&seed](unsigned n) {
+                    seed = seed * 1103515245u + 12345u;
+                    return (seed >> 16) % n;
+                };
+                const UInt records = 900;
+                // The lines since the start of the run of 256 records that the reader takes.
+                unsigned runLines = 0;
+                for (UInt record = 1; record <= records; ++record) {
+                    if ((record - 1) % 256 == 0) runLines = 0;
+                    unsigned lines = record == UInt(c.hugeRecord)              ? 4200
+                                     : c.longEvery && next(c.longEvery) == 0   ? 9 + next(20)
+                                     : c.emptyEvery && next(c.emptyEvery) == 0 ? 0
+                                                                               : 1 + next(3);
+                    // The record at fault ends its run's lines five past a whole group of eight.
+                    if (record == c.faultAt) lines = (5 + 8 - runLines % 8) % 8 + (runLines % 8 == 5 ? 8 : 0);
+                    runLines += lines;
+                    std::vector<unsigned char> v;
+                    for (unsigned k = 0; k < lines; ++k, ++line) {
+                        const bool fault = (c.faultEvery && next(c.faultEvery) == 0) ||
+                                           (record == c.faultAt && k + 1 == lines);
+                        // The one fault at a record is a nil lag where its id is a multiple of 3.
+                        const bool nilLag =
+                            fault && (record == c.faultAt ? c.faultAt % 3 == 0 : next(2) == 0);
+                        const bool toOtherFile = c.otherFiles && next(7) == 0;
+                        // Mostly bars close by, now and then the next or the one before, 0 or the highest id.
+                        const unsigned pick = c.edges ? next(40) : 40;
+                        const UInt other = (fault && !nilLag) || (toOtherFile && next(2) == 0) ? record
+                                           : pick == 0 ? UInt(record + 1)
+                                           : pick == 1 ? UInt(record - 1)
+                                           : pick == 2 ? UInt(0)
+                                           : pick == 3 ? MaxUI
+                                                       : UInt(1 + next(records));
+                        const Long lag = nilLag                      ? NilL
+                                         : c.nearNil && next(9) == 0 ? c.nearNil
+                                                                     : Long(next(900)) - 450;
+                        std::vector<unsigned char> bytes(size_t(size), 0);
+                        if (pred)
+                            put(bytes, 0, toOtherFile ? UInt(kActivitiesFile) : UInt(kBarsFile), swapped);
+                        put(bytes, size_t(barAt),
+                            other == record && !fault && !toOtherFile ? UInt(record + 2) : other, swapped);
+                        put(bytes, size_t(barAt + 4), lag, swapped);
+                        put(bytes, size_t(barAt + 8), Long(kLagCal_Default), swapped);
+                        put(bytes, size_t(barAt + 12), Long(line), swapped);
+                        v.insert(v.end(), bytes.begin(), bytes.end());
+                    }
+                    if (v.empty()) continue;
+                    plain.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                    packed.Fld_Put_Value(record, rValue(v.data(), 0, Long(v.size())));
+                }
+                cIB* store = packed.VarFld_ValBlks();
+                ASSERT_NE(store, nullptr);
+                store->IB_Pack_Uniform();
+                ASSERT_EQ(store->IB_View().spans, nullptr);
+                ASSERT_NE(store->IB_View().ends, nullptr);
+                plain.LinkTblFld_Repair_Lines(swapped, false);
+                packed.LinkTblFld_Repair_Lines(swapped, false);
+                for (UInt record = 1; record <= records; ++record) {
+                    SCOPED_TRACE(testing::Message() << "record " << record);
+                    const rValue a = plain.Fld_Get_Value(record, false),
+                                 b = packed.Fld_Get_Value(record, false);
+                    std::vector<unsigned char> x, y;
+                    if (a.data) x.assign(a.bytes(), a.bytes() + a.size);
+                    if (b.data) y.assign(b.bytes(), b.bytes() + b.size);
+                    ASSERT_EQ(x, y);
+                }
+                const uint64_t *namedPlain = nullptr, *namedPacked = nullptr;
+                ASSERT_TRUE(plain.LinkTblFld_Named_Bars(&namedPlain));
+                ASSERT_TRUE(packed.LinkTblFld_Named_Bars(&namedPacked));
+                ASSERT_NE(namedPlain, nullptr);
+                ASSERT_NE(namedPacked, nullptr);
+                EXPECT_TRUE(
+                    std::equal(namedPlain, namedPlain + cLinkTblFld::kLinkTblFld_NamedWords, namedPacked));
+            }
+}
+
 class LinkTablesDoc : public testing::Test {
 protected:
     void SetUp() override {

@@ -114,6 +114,28 @@ TEST_F(FileOpsTest, CreateOpenReadWrite) {
     EXPECT_EQ(cFileInfo::FileInfo_File_Read(ref, buf, 10, &count), FileErr::kEOF);
     EXPECT_EQ(count, 60);
     EXPECT_EQ(std::string(buf + 10, 10), "0123456789");
+
+    // Reads at a place leave the mark where it is.
+    struct AtCase {
+        Long at, count;
+        Int err;
+        const char* bytes;
+    } atCases[] = {
+        {0, 4, 0, "0123"},          {57, 3, 0, "789"},          {55, 10, FileErr::kEOF, "56789"},
+        {60, 1, FileErr::kEOF, ""}, {90, 2, FileErr::kEOF, ""}, {-1, 1, FileErr::kParam, ""},
+    };
+    ASSERT_EQ(cFileInfo::FileInfo_File_SetPos(ref, 1, 13), 0);
+    for (const AtCase& c : atCases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at << " count " << c.count);
+        count = c.count;
+        EXPECT_EQ(cFileInfo::FileInfo_File_ReadAt(ref, buf, c.at, &count), c.err);
+        if (c.err != FileErr::kParam) {
+            EXPECT_EQ(std::string(buf, size_t(count)), c.bytes);
+        }
+    }
+    count = 2;
+    EXPECT_EQ(cFileInfo::FileInfo_File_Read(ref, buf, 0, &count), 0);
+    EXPECT_EQ(std::string(buf, 2), "34");
     EXPECT_EQ(cFileInfo::FileInfo_File_Close(ref), 0);
     EXPECT_EQ(cFileInfo::FileInfo_File_Close(ref), FileErr::kBadRefNum);
 
