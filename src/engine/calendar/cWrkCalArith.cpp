@@ -202,6 +202,37 @@ void cWrkCal::snapDateBackward(rMoment& moment) const {
     if (!SnapBackward(WrkCalChainOf(*this), moment)) LogNoWorkingTime("snapDateBackward", moment.day);
 }
 
+void cWrkCal::snapPastMinute(rMoment& moment, bool backward) const {
+    if (moment.isEmpty()) return;
+    const rMoment t = FromAbs(Abs(moment) + (backward ? -1 : 1), false);
+    // Within a pass, where t lies on the moment's own date: one look at the date answers both
+    // snaps when t is working time, since the moment's snap then ends on that date too.
+    const WrkCalChain* chain = t.day == moment.day ? WrkCalChainScope::Find(*this) : nullptr;
+    if (const WrkCalDayIndex* index = chain ? chain->dayIndex() : nullptr;
+        index && t.day >= kFirstDay && t.day <= kLastDay) {
+        const WrkCalDayIndex::Steps at(*index, t.day, backward);
+        const rWrkDay& d = at.def();
+        const Int count = at.total() > 0 ? d.getShiftCount() : Int(0);
+        rMoment s = t;
+        if (SnapInDay(d, count, t.day, t.minute, backward, s) && s == t &&
+            SnapInDay(d, count, moment.day, moment.minute, backward, moment))
+            return;
+    }
+    rMoment s = t;
+    if (backward)
+        snapDateBackward(s);
+    else
+        snapDateForward(s);
+    if (s != t) {
+        moment = s;
+        return;
+    }
+    if (backward)
+        snapDateBackward(moment);
+    else
+        snapDateForward(moment);
+}
+
 bool cWrkCal::isWorkTime(const rMoment& moment) const {
     if (moment.isEmpty()) return false;
     return IsWorkMinute(getDayFromDayNum(moment.day, true), moment.minute);
