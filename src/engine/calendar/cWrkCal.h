@@ -107,6 +107,10 @@ public:
     // was and gives an empty result moment (an empty range list), with a line in the debug log.
     void snapDateForward(rMoment& moment) const;
     void snapDateBackward(rMoment& moment) const;
+    // The snap of the moment a minute later (earlier, backward), or, where that minute is
+    // working time, the snap of the moment itself: each as snapDateForward (snapDateBackward)
+    // gives it.
+    void snapPastMinute(rMoment& moment, bool backward) const;
     bool isWorkTime(const rMoment& moment) const;
     bool snapEdgeForward(rMoment& moment) const;
     bool snapEdgeBackward(rMoment& moment) const;

@@ -73,19 +73,25 @@ bool SnapInDay(const rWrkDay& d, Int count, int64_t day, Int minute, bool backwa
     return false;
 }
 
-// The search of Snap over the dates of a day index; false, the moment unchanged, when it would
-// pass the dates a walk may reach (an index holds no idle run as long as cWrkCal::kMaxIdleDays).
-bool SnapInIndex(const WrkCalDayIndex& index, rMoment& m, bool backward) {
-    if (m.day < kFirstDay || m.day > kLastDay) return false;
-    const int64_t step = backward ? -1 : 1, from = m.day;
-    Int minute = m.minute;
-    for (WrkCalDayIndex::Steps at(index, from, backward);; at.next()) {
+// The search of Snap over the dates of a day index, from the date at stands on (entered at
+// minute; the search began on date from); false, m unchanged, when it would pass the dates a
+// walk may reach (an index holds no idle run as long as cWrkCal::kMaxIdleDays).
+bool SnapInSteps(WrkCalDayIndex::Steps& at, int64_t from, Int minute, bool backward, rMoment& m) {
+    const int64_t step = backward ? -1 : 1;
+    for (;; at.next()) {
         const int64_t day = at.day();
         if (day < kFirstDay || day > kLastDay || (day - from) * step > cWrkCal::kMaxIdleDays) return false;
         const rWrkDay& d = at.def();
         if (SnapInDay(d, at.total() > 0 ? d.getShiftCount() : Int(0), day, minute, backward, m)) return true;
         minute = backward ? Int(kDayMinutes) : Int(0);
     }
+}
+
+// SnapInSteps from the moment itself.
+bool SnapInIndex(const WrkCalDayIndex& index, rMoment& m, bool backward) {
+    if (m.day < kFirstDay || m.day > kLastDay) return false;
+    WrkCalDayIndex::Steps at(index, m.day, backward);
+    return SnapInSteps(at, m.day, m.minute, backward, m);
 }
 
 // Search for working time forward (backward); false, the moment unchanged, when there is none
@@ -200,6 +206,53 @@ void cWrkCal::snapDateForward(rMoment& moment) const {
 void cWrkCal::snapDateBackward(rMoment& moment) const {
     if (moment.isEmpty()) return;
     if (!SnapBackward(WrkCalChainOf(*this), moment)) LogNoWorkingTime("snapDateBackward", moment.day);
+}
+
+void cWrkCal::snapPastMinute(rMoment& moment, bool backward) const {
+    if (moment.isEmpty()) return;
+    const rMoment t = FromAbs(Abs(moment) + (backward ? -1 : 1), false);
+    // Within a pass the snap of t is searched in the day index as snapDateForward would search
+    // it; where t is working time the moment's own snap ends on t's date, when that is its date.
+    const WrkCalChain* chain = WrkCalChainScope::Find(*this);
+    if (const WrkCalDayIndex* index = chain ? chain->dayIndex() : nullptr;
+        index && t.day >= kFirstDay && t.day <= kLastDay) {
+        WrkCalDayIndex::Steps at(*index, t.day, backward);
+        const rWrkDay& d = at.def();
+        const Int count = at.total() > 0 ? d.getShiftCount() : Int(0);
+        rMoment s = t;
+        if (SnapInDay(d, count, t.day, t.minute, backward, s)) {
+            if (s != t) {
+                moment = s;
+                return;
+            }
+            if (moment.day == t.day && SnapInDay(d, count, moment.day, moment.minute, backward, moment))
+                return;
+            if (backward)
+                snapDateBackward(moment);
+            else
+                snapDateForward(moment);
+            return;
+        }
+        // No working time on t's date past t: its snap lies on another date, never t.
+        at.next();
+        if (SnapInSteps(at, t.day, backward ? Int(kDayMinutes) : Int(0), backward, s)) {
+            moment = s;
+            return;
+        }
+    }
+    rMoment s = t;
+    if (backward)
+        snapDateBackward(s);
+    else
+        snapDateForward(s);
+    if (s != t) {
+        moment = s;
+        return;
+    }
+    if (backward)
+        snapDateBackward(moment);
+    else
+        snapDateForward(moment);
 }
 
 bool cWrkCal::isWorkTime(const rMoment& moment) const {

@@ -198,6 +198,16 @@ ScheduleResult ScheduleEngine::calculate() {
 void ScheduleEngine::buildSummaryBarConstraintMap() {
     const UInt highest = mDocument->getHighestBarId();
     mSummaryBarConstraints.assign(size_t(highest) + 1, rMoment{});
+    // Only a master summary bar's constraint reaches the rows below it: where no bar that
+    // could be one holds a constraint, every bar inherits none.
+    bool anyConstraint = false;
+    for (UInt bar = 1; bar <= highest && bar != 0 && !anyConstraint; ++bar) {
+        if (!(mDocument->VPlnDB_BarBits(bar) & 16)) continue;
+        rMoment c;
+        mDocument->getConstraintMoment(bar, c);
+        anyConstraint = !c.isEmpty();
+    }
+    if (!anyConstraint) return;
     // The open outline levels above the current row: each level with the moment its rows
     // inherit (the latest master-summary constraint of their ancestors).
     struct Level {

@@ -204,6 +204,12 @@ void SnapMomentClosest(const ScheduleBar& bar, rMoment& m) {
 
 void NextMoment(const ScheduleBar& bar, rMoment& m) {
     if (m.isEmpty()) return;
+    // A bar without assignments snaps on its own calendar alone: both snaps in one call.
+    if (!bar.milestone && !bar.resourceDriven && bar.calendar) {
+        bar.calendar->snapPastMinute(m, false);
+        if (m.minute == 1440) m = rMoment(m.day + 1, 0);
+        return;
+    }
     const rMoment t = bar.milestone ? m : Shifted(m, 1);
     rMoment s = t;
     SnapMomentForward(bar, s);
@@ -218,6 +224,10 @@ void NextMoment(const ScheduleBar& bar, rMoment& m) {
 
 void PrevMoment(const ScheduleBar& bar, rMoment& m) {
     if (m.isEmpty()) return;
+    if (!bar.milestone && !bar.resourceDriven && bar.calendar) {
+        bar.calendar->snapPastMinute(m, true);
+        return;
+    }
     const rMoment t = bar.milestone ? m : Shifted(m, -1);
     rMoment s = t;
     SnapMomentBackward(bar, s);

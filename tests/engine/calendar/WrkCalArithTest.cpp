@@ -476,6 +476,60 @@ TEST_F(CalendarTest, WalksInAScopeAgreeWithWalksOutsideOne) {
     }
 }
 
+// snapPastMinute gives what its two snaps give one after the other, in a scope and outside
+// one, at the minutes around every shift edge and the ends of dates (shifts that touch or
+// have no length among them).
+TEST_F(CalendarTest, SnapPastMinuteIsItsTwoSnaps) {
+    auto twoSnaps = [](const cWrkCal& cal, rMoment m, bool backward) {
+        const int64_t abs = int64_t(m.day) * 1440 + m.minute + (backward ? -1 : 1);
+        const rMoment t(Long(abs / 1440), Int(abs % 1440));
+        rMoment s = t;
+        backward ? cal.snapDateBackward(s) : cal.snapDateForward(s);
+        if (s != t) return s;
+        backward ? cal.snapDateBackward(m) : cal.snapDateForward(m);
+        return m;
+    };
+    std::mt19937 rng(20261229);
+    for (int round = 0; round < 30; ++round) {
+        cWrkCal& bottom = added(&cWrkCal::initStandard);
+        Randomize(bottom, rng, false);
+        cWrkCal& top = resource(bottom.getCalendarId());
+        Randomize(top, rng, true);
+        if (top.isEmpty()) continue;
+        cBugCapture log;
+        struct Case {
+            rMoment from, forward, backward;
+        };
+        std::vector<Case> cases;
+        for (Long day = kMonday - 320; day < kMonday + 620; day += 1 + Long(rng() % 40)) {
+            std::vector<Int> minutes = {0, 1, 2, 1438, 1439, 1440};
+            const rWrkDay& d = top.getDayFromDayNum(day, true);
+            for (Int k = 0; k < d.getShiftCount(); ++k)
+                for (Int edge : {d.shifts[k].start, d.shifts[k].finish})
+                    for (Int delta = -1; delta <= 1; ++delta)
+                        if (edge + delta >= 0 && edge + delta <= 1440) minutes.push_back(Int(edge + delta));
+            for (Int minute : minutes) {
+                const rMoment from(day, minute);
+                cases.push_back({from, twoSnaps(top, from, false), twoSnaps(top, from, true)});
+                rMoment f = from, b = from;
+                top.snapPastMinute(f, false);
+                top.snapPastMinute(b, true);
+                EXPECT_EQ(f, cases.back().forward) << "outside a scope, from " << from;
+                EXPECT_EQ(b, cases.back().backward) << "outside a scope, from " << from;
+            }
+        }
+        WrkCalChainScope scope;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " from " << c.from);
+            rMoment f = c.from, b = c.from;
+            top.snapPastMinute(f, false);
+            top.snapPastMinute(b, true);
+            EXPECT_EQ(f, c.forward);
+            EXPECT_EQ(b, c.backward);
+        }
+    }
+}
+
 // A keep hands each scope the chains and day indexes of the scope before only while their
 // calendars hold the same days: after every kind of edit between scopes (a week day, an
 // exception day added, cleared or changed in place through the table's own day, a table grown
