@@ -566,8 +566,20 @@ bool cIB::IB_Add_New_Blk(Long i, bool isString, const char* bytes, Long len) {
     if (i < 1) i = b.Count() + 1;
     const int64_t size = int64_t(len) + (isString && (len & 1) ? 1 : 0);
     if (i <= b.Count() || b.Holds(bytes) || size > int64_t(MaxL)) return false;
-    // As IB_Set_NumBlks(i).
     IB_Changed();
+    // The next block where its place and bytes already have room, as below without the growth.
+    if (size_t(i) == b.slots.size() + 1 && b.slots.size() < b.slots.capacity() &&
+        int64_t(b.used) + size <= int64_t(b.cap) && int64_t(b.live) + size <= int64_t(MaxL)) {
+        const Long off = b.used;
+        std::memcpy(b.arena + off, bytes, size_t(len));
+        if (size > len) b.arena[off + len] = 0;
+        b.slots.push_back(Span{off, Long(size)});
+        b.used += Long(size);
+        b.live += Long(size);
+        b.Compact_If_Sparse();
+        return true;
+    }
+    // As IB_Set_NumBlks(i).
     b.Grow_Empty(i);
     if (b.Count() != i) return true;
     // The new block is empty and lies at 0: at the arena's end only while the arena holds nothing.

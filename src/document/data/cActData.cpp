@@ -1,5 +1,7 @@
 #include "document/data/cActData.h"
 
+#include <typeinfo>
+
 #include "core/stream/cRWBf.h"
 
 cActData::cActData(Int lineHeight) : cRecData(lineHeight), mCollapsedLineHeight(lineHeight) {}
@@ -7,6 +9,14 @@ cActData::cActData(Int lineHeight) : cRecData(lineHeight), mCollapsedLineHeight(
 Int cActData::ObjectType() const { return kObjectType; }
 
 cObj* cActData::NewSameClassObject() const { return new cActData(20); }
+
+cObj* cActData::Clone() const {
+    if (typeid(*this) != typeid(cActData)) return cObj::Clone();
+    auto* copy = new cActData(*this);
+    copy->RecData_Set_As_Read();
+    copy->mVersion = kClassVersion;
+    return copy;
+}
 
 void cActData::RecData_Set_LineHth(Int height, Int* old) {
     if (!mCollapsed) {

@@ -17,6 +17,8 @@ public:
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
     cObj* NewSameClassObject() const override;
+    // As cRecData's: a copy for this class, the stream for a class built on it.
+    cObj* Clone() const override;
     // While collapsed the collapsed height is the one set.
     void RecData_Set_LineHth(Int height, Int* old) override;
 

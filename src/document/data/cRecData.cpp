@@ -1,5 +1,7 @@
 #include "document/data/cRecData.h"
 
+#include <typeinfo>
+
 #include "core/stream/cRWBf.h"
 #include "graphics/draw/DrawingContext.h"
 
@@ -8,6 +10,22 @@ cRecData::cRecData(Int lineHeight) : mLineHeight(lineHeight) {}
 Int cRecData::ObjectType() const { return kObjectType; }
 
 cObj* cRecData::NewSameClassObject() const { return new cRecData(mLineHeight); }
+
+// Every new activity row clones the default row data, and enters a clone of that: a copy costs
+// far less than writing and reading a stream.
+cObj* cRecData::Clone() const {
+    if (typeid(*this) != typeid(cRecData)) return cObj::Clone();
+    auto* copy = new cRecData(*this);
+    copy->RecData_Set_As_Read();
+    return copy;
+}
+
+void cRecData::RecData_Set_As_Read() {
+    static const cRecData kNew;
+    mVersion = kClassVersion;
+    mBackColor.SetNull(kNew.mBackColor.IsNull());
+    mBotLineColor.SetNull(kNew.mBotLineColor.IsNull());
+}
 
 void cRecData::RecData_Copy_Settings(const cRecData& o) {
     mPageBreak = o.mPageBreak;

@@ -20,6 +20,9 @@ public:
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
     cObj* NewSameClassObject() const override;
+    // A copy of the fields, as the stream round trip of cObj::Clone leaves them; a class built
+    // on this one still goes through the stream.
+    cObj* Clone() const override;
 
     // Takes every setting of the other row data, its height included.
     void RecData_Copy_Settings(const cRecData& other);
@@ -53,6 +56,11 @@ public:
     bool RecData_Set_BotLinePen(ZOV::DrawingContext& context) const;
     // Whether the row is drawn from its own data (a display mode of 2 or 4).
     bool RecData_Drawn_From_Data() const;
+
+protected:
+    // What a read leaves other than the stored fields of a copy: the class's version, and the
+    // colours' null flags (not stored) as a new object has them.
+    void RecData_Set_As_Read();
 
 private:
     // Ordered by size, so that no padding lies between them: a document holds one of these for

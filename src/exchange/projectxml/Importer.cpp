@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/app/IPromptHost.h"
 #include "core/date/cDateTime.h"
@@ -29,13 +30,45 @@ namespace ProjectXML {
 
 namespace ImportText {
 
+namespace {
+
+MomentMemo* gMomentMemo = nullptr;
+
+// The tags of the children of the element searched last, side by side: an import asks each
+// element for tens of its children in turn, and a walk over the children themselves reads each
+// one's object again at every look-up. Kept while a memo lives (the elements stay as they are);
+// a larger element is searched as it is.
+constexpr size_t kIndexedChildren = 64;
+struct ChildTags {
+    const XML::CXMLObject* node = nullptr;
+    XML::CXMLObject* const* children = nullptr;
+    size_t count = 0;
+    std::vector<std::string_view> tags;
+} gChildTags;
+
+}  // namespace
+
 XML::CXMLObject* Child(XML::CXMLObject* node, const char* tag) {
     // As FindEmbeddedChild(tag, false), the first direct child of the tag, without a string made
     // for the tag at each of the many look-ups of every element.
     if (!node) return nullptr;
     const std::string_view wanted(tag);
-    for (XML::CXMLObject* child : node->GetObjects())
-        if (child->GetXMLTag() == wanted) return child;
+    const auto& children = node->GetObjects();
+    if (!gMomentMemo || children.size() > kIndexedChildren) {
+        for (XML::CXMLObject* child : children)
+            if (child->GetXMLTag() == wanted) return child;
+        return nullptr;
+    }
+    ChildTags& index = gChildTags;
+    if (index.node != node || index.children != children.data() || index.count != children.size()) {
+        index.node = node;
+        index.children = children.data();
+        index.count = children.size();
+        index.tags.clear();
+        for (XML::CXMLObject* child : children) index.tags.emplace_back(child->GetXMLTag());
+    }
+    for (size_t i = 0; i < index.count; ++i)
+        if (index.tags[i] == wanted) return children[i];
     return nullptr;
 }
 
@@ -56,7 +89,6 @@ bool Flag(XML::CXMLObject* node, const char* tag) {
 
 namespace {
 
-MomentMemo* gMomentMemo = nullptr;
 std::unordered_map<std::string, rMoment> gMoments;
 // The parts apart: a file's moments are mostly distinct, their days and times much less so.
 std::unordered_map<std::string, Long> gDays;
@@ -88,6 +120,7 @@ MomentMemo::MomentMemo() : mOuter(gMomentMemo) { gMomentMemo = this; }
 MomentMemo::~MomentMemo() {
     gMomentMemo = mOuter;
     if (gMomentMemo) return;
+    gChildTags = ChildTags();
     gMoments.clear();
     gDays.clear();
     gMinutes.clear();

@@ -226,7 +226,9 @@ Long DayOf(const std::string& date);
 Int MinuteOf(const std::string& time);
 // While one lives, MomentOf keeps the moment of each text it reads and answers a text it has
 // read before from there: an import reads the same few dates over and over, and each reading
-// goes through the general date and time parsers. The passes of one import make one.
+// goes through the general date and time parsers. Child then also keeps the tags of the children
+// of the element it searched last, which must not change while the memo lives. The passes of one
+// import make one.
 class MomentMemo {
 public:
     MomentMemo();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "core/obj/RetainPointer.h"
 #include "document/data/cActData.h"
 #include "support/ByteImage.h"
@@ -84,6 +86,39 @@ TEST(RecData, RoundTripAndClone) {
     auto s3 = RetainPointer<cRWBf>::Adopt(NewMemStream());
     ASSERT_EQ(clone->Obj_ApndTo_RWBf(s3.get()), 0);
     EXPECT_EQ(Written(s3.get()), first);
+}
+
+// The copy a clone makes is what the stream round trip made: every stored field, and the colours'
+// null flags (not stored) as a new object has them.
+TEST(RecData, ClonesAreTheStreamRoundTrip) {
+    cRecData row(17);
+    cActData activity(23);
+    for (cRecData* data : {&row, static_cast<cRecData*>(&activity)}) {
+        data->RecData_Set_BackColor(cZOVColor::nullColor);
+        data->RecData_Set_BotLineColor(cZOVColor(5, 6, 7, false));
+        data->RecData_Set_BotLineWidth(NilI);
+        data->RecData_Set_FlagF(true);
+    }
+    activity.ActData_Set_Collapsed(true);
+    activity.RecData_Set_LineHth(9, nullptr);
+    activity.SetSumMileStone(3);
+    for (const cRecData* data :
+         {static_cast<const cRecData*>(&row), static_cast<const cRecData*>(&activity)}) {
+        auto copied = RetainPointer<cObj>::Adopt(data->Clone());
+        auto streamed = RetainPointer<cObj>::Adopt(data->cObj::Clone());
+        auto* a = dynamic_cast<cRecData*>(copied.get());
+        auto* b = dynamic_cast<cRecData*>(streamed.get());
+        ASSERT_TRUE(a && b);
+        EXPECT_TRUE(typeid(*a) == typeid(*data));
+        EXPECT_EQ(a->retainCount(), 1);
+        EXPECT_EQ(a->RecData_BackColor().IsNull(), b->RecData_BackColor().IsNull());
+        EXPECT_EQ(a->RecData_BotLineColor().IsNull(), b->RecData_BotLineColor().IsNull());
+        auto sa = RetainPointer<cRWBf>::Adopt(NewMemStream());
+        auto sb = RetainPointer<cRWBf>::Adopt(NewMemStream());
+        ASSERT_EQ(a->Obj_ApndTo_RWBf(sa.get()), 0);
+        ASSERT_EQ(b->Obj_ApndTo_RWBf(sb.get()), 0);
+        EXPECT_EQ(Written(sa.get()), Written(sb.get()));
+    }
 }
 
 TEST(RecData, DrawnFromDataByEitherMode) {
