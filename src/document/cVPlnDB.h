@@ -986,6 +986,9 @@ private:
     std::vector<int32_t> mHeldStyleKinds;
     static constexpr UInt kHeldActFields = 5;
     const cFld* mHeldActFld[kHeldActFields] = {};
+    // The activities' row numbers, as a plain long field: a pass asks for the row of every bar
+    // it changed.
+    const cFixedFld* mHeldActRowID = nullptr;
     mutable HeldVarView mHeldActVar[kHeldActFields];
     // getBarNumber's field lookups while the bar fields are held, each made at the field's first
     // read: a summary update reads the same few fields of every bar.

@@ -490,6 +490,7 @@ void cVPlnDB::holdBarFields(bool on) {
             mHeldUpdateFields = {};
             mHeldCalculationPlan = {};
             std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
+            mHeldActRowID = nullptr;
             std::fill(std::begin(mHeldBarVar), std::end(mHeldBarVar), HeldVarView{});
             std::fill(std::begin(mHeldActVar), std::end(mHeldActVar), HeldVarView{});
             mSummaryRow.reset();
@@ -542,6 +543,9 @@ void cVPlnDB::holdBarFields(bool on) {
         mHeldActVar[field] = HeldVarView{};
         mHeldActVar[field].field = dynamic_cast<const cVarFld*>(mHeldActFld[field]);
     }
+    const cFld* rowID = activities ? activities->File_Fld(kRecordsActRowID) : nullptr;
+    mHeldActRowID =
+        rowID && typeid(*rowID) == typeid(cLIntFld) ? static_cast<const cLIntFld*>(rowID) : nullptr;
 }
 
 void cVPlnDB::HeldVarViewValue(HeldVarView& held, UInt record, rValue& value) {
@@ -763,6 +767,12 @@ Int cVPlnDB::VPlnDB_Activity_MaxLevel() const {
 }
 
 Long cVPlnDB::getRowID(UInt activity) const {
+    if (mBarFieldHolds > 0 && mHeldActRowID) {
+        rValue v;
+        FixedLineValue(mHeldActRowID, activity, false, v);
+        const Long id = Fld_Value_Long(v);
+        return id == NilL ? 0 : id;
+    }
     const Long id = DB_Get_Long(kActivitiesFile, kActivitiesFile, kRecordsActRowID, activity);
     return id == NilL ? 0 : id;
 }

@@ -43,6 +43,10 @@ struct cVPlnSRpt::UpdateStep {
     UInt depFile = 0, depField = 0;
     int depth = 0;
     uint32_t end = 0;
+    // Set on a plain number whose later steps up to end are plain numbers that use nothing the
+    // update may change but this step and each other: when its value is found as stored, they
+    // would compute what they hold.
+    bool skipWhenSame = false;
 };
 
 namespace {
@@ -275,8 +279,9 @@ cCalcNumberFld* PlainCalcNumber(cFld* f) {
 }
 
 // storeCalculationValueOf of a plain computed number, without its copies: the number's value,
-// left as it is where the field holds it already.
-bool StorePlainNumber(cCalcNumberFld* number, UInt rec) {
+// left as it is where the field holds it already (then same, when given, is set).
+bool StorePlainNumber(cCalcNumberFld* number, UInt rec, bool* same = nullptr) {
+    if (same) *same = false;
     // Its conversion gives an 8-byte double or the empty value.
     const rValue value = number->Fld_Conv_Dbl_To_Val(number->CalcNumberFld_Calculate(rec, nullptr));
     if (value.empty()) {
@@ -287,10 +292,71 @@ bool StorePlainNumber(cCalcNumberFld* number, UInt rec) {
     std::memcpy(bytes, value.bytes(), sizeof bytes);
     const rValue stored = number->Fld_Get_Value(rec, false);
     if (!stored.empty() && stored.size == Long(sizeof bytes) &&
-        std::memcmp(stored.bytes(), bytes, sizeof bytes) == 0)
+        std::memcmp(stored.bytes(), bytes, sizeof bytes) == 0) {
+        if (same) *same = true;
         return true;
+    }
     number->Fld_Put_Value(rec, rValue(bytes, 0, Long(sizeof bytes)));
     return true;
+}
+
+// Whether (file, field) is in the update list.
+bool ListHas(const cVLT* list, UInt file, UInt field) {
+    for (Long line = 1; !NoLines(list) && line <= list->mNumLines; ++line) {
+        UInt f = 0, d = 0;
+        std::memcpy(&f, list->L_Ptr(line), 2);
+        std::memcpy(&d, list->L_Ptr(line) + 2, 2);
+        if (f == file && d == field) return true;
+    }
+    return false;
+}
+
+// A number computed from the bar fields its update lists name and nothing else: percent used
+// also reads the duration and calendar, the resource totals the assignments.
+bool ReadsOnlyItsSources(const cCalcNumberFld* number) {
+    return number &&
+           (typeid(*number) == typeid(cTotalCostCalcFld) || typeid(*number) == typeid(cStatusCalcFld));
+}
+
+// Marks the plain steps whose later steps may be left out when the step's value is unchanged:
+// each of those is a plain number, and every field of the file that the managers say it is
+// recomputed after, and that the update may change (one of the fields updated, or a step's
+// field), is this step's or one of those steps'. The assignments' steps write only their own
+// file; a field of another file is changed by an update of its own, which recomputes what uses
+// it.
+void MarkSkippableSteps(std::vector<UpdateStep>& steps, const std::vector<Int>& fields, UInt file,
+                        const cDBCalcMgr* const managers[2]) {
+    std::vector<UInt> changing;
+    for (Int f : fields) changing.push_back(UInt(f));
+    for (const UpdateStep& step : steps)
+        if (step.field) changing.push_back(step.field->Fld_ID());
+    // The file's fields that changing fields of the update are recomputed after.
+    auto sourcesOk = [&](UInt used, size_t from, size_t to) {
+        for (int m = 0; m < 2; ++m) {
+            const cVLT* table = managers[m] ? managers[m]->DBCalcMgr_ModUpdateTbl() : nullptr;
+            for (Long line = 1; !NoLines(table) && line <= table->mNumLines; ++line) {
+                rModUpdtTL t;
+                std::memcpy(&t, table->L_Ptr(line), sizeof t);
+                if (t.file != file ||
+                    std::find(changing.begin(), changing.end(), t.field) == changing.end() ||
+                    !ListHas(t.list, file, used))
+                    continue;
+                bool inside = false;
+                for (size_t k = from; k < to && !inside; ++k) inside = steps[k].field->Fld_ID() == t.field;
+                if (!inside) return false;
+            }
+        }
+        return true;
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        UpdateStep& step = steps[i];
+        const size_t end = size_t(step.end);
+        if (!step.plain || end <= i + 1 || end > steps.size()) continue;
+        bool ok = true;
+        for (size_t k = i + 1; k < end && ok; ++k)
+            ok = ReadsOnlyItsSources(steps[k].plain) && sourcesOk(steps[k].field->Fld_ID(), i, end);
+        step.skipWhenSame = ok;
+    }
 }
 
 }  // namespace
@@ -660,6 +726,7 @@ void cVPlnSRpt::updateCalculationsForModifiedValuesInHold(UInt rec, UInt file, c
     // A formula changed by the update itself leaves the plans of this hold behind.
     made.usable = tRecordingComplete && tCalcDepthStops == stops && serial(managers[0]) == plans.serials[0] &&
                   serial(managers[1]) == plans.serials[1];
+    if (made.usable) MarkSkippableSteps(made.steps, made.fields, file, managers);
     plans.plans.push_back(std::move(made));
     plans.last = plans.plans.size() - 1;
 }
@@ -680,9 +747,11 @@ void cVPlnSRpt::runUpdatePlan(const std::vector<UpdateStep>& steps, UInt rec, UI
         const UpdateStep& step = steps[i];
         tCalcDepth = run.depth + step.depth;
         if (step.field) {
-            const bool stored =
-                step.plain ? StorePlainNumber(step.plain, rec) : storeCalculationValueOf(step.field, rec);
-            i = stored ? i + 1 : size_t(step.end);
+            bool same = false;
+            const bool stored = step.plain
+                                    ? StorePlainNumber(step.plain, rec, step.skipWhenSame ? &same : nullptr)
+                                    : storeCalculationValueOf(step.field, rec);
+            i = stored && !same ? i + 1 : size_t(step.end);
             continue;
         }
         if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {

@@ -253,4 +253,66 @@ TEST(SchedSRptCalcValues, NumberFieldsStoreWhatTheyCompute) {
     }
 }
 
+// A pass updates the fields it changed of each bar while the bar fields are held, by the plan
+// the first bar wrote: where a number is found as it was, what only it and the plan's own
+// numbers feed is left out. The values must be those of the same update without the hold,
+// also where a field that a left-out number uses changed with the dates.
+TEST(SchedSRptCalcValues, HeldUpdateLeavesWhatTheUpdateLeaves) {
+    constexpr UInt kFixedCost = 46, kTotalCost = 45;
+    constexpr Int kStartDay = 6, kFinishDay = 8, kPercentComplete = 16;
+    struct Case {
+        const char* name;
+        std::vector<Int> fields;
+        // What changes with the dates: the percent complete, the fixed cost.
+        bool percent, cost;
+        // A custom formula recomputes status after the revised finish.
+        bool custom;
+    } cases[] = {
+        {"dates only", {kStartDay, kFinishDay}, false, false, false},
+        {"dates and percent complete", {kStartDay, kFinishDay, kPercentComplete}, true, false, false},
+        {"dates and fixed cost", {kStartDay, kFinishDay, Int(kFixedCost)}, false, true, false},
+        {"a custom formula uses the finish", {kStartDay, kFinishDay, kPercentComplete}, true, false, true},
+    };
+    const UInt checked[] = {kPercentUsedField, kStatusField, kTotalCost};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<char>> results[2];
+        for (int held = 0; held < 2; ++held) {
+            CalcValuesFixture f;
+            f.vm->mNow = rMoment{kMonday + 2, 600};
+            if (c.custom)
+                f.doc->DB_CalcMgr()->DBCalcMgr_Add_ModUpdate(kBarsFile, kFinishDay, kBarsFile, kStatusField);
+            cFileObj* file = f.doc->DB_File(kBarsFile);
+            std::vector<UInt> bars;
+            for (Long k = 0; k < 12; ++k) {
+                const UInt bar = file->File_New_RecID();
+                bars.push_back(bar);
+                const Long start = kMonday - 20 + 2 * k;
+                f.doc->setRevisedStartMoment(bar, rMoment{start, 480});
+                f.doc->setRevisedFinishMoment(bar, rMoment{start + 3, 1020});
+                f.Put(10, bar, Bytes(4));
+                f.Put(16, bar, Bytes(Double(k * 9 % 101)));
+                f.Put(kFixedCost, bar, Bytes(Double(k * 10)));
+                for (UInt field : checked) f.vm->updateCalculationValue(bar, kBarsFile, field);
+            }
+            // The dates move by a day; most bars stay before or after the current date.
+            for (size_t k = 0; k < bars.size(); ++k) {
+                const UInt bar = bars[k];
+                const Long start = kMonday - 19 + 2 * Long(k);
+                f.doc->setRevisedStartMoment(bar, rMoment{start, 480});
+                f.doc->setRevisedFinishMoment(bar, rMoment{start + 3, 1020});
+                if (c.percent) f.Put(16, bar, Bytes(Double(k % 3 == 0 ? 100 : k * 7 % 101)));
+                if (c.cost) f.Put(kFixedCost, bar, Bytes(Double(k * 10 + 5)));
+            }
+            if (held) f.doc->holdBarFields(true);
+            for (UInt bar : bars)
+                f.doc->updateCalculationsForModifiedFields(bar, c.fields.data(), Long(c.fields.size()));
+            if (held) f.doc->holdBarFields(false);
+            for (UInt bar : bars)
+                for (UInt field : checked) results[held].push_back(f.Stored(field, bar));
+        }
+        EXPECT_EQ(results[1], results[0]);
+    }
+}
+
 }  // namespace
