@@ -284,7 +284,9 @@ void ScheduleEngine::buildTaskTable() {
     // A bar joins the table after all its predecessors; a link that closes a cycle is left
     // out when the links are read.
     std::vector<UInt> order;
-    ScheduleTaskOrder::Build(mDocument, order, mTaskIndex, mLinkLines);
+    // Whether each id is in use, for this pass only.
+    std::vector<unsigned char> inUse;
+    ScheduleTaskOrder::Build(mDocument, order, mTaskIndex, mLinkLines, inUse);
     mTaskTable.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) mTaskTable[i].bar = order[i];
 
@@ -293,7 +295,7 @@ void ScheduleEngine::buildTaskTable() {
     for (TaskInfo& task : mTaskTable)
         if (task.assignmentCalendarCount > 0)
             task.assignmentCalendars = mAssignmentCalendars.data() + task.firstAssignmentCalendar;
-    buildLinks();
+    buildLinks(inUse);
 }
 
 void ScheduleEngine::buildTaskInfo(TaskInfo& task, const U::DurationMinutesUnit& minutes) {
@@ -357,7 +359,7 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task, const U::DurationMinutesUnit&
     task.hasActualFinish = !stored.actualFinish.isEmpty();
 }
 
-void ScheduleEngine::buildLinks() {
+void ScheduleEngine::buildLinks(const std::vector<unsigned char>& inUse) {
     const size_t highest = mTaskIndex.size() - 1;
     WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
     auto resolve = [&](TaskInfo& p, TaskInfo& s, Long code) -> const cWrkCal* {
@@ -448,7 +450,7 @@ void ScheduleEngine::buildLinks() {
     // The links of bars outside the pass (summary bars) are left out whole; they are counted
     // and logged with the predecessor lines of the bars in the pass.
     for (UInt id = 1; id <= highest && id != 0; ++id) {
-        if (mTaskIndex[id] != 0 || !mDocument->isBarInUse(id)) continue;
+        if (mTaskIndex[id] != 0 || id >= inUse.size() || !inUse[id]) continue;
         Long count = 0;
         mDocument->getSuccessorLines(id, count);
         for (Long k = 1; k <= count; ++k) mLinesLeftOut.push_back({id, k});

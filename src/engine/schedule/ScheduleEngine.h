@@ -88,7 +88,7 @@ private:
     void buildSummaryBarConstraintMap();
     void buildTaskTable();
     void buildTaskInfo(TaskInfo& task, const ScheduleEngineUtils::DurationMinutesUnit& minutes);
-    void buildLinks();
+    void buildLinks(const std::vector<unsigned char>& inUse);
     void calculateEarlyDates(TaskInfo& task);
     void calculateProjectFinishDate();
     void calculateLateDates(TaskInfo& task);

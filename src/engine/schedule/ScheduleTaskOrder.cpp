@@ -11,11 +11,20 @@ void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars
 
 void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position,
                               std::vector<LinkLines>& lines) {
+    std::vector<unsigned char> inUse;
+    Build(document, bars, position, lines, inUse);
+}
+
+void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position,
+                              std::vector<LinkLines>& lines, std::vector<unsigned char>& inUse) {
     bars.clear();
     position.clear();
     lines.clear();
+    inUse.clear();
     if (!document) return;
     const UInt highest = document->getHighestBarId();
+    document->getBarsInUse(inUse);
+    inUse.resize(size_t(highest) + 1, 0);
     position.assign(size_t(highest) + 1, 0);
     bars.reserve(size_t(highest) + 1);
     lines.assign(size_t(highest) + 1, LinkLines{});
@@ -23,7 +32,7 @@ void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars
     // 0 not a task, 1 not yet visited, 2 on the walk's stack, 3 placed.
     std::vector<unsigned char> state(size_t(highest) + 1, 0);
     for (UInt id = 1; id <= highest && id != 0; ++id) {
-        if (!document->isBarInUse(id) || document->isSummaryBar(id)) continue;
+        if (!inUse[id] || document->isSummaryBar(id)) continue;
         state[id] = 1;
         LinkLines& l = lines[id];
         l.predecessors = document->getPredecessorLines(id, l.predecessorCount);
