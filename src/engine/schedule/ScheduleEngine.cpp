@@ -143,6 +143,7 @@ ScheduleResult ScheduleEngine::calculate() {
         buildTaskTable();
         mEarlyDates.assign(mTaskTable.size(), {});
         mLateEnds.assign(mTaskTable.size(), {});
+        mLaggedFinishes.assign(mPredecessors.size(), {});
         const int64_t t1 = Now();
         for (TaskInfo& task : mTaskTable) calculateEarlyDates(task);
         const int64_t t2 = Now();
@@ -189,6 +190,7 @@ ScheduleResult ScheduleEngine::calculate() {
     mTimes.links = Long(mPredecessors.size());
     result.linksLeftOut = mLinksLeftOut;
     clearTables();
+    FreeTable(mLaggedFinishes);
     mTimes.total = Now() - t0;
     return result;
 }
@@ -520,7 +522,15 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
         } else {
             // As calculateEarlyStartMoment: the predecessor's early dates are those it last got.
             const auto& [start, finish] = mEarlyDates[size_t(l.task)];
-            rule.calculateEarlyStartFrom(start, finish, task, l, m);
+            if (l.type == 1 && l.lag != 0) {
+                // As the finish-to-start rule, with the lagged finish kept for the free float.
+                LaggedFinish& kept = mLaggedFinishes[size_t(task.firstPredecessor + k)];
+                U::AddLagMinutes(l.lagCalendar, finish, l.lag, m);
+                kept = {finish, m, true};
+                U::NextMoment(task, m);
+            } else {
+                rule.calculateEarlyStartFrom(start, finish, task, l, m);
+            }
         }
         if (m.isEmpty()) continue;
         task.earlyStart = task.earlyStart.isEmpty() ? m : U::LatestMoment(m, task.earlyStart);
