@@ -145,8 +145,8 @@ private:
     std::vector<Long> mLinkDurations;
     // The work minutes a calendar counts between two moments, as the free float of each
     // successor link of the task being entered counted them (one a link of that task, so the
-    // pass keeps no table of every link for them; no calendar where none was counted). A
-    // finish-to-start lag laid on the calendar from the finish counts its own minutes besides.
+    // pass keeps no table of every link for them; no calendar where none was counted). A lag
+    // laid on the calendar counts its own minutes besides, over the span from where it was laid.
     struct CountedSpan {
         const cWrkCal* calendar = nullptr;
         rMoment from, to;

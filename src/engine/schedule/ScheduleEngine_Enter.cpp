@@ -239,15 +239,18 @@ void ScheduleEngine::computeResults() {
                             const int64_t minutes =
                                 task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
                             unit.fromMinutes(minutes, v);
-                            // A link without lag spans what its duration counts; a finish-to-start
-                            // lag laid from the finish spans the lag besides on the calendar it was
-                            // laid on.
+                            // A link without lag spans what its duration counts. A lag laid on the
+                            // calendar, from the finish (finish to start) or back from the successor's
+                            // end, spans its own minutes besides.
                             if (task.calendar && l.lag == 0)
                                 mCountedSpans[size_t(k)] = {task.calendar, from, to, minutes};
-                            else if (task.calendar && l.type == 1 && !from.isEmpty() && !to.isEmpty() &&
-                                     !task.earlyFinish.isEmpty())
-                                mCountedSpans[size_t(k)] = {task.calendar, task.earlyFinish, to,
-                                                            minutes + int64_t(l.lag)};
+                            else if (task.calendar && !from.isEmpty() && !to.isEmpty())
+                                mCountedSpans[size_t(k)] =
+                                    l.type == 1 ? CountedSpan{task.calendar, task.earlyFinish, to,
+                                                              minutes + int64_t(l.lag)}
+                                                : CountedSpan{task.calendar, from,
+                                                              l.type == 2 ? s.earlyStart : s.earlyFinish,
+                                                              minutes + int64_t(l.lag)};
                         } else {
                             v = 0.0;
                         }
