@@ -526,7 +526,7 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
                 // As the finish-to-start rule, with the lagged finish kept for the free float.
                 LaggedFinish& kept = mLaggedFinishes[size_t(task.firstPredecessor + k)];
                 U::AddLagMinutes(l.lagCalendar, finish, l.lag, m);
-                kept = {finish, m, true};
+                kept = {finish, m};
                 U::NextMoment(task, m);
             } else {
                 rule.calculateEarlyStartFrom(start, finish, task, l, m);

@@ -155,10 +155,10 @@ private:
     std::vector<CountedSpan> mCountedSpans;
     // For each predecessor link of finish-to-start with lag (parallel to mPredecessors): the
     // predecessor finish it last lagged and the moment the lag reached, which the free float
-    // of the link lags again. Kept for the pass only.
+    // of the link lags again; one the pass did not lag holds two empty moments (lagged, an empty
+    // finish stays empty). Kept for the pass only.
     struct LaggedFinish {
         rMoment from, lagged;
-        bool known = false;
     };
     std::vector<LaggedFinish> mLaggedFinishes;
     // Each successor link's duration as its line held it when the links were read.

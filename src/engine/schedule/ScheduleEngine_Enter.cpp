@@ -289,8 +289,8 @@ bool ScheduleEngine::laggedFinish(const TaskInfo& task, const TaskInfo::LinkInfo
         const size_t at = size_t(s.firstPredecessor + k);
         const TaskInfo::LinkInfo& p = mPredecessors[at];
         const LaggedFinish& kept = mLaggedFinishes[at];
-        if (p.task != self || !kept.known || p.type != 1 || p.lag != l.lag ||
-            p.lagCalendar != l.lagCalendar || !(kept.from == task.earlyFinish))
+        if (p.task != self || p.type != 1 || p.lag != l.lag || p.lagCalendar != l.lagCalendar ||
+            !(kept.from == task.earlyFinish))
             continue;
         from = kept.lagged;
         return true;
