@@ -617,6 +617,7 @@ public:
     // IEngineDocument: bars.
     UInt getHighestBarId() const override;
     bool isBarInUse(UInt bar) const override;
+    void getBarsInUse(std::vector<unsigned char>& inUse) const override;
     Int setTaskWorkCalendarId(UInt bar, Long id) override;
     Int setBarStyleID(UInt bar, UInt id) override;
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/except/cZOVException.h"
+#include "core/server/cIDSrv.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/default/cDBDflVal.h"
@@ -216,6 +217,24 @@ UInt cVPlnDB::getHighestBarId() const {
 bool cVPlnDB::isBarInUse(UInt bar) const {
     const cFileObj* f = DB_File(kBarsFile);
     return f && bar != 0 && !f->File_Record_Free(bar, nullptr);
+}
+
+void cVPlnDB::getBarsInUse(std::vector<unsigned char>& inUse) const {
+    const cFileObj* f = DB_File(kBarsFile);
+    const cIDSrv* ids = f ? f->File_RecIDs() : nullptr;
+    const Long highest = ids ? ids->mHighID : 0;
+    inUse.assign(size_t(highest) + 1, 1);
+    inUse[0] = 0;
+    if (!ids) return;
+    // The free identifiers below the highest, run by run, as isBarInUse finds each.
+    Long freePos = 0, nextFree = 0;
+    ids->IDSrv_Set_FreeTbl_Counters(1, &freePos, &nextFree);
+    while (nextFree >= 1 && nextFree <= highest) {
+        const Long first = nextFree;
+        const Long after = ids->IDSrv_Next_Good_ID(first, &freePos, &nextFree);
+        if (after <= first) break;
+        for (Long id = first; id < after && id <= highest; ++id) inUse[size_t(id)] = 0;
+    }
 }
 
 Int cVPlnDB::setTaskWorkCalendarId(UInt bar, Long id) {

@@ -126,6 +126,13 @@ public:
     // The highest bar id in use (0 when there are none) and whether an id is in use.
     virtual UInt getHighestBarId() const { return 0; }
     virtual bool isBarInUse(UInt /*bar*/) const { return false; }
+    // inUse gets one entry for every id up to the highest, 1 where the id is in use: a walk
+    // over all ids takes it without a lookup each.
+    virtual void getBarsInUse(std::vector<unsigned char>& inUse) const {
+        const UInt highest = getHighestBarId();
+        inUse.assign(size_t(highest) + 1, 0);
+        for (UInt id = 1; id <= highest && id != 0; ++id) inUse[id] = isBarInUse(id) ? 1 : 0;
+    }
 
     virtual Int VPlnDB_BarBits(UInt /*bar*/) const { return 0; }
     virtual bool isSummaryBar(UInt /*bar*/) const { return false; }

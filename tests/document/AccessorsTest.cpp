@@ -355,6 +355,16 @@ TEST_F(AccessorsTest, RowsItemsAndRecordIds) {
     EXPECT_TRUE(mDoc->isBarInUse(b));
     EXPECT_FALSE(mDoc->isBarInUse(0));
     EXPECT_FALSE(mDoc->isBarInUse(UInt(b + 1)));
+    {
+        // Free ids alone and in runs, the first of them below b, as isBarInUse finds each.
+        std::vector<UInt> made;
+        for (int i = 0; i < 9; ++i) made.push_back(NewRecord(kBarsFile));
+        for (size_t i : {0u, 3u, 4u, 7u}) mDoc->DB_File(kBarsFile)->File_Free_Record(made[i]);
+        std::vector<unsigned char> inUse;
+        mDoc->getBarsInUse(inUse);
+        ASSERT_EQ(inUse.size(), size_t(mDoc->getHighestBarId()) + 1);
+        for (UInt id = 0; id < inUse.size(); ++id) EXPECT_EQ(inUse[id] != 0, mDoc->isBarInUse(id)) << id;
+    }
     const UInt r = NewRecord(kResourcesFile);
     EXPECT_EQ(mDoc->getHighestResourceId(), r);
     EXPECT_TRUE(mDoc->isResourceInUse(r));

@@ -143,6 +143,7 @@ ScheduleResult ScheduleEngine::calculate() {
         buildTaskTable();
         mEarlyDates.assign(mTaskTable.size(), {});
         mLateEnds.assign(mTaskTable.size(), {});
+        mLaggedFinishes.assign(mPredecessors.size(), {});
         const int64_t t1 = Now();
         for (TaskInfo& task : mTaskTable) calculateEarlyDates(task);
         const int64_t t2 = Now();
@@ -189,6 +190,7 @@ ScheduleResult ScheduleEngine::calculate() {
     mTimes.links = Long(mPredecessors.size());
     result.linksLeftOut = mLinksLeftOut;
     clearTables();
+    FreeTable(mLaggedFinishes);
     mTimes.total = Now() - t0;
     return result;
 }
@@ -284,7 +286,9 @@ void ScheduleEngine::buildTaskTable() {
     // A bar joins the table after all its predecessors; a link that closes a cycle is left
     // out when the links are read.
     std::vector<UInt> order;
-    ScheduleTaskOrder::Build(mDocument, order, mTaskIndex, mLinkLines);
+    // Whether each id is in use, for this pass only.
+    std::vector<unsigned char> inUse;
+    ScheduleTaskOrder::Build(mDocument, order, mTaskIndex, mLinkLines, inUse);
     mTaskTable.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) mTaskTable[i].bar = order[i];
 
@@ -293,7 +297,7 @@ void ScheduleEngine::buildTaskTable() {
     for (TaskInfo& task : mTaskTable)
         if (task.assignmentCalendarCount > 0)
             task.assignmentCalendars = mAssignmentCalendars.data() + task.firstAssignmentCalendar;
-    buildLinks();
+    buildLinks(inUse);
 }
 
 void ScheduleEngine::buildTaskInfo(TaskInfo& task, const U::DurationMinutesUnit& minutes) {
@@ -357,7 +361,7 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task, const U::DurationMinutesUnit&
     task.hasActualFinish = !stored.actualFinish.isEmpty();
 }
 
-void ScheduleEngine::buildLinks() {
+void ScheduleEngine::buildLinks(const std::vector<unsigned char>& inUse) {
     const size_t highest = mTaskIndex.size() - 1;
     WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
     auto resolve = [&](TaskInfo& p, TaskInfo& s, Long code) -> const cWrkCal* {
@@ -448,7 +452,7 @@ void ScheduleEngine::buildLinks() {
     // The links of bars outside the pass (summary bars) are left out whole; they are counted
     // and logged with the predecessor lines of the bars in the pass.
     for (UInt id = 1; id <= highest && id != 0; ++id) {
-        if (mTaskIndex[id] != 0 || !mDocument->isBarInUse(id)) continue;
+        if (mTaskIndex[id] != 0 || id >= inUse.size() || !inUse[id]) continue;
         Long count = 0;
         mDocument->getSuccessorLines(id, count);
         for (Long k = 1; k <= count; ++k) mLinesLeftOut.push_back({id, k});
@@ -518,7 +522,15 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
         } else {
             // As calculateEarlyStartMoment: the predecessor's early dates are those it last got.
             const auto& [start, finish] = mEarlyDates[size_t(l.task)];
-            rule.calculateEarlyStartFrom(start, finish, task, l, m);
+            if (l.type == 1 && l.lag != 0) {
+                // As the finish-to-start rule, with the lagged finish kept for the free float.
+                LaggedFinish& kept = mLaggedFinishes[size_t(task.firstPredecessor + k)];
+                U::AddLagMinutes(l.lagCalendar, finish, l.lag, m);
+                kept = {finish, m};
+                U::NextMoment(task, m);
+            } else {
+                rule.calculateEarlyStartFrom(start, finish, task, l, m);
+            }
         }
         if (m.isEmpty()) continue;
         task.earlyStart = task.earlyStart.isEmpty() ? m : U::LatestMoment(m, task.earlyStart);

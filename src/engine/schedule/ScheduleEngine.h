@@ -88,7 +88,10 @@ private:
     void buildSummaryBarConstraintMap();
     void buildTaskTable();
     void buildTaskInfo(TaskInfo& task, const ScheduleEngineUtils::DurationMinutesUnit& minutes);
-    void buildLinks();
+    void buildLinks(const std::vector<unsigned char>& inUse);
+    // The moment the forward pass lagged the task's finish to for a finish-to-start link with
+    // lag, where it laid that lag from the finish the task has now; false where it did not.
+    bool laggedFinish(const TaskInfo& task, const TaskInfo::LinkInfo& l, rMoment& from) const;
     void calculateEarlyDates(TaskInfo& task);
     void calculateProjectFinishDate();
     void calculateLateDates(TaskInfo& task);
@@ -142,13 +145,22 @@ private:
     std::vector<Long> mLinkDurations;
     // The work minutes a calendar counts between two moments, as the free float of each
     // successor link of the task being entered counted them (one a link of that task, so the
-    // pass keeps no table of every link for them; no calendar where none was counted).
+    // pass keeps no table of every link for them; no calendar where none was counted). A lag
+    // laid on the calendar counts its own minutes besides, over the span from where it was laid.
     struct CountedSpan {
         const cWrkCal* calendar = nullptr;
         rMoment from, to;
         int64_t minutes = 0;
     };
     std::vector<CountedSpan> mCountedSpans;
+    // For each predecessor link of finish-to-start with lag (parallel to mPredecessors): the
+    // predecessor finish it last lagged and the moment the lag reached, which the free float
+    // of the link lags again; one the pass did not lag holds two empty moments (lagged, an empty
+    // finish stays empty). Kept for the pass only.
+    struct LaggedFinish {
+        rMoment from, lagged;
+    };
+    std::vector<LaggedFinish> mLaggedFinishes;
     // Each successor link's duration as its line held it when the links were read.
     std::vector<Long> mStoredLinkDurations;
     // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.

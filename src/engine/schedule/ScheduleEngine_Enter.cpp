@@ -228,14 +228,29 @@ void ScheduleEngine::computeResults() {
                     // As calculateFreeFloat, with the unit's minutes looked up once.
                     rMoment from, to;
                     if (!s.hasActualFinish) {
-                        if (mFloatCalculators[l.type]->freeFloatEnds(task, s.earlyStart, s.earlyFinish, l,
-                                                                     from, to)) {
+                        // A finish-to-start lag as the forward pass laid it from this finish.
+                        bool ends = true;
+                        if (laggedFinish(task, l, from))
+                            to = s.earlyStart;
+                        else
+                            ends = mFloatCalculators[l.type]->freeFloatEnds(task, s.earlyStart, s.earlyFinish,
+                                                                            l, from, to);
+                        if (ends) {
                             const int64_t minutes =
                                 task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
                             unit.fromMinutes(minutes, v);
-                            // Only a link without lag spans what its duration counts.
+                            // A link without lag spans what its duration counts. A lag laid on the
+                            // calendar, from the finish (finish to start) or back from the successor's
+                            // end, spans its own minutes besides.
                             if (task.calendar && l.lag == 0)
                                 mCountedSpans[size_t(k)] = {task.calendar, from, to, minutes};
+                            else if (task.calendar && !from.isEmpty() && !to.isEmpty())
+                                mCountedSpans[size_t(k)] =
+                                    l.type == 1 ? CountedSpan{task.calendar, task.earlyFinish, to,
+                                                              minutes + int64_t(l.lag)}
+                                                : CountedSpan{task.calendar, from,
+                                                              l.type == 2 ? s.earlyStart : s.earlyFinish,
+                                                              minutes + int64_t(l.lag)};
                         } else {
                             v = 0.0;
                         }
@@ -255,16 +270,32 @@ void ScheduleEngine::computeResults() {
             if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
                 !l.lagCalendar)
                 continue;
-            // A link without lag spans what its free float counted, mostly on the same calendar:
-            // the same count.
+            // The link spans what its free float counted (with the lag it laid), mostly on the same
+            // calendar: the same count.
             const CountedSpan& counted = mCountedSpans[size_t(k)];
-            const int64_t minutes =
-                l.lag == 0 && counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
-                    ? counted.minutes
-                    : l.lagCalendar->workMinutesBetween(a, b);
+            const int64_t minutes = counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
+                                        ? counted.minutes
+                                        : l.lagCalendar->workMinutesBetween(a, b);
             mLinkDurations[at] = EnterClampLong(minutes);
         }
     }
+}
+
+bool ScheduleEngine::laggedFinish(const TaskInfo& task, const TaskInfo::LinkInfo& l, rMoment& from) const {
+    if (l.type != 1 || l.lag == 0 || mLaggedFinishes.empty()) return false;
+    const TaskInfo& s = mTaskTable[size_t(l.task)];
+    const Long self = Long(&task - mTaskTable.data());
+    for (Long k = 0; k < s.predecessorCount; ++k) {
+        const size_t at = size_t(s.firstPredecessor + k);
+        const TaskInfo::LinkInfo& p = mPredecessors[at];
+        const LaggedFinish& kept = mLaggedFinishes[at];
+        if (p.task != self || p.type != 1 || p.lag != l.lag || p.lagCalendar != l.lagCalendar ||
+            !(kept.from == task.earlyFinish))
+            continue;
+        from = kept.lagged;
+        return true;
+    }
+    return false;
 }
 
 void ScheduleEngine::enterTaskTable() {

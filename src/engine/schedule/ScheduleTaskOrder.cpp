@@ -11,19 +11,33 @@ void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars
 
 void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position,
                               std::vector<LinkLines>& lines) {
+    std::vector<unsigned char> inUse;
+    Build(document, bars, position, lines, inUse);
+}
+
+void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position,
+                              std::vector<LinkLines>& lines, std::vector<unsigned char>& inUse) {
     bars.clear();
     position.clear();
     lines.clear();
+    inUse.clear();
     if (!document) return;
     const UInt highest = document->getHighestBarId();
+    document->getBarsInUse(inUse);
+    inUse.resize(size_t(highest) + 1, 0);
     position.assign(size_t(highest) + 1, 0);
     bars.reserve(size_t(highest) + 1);
     lines.assign(size_t(highest) + 1, LinkLines{});
 
-    // 0 not a task, 1 not yet visited, 2 on the walk's stack, 3 placed.
-    std::vector<unsigned char> state(size_t(highest) + 1, 0);
+    // The walk marks the ids in use in place: 0 not in use, 1 not yet visited, 2 on the walk's
+    // stack, 3 placed, 4 in use and not a task.
+    std::vector<unsigned char>& state = inUse;
     for (UInt id = 1; id <= highest && id != 0; ++id) {
-        if (!document->isBarInUse(id) || document->isSummaryBar(id)) continue;
+        if (!state[id]) continue;
+        if (document->isSummaryBar(id)) {
+            state[id] = 4;
+            continue;
+        }
         state[id] = 1;
         LinkLines& l = lines[id];
         l.predecessors = document->getPredecessorLines(id, l.predecessorCount);

@@ -31,6 +31,10 @@ public:
     // each read once: the pass takes its links from them while nothing is written.
     static void Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position,
                       std::vector<LinkLines>& lines);
+    // The same, and inUse gets for each id up to the highest 0 where it is not in use, as the
+    // document's getBarsInUse gives it, and another value where it is.
+    static void Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position,
+                      std::vector<LinkLines>& lines, std::vector<unsigned char>& inUse);
     // Whether the pass leaves out a link between bars at these positions (0: outside the pass):
     // one that names a bar outside the pass, or runs against the order and so closes a cycle.
     static bool LeavesOut(Long fromPosition, Long toPosition) {
