@@ -299,6 +299,9 @@ public:
 
     // ---- Bar styles and bar points (cVPlnDB_BarStyles.cpp) ----
     bool VPlnDB_Get_BarStyle(UInt id, rBarStyle* style, bool withPointData, bool milestone);
+    // The header of an existing style (bar-style field 16, kBarStyleHeaderSize bytes, zeros past
+    // what it holds) as VPlnDB_Get_BarStyle gives it, without reading the parts and points.
+    void VPlnDB_Get_BarStyleHeader(UInt id, Char* header) const;
     void VPlnDB_Get_COMPONENTPARTDef(UInt id, const rComponentPartFlds& fields, rCOMPONENTPARTDef* part,
                                      bool withPointData);
     UInt VPlnDB_Enter_BarStyle(rBarStyle* style, const Int pointIds[6], UInt id, bool convertFonts);

@@ -125,6 +125,10 @@ void ConvertFonts(IDocumentViewModel* vm, Int mode, std::vector<char>& lines) {
 
 // ---- Styles ----
 
+void cVPlnDB::VPlnDB_Get_BarStyleHeader(UInt id, Char* header) const {
+    CopyInto(header, kBarStyleHeaderSize, Value(this, kBarStylesFile, kStyleHeaderFld, id));
+}
+
 bool cVPlnDB::VPlnDB_Get_BarStyle(UInt id, rBarStyle* style, bool withPointData, bool milestone) {
     if (!style) return false;
     *style = rBarStyle();
@@ -135,7 +139,7 @@ bool cVPlnDB::VPlnDB_Get_BarStyle(UInt id, rBarStyle* style, bool withPointData,
     }
     for (int k = 0; k < 3; ++k)
         VPlnDB_Get_COMPONENTPARTDef(id, mCompPartFlds[k], &style->parts[k], withPointData);
-    CopyInto(style->header, kBarStyleHeaderSize, Value(this, kBarStylesFile, kStyleHeaderFld, id));
+    VPlnDB_Get_BarStyleHeader(id, style->header);
     const rValue disp = Value(this, kBarStylesFile, kStyleDataDispFld, id);
     if (!disp.empty()) {
         style->dataDisp = disp.data;

@@ -211,6 +211,7 @@ void cWrkCal::snapDateBackward(rMoment& moment) const {
 void cWrkCal::snapPastMinute(rMoment& moment, bool backward) const {
     if (moment.isEmpty()) return;
     const rMoment t = FromAbs(Abs(moment) + (backward ? -1 : 1), false);
+    const auto snap = [&](rMoment& m) { backward ? snapDateBackward(m) : snapDateForward(m); };
     // Within a pass the snap of t is searched in the day index as snapDateForward would search
     // it; where t is working time the moment's own snap ends on t's date, when that is its date.
     const WrkCalChain* chain = WrkCalChainScope::Find(*this);
@@ -227,10 +228,7 @@ void cWrkCal::snapPastMinute(rMoment& moment, bool backward) const {
             }
             if (moment.day == t.day && SnapInDay(d, count, moment.day, moment.minute, backward, moment))
                 return;
-            if (backward)
-                snapDateBackward(moment);
-            else
-                snapDateForward(moment);
+            snap(moment);
             return;
         }
         // No working time on t's date past t: its snap lies on another date, never t.
@@ -241,18 +239,12 @@ void cWrkCal::snapPastMinute(rMoment& moment, bool backward) const {
         }
     }
     rMoment s = t;
-    if (backward)
-        snapDateBackward(s);
-    else
-        snapDateForward(s);
+    snap(s);
     if (s != t) {
         moment = s;
         return;
     }
-    if (backward)
-        snapDateBackward(moment);
-    else
-        snapDateForward(moment);
+    snap(moment);
 }
 
 bool cWrkCal::isWorkTime(const rMoment& moment) const {

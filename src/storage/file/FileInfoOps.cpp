@@ -284,13 +284,16 @@ Int cFileInfo::FileInfo_File_OpenExisting(const cStr* name, Int* ref, bool readO
 
 Int cFileInfo::FileInfo_File_Close(Int ref) { return FileRefNums::Close(ref); }
 
-Int cFileInfo::FileInfo_File_Read(Int ref, char* buffer, Long offset, Long* count) {
-    int fd = FileRefNums::Fd(ref);
-    if (fd < 0) return FileErr::kBadRefNum;
-    if (!buffer || !count || *count < 0 || offset < 0) return FileErr::kParam;
-    Long want = *count, done = 0;
+namespace {
+
+// Reads count bytes into buffer, at the file mark (which moves) when at is negative, else at that
+// offset (the mark stays); count becomes what was read, kEOF when the file ended first.
+Int ReadAll(int fd, char* buffer, off_t at, Long* count) {
+    const Long want = *count;
+    Long done = 0;
     while (done < want) {
-        ssize_t r = read(fd, buffer + offset + done, size_t(want - done));
+        const ssize_t r = at < 0 ? read(fd, buffer + done, size_t(want - done))
+                                 : pread(fd, buffer + done, size_t(want - done), at + off_t(done));
         if (r < 0) {
             if (errno == EINTR) continue;
             *count = done;
@@ -303,23 +306,20 @@ Int cFileInfo::FileInfo_File_Read(Int ref, char* buffer, Long offset, Long* coun
     return done < want ? FileErr::kEOF : FileErr::kNoErr;
 }
 
+}  // namespace
+
+Int cFileInfo::FileInfo_File_Read(Int ref, char* buffer, Long offset, Long* count) {
+    int fd = FileRefNums::Fd(ref);
+    if (fd < 0) return FileErr::kBadRefNum;
+    if (!buffer || !count || *count < 0 || offset < 0) return FileErr::kParam;
+    return ReadAll(fd, buffer + offset, -1, count);
+}
+
 Int cFileInfo::FileInfo_File_ReadAt(Int ref, char* buffer, Long at, Long* count) {
     int fd = FileRefNums::Fd(ref);
     if (fd < 0) return FileErr::kBadRefNum;
     if (!buffer || !count || *count < 0 || at < 0) return FileErr::kParam;
-    Long want = *count, done = 0;
-    while (done < want) {
-        ssize_t r = pread(fd, buffer + done, size_t(want - done), off_t(at) + off_t(done));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            *count = done;
-            return FileErr::FromErrno();
-        }
-        if (r == 0) break;
-        done += Long(r);
-    }
-    *count = done;
-    return done < want ? FileErr::kEOF : FileErr::kNoErr;
+    return ReadAll(fd, buffer, off_t(at), count);
 }
 
 Int cFileInfo::FileInfo_File_Write(Int ref, const char* buffer, Long offset, Long count) {

@@ -1,7 +1,6 @@
 // The schedule view model's lines and columns: activity line heights, the lines a bar column
 // needs, where a new bar goes on its line, the row buffers and header of the view, and the
 // attributes of collapsed activities' cells.
-#include <algorithm>
 #include <cstring>
 
 #include "core/table/cVLT.h"
@@ -29,21 +28,11 @@ constexpr UInt kActChildren = 5;
 constexpr size_t kStyleOffsetAt = 16;
 constexpr size_t kStyleFlagsAt = 18;
 constexpr UInt kPlacedByOffset = 0x2000;
-constexpr UInt kStyleHeaderFld = 16;
 
 bool StyleExists(cVPlnDB* db, UInt style) {
     cFileObj* styles = db->DB_File(kBarStylesFile);
     return style != 0 && styles && style <= styles->File_Highest_RecID() &&
            !styles->File_Record_Free(style, nullptr);
-}
-
-// The header of a style that exists (bar-style field 16), as VPlnDB_Get_BarStyle gives it:
-// placing a new bar reads only the header, not the parts and points of the whole style.
-void StyleHeader(cVPlnDB* db, UInt style, Char (&header)[kBarStyleHeaderSize + 1]) {
-    std::memset(header, 0, sizeof header);
-    rValue v;
-    db->DB_Get_Value(kBarStylesFile, kBarStylesFile, kStyleHeaderFld, style, false, v);
-    if (!v.empty()) std::memcpy(header, v.bytes(), size_t(std::min<Long>(kBarStyleHeaderSize, v.size)));
 }
 
 // The children table of a collapsed activity; empty for an expanded one.
@@ -147,8 +136,8 @@ Int cSchedSRpt::SchedSRpt_New_ActBar_yOff(Long line, Long stackIndex, UInt style
     cVPlnDB* db = VPlnDB();
     Int offset = 0;
     if (db && StyleExists(db, styleId)) {
-        Char header[kBarStyleHeaderSize + 1];
-        StyleHeader(db, styleId, header);
+        Char header[kBarStyleHeaderSize + 1] = {};
+        db->VPlnDB_Get_BarStyleHeader(styleId, header);
         UInt flags = 0;
         std::memcpy(&flags, header + kStyleFlagsAt, 2);
         if (!(flags & kPlacedByOffset)) return half;
@@ -176,8 +165,8 @@ Int cSchedSRpt::SchedSRpt_New_ActBar_yOff(Long line, Long stackIndex, UInt style
 Int cSchedSRpt::SchedSRpt_CurBar_MilesStoneType() const {
     cVPlnDB* db = VPlnDB();
     if (!db || !StyleExists(db, UInt(mCurBarID))) return 0;
-    Char header[kBarStyleHeaderSize + 1];
-    StyleHeader(db, UInt(mCurBarID), header);
+    Char header[kBarStyleHeaderSize + 1] = {};
+    db->VPlnDB_Get_BarStyleHeader(UInt(mCurBarID), header);
     Int kind = 0;
     std::memcpy(&kind, header, 2);
     return kind;
