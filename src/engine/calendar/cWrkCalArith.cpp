@@ -350,8 +350,10 @@ bool WalkToAmount(const WrkCalChain& chain, WrkCalCursor& cur, bool backward, in
 // The moment n work minutes after (before, backward) a moment. Work that ends exactly at a
 // shift boundary ends in the earlier shift going forward and starts in the later one going
 // backward, so a finish never moves to the start of the next working period.
-bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backward, rMoment& out) {
+bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backward, rMoment& out,
+               rShift* within = nullptr) {
     const rMoment from = moment;
+    if (within) *within = rShift{};
     if (n < 0) {
         n = -n;
         backward = !backward;
@@ -394,6 +396,7 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
         const int64_t w2 = w - shift.length();
         if (w2 < n) {
             out = rMoment(Long(day), Int(backward ? shift.start + (w - n) : shift.finish - (w - n)));
+            if (within) *within = shift;
             return true;
         }
         w = w2;
@@ -411,6 +414,14 @@ bool cWrkCal::finishFromStart(const rMoment& start, int64_t n, rMoment& finish) 
 
 bool cWrkCal::startFromFinish(const rMoment& finish, int64_t n, rMoment& start) const {
     return LayAmount(*this, finish, n, true, start);
+}
+
+bool cWrkCal::finishFromStart(const rMoment& start, int64_t n, rMoment& finish, rShift& within) const {
+    return LayAmount(*this, start, n, false, finish, &within);
+}
+
+bool cWrkCal::startFromFinish(const rMoment& finish, int64_t n, rMoment& start, rShift& within) const {
+    return LayAmount(*this, finish, n, true, start, &within);
 }
 
 namespace {
