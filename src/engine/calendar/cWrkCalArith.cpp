@@ -368,17 +368,19 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
         out.clear();
         return false;
     }
-    const WrkCalChainOf chainOf(cal);
-    const WrkCalChain& chain = chainOf;
     int64_t day = from.day;
     const rWrkDay* d = nullptr;
     int64_t w = 0;
     // Within a pass the dates are searched in the chain's day index; the walk answers the rest.
     bool laid = false;
-    const WrkCalDayIndex* index = chain.dayIndex();
-    if (index && from.day >= kFirstDay && from.day <= kLastDay)
+    // The chain is resolved for the walk only where no day index answers.
+    const WrkCalChain* scoped = WrkCalChainScope::Find(cal);
+    if (const WrkCalDayIndex* index = scoped ? scoped->dayIndex() : nullptr;
+        index && from.day >= kFirstDay && from.day <= kLastDay)
         laid = index->lay(backward, n, from, day, w, d);
     if (!laid) {
+        const WrkCalChainOf chainOf(cal);
+        const WrkCalChain& chain = chainOf;
         WrkCalCursor cur(chain, backward);
         cur.seek(from.day);
         day = from.day;
@@ -468,13 +470,17 @@ int64_t cWrkCal::workMinutesBetween(const rMoment& first, const rMoment& second)
     const bool reversed = Abs(first) > Abs(second);
     const rMoment& a = reversed ? second : first;
     const rMoment& b = reversed ? first : second;
-    const WrkCalChainOf chainOf(*this);
-    const WrkCalChain& chain = chainOf;
     int64_t minutes;
-    const WrkCalDayIndex* index = chain.dayIndex();
+    // Within a pass the count is the day index's; the chain is resolved only for the rest.
+    const WrkCalChain* scoped = WrkCalChainScope::Find(*this);
+    const WrkCalDayIndex* index = scoped ? scoped->dayIndex() : nullptr;
     if (index && a.day >= kFirstDay && b.day <= kLastDay) {
         minutes = index->between(a, b);
-    } else if (a.day == b.day) {
+        return reversed ? -minutes : minutes;
+    }
+    const WrkCalChainOf chainOf(*this);
+    const WrkCalChain& chain = chainOf;
+    if (a.day == b.day) {
         minutes = chain.lookup(a.day).getTotalWork(a.minute, b.minute);
     } else {
         minutes = chain.lookup(a.day).getTotalWork(a.minute, kDayMinutes) +
