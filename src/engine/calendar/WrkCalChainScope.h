@@ -40,10 +40,19 @@ public:
     WrkCalChainScope& operator=(const WrkCalChainScope&) = delete;
 
     // The calendar's chain in the thread's innermost scope, resolved on first use; null when
-    // no scope lives.
-    static const WrkCalChain* Find(const cWrkCal& calendar);
+    // no scope lives. A pass asks for it at every date walk, mostly for the calendar it asked
+    // for last: that answer is given where the call stands.
+    static const WrkCalChain* Find(const cWrkCal& calendar) {
+        WrkCalChainScope* scope = tInnermost;
+        if (!scope) return nullptr;
+        if (scope->mLastCalendar == &calendar) return scope->mLastChain;
+        return scope->resolve(calendar);
+    }
 
 private:
+    const WrkCalChain* resolve(const cWrkCal& calendar);
+
+    static constinit thread_local WrkCalChainScope* tInnermost;
     std::unordered_map<const cWrkCal*, std::unique_ptr<WrkCalChain>> mChains;
     // With a keep: the keep's chains checked in this scope.
     WrkCalChainKeep* mKeep = nullptr;

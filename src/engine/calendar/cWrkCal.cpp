@@ -130,9 +130,7 @@ WrkCalChain::WrkCalChain(const cWrkCal& calendar) {
     }
 }
 
-namespace {
-thread_local WrkCalChainScope* tChainScope = nullptr;
-}  // namespace
+constinit thread_local WrkCalChainScope* WrkCalChainScope::tInnermost = nullptr;
 
 namespace {
 // Days are compared as stored: every byte of one is read by the walks.
@@ -183,24 +181,22 @@ WrkCalChainKeep::~WrkCalChainKeep() = default;
 
 void WrkCalChainKeep::clear() { mChains.clear(); }
 
-WrkCalChainScope::WrkCalChainScope() : mOuter(tChainScope) { tChainScope = this; }
+WrkCalChainScope::WrkCalChainScope() : mOuter(tInnermost) { tInnermost = this; }
 
-WrkCalChainScope::WrkCalChainScope(WrkCalChainKeep& keep) : mKeep(&keep), mOuter(tChainScope) {
-    tChainScope = this;
+WrkCalChainScope::WrkCalChainScope(WrkCalChainKeep& keep) : mKeep(&keep), mOuter(tInnermost) {
+    tInnermost = this;
 }
 
 WrkCalChainScope::~WrkCalChainScope() {
-    tChainScope = mOuter;
+    tInnermost = mOuter;
     if (!mKeep) return;
     // Chains of calendars this scope did not meet may be of calendars gone.
     for (auto it = mKeep->mChains.begin(); it != mKeep->mChains.end();)
         it = mChecked.count(it->first) ? std::next(it) : mKeep->mChains.erase(it);
 }
 
-const WrkCalChain* WrkCalChainScope::Find(const cWrkCal& calendar) {
-    WrkCalChainScope* scope = tChainScope;
-    if (!scope) return nullptr;
-    if (scope->mLastCalendar == &calendar) return scope->mLastChain;
+const WrkCalChain* WrkCalChainScope::resolve(const cWrkCal& calendar) {
+    WrkCalChainScope* scope = this;
     const WrkCalChain* found = nullptr;
     if (scope->mKeep) {
         auto checked = scope->mChecked.find(&calendar);

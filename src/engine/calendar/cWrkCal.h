@@ -134,6 +134,10 @@ public:
     // The same in whole work minutes (64-bit); false with an empty result when refused.
     bool finishFromStart(const rMoment& start, int64_t minutes, rMoment& finish) const;
     bool startFromFinish(const rMoment& finish, int64_t minutes, rMoment& start) const;
+    // The same, with the shift of the result's date that the result lies in (a shift not set
+    // where none was laid: an amount of 0, a result on no shift or none at all).
+    bool finishFromStart(const rMoment& start, int64_t minutes, rMoment& finish, rShift& within) const;
+    bool startFromFinish(const rMoment& finish, int64_t minutes, rMoment& start, rShift& within) const;
     // Working minutes between two moments, negative when first is the later; 0 with an empty one.
     int64_t workMinutesBetween(const rMoment& first, const rMoment& second) const;
 

@@ -350,8 +350,10 @@ bool WalkToAmount(const WrkCalChain& chain, WrkCalCursor& cur, bool backward, in
 // The moment n work minutes after (before, backward) a moment. Work that ends exactly at a
 // shift boundary ends in the earlier shift going forward and starts in the later one going
 // backward, so a finish never moves to the start of the next working period.
-bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backward, rMoment& out) {
+bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backward, rMoment& out,
+               rShift* within = nullptr) {
     const rMoment from = moment;
+    if (within) *within = rShift{};
     if (n < 0) {
         n = -n;
         backward = !backward;
@@ -366,17 +368,19 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
         out.clear();
         return false;
     }
-    const WrkCalChainOf chainOf(cal);
-    const WrkCalChain& chain = chainOf;
     int64_t day = from.day;
     const rWrkDay* d = nullptr;
     int64_t w = 0;
     // Within a pass the dates are searched in the chain's day index; the walk answers the rest.
     bool laid = false;
-    const WrkCalDayIndex* index = chain.dayIndex();
-    if (index && from.day >= kFirstDay && from.day <= kLastDay)
+    // The chain is resolved for the walk only where no day index answers.
+    const WrkCalChain* scoped = WrkCalChainScope::Find(cal);
+    if (const WrkCalDayIndex* index = scoped ? scoped->dayIndex() : nullptr;
+        index && from.day >= kFirstDay && from.day <= kLastDay)
         laid = index->lay(backward, n, from, day, w, d);
     if (!laid) {
+        const WrkCalChainOf chainOf(cal);
+        const WrkCalChain& chain = chainOf;
         WrkCalCursor cur(chain, backward);
         cur.seek(from.day);
         day = from.day;
@@ -394,6 +398,7 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
         const int64_t w2 = w - shift.length();
         if (w2 < n) {
             out = rMoment(Long(day), Int(backward ? shift.start + (w - n) : shift.finish - (w - n)));
+            if (within) *within = shift;
             return true;
         }
         w = w2;
@@ -411,6 +416,14 @@ bool cWrkCal::finishFromStart(const rMoment& start, int64_t n, rMoment& finish) 
 
 bool cWrkCal::startFromFinish(const rMoment& finish, int64_t n, rMoment& start) const {
     return LayAmount(*this, finish, n, true, start);
+}
+
+bool cWrkCal::finishFromStart(const rMoment& start, int64_t n, rMoment& finish, rShift& within) const {
+    return LayAmount(*this, start, n, false, finish, &within);
+}
+
+bool cWrkCal::startFromFinish(const rMoment& finish, int64_t n, rMoment& start, rShift& within) const {
+    return LayAmount(*this, finish, n, true, start, &within);
 }
 
 namespace {
@@ -457,13 +470,17 @@ int64_t cWrkCal::workMinutesBetween(const rMoment& first, const rMoment& second)
     const bool reversed = Abs(first) > Abs(second);
     const rMoment& a = reversed ? second : first;
     const rMoment& b = reversed ? first : second;
-    const WrkCalChainOf chainOf(*this);
-    const WrkCalChain& chain = chainOf;
     int64_t minutes;
-    const WrkCalDayIndex* index = chain.dayIndex();
+    // Within a pass the count is the day index's; the chain is resolved only for the rest.
+    const WrkCalChain* scoped = WrkCalChainScope::Find(*this);
+    const WrkCalDayIndex* index = scoped ? scoped->dayIndex() : nullptr;
     if (index && a.day >= kFirstDay && b.day <= kLastDay) {
         minutes = index->between(a, b);
-    } else if (a.day == b.day) {
+        return reversed ? -minutes : minutes;
+    }
+    const WrkCalChainOf chainOf(*this);
+    const WrkCalChain& chain = chainOf;
+    if (a.day == b.day) {
         minutes = chain.lookup(a.day).getTotalWork(a.minute, b.minute);
     } else {
         minutes = chain.lookup(a.day).getTotalWork(a.minute, kDayMinutes) +

@@ -170,15 +170,27 @@ public:
         } else {
             x = FinishOf(p, sLateFinish);
         }
-        SubLag(l, x, out);
-        Prev(p, out);
+        if (l.lag == 0) {
+            out = x;
+            Prev(p, out);
+            return;
+        }
+        rShift within;
+        U::SubLagMinutes(l.lagCalendar, x, l.lag, out, within);
+        U::PrevMomentOfLaid(p, l.lagCalendar, within, out);
     }
 
 private:
     void early(const rMoment& from, const TaskInfo& s, const TaskInfo::LinkInfo& l, rMoment& out) const {
         const rMoment m = mToFinish ? StartOf(s, from) : from;
-        AddLag(l, m, out);
-        Next(s, out);
+        if (l.lag == 0) {
+            out = m;
+            Next(s, out);
+            return;
+        }
+        rShift within;
+        U::AddLagMinutes(l.lagCalendar, m, l.lag, out, within);
+        U::NextMomentOfLaid(s, l.lagCalendar, within, out);
     }
 
     bool mFromStart, mToFinish;

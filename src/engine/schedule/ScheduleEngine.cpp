@@ -525,9 +525,10 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
             if (l.type == 1 && l.lag != 0) {
                 // As the finish-to-start rule, with the lagged finish kept for the free float.
                 LaggedFinish& kept = mLaggedFinishes[size_t(task.firstPredecessor + k)];
-                U::AddLagMinutes(l.lagCalendar, finish, l.lag, m);
+                rShift within;
+                U::AddLagMinutes(l.lagCalendar, finish, l.lag, m, within);
                 kept = {finish, m};
-                U::NextMoment(task, m);
+                U::NextMomentOfLaid(task, l.lagCalendar, within, m);
             } else {
                 rule.calculateEarlyStartFrom(start, finish, task, l, m);
             }

@@ -378,6 +378,45 @@ void SubLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMome
     if (lag != 0 && calendar) calendar->startFromFinish(f, lag, out);
 }
 
+void AddLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out, rShift& within) {
+    const rMoment f = from;
+    out = f;
+    within = rShift{};
+    if (lag != 0 && calendar) calendar->finishFromStart(f, lag, out, within);
+}
+
+void SubLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out, rShift& within) {
+    const rMoment f = from;
+    out = f;
+    within = rShift{};
+    if (lag != 0 && calendar) calendar->startFromFinish(f, lag, out, within);
+}
+
+namespace {
+
+// Whether m, laid on the calendar into its shift within, is where NextMoment (PrevMoment,
+// backward) of the bar leaves it. Such a bar snaps past a minute on its own calendar: one
+// minute on, inside the same shift on the same date, is working time, and m itself is in the
+// shift.
+bool StaysInShift(const ScheduleBar& bar, const cWrkCal* calendar, const rShift& within, const rMoment& m,
+                  bool backward) {
+    if (!within.isSet() || m.isEmpty() || calendar != bar.calendar || !bar.calendar || bar.milestone ||
+        bar.resourceDriven)
+        return false;
+    return backward ? m.minute > within.start && m.minute <= within.finish
+                    : m.minute >= within.start && m.minute < within.finish && m.minute + 1 < 1440;
+}
+
+}  // namespace
+
+void NextMomentOfLaid(const ScheduleBar& bar, const cWrkCal* calendar, const rShift& within, rMoment& m) {
+    if (!StaysInShift(bar, calendar, within, m, false)) NextMoment(bar, m);
+}
+
+void PrevMomentOfLaid(const ScheduleBar& bar, const cWrkCal* calendar, const rShift& within, rMoment& m) {
+    if (!StaysInShift(bar, calendar, within, m, true)) PrevMoment(bar, m);
+}
+
 void SnapMomentForward(IEngineDocument* document, Long bar, rMoment& m) {
     SnapMomentForward(ScheduleBar::Of(document, UInt(bar)), m);
 }

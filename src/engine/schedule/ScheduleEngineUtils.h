@@ -16,6 +16,7 @@
 class IEngineDocument;
 class WorkSchedule;
 class cWrkCal;
+struct rShift;
 
 namespace ScheduleEngineUtils {
 
@@ -79,6 +80,15 @@ void CalculateDateAtPercentCompleteFromFinish(const ScheduleBar& bar, const rMom
 // moment itself for a lag of 0.
 void AddLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out);
 void SubLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out);
+// The same, with the shift of the calendar that the moment reached lies in (not set where no
+// lag was laid or it lies in none).
+void AddLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out, rShift& within);
+void SubLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out, rShift& within);
+// NextMoment (PrevMoment) of a moment laid on the calendar into its shift within. On the bar's
+// own calendar, a bar without assignments that is no milestone finds a moment inside a shift
+// where it stands: a start before the shift's finish, an end after the shift's start.
+void NextMomentOfLaid(const ScheduleBar& bar, const cWrkCal* calendar, const rShift& within, rMoment& m);
+void PrevMomentOfLaid(const ScheduleBar& bar, const cWrkCal* calendar, const rShift& within, rMoment& m);
 
 void SnapMomentForward(IEngineDocument* document, Long bar, rMoment& m);
 void SnapMomentBackward(IEngineDocument* document, Long bar, rMoment& m);

@@ -211,8 +211,17 @@ void ScheduleEngine::computeResults() {
         Entry& e = mEntries[i];
         mCountedSpans.assign(size_t(task.successorCount), CountedSpan{});
         if (!task.alap) {
-            unit.calculate(task, task.earlyStart, task.lateStart, e.startFloat);
+            // The early finish is laid from the early start and the late start back from the late
+            // finish by the same working minutes of the task's calendar: the starts lie as many
+            // working minutes apart as the finishes.
+            const bool sameSpan = task.calendar && !task.resourceDriven && !task.hasActualStart &&
+                                  !task.earlyStart.isEmpty() && !task.earlyFinish.isEmpty() &&
+                                  !task.lateStart.isEmpty() && !task.lateFinish.isEmpty();
             unit.calculate(task, task.earlyFinish, task.lateFinish, e.finishFloat);
+            if (sameSpan)
+                e.startFloat = e.finishFloat;
+            else
+                unit.calculate(task, task.earlyStart, task.lateStart, e.startFloat);
             e.totalFloat = e.finishFloat > e.startFloat ? e.finishFloat : e.startFloat;
             if (task.hasActualFinish) {
                 e.freeFloat = 0.0;

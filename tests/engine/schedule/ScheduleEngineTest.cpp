@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/CalendarFixture.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleCalculators.h"
@@ -843,6 +845,58 @@ TEST_F(ScheduleUtilsTest, NextAndPreviousMomentsLieOnWorkingTime) {
         m = c.in;
         ScheduleEngineUtils::PrevMoment(bar, m);
         EXPECT_EQ(m, c.prev);
+    }
+}
+
+// What a pass takes from a lay instead of working it out again, against working it out: the
+// next (previous) moment of a lag's result, and the start float as the finish float. Calendars
+// with a shift to midnight, shifts that meet, a one-minute shift and an exception day; lays of
+// both signs and of fractions of days, with the pass's day index and without.
+TEST_F(ScheduleUtilsTest, LaidMomentsSnapAndCountAsWorkedOut) {
+    cWrkCal& meeting = added(&cWrkCal::initStandard);
+    for (Int wd = 2; wd <= 6; ++wd) meeting.setStandardDay(wd, Day({{480, 720}, {720, 1020}, {1200, 1201}}));
+    meeting.addExceptionDay(kMon + 2, Day({{0, 600}, {900, 1440}}));
+    std::mt19937 rng(11);
+    for (const bool indexed : {false, true}) {
+        std::optional<WrkCalChainScope> scope;
+        if (indexed) scope.emplace();
+        for (cWrkCal* cal : {&standard(), &allDay(), &night(), &meeting}) {
+            ScheduleBar bar;
+            bar.document = &doc;
+            bar.calendar = cal;
+            for (int i = 0; i < 400; ++i) {
+                const rMoment from = At(kMon + Long(rng() % 10), int(rng() % 24), int(rng() % 60));
+                const Long lag = Long(rng() % 4000) - 1000;
+                SCOPED_TRACE(testing::Message() << from << " lag " << lag << " indexed " << indexed);
+                for (const bool add : {true, false}) {
+                    rMoment laid, plain;
+                    rShift within;
+                    if (add) {
+                        ScheduleEngineUtils::AddLagMinutes(cal, from, lag, laid, within);
+                        ScheduleEngineUtils::AddLagMinutes(cal, from, lag, plain);
+                    } else {
+                        ScheduleEngineUtils::SubLagMinutes(cal, from, lag, laid, within);
+                        ScheduleEngineUtils::SubLagMinutes(cal, from, lag, plain);
+                    }
+                    ASSERT_EQ(laid, plain);
+                    rMoment next = laid, nextOfLaid = laid, prev = laid, prevOfLaid = laid;
+                    ScheduleEngineUtils::NextMoment(bar, next);
+                    ScheduleEngineUtils::NextMomentOfLaid(bar, cal, within, nextOfLaid);
+                    ScheduleEngineUtils::PrevMoment(bar, prev);
+                    ScheduleEngineUtils::PrevMomentOfLaid(bar, cal, within, prevOfLaid);
+                    EXPECT_EQ(nextOfLaid, next);
+                    EXPECT_EQ(prevOfLaid, prev);
+                }
+                // A span laid forward from a start and back from a later finish.
+                const int64_t n = int64_t(rng() % 3000) - 500;
+                const rMoment lateFinish = At(kMon + Long(rng() % 20), int(rng() % 24), int(rng() % 60));
+                rMoment earlyFinish, lateStart;
+                ScheduleEngineUtils::CalculateFinishDateMinutes(bar, from, n, earlyFinish);
+                ScheduleEngineUtils::CalculateStartDateMinutes(bar, lateFinish, n, lateStart);
+                EXPECT_EQ(cal->workMinutesBetween(from, lateStart),
+                          cal->workMinutesBetween(earlyFinish, lateFinish));
+            }
+        }
     }
 }
 
