@@ -181,6 +181,7 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
     } held(*db);
+    const cFld* children = db->DB_Fld(kActivitiesFile, kActChildrenFld);
     auto visit = [&](UInt activity) {
         Long count = 0;
         const rRowItemTL* items = db->getActivityItemLines(activity, count);
@@ -191,12 +192,14 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
             if ((db->VPlnDB_BarBits(bar) & (kBarBit_Hidden | kBarBit_Summary)) != 0) continue;
             mBars.push_back(bar);
         }
+        // An activity without children adds none, collapsed or not: its children table, read
+        // for every shown line, is looked at before its data object.
+        const rValue v = children ? children->Fld_Get_Value(activity, false) : rValue();
+        const Long n = v.empty() ? 0 : v.size / 2;
+        if (n == 0) return;
         cActData* data = ActData_Of(vm->VPlnSRpt_DB_RecData(activity));
         if (!data || !data->ActData_Collapsed()) return;
         if (data->ActData_MasterSumOption() != 2 && data->ActData_PerStyleSumOption() != 2) return;
-        rValue v;
-        db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kActChildrenFld, activity, false, v);
-        const Long n = v.empty() ? 0 : v.size / 2;
         // Pushed last first, so that children are visited in their table's order.
         for (Long k = n - 1; k >= 0; --k) {
             UInt child = 0;
