@@ -3,9 +3,12 @@
 // own stacks and take lines out of, or put them into, the shown table in one pass: a deep
 // outline or a children table that leads back to an ancestor ends the walk, not the program.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/table/cVLT.h"
+#include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "engine/summary/SummaryBarEngine.h"
@@ -14,6 +17,8 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
+
+constexpr UInt kSchedSRptOutlineActRowID = 10;
 
 // The shown table's records as a list, and back in one write.
 std::vector<UInt> ShownRecords(const cDynVLT* table) {
@@ -46,10 +51,17 @@ Int cSchedSRpt::SchedSRpt_Activity_Level(Long line) {
 Int cSchedSRpt::findActivityLevel(Long line) {
     cVPlnDB* db = VPlnDB();
     if (!db) return 1;
-    for (Long n = std::min(line, SRpt_RecDisTbl_NumLines()); n >= 1; --n) {
-        const UInt rec = SRpt_RecDisTbl_RecID(n);
+    // Every entry of a cell asks this, and the walk may go up to the first line of a document
+    // without row numbers: the shown records are read from their table and the row numbers
+    // from their field, each looked up once, as getRowID reads them.
+    const cDynVLT* shown = SRpt_RecDisTbl();
+    const cFld* rows = db->DB_Fld(kActivitiesFile, kSchedSRptOutlineActRowID);
+    const Long last = shown && shown->mSizeLine == Int(sizeof(UInt)) ? std::min(line, shown->mNumLines) : 0;
+    for (Long n = last; n >= 1; --n) {
+        UInt rec = 0;
+        std::memcpy(&rec, shown->L_Ptr(n), sizeof rec);
         if (rec == 0) continue;
-        const Long row = getRowID(n);
+        const Long row = rows ? Fld_Value_Long(rows->Fld_Get_Value(rec, false)) : NilL;
         if (row != Long(NilUI) && row != NilL && row > 0) return db->VPlnDB_Activity_Level(rec);
     }
     return db->VPlnDB_Activity_Level(0);
