@@ -4,9 +4,11 @@
 // outline or a children table that leads back to an ancestor ends the walk, not the program.
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 #include "core/table/cVLT.h"
+#include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
 #include "document/cVPlnDB.h"
@@ -56,12 +58,27 @@ Int cSchedSRpt::findActivityLevel(Long line) {
     // from their field, each looked up once, as getRowID reads them.
     const cDynVLT* shown = SRpt_RecDisTbl();
     const cFld* rows = db->DB_Fld(kActivitiesFile, kSchedSRptOutlineActRowID);
+    // A plain 32-bit field gives its line, or its nil value past its lines, as Fld_Get_Value does.
+    const cVLT* rowLines = nullptr;
+    Long nilRow = NilL;
+    if (rows && typeid(*rows) == typeid(cLIntFld)) {
+        rowLines = static_cast<const cFixedFld*>(rows)->FixedFld_ValTbl();
+        if (rowLines && rowLines->mSizeLine != Int(sizeof(Long))) rowLines = nullptr;
+        nilRow = Fld_Value_Long(rValue(rows->Fld_Nil_Val_Ptr(), 0, Long(sizeof(Long))));
+    }
+    auto rowOf = [&](UInt rec) {
+        if (!rowLines) return rows ? Fld_Value_Long(rows->Fld_Get_Value(rec, false)) : Long(NilL);
+        if (rec < 1 || rec > rowLines->mNumLines) return nilRow;
+        Long row = 0;
+        std::memcpy(&row, rowLines->L_Ptr(rec), sizeof row);
+        return row;
+    };
     const Long last = shown && shown->mSizeLine == Int(sizeof(UInt)) ? std::min(line, shown->mNumLines) : 0;
     for (Long n = last; n >= 1; --n) {
         UInt rec = 0;
         std::memcpy(&rec, shown->L_Ptr(n), sizeof rec);
         if (rec == 0) continue;
-        const Long row = rows ? Fld_Value_Long(rows->Fld_Get_Value(rec, false)) : NilL;
+        const Long row = rowOf(rec);
         if (row != Long(NilUI) && row != NilL && row > 0) return db->VPlnDB_Activity_Level(rec);
     }
     return db->VPlnDB_Activity_Level(0);
