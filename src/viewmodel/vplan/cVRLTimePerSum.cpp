@@ -7,6 +7,7 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
 #include "database/field/cFld.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
@@ -207,9 +208,12 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
             if (child != 0) stack.push_back(child);
         }
     };
-    const Long lines = vm->SRpt_RecDisTbl_NumLines();
+    // The shown records straight from their table: the walk reads every line.
+    const cDynVLT* shown = vm->SRpt_RecDisTbl();
+    const Long lines = shown && shown->mSizeLine == Int(sizeof(UInt)) ? shown->mNumLines : 0;
     for (Long line = 1; line <= lines; ++line) {
-        const UInt activity = vm->SRpt_RecDisTbl_RecID(line);
+        UInt activity = 0;
+        std::memcpy(&activity, shown->L_Ptr(line), sizeof activity);
         if (activity == 0) continue;
         // Each shown line counts on its own, as it is shown; marks guard only the children walk.
         visit(activity);
