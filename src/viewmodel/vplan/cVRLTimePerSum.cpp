@@ -153,7 +153,7 @@ void cVRLTimePerSum::TimePerSum_Regenerate(const rMoment* from, const rMoment* t
     RegenerateMeter meter(TimePerSum_Get_NumVals());
     RegenerateMeter* outer = tMeter;
     tMeter = &meter;
-    VRLTimePerSum_Collect_Bars();
+    mBarsCollected = false;
     for (Long line = 1; line <= TimePerSum_Num_DisLines(); ++line) VRLTimePerSum_Generate_Row(line, from, to);
     tMeter = outer;
 }
@@ -161,7 +161,13 @@ void cVRLTimePerSum::TimePerSum_Regenerate(const rMoment* from, const rMoment* t
 // The bars of the activities on the shown lines, and of the hidden children of collapsed
 // activities that stand for them. Walked with its own stack and a mark per activity, so a
 // deep outline or a children table that loops (a damaged file) ends.
-void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
+const std::vector<UInt>& cVRLTimePerSum::VRLTimePerSum_Bars() const {
+    if (!mBarsCollected) VRLTimePerSum_Collect_Bars();
+    return mBars;
+}
+
+void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() const {
+    mBarsCollected = true;
     mBars.clear();
     cVPlnSRpt* vm = ViewModel();
     cVPlnDB* db = Document();
@@ -413,7 +419,7 @@ std::vector<Double> cVRLTimePerSum::VRLTimePerSum_Generate_Periods(const cTimePe
                                            [&](const Period& p) { return !Before(m, p.finish); }) -
                       periods.begin());
     };
-    for (UInt bar : mBars) {
+    for (UInt bar : VRLTimePerSum_Bars()) {
         if (sum->mBarStyle != 0 && sum->mBarStyle != NilUI) {
             const Int style = db->DB_Get_Int(kBarsFile, kBarsFile, kBarStyleFld, bar);
             if (style == NilI || UInt(style) != sum->mBarStyle) continue;
