@@ -3,9 +3,14 @@
 // own stacks and take lines out of, or put them into, the shown table in one pass: a deep
 // outline or a children table that leads back to an ancestor ends the walk, not the program.
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 #include <vector>
 
 #include "core/table/cVLT.h"
+#include "database/field/cFixedFld.h"
+#include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "engine/summary/SummaryBarEngine.h"
@@ -14,6 +19,8 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
+
+constexpr UInt kSchedSRptOutlineActRowID = 10;
 
 // The shown table's records as a list, and back in one write.
 std::vector<UInt> ShownRecords(const cDynVLT* table) {
@@ -46,10 +53,32 @@ Int cSchedSRpt::SchedSRpt_Activity_Level(Long line) {
 Int cSchedSRpt::findActivityLevel(Long line) {
     cVPlnDB* db = VPlnDB();
     if (!db) return 1;
-    for (Long n = std::min(line, SRpt_RecDisTbl_NumLines()); n >= 1; --n) {
-        const UInt rec = SRpt_RecDisTbl_RecID(n);
+    // Every entry of a cell asks this, and the walk may go up to the first line of a document
+    // without row numbers: the shown records are read from their table and the row numbers
+    // from their field, each looked up once, as getRowID reads them.
+    const cDynVLT* shown = SRpt_RecDisTbl();
+    const cFld* rows = db->DB_Fld(kActivitiesFile, kSchedSRptOutlineActRowID);
+    // A plain 32-bit field gives its line, or its nil value past its lines, as Fld_Get_Value does.
+    const cVLT* rowLines = nullptr;
+    Long nilRow = NilL;
+    if (rows && typeid(*rows) == typeid(cLIntFld)) {
+        rowLines = static_cast<const cFixedFld*>(rows)->FixedFld_ValTbl();
+        if (rowLines && rowLines->mSizeLine != Int(sizeof(Long))) rowLines = nullptr;
+        nilRow = Fld_Value_Long(rValue(rows->Fld_Nil_Val_Ptr(), 0, Long(sizeof(Long))));
+    }
+    auto rowOf = [&](UInt rec) {
+        if (!rowLines) return rows ? Fld_Value_Long(rows->Fld_Get_Value(rec, false)) : Long(NilL);
+        if (rec < 1 || rec > rowLines->mNumLines) return nilRow;
+        Long row = 0;
+        std::memcpy(&row, rowLines->L_Ptr(rec), sizeof row);
+        return row;
+    };
+    const Long last = shown && shown->mSizeLine == Int(sizeof(UInt)) ? std::min(line, shown->mNumLines) : 0;
+    for (Long n = last; n >= 1; --n) {
+        UInt rec = 0;
+        std::memcpy(&rec, shown->L_Ptr(n), sizeof rec);
         if (rec == 0) continue;
-        const Long row = getRowID(n);
+        const Long row = rowOf(rec);
         if (row != Long(NilUI) && row != NilL && row > 0) return db->VPlnDB_Activity_Level(rec);
     }
     return db->VPlnDB_Activity_Level(0);

@@ -7,6 +7,7 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
 #include "database/field/cFld.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
@@ -152,7 +153,7 @@ void cVRLTimePerSum::TimePerSum_Regenerate(const rMoment* from, const rMoment* t
     RegenerateMeter meter(TimePerSum_Get_NumVals());
     RegenerateMeter* outer = tMeter;
     tMeter = &meter;
-    VRLTimePerSum_Collect_Bars();
+    mBarsCollected = false;
     for (Long line = 1; line <= TimePerSum_Num_DisLines(); ++line) VRLTimePerSum_Generate_Row(line, from, to);
     tMeter = outer;
 }
@@ -160,7 +161,13 @@ void cVRLTimePerSum::TimePerSum_Regenerate(const rMoment* from, const rMoment* t
 // The bars of the activities on the shown lines, and of the hidden children of collapsed
 // activities that stand for them. Walked with its own stack and a mark per activity, so a
 // deep outline or a children table that loops (a damaged file) ends.
-void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
+const std::vector<UInt>& cVRLTimePerSum::VRLTimePerSum_Bars() const {
+    if (!mBarsCollected) VRLTimePerSum_Collect_Bars();
+    return mBars;
+}
+
+void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() const {
+    mBarsCollected = true;
     mBars.clear();
     cVPlnSRpt* vm = ViewModel();
     cVPlnDB* db = Document();
@@ -181,6 +188,7 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
     } held(*db);
+    const cFld* children = db->DB_Fld(kActivitiesFile, kActChildrenFld);
     auto visit = [&](UInt activity) {
         Long count = 0;
         const rRowItemTL* items = db->getActivityItemLines(activity, count);
@@ -191,12 +199,14 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
             if ((db->VPlnDB_BarBits(bar) & (kBarBit_Hidden | kBarBit_Summary)) != 0) continue;
             mBars.push_back(bar);
         }
+        // An activity without children adds none, collapsed or not: its children table, read
+        // for every shown line, is looked at before its data object.
+        const rValue v = children ? children->Fld_Get_Value(activity, false) : rValue();
+        const Long n = v.empty() ? 0 : v.size / 2;
+        if (n == 0) return;
         cActData* data = ActData_Of(vm->VPlnSRpt_DB_RecData(activity));
         if (!data || !data->ActData_Collapsed()) return;
         if (data->ActData_MasterSumOption() != 2 && data->ActData_PerStyleSumOption() != 2) return;
-        rValue v;
-        db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kActChildrenFld, activity, false, v);
-        const Long n = v.empty() ? 0 : v.size / 2;
         // Pushed last first, so that children are visited in their table's order.
         for (Long k = n - 1; k >= 0; --k) {
             UInt child = 0;
@@ -204,9 +214,12 @@ void cVRLTimePerSum::VRLTimePerSum_Collect_Bars() {
             if (child != 0) stack.push_back(child);
         }
     };
-    const Long lines = vm->SRpt_RecDisTbl_NumLines();
+    // The shown records straight from their table: the walk reads every line.
+    const cDynVLT* shown = vm->SRpt_RecDisTbl();
+    const Long lines = shown && shown->mSizeLine == Int(sizeof(UInt)) ? shown->mNumLines : 0;
     for (Long line = 1; line <= lines; ++line) {
-        const UInt activity = vm->SRpt_RecDisTbl_RecID(line);
+        UInt activity = 0;
+        std::memcpy(&activity, shown->L_Ptr(line), sizeof activity);
         if (activity == 0) continue;
         // Each shown line counts on its own, as it is shown; marks guard only the children walk.
         visit(activity);
@@ -406,7 +419,7 @@ std::vector<Double> cVRLTimePerSum::VRLTimePerSum_Generate_Periods(const cTimePe
                                            [&](const Period& p) { return !Before(m, p.finish); }) -
                       periods.begin());
     };
-    for (UInt bar : mBars) {
+    for (UInt bar : VRLTimePerSum_Bars()) {
         if (sum->mBarStyle != 0 && sum->mBarStyle != NilUI) {
             const Int style = db->DB_Get_Int(kBarsFile, kBarsFile, kBarStyleFld, bar);
             if (style == NilI || UInt(style) != sum->mBarStyle) continue;

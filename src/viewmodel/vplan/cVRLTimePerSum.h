@@ -60,9 +60,9 @@ public:
     // the format follows the view's selection.
     Long VRLTimePerSum_Format_Line() const { return mFormatLine; }
 
-    // The bars the shown activities stand for, collapsed children included; made by a
+    // The bars the shown activities stand for, collapsed children included; made for a
     // regeneration and kept until the next.
-    const std::vector<UInt>& VRLTimePerSum_Bars() const { return mBars; }
+    const std::vector<UInt>& VRLTimePerSum_Bars() const;
 
 private:
     struct Accumulator {
@@ -70,14 +70,17 @@ private:
         Double sumOfSquares = NilD;
         Long count = 0;
     };
-    void VRLTimePerSum_Collect_Bars();
+    void VRLTimePerSum_Collect_Bars() const;
     void VRLTimePerSum_Compound_Vals(Accumulator& acc, Double value, Int kind, UInt field,
                                      const BarMoments& m, const Period& period) const;
     Double VRLTimePerSum_Finish(const Accumulator& acc, Int kind, UInt field) const;
     cVPlnSRpt* ViewModel() const;
     cVPlnDB* Document() const;
 
-    std::vector<UInt> mBars;
+    // Walked at the first use after a regeneration: a summary whose sums read no bar (as a new
+    // document's blank one) walks no line after an edit.
+    mutable std::vector<UInt> mBars;
+    mutable bool mBarsCollected = true;
     Long mFormatLine = 0;
     // The progress of one regeneration, shared by its rows.
     Long mProgress = 0;
