@@ -467,6 +467,7 @@ public:
 
     Int VPlnDB_BarBits(UInt bar) const override;
     void holdBarFields(bool on) override;
+    void expectNewBars(Long count) override;
     // A bar field, from the held lookups while the bar fields are held.
     const cFld* VPlnDB_Bar_Fld(UInt field) const;
     // An activity field; while the bar fields are held, fields 1 to 4 (data, name, text info,
@@ -981,6 +982,12 @@ private:
     void updateResourceField(UInt resource, UInt file, UInt field, bool following);
     // createSummaryBar's record written without the row; false where the row must make it.
     bool createSummaryBarDirect(UInt activity, UInt style, bool master, UInt& bar);
+    // While the bar fields are held: the bars an update said it may make, until its first new
+    // bar makes room for them in the stores that hold a place for every bar; and those stores,
+    // which give back what was not used when the hold ends.
+    Long mExpectedNewBars = 0;
+    std::vector<ZOV::RetainPointer<cIB>> mRoomMadeStores;
+    void makeRoomForNewBars(UInt record);
     // The document's fixed-duration default as a new bar's flag (1 yes, 2 no), read once while
     // the bar fields are held (0 not yet read): no default changes during a summary update.
     Int mHeldFixedDurationFlag = 0;

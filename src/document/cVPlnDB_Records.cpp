@@ -496,6 +496,9 @@ void cVPlnDB::holdBarFields(bool on) {
             mSummaryRow.reset();
             mKeptUpdateRow.reset();
             mKeptUpdateRowModel = nullptr;
+            mExpectedNewBars = 0;
+            for (const auto& store : mRoomMadeStores) store->IB_Give_Back_Room();
+            std::vector<ZOV::RetainPointer<cIB>>().swap(mRoomMadeStores);
         }
         return;
     }

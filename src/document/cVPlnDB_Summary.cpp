@@ -15,6 +15,7 @@
 #include "database/field/cCalcFld.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
+#include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
 #include "document/buffer/cSchedLRBf.h"
@@ -517,6 +518,32 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
     return createSummaryBarThroughRow(activity, style, master);
 }
 
+void cVPlnDB::expectNewBars(Long count) {
+    if (mBarFieldHolds > 0) mExpectedNewBars = count;
+}
+
+// Each store of a variable-length bar field that has a place for every bar up to the new one
+// gets room for all the bars expected at once: grown by a quarter at a time, the places of a large
+// document were copied to fresh memory several times over in an update that made many bars.
+void cVPlnDB::makeRoomForNewBars(UInt record) {
+    const Long want = std::min<Long>(Long(record) - 1 + mExpectedNewBars, 65535);
+    mExpectedNewBars = 0;
+    const cFileObj* bars = DB_File(kBarsFile);
+    if (!bars || want <= Long(record)) return;
+    bars->File_For_Each_Fld([&](Long, cFld* field) {
+        cIB* store = nullptr;
+        if (const auto* var = dynamic_cast<const cVarFld*>(field))
+            store = var->VarFld_ValBlks();
+        else if (const auto* calc = dynamic_cast<const cCalcFld*>(field))
+            store = calc->CalcFld_ValBlks();
+        // An empty store's first value lays places up to its bar, and it may then grow too.
+        const Long blocks = store ? store->IB_Num_Blks() : -1;
+        if (blocks != 0 && blocks != Long(record) - 1) return;
+        store->IB_Reserve_Blks(want);
+        mRoomMadeStores.emplace_back(store);
+    });
+}
+
 // What the schedule row buffer enters for a new summary bar, written straight into the record:
 // the row's setters, its completion of a new bar and its entry of each value taken, in field
 // order, without the buffer. False, with nothing written, where the row would do more than this
@@ -608,6 +635,7 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     // cRBf::RBf_Enter_Rec of the row's one modified record, then the rest of cLRBf::enter.
     const UInt record = bars->File_New_RecID();
     if (record == 0) return false;
+    if (mExpectedNewBars > 0) makeRoomForNewBars(record);
     Int first = 0;
     for (size_t i = 0; i < count; ++i) {
         const Taken& t = taken[i];

@@ -382,6 +382,9 @@ public:
     // While held (a pass, a summary update: neither changes the schema), a document may look up
     // its bar fields once for all their reads. Holds nest.
     virtual void holdBarFields(bool /*on*/) {}
+    // While held, the most summary bars an update may make: a document may make room for them
+    // in its stores at the first one instead of growing them bar by bar.
+    virtual void expectNewBars(Long /*count*/) {}
     virtual bool VPlnDB_Recording_OldVals() const { return false; }
     virtual void VPlnDB_Activate_OldValMgr(bool /*on*/, bool /*clear*/) {}
     // The schedule view model's table of modified (field, bar) pairs of a pass.

@@ -434,7 +434,16 @@ void cIB::IB_Set_NumBlks(Long n) {
 
 void cIB::IB_Reserve_Blks(Long n) {
     if (mBlks.Packed() || n <= 0 || size_t(n) <= mBlks.slots.capacity()) return;
+    // The places move: a view taken before is stale.
+    IB_Changed();
     mBlks.slots.reserve(size_t(n));
+}
+
+void cIB::IB_Give_Back_Room() {
+    std::vector<Span>& slots = mBlks.slots;
+    if (mBlks.Packed() || slots.capacity() - slots.size() <= slots.size() / 4) return;
+    IB_Changed();
+    slots.shrink_to_fit();
 }
 
 void cIB::IB_Drop_Trailing_Empty() {

@@ -49,6 +49,9 @@ public:
     // of block number (a new record's fields, in their file's order): its places then grow once
     // instead of by a quarter at every higher block. Nothing for a packed store.
     void IB_Reserve_Blks(Long n);
+    // Gives back the room for places beyond the blocks where it is more than a quarter of them,
+    // more than growing by a quarter leaves: after room made for blocks that did not come.
+    void IB_Give_Back_Room();
     // For 1 <= i <= count inserts an empty block before block i, then IB_Add_Blk(i, ...).
     void IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len);
     // Empties block i; clearing the last block also drops the trailing empty blocks.

@@ -41,6 +41,9 @@ ListCache& TheListCache() {
 constexpr char kLegacyMarker[4] = {0, 0, 0, 1};
 
 // The number of units an entry keeps of n: at most 65535, cut at a character boundary.
+// The most room a thread keeps for reading the entries of lists.
+constexpr size_t kKeptRoom = 64 * 1024;
+
 Long EntryUnits(const char16_t* u, Long n) {
     if (n <= cStrLst::kMaxEntryLength) return n;
     Long cut = cStrLst::kMaxEntryLength;
@@ -185,7 +188,19 @@ Int cStrLst::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Long(count))) return err;
     // The entries are laid end to end as they are read, into one block made at the end (or where
     // a string cannot be read, with the entries before it), as appending each would lay them.
-    std::vector<char> entries;
+    // They are laid in the thread's own room, kept from one list to the next, and each string's
+    // units are taken as cStr::Str_GetFrom_RWBf reads them but straight into their entry: a
+    // document reads a list for every field's choices, most of them short.
+    static thread_local std::vector<char> room;
+    std::vector<char>& entries = room;
+    entries.clear();
+    struct GiveBack {
+        std::vector<char>& room;
+        ~GiveBack() {
+            // A list of long texts does not keep its room.
+            if (room.capacity() > kKeptRoom) std::vector<char>().swap(room);
+        }
+    } giveBack{entries};
     Long read = 0;
     auto keep = [&] {
         if (entries.empty()) return;
@@ -195,19 +210,49 @@ Int cStrLst::Obj_GetFrom_RWBf(cRWBf* stream) {
         mStoreBytes = Long(entries.size());
         mCount = read;
     };
-    cStr s;
+    const bool swapped = stream->HasToSwapBytes();
     for (; read < count; ++read) {
-        if ((err = s.Str_GetFrom_RWBf(stream))) {
+        UInt version = 0;
+        Long n = 0;
+        if ((err = stream->RWBf_Get_UInt(version)) || (err = stream->RWBf_Get_Long(n))) {
             keep();
             return err;
         }
-        // A string read is UTF-16.
-        const char* units = s.Str_Get_DataPtr();
-        const UInt len = UInt(EntryUnits(reinterpret_cast<const char16_t*>(units), s.Str_Length()));
+        const char* units = stream->RWBf_Take_Loaded(n);
+        char* block = nullptr;
+        if (!units) {
+            if (n >= 1 && n > stream->RWBf_Bytes_Left()) {
+                stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+                keep();
+                return RWBf_Err_BadCount;
+            }
+            block = n >= 1 ? stream->RWBf_Get_Hdl(n) : nullptr;
+            if ((err = stream->RWBf_Last_Err())) {
+                if (block) DISP_HDL(block);
+                keep();
+                return err;
+            }
+            units = block;
+            if (!block) n = 0;
+        }
+        // Whole UTF-16 units, in the reader's order.
+        const Long bytes = n >= 1 ? (n & ~Long(1)) : 0;
         const size_t at = entries.size();
+        entries.resize(at + 2 + size_t(bytes));
+        char* const entry = entries.data() + at;
+        if (bytes > 0) std::memcpy(entry + 2, units, size_t(bytes));
+        if (block) DISP_HDL(block);
+        if (swapped)
+            for (Long k = 0; k < bytes; k += 2) std::swap(entry[2 + k], entry[3 + k]);
+        const Long whole = bytes / 2;
+        UInt len = UInt(whole);
+        if (whole > kMaxEntryLength) {
+            std::vector<char16_t> u(static_cast<size_t>(whole));
+            std::memcpy(u.data(), entry + 2, size_t(bytes));
+            len = UInt(EntryUnits(u.data(), whole));
+        }
+        std::memcpy(entry, &len, 2);
         entries.resize(at + 2 + 2 * size_t(len));
-        std::memcpy(entries.data() + at, &len, 2);
-        if (len) std::memcpy(entries.data() + at + 2, units, size_t(len) * 2);
     }
     keep();
     return 0;

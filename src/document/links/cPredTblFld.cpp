@@ -117,14 +117,45 @@ struct rSuccRepairLayout {
 constexpr size_t kNamedBytes = size_t(cLinkTblFld::kLinkTblFld_NamedWords) * 64;
 constexpr size_t kNamedNoBar = kNamedBytes;
 
+// The bytes are the thread's own, kept from one field to the next and cleared up to top when
+// done with, so that a field's read neither makes nor clears all 64 KiB of them (a second set
+// while one is in use has bytes of its own).
 struct rNamed {
-    std::vector<uint8_t> bytes = std::vector<uint8_t>(kNamedBytes + 1, 0);
-    // No id above it is marked: the bytes turned into bits end there (one too high costs time only).
-    UInt top = 0;
+    rNamed() : own(Kept().free), bytes(own ? Kept().bytes : mine) {
+        if (own)
+            Kept().free = false;
+        else
+            mine.assign(kNamedBytes + 1, 0);
+    }
+    rNamed(const rNamed&) = delete;
+    rNamed& operator=(const rNamed&) = delete;
+    ~rNamed() {
+        if (!own) return;
+        std::memset(bytes.data(), 0, (size_t(top >> 6) + 1) * 64);
+        bytes[kNamedNoBar] = 0;
+        Kept().free = true;
+    }
     void Mark(UInt bar) {
         bytes[bar] = 1;
         top = std::max(top, bar);
     }
+
+private:
+    struct Shared {
+        std::vector<uint8_t> bytes = std::vector<uint8_t>(kNamedBytes + 1, 0);
+        bool free = true;
+    };
+    static Shared& Kept() {
+        static thread_local Shared kept;
+        return kept;
+    }
+    const bool own;
+    std::vector<uint8_t> mine;
+
+public:
+    std::vector<uint8_t>& bytes;
+    // No id above it is marked: the bytes turned into bits end there (one too high costs time only).
+    UInt top = 0;
 };
 
 std::vector<uint64_t> NamedBits(const rNamed& named) {

@@ -173,6 +173,14 @@ void SummaryBarEngine::update(bool all) {
             mRows.clear();
             // A partial update keeps the style sets: finding out would read every row above it.
             mStyleSets = !all || readRows(high);
+            if (all) {
+                // Each row that a deeper one follows is a summary: the most bars the walk makes
+                // without style sets.
+                Long summaries = 0;
+                for (size_t row = 1; row + 1 < mRows.size(); ++row)
+                    summaries += Long(mRows[row].first != 0 && mRows[row + 1].second > mRows[row].second);
+                mDocument->expectNewBars(summaries);
+            }
             mWalkDone = false;
             mKnownRow = 0;
             Long row = high;
