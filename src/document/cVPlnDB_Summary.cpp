@@ -179,6 +179,8 @@ private:
 };
 
 class DocumentBarValueReader : public IBarValueReader {
+    struct Block;
+
 public:
     DocumentBarValueReader(cVPlnDB& db, const std::vector<UInt>& numberFields,
                            const std::vector<std::pair<UInt, UInt>>& momentFields)
@@ -233,17 +235,20 @@ public:
         }
         if (b.generation != mGeneration) {
             // Made for this reader only: kept between updates they would add to what every
-            // bar of an open document holds.
-            if (b.numbers.empty()) b.numbers.resize(std::max<size_t>(kBlockBars * mNumberCount, 1));
-            if (b.moments.empty()) b.moments.resize(std::max<size_t>(kBlockBars * mMomentCount, 1));
-            readPlainBars(UInt(block * kBlockBars), kBlockBars, b.numbers.data(), mNumberCount,
-                          b.moments.data(), mMomentCount);
+            // bar of an open document holds. Gathering writes every value of the block.
+            if (!b.numbers) b.numbers.reset(new Double[std::max<size_t>(kBlockBars * mNumberCount, 1)]);
+            if (!b.days) b.days.reset(new Long[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
+            if (!b.minutes) b.minutes.reset(new Int[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
+            gatherBlock(UInt(block * kBlockBars), b);
             b.generation = mGeneration;
         }
         // Once given, the bar may be written: read again, it is read as it is.
         b.read[at] = true;
-        std::copy_n(b.numbers.data() + at * mNumberCount, mNumberCount, numbers);
-        std::copy_n(b.moments.data() + at * mMomentCount, mMomentCount, moments);
+        for (size_t p = 0; p < mNumberCount; ++p) numbers[p] = b.numbers[p * kBlockBars + at];
+        for (size_t p = 0; p < mMomentCount; ++p) {
+            moments[p].day = b.days[p * kBlockBars + at];
+            moments[p].minute = b.minutes[p * kBlockBars + at];
+        }
         // The other fields are read as they are asked for: their reading may compute.
         readOtherValues(bar, numbers, moments);
     }
@@ -261,6 +266,65 @@ public:
     }
 
 private:
+    // readPlainBars of the kBlockBars bars from first into the block, field by field: the value
+    // of field place p of bar first + k at p * kBlockBars + k. The places of the other fields
+    // hold their empty value until readOtherValues reads them.
+    void gatherBlock(UInt first, Block& b) {
+        const size_t count = kBlockBars;
+        for (const FixedColumn& c : mFixedNumbers) {
+            const cVLT* lines = c.field->FixedFld_ValTbl();
+            size_t lo = 0, hi = 0;
+            InLines(lines, first, count, lo, hi);
+            Double* out = b.numbers.get() + c.place * kBlockBars;
+            std::fill(out, out + lo, c.nil);
+            if (hi > lo) {
+                const char* line = lines->L_Ptr(Long(first + lo));
+                const size_t step = size_t(lines->mSizeLine);
+                for (size_t k = lo; k < hi; ++k, line += step) {
+                    Double v;
+                    std::memcpy(&v, line, 8);
+                    out[k] = IS_NilD(v) ? NilD : v;
+                }
+            }
+            std::fill(out + hi, out + count, c.nil);
+        }
+        for (CalcDoubleColumn& c : mCalcNumbers)
+            c.readBars(first, count, b.numbers.get() + c.place() * kBlockBars, 1);
+        for (const auto& other : mOtherNumbers) {
+            Double* out = b.numbers.get() + other.first * kBlockBars;
+            std::fill(out, out + count, NilD);
+        }
+        for (const PlainMoment& plain : mPlainMoments) {
+            GatherColumn(plain.date->FixedFld_ValTbl(), first, plain.dayNil,
+                         b.days.get() + plain.place * kBlockBars);
+            GatherColumn(plain.time->FixedFld_ValTbl(), first, plain.minuteNil,
+                         b.minutes.get() + plain.place * kBlockBars);
+        }
+        for (const OtherMoment& other : mOtherMoments) {
+            std::fill_n(b.days.get() + other.place * kBlockBars, count, Long(NilL));
+            std::fill_n(b.minutes.get() + other.place * kBlockBars, count, Int(NilI));
+        }
+    }
+
+    // The fixed field's values of the kBlockBars bars from first, as they lie in its lines (of
+    // sizeof(T) bytes each), the Nil value for a bar past them.
+    template <typename T>
+    static void GatherColumn(const cVLT* lines, UInt first, T nil, T* out) {
+        size_t lo = 0, hi = 0;
+        InLines(lines, first, kBlockBars, lo, hi);
+        std::fill(out, out + lo, nil);
+        if (hi > lo) {
+            const char* line = lines->L_Ptr(Long(first + lo));
+            if (size_t(lines->mSizeLine) == sizeof(T)) {
+                std::memcpy(out + lo, line, (hi - lo) * sizeof(T));
+            } else {
+                const size_t step = size_t(lines->mSizeLine);
+                for (size_t k = lo; k < hi; ++k, line += step) std::memcpy(out + k, line, sizeof(T));
+            }
+        }
+        std::fill(out + hi, out + kBlockBars, nil);
+    }
+
     // The fixed and stored computed numbers and the plain moments of the bars first, first + 1,
     // ... (count of them; none past 65535), field by field: bar k's numbers at
     // numbers[k * numberStride], its moments at moments[k * momentStride].
@@ -361,11 +425,13 @@ private:
     };
     static constexpr size_t kBlockBars = 1024;
     // The values of kBlockBars neighbouring bars, gathered at the reader's generation, and which
-    // of them were given or written in the reader's life.
+    // of them were given or written in the reader's life; field by field, so that gathering
+    // copies each field's lines as they lie.
     struct Block {
         uint64_t generation = 0;
-        std::vector<Double> numbers;
-        std::vector<rMoment> moments;
+        std::unique_ptr<Double[]> numbers;
+        std::unique_ptr<Long[]> days;
+        std::unique_ptr<Int[]> minutes;
         std::bitset<kBlockBars> read;
     };
     cVPlnDB& mDocument;

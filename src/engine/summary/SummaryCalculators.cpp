@@ -245,7 +245,7 @@ void StartFinishDurationSummaryCalculator::add(const ISummaryCalculator& other) 
     takeFinish(o.mFinish);
 }
 
-bool StartFinishDurationSummaryCalculator::enterMoment(IEngineDocument& document, UInt bar, UInt dateField,
+bool StartFinishDurationSummaryCalculator::writeMoment(IEngineDocument& document, UInt bar, UInt dateField,
                                                        UInt timeField, const rMoment& m, bool report,
                                                        const rMoment* read) {
     rMoment stored;

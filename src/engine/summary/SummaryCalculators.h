@@ -203,7 +203,14 @@ protected:
     // Writes a moment into a field pair when it differs; true when written.
     // stored: the moment the bar holds, when already read.
     bool enterMoment(IEngineDocument& document, UInt bar, UInt dateField, UInt timeField, const rMoment& m,
-                     bool report, const rMoment* stored = nullptr);
+                     bool report, const rMoment* stored = nullptr) {
+        // Mostly the summary bar holds the moment already: settled here, without the call.
+        if (stored && (*stored == m || (stored->isEmpty() && m.isEmpty()))) return false;
+        return writeMoment(document, bar, dateField, timeField, m, report, stored);
+    }
+    // enterMoment past the check of the stored moment.
+    bool writeMoment(IEngineDocument& document, UInt bar, UInt dateField, UInt timeField, const rMoment& m,
+                     bool report, const rMoment* stored);
     // The working time between the moments in the duration unit on the bar's calendar; NilD
     // when either is empty or the bar has no calendar.
     Double durationBetween(IEngineDocument& document, SummaryBarEntry& entry) const;
