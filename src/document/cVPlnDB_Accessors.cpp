@@ -1,11 +1,13 @@
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/except/cZOVException.h"
 #include "core/server/cIDSrv.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/default/cDBDflVal.h"
+#include "database/field/cDblFld.h"
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
@@ -384,9 +386,16 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
         bool all = held(kAccessorsBarBits, 2);
         for (UInt field : kDateFields) all = all && held(field, 4) && held(field + 1, 2);
         for (UInt field : kFloatFields) all = all && held(field, 8);
-        mHeldPassFields = all ? 1 : 2;
+        // A number or duration field tells a nil line by its value: read so without the call.
+        bool plain = all;
+        for (UInt field : kFloatFields) {
+            const std::type_info& type = plain ? typeid(*mHeldBarFixed[field]) : typeid(void);
+            plain = plain && (type == typeid(cDblFld) || type == typeid(cDurFld));
+        }
+        mHeldPassFields = plain ? 3 : all ? 1 : 2;
     }
-    if (mHeldPassFields != 1) return false;
+    if (mHeldPassFields != 1 && mHeldPassFields != 3) return false;
+    const bool plainNumbers = mHeldPassFields == 3;
     // The bar's line of a field, null past the field's lines.
     auto line = [bar](const cFixedFld* f) -> const char* {
         const cVLT* lines = f->FixedFld_ValTbl();
@@ -412,7 +421,10 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
         const cFixedFld* f = mHeldBarFixed[field];
         const char* p = line(f);
         Double d = NilD;
-        if (p && !f->FixedFld_Line_Is_Nil(p)) std::memcpy(&d, p, 8);
+        if (!p) return d;
+        Double stored = NilD;
+        std::memcpy(&stored, p, 8);
+        if (plainNumbers ? !IS_NilD(stored) : !f->FixedFld_Line_Is_Nil(p)) d = stored;
         return d;
     };
     v.startFloat = number(kBarStartFloat);
