@@ -927,8 +927,8 @@ private:
     // Names the present hold of the bar fields: no two holds, of any document, have the same.
     uint64_t mBarFieldHoldSerial = 0;
     cFld* mHeldBarFld[kHeldBarFields] = {};
-    // Whether the held fields are the fixed ones heldBarPassValues reads (1 yes, 2 no, 0 not yet
-    // looked at in this hold).
+    // Whether the held fields are the fixed ones heldBarPassValues reads (1 yes, 3 yes and its
+    // numbers plain number or duration fields, 2 no, 0 not yet looked at in this hold).
     mutable Int mHeldPassFields = 0;
     // The same for heldBarTaskValues.
     mutable Int mHeldTaskFields = 0;

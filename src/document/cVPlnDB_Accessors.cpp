@@ -1,11 +1,13 @@
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/except/cZOVException.h"
 #include "core/server/cIDSrv.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/default/cDBDflVal.h"
+#include "database/field/cDblFld.h"
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
@@ -170,6 +172,25 @@ T HeldLineValue(const cFixedFld* f, UInt bar, T empty) {
     const cVLT* lines = f->FixedFld_ValTbl();
     const char* at = lines && bar >= 1 && bar <= lines->mNumLines ? lines->L_Ptr(bar) : f->Fld_Nil_Val_Ptr();
     if (at) std::memcpy(&empty, at, sizeof empty);
+    return empty;
+}
+
+// The nil value of a held field, for a bar past its lines.
+template <class T>
+[[gnu::noinline, gnu::cold]] T HeldNilValue(const cFixedFld* f, T empty) {
+    if (const char* at = f->Fld_Nil_Val_Ptr()) std::memcpy(&empty, at, sizeof empty);
+    return empty;
+}
+
+// HeldLineValue where the lines mostly hold the bar: a pass reads some twenty of these for
+// every bar. One test places the line (bar 0 wraps past the lines); a table's lines are never
+// null.
+template <class T>
+T HeldCoveredLineValue(const cFixedFld* f, UInt bar, T empty) {
+    const cVLT* lines = f->FixedFld_ValTbl();
+    if (!lines || uint64_t(Long(bar) - 1) >= uint64_t(lines->mNumLines)) [[unlikely]]
+        return HeldNilValue(f, empty);
+    std::memcpy(&empty, lines->L_Ptr(Long(bar)), sizeof empty);
     return empty;
 }
 
@@ -365,9 +386,16 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
         bool all = held(kAccessorsBarBits, 2);
         for (UInt field : kDateFields) all = all && held(field, 4) && held(field + 1, 2);
         for (UInt field : kFloatFields) all = all && held(field, 8);
-        mHeldPassFields = all ? 1 : 2;
+        // A number or duration field tells a nil line by its value: read so without the call.
+        bool plain = all;
+        for (UInt field : kFloatFields) {
+            const std::type_info& type = plain ? typeid(*mHeldBarFixed[field]) : typeid(void);
+            plain = plain && (type == typeid(cDblFld) || type == typeid(cDurFld));
+        }
+        mHeldPassFields = plain ? 3 : all ? 1 : 2;
     }
-    if (mHeldPassFields != 1) return false;
+    if (mHeldPassFields != 1 && mHeldPassFields != 3) return false;
+    const bool plainNumbers = mHeldPassFields == 3;
     // The bar's line of a field, null past the field's lines.
     auto line = [bar](const cFixedFld* f) -> const char* {
         const cVLT* lines = f->FixedFld_ValTbl();
@@ -375,7 +403,7 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
     };
     // As getMoment reads a held moment: a bar past the lines has the field's nil value. Every
     // bar of a pass is read here, one field after another.
-    auto value = [bar](const cFixedFld* f, auto empty) { return HeldLineValue(f, bar, empty); };
+    auto value = [bar](const cFixedFld* f, auto empty) { return HeldCoveredLineValue(f, bar, empty); };
     auto moment = [&](UInt field, rMoment& m) {
         m.day = value(mHeldBarFixed[field], Long(NilL));
         m.minute = value(mHeldBarFixed[field + 1], Int(NilI));
@@ -393,7 +421,10 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
         const cFixedFld* f = mHeldBarFixed[field];
         const char* p = line(f);
         Double d = NilD;
-        if (p && !f->FixedFld_Line_Is_Nil(p)) std::memcpy(&d, p, 8);
+        if (!p) return d;
+        Double stored = NilD;
+        std::memcpy(&stored, p, 8);
+        if (plainNumbers ? !IS_NilD(stored) : !f->FixedFld_Line_Is_Nil(p)) d = stored;
         return d;
     };
     v.startFloat = number(kBarStartFloat);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <new>
 
 #include "core/log/W_Bug.h"
 #include "engine/IEngineDocument.h"
@@ -80,13 +81,13 @@ public:
             return;
         }
         if (mCount == kCapacity) store();
-        mPending[mCount++] = {dateField, value};
+        new (&mPending.at[mCount++]) rBarMomentWrite{dateField, value};
     }
     void store() {
         if (mCount == 0) return;
         const Long count = mCount;
         mCount = 0;
-        mDocument->setBarMoments(mBar, mPending, count);
+        mDocument->setBarMoments(mBar, mPending.at, count);
     }
 
 private:
@@ -96,7 +97,11 @@ private:
     UInt mBar;
     bool mTogether;
     Long mCount = 0;
-    rBarMomentWrite mPending[kCapacity];
+    // Made as they are put: every bar of a pass makes one of these, many put nothing.
+    union Pending {
+        Pending() {}
+        rBarMomentWrite at[kCapacity];
+    } mPending;
 };
 
 TaskModificationSet::~TaskModificationSet() {
@@ -139,16 +144,16 @@ bool SameMomentKey(const rMoment& a, const rMoment& b) {
 
 // Stores a moment that differs from the stored one, reporting its date field when the day
 // changes and its time field when the minute does. The stored moment after the call in out.
-// The stored one is read unless the caller has it (known).
-bool EnterMomentRead(BarMomentWrites& to, MomentGetter get, MomentSetter set, Int dateField,
-                     const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out,
-                     const rMoment* known) {
+// The stored one is read unless the caller has it (known), which then differs.
+[[gnu::noinline]] bool EnterMomentRead(BarMomentWrites& to, MomentGetter get, MomentSetter set, Int dateField,
+                                       const rMoment& value, TaskModificationSet& mods, Long& writes,
+                                       rMoment* out, const rMoment* known) {
     rMoment old;
     if (known)
         old = *known;
     else
         (to.document()->*get)(to.bar(), old);
-    if (U::Compare(old, value) == 0) {
+    if (!known && U::Compare(old, value) == 0) {
         if (out) *out = old;
         return false;
     }
