@@ -88,6 +88,28 @@ void SubLag(const TaskInfo::LinkInfo& l, const rMoment& from, rMoment& out) {
     else
         U::SubLagMinutes(l.lagCalendar, from, l.lag, out);
 }
+// The lagged moment snapped for the bar it is for, forward (backward): a lag that lands inside a
+// shift of the bar's own calendar needs no snap.
+void AddLagThenNext(const TaskInfo::LinkInfo& l, const TaskInfo& bar, const rMoment& from, rMoment& out) {
+    if (l.lag == 0) {
+        out = from;
+        Next(bar, out);
+        return;
+    }
+    rShift within;
+    U::AddLagMinutes(l.lagCalendar, from, l.lag, out, within);
+    U::NextMomentOfLaid(bar, l.lagCalendar, within, out);
+}
+void SubLagThenPrev(const TaskInfo::LinkInfo& l, const TaskInfo& bar, const rMoment& from, rMoment& out) {
+    if (l.lag == 0) {
+        out = from;
+        Prev(bar, out);
+        return;
+    }
+    rShift within;
+    U::SubLagMinutes(l.lagCalendar, from, l.lag, out, within);
+    U::PrevMomentOfLaid(bar, l.lagCalendar, within, out);
+}
 // The start of a span of the task's duration that ends at m.
 rMoment StartOf(const TaskInfo& t, const rMoment& m) {
     rMoment out;
@@ -170,27 +192,13 @@ public:
         } else {
             x = FinishOf(p, sLateFinish);
         }
-        if (l.lag == 0) {
-            out = x;
-            Prev(p, out);
-            return;
-        }
-        rShift within;
-        U::SubLagMinutes(l.lagCalendar, x, l.lag, out, within);
-        U::PrevMomentOfLaid(p, l.lagCalendar, within, out);
+        SubLagThenPrev(l, p, x, out);
     }
 
 private:
     void early(const rMoment& from, const TaskInfo& s, const TaskInfo::LinkInfo& l, rMoment& out) const {
         const rMoment m = mToFinish ? StartOf(s, from) : from;
-        if (l.lag == 0) {
-            out = m;
-            Next(s, out);
-            return;
-        }
-        rShift within;
-        U::AddLagMinutes(l.lagCalendar, m, l.lag, out, within);
-        U::NextMomentOfLaid(s, l.lagCalendar, within, out);
+        AddLagThenNext(l, s, m, out);
     }
 
     bool mFromStart, mToFinish;

@@ -366,18 +366,6 @@ void CalculateDateAtPercentCompleteFromFinish(const ScheduleBar& bar, const rMom
     CalculateStartDate(bar, from, d + d * percent / -100.0, out);
 }
 
-void AddLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out) {
-    const rMoment f = from;
-    out = f;
-    if (lag != 0 && calendar) calendar->finishFromStart(f, lag, out);
-}
-
-void SubLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out) {
-    const rMoment f = from;
-    out = f;
-    if (lag != 0 && calendar) calendar->startFromFinish(f, lag, out);
-}
-
 void AddLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out, rShift& within) {
     const rMoment f = from;
     out = f;
@@ -390,6 +378,16 @@ void SubLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMome
     out = f;
     within = rShift{};
     if (lag != 0 && calendar) calendar->startFromFinish(f, lag, out, within);
+}
+
+void AddLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out) {
+    rShift within;
+    AddLagMinutes(calendar, from, lag, out, within);
+}
+
+void SubLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out) {
+    rShift within;
+    SubLagMinutes(calendar, from, lag, out, within);
 }
 
 namespace {
