@@ -260,6 +260,9 @@ bool Importer::Go() {
     // The schedule places a milestone at the finish of its predecessor's day, and a plain bar of no
     // length at the next working moment: the bars the file gives no length are milestones before
     // the schedule is calculated, and those the calculation left without one are calculated again.
+    // Not for master summary bars the summary pass keeps (displayable): the schedule does not place
+    // summary bars, and the summary pass gives each one it keeps its summary style again before
+    // anything else reads it, so a second calculation would give the same values and milestones.
     ApplyMilestoneStyle();
     for (int pass = 0; pass < 2 && schedule; ++pass) {
         schedule->calculateSchedule();
@@ -267,7 +270,9 @@ bool Importer::Go() {
         schedule->calculateCriticalPath();
         schedule->calculateColumnSummaries();
         schedule->calculateGraphSummaries();
-        if (ApplyMilestoneStyle() == 0) break;
+        Long placed = 0;
+        if (ApplyMilestoneStyle(&placed) == 0) break;
+        if (placed == 0 && !m_calculatesAgainForSummaryMilestones) break;
     }
     // The resources text of the bars follows the assignments just made.
     if (auto* resources = dynamic_cast<cBarRsrcListFld*>(m_db->DB_Fld(kBarsFile, 21)))
@@ -275,7 +280,8 @@ bool Importer::Go() {
     return ok;
 }
 
-Long Importer::ApplyMilestoneStyle() {
+Long Importer::ApplyMilestoneStyle(Long* placed) {
+    if (placed) *placed = 0;
     if (!m_milestoneStyle) return 0;
     cFileObj* bars = m_db->DB_File(kBarsFile);
     const cIDSrv* ids = bars ? bars->File_RecIDs() : nullptr;
@@ -295,6 +301,8 @@ Long Importer::ApplyMilestoneStyle() {
             style = m_milestoneStyle;
             m_db->DB_Put_Value(kBarsFile, 26, bar, rValue(&style, 0, 2));
             ++styled;
+            constexpr Int kKeptMaster = kBarBit_Summary | kBarBit_MasterSummary | kBarBit_SummaryDisplayable;
+            if (placed && (m_db->VPlnDB_BarBits(bar) & kKeptMaster) != kKeptMaster) ++*placed;
         }
     }
     return styled;

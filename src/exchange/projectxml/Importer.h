@@ -76,6 +76,9 @@ public:
     // Whether the link pass computes each bar's link texts once after its tables (where nothing
     // else can tell), or after each table it stores; on unless a test compares both.
     void setComputesLinkTextsAfterTables(bool on) { m_linkTextsAfterTables = on; }
+    // Whether the import calculates the schedule again when the only bars the first calculation
+    // left without a length are displayable master summary bars; off unless a test compares both.
+    void setCalculatesAgainForSummaryMilestones(bool on) { m_calculatesAgainForSummaryMilestones = on; }
 
     // The passes.
     void ProcessCalendars(XML::CXMLObject* project);
@@ -166,8 +169,9 @@ private:
     void CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment, const cWrkCal* calendar);
     static void ReadTimephasedData(XML::CXMLObject* element, TimephasedData& data);
 
-    // Gives the milestone style to the bars of no length that lack it; how many it gave it to.
-    Long ApplyMilestoneStyle();
+    // Gives the milestone style to the bars of no length that lack it; how many it gave it to, and
+    // in placed how many of them are not displayable master summary bars.
+    Long ApplyMilestoneStyle(Long* placed = nullptr);
 
     cVPlnDB* m_db = nullptr;
     XML::CXMLObject* m_xml = nullptr;
@@ -184,6 +188,7 @@ private:
     UInt m_milestoneStyle = 0;
     bool m_keepTaskRows = true;
     bool m_linkTextsAfterTables = true;
+    bool m_calculatesAgainForSummaryMilestones = false;
     // While the link pass runs with the bars' link texts waiting for their tables.
     bool m_linkTextsWaiting = false;
     // While the task pass runs, and m_keepTaskRows: the row buffers kept between its tasks.

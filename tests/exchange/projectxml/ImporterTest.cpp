@@ -47,6 +47,7 @@
 #include "support/RecordingRecalcEngines.h"
 #include "support/SharedProjectFiles.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -1587,6 +1588,115 @@ TEST_F(ProjectXMLPasses, RepeatedUpdatesAndLinkTextsWorkedOutOnceGiveTheSameDocu
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the document's engines and counts the schedule passes.
+class CountingEngines : public IRecalcEngines {
+public:
+    int schedules = 0;
+    void calculateSchedule(cVPlnSRpt& v) override {
+        ++schedules;
+        DocumentRecalcEngines().calculateSchedule(v);
+    }
+    void calculateSummaryBars(cVPlnSRpt& v, bool all) override {
+        DocumentRecalcEngines().calculateSummaryBars(v, all);
+    }
+    void addSummaryBarUpdate(cVPlnSRpt& v, UInt bar) override {
+        DocumentRecalcEngines().addSummaryBarUpdate(v, bar);
+    }
+    void addSummaryRowUpdate(cVPlnSRpt& v, UInt activity) override {
+        DocumentRecalcEngines().addSummaryRowUpdate(v, activity);
+    }
+    void calculateCriticalPath(cVPlnSRpt& v) override { DocumentRecalcEngines().calculateCriticalPath(v); }
+    void calculateColumnSummaries(cVPlnSRpt& v) override {
+        DocumentRecalcEngines().calculateColumnSummaries(v);
+    }
+    void calculateGraphSummaries(cVPlnSRpt& v) override {
+        DocumentRecalcEngines().calculateGraphSummaries(v);
+    }
+};
+
+// Generated files of varied tasks and the shared files of real projects, each imported calculated
+// once and calculated again where the first calculation left only master summary bars without a
+// length: every record of every file holds the same values.
+TEST_F(ProjectXMLPasses, SummaryMilestonesCalculatedOnceOrAgainGiveTheSameDocument) {
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (unsigned seed : {3u, 11u, 20090601u})
+        inputs.emplace_back("seed " + std::to_string(seed), Project(VariedTasksFile(seed, 80)));
+    const std::filesystem::path shared = testsupport::SharedProjectFilesFolder();
+    if (std::filesystem::is_directory(shared))
+        for (const std::filesystem::path& path : testsupport::ProjectFilesIn(shared)) {
+            std::ifstream in(path, std::ios::binary);
+            inputs.emplace_back(path.filename().string(),
+                                std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    int skipped = 0;
+    for (const auto& [name, text] : inputs) {
+        SCOPED_TRACE(name);
+        XML::CXMLDocument xml;
+        XML::CXMLObject* root = xml.ReadXMLStream(text.data(), text.size());
+        if (!root || root->GetXMLTag() != "Project") continue;
+        auto imported = [&](bool again, int& schedules) {
+            cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+            if (!doc) return doc;
+            opened.push_back(doc);
+            CountingEngines engines;
+            Schedule(doc)->VPlnSRpt_Set_RecalcEngines(&engines);
+            {
+                ProjectXML::Importer importer(doc, root);
+                importer.setCalculatesAgainForSummaryMilestones(again);
+                importer.Go();
+            }
+            Schedule(doc)->VPlnSRpt_Set_RecalcEngines(nullptr);
+            schedules = engines.schedules;
+            return doc;
+        };
+        int onceSchedules = 0, againSchedules = 0, otherSchedules = 0;
+        cVPlnDB* once = imported(false, onceSchedules);
+        cVPlnDB* run = imported(true, againSchedules);
+        // A second import tells the values that differ at each import (the new GUIDs).
+        cVPlnDB* other = imported(true, otherSchedules);
+        ASSERT_NE(once, nullptr);
+        ASSERT_NE(run, nullptr);
+        ASSERT_NE(other, nullptr);
+        if (onceSchedules < againSchedules) ++skipped;
+        auto value = [](cVPlnDB* doc, UInt file, UInt field, UInt record) {
+            cFld* f = doc->DB_Fld(file, field);
+            const rValue v = f->Fld_Get_Value(record, false);
+            if (!f->Fld_Stores_Objects())
+                return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
+            cStr shown;
+            f->Fld_Cpy_Value_To_Str(v, nullptr, &shown);
+            std::string utf8;
+            shown.Str_Get_UTF8string(utf8);
+            return "object " + utf8;
+        };
+        for (UInt file = 1; file <= 64; ++file) {
+            cFileObj* fo = run->DB_File(file);
+            ASSERT_EQ(once->DB_File(file) != nullptr, fo != nullptr) << file;
+            if (!fo) continue;
+            ASSERT_EQ(once->DB_File(file)->File_RecIDs()->mHighID, fo->File_RecIDs()->mHighID) << file;
+            for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
+                const UInt record = UInt(id);
+                ASSERT_EQ(once->DB_File_Record_Free(file, record, nullptr),
+                          run->DB_File_Record_Free(file, record, nullptr));
+                if (run->DB_File_Record_Free(file, record, nullptr)) continue;
+                for (UInt field = 1; field <= UInt(fo->File_Highest_FldID()); ++field) {
+                    if (!run->DB_Fld(file, field)) continue;
+                    const std::string expected = value(run, file, field, record);
+                    if (expected != value(other, file, field, record)) continue;
+                    EXPECT_EQ(value(once, file, field, record), expected)
+                        << "file " << file << " field " << field << " record " << record;
+                }
+            }
+        }
+    }
+    // Some generated files leave only master summary bars without a length after the first one.
+    EXPECT_GE(skipped, 2);
 }
 
 }  // namespace
