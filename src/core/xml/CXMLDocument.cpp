@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "core/xml/XMLStringUtilities.h"
@@ -44,9 +45,11 @@ std::string PathFromWide(const wchar_t* path) {
 
 }  // namespace
 
-CXMLDocument::CXMLDocument(CXMLObject* root) : mRoot(root) {
-    SetDefaultCreator([](const std::string& tag) { return CXMLGenericObject::CreateInstance(tag); });
-}
+namespace {
+CXMLObject* CreateGeneric(const std::string& tag) { return CXMLGenericObject::CreateInstance(tag); }
+}  // namespace
+
+CXMLDocument::CXMLDocument(CXMLObject* root) : mRoot(root) { SetDefaultCreator(&CreateGeneric); }
 
 CXMLDocument::~CXMLDocument() { delete mRoot; }
 
@@ -60,6 +63,8 @@ ULong CXMLDocument::GetClassID() const { return FOUR_CC("xdoc"); }
 
 CXMLObject* CXMLDocument::CreateEmbeddedChildInstance(const char* tag) {
     std::string t = tag ? tag : "";
+    // The reader's usual case: the generic element takes the tag made for the look-up.
+    if (mCreators.empty() && mDefaultCreator == &CreateGeneric) return new CXMLGenericObject(std::move(t));
     if (!mCreators.empty()) {
         auto it = mCreators.find(t);
         if (it != mCreators.end()) return it->second ? it->second() : nullptr;
@@ -86,7 +91,10 @@ void CXMLDocument::StartElement(void* userData, const char* tag, const char** at
         CXMLObject* parent = nullptr;
         for (auto it = ctx->stack.rbegin(); it != ctx->stack.rend() && !parent; ++it) parent = it->mObject;
         if (parent) {
-            if (!parent->ReadEmbedded(object, tag ? tag : "")) {
+            // The element's own tag where it is the one read, without a string made for it.
+            const char* read = tag ? tag : "";
+            const std::string& own = object->GetXMLTag();
+            if (!(own == read ? parent->ReadEmbedded(object, own) : parent->ReadEmbedded(object, read))) {
                 delete object;
                 object = nullptr;
             }

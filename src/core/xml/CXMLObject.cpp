@@ -13,6 +13,8 @@ namespace SU = StringUtilities;
 
 namespace {
 
+constexpr size_t kFirstChildren = 8;
+
 void Tabs(std::ostream& os, Long n) {
     for (Long i = 0; i < n; ++i) os.put('\t');
 }
@@ -147,6 +149,8 @@ const std::string& CXMLObject::GetXMLTag() const { return mXMLTag; }
 void CXMLObject::PostCreation() {
     // In place: most texts have nothing to trim, and a copy of each would take a block.
     static constexpr const char* kSpace = " \t\r\n";
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    if (mText.empty() || (!space(mText.front()) && !space(mText.back()))) return;
     const size_t last = mText.find_last_not_of(kSpace);
     if (last == std::string::npos) {
         mText.clear();
@@ -224,6 +228,8 @@ void CXMLObject::AddEmbeddedChild(CXMLObject* child) {
     if (!child || child == this) return;
     if (child->mParent) child->mParent->DetachEmbeddedChild(child);
     child->mParent = this;
+    // Most elements with children have a few: room for them at the first, not grown one by one.
+    if (mObjects.empty()) mObjects.reserve(kFirstChildren);
     mObjects.push_back(child);
 }
 

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -121,6 +122,7 @@ class CXMLGenericObject : public CXMLObject {
 public:
     CXMLGenericObject() = default;
     explicit CXMLGenericObject(const std::string& tag) : mTag(tag) {}
+    explicit CXMLGenericObject(std::string&& tag) : mTag(std::move(tag)) {}
     CXMLGenericObject(const CXMLGenericObject& other);
     CXMLGenericObject& operator=(const CXMLGenericObject& other);
 
