@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -212,6 +213,10 @@ private:
         rRsrcRateData rate;
     };
     std::map<std::pair<UInt, std::u16string>, ReadRate> m_rateOfText;
+    // While the assignment pass runs: whether each resource is a material, and the seconds each
+    // work text reads as.
+    std::unordered_map<UInt, bool> m_materialOf;
+    std::unordered_map<std::string, Double> m_workOfText;
 };
 
 // Small readers shared by the pass files.

@@ -48,14 +48,19 @@ void Importer::ProcessAssignments(XML::CXMLObject* project) {
     if (!assignments) return;
     // A resource has many assignments: its totals are brought up to date once, after the last.
     HeldAssignUpdates held(m_db);
-    m_rateOfText.clear();
+    const auto forget = [this] {
+        m_rateOfText.clear();
+        m_materialOf.clear();
+        m_workOfText.clear();
+    };
+    forget();
     try {
         for (XML::CXMLObject* assignment : assignments->GetObjects()) ProcessAssignment(assignment);
     } catch (...) {
-        m_rateOfText.clear();
+        forget();
         throw;
     }
-    m_rateOfText.clear();
+    forget();
 }
 
 bool Importer::RateOfText(cAssignment* assignment, const cStr& text, rRsrcRateData& rate) {
@@ -98,11 +103,17 @@ void Importer::ProcessAssignment(XML::CXMLObject* element) {
     auto resource = m_resourceByUID.find(resourceUID);
     if (bar == m_barByTask.end() || !bar->second || resource == m_resourceByUID.end() || !resource->second)
         return;
-    const bool material = IsResourceMaterialType(resource->second);
+    // A resource's type, and a work text's length, the same for each of its many assignments.
+    auto known = m_materialOf.find(resource->second);
+    if (known == m_materialOf.end())
+        known = m_materialOf.emplace(resource->second, IsResourceMaterialType(resource->second)).first;
+    const bool material = known->second;
     std::string text;
     const Double units = Text(element, "Units", text) ? DoubleOf(text) : 1.0;
     if (!Text(element, "Work", text)) return;
-    const Double work = Utils::ParseDuration(text) / 60.0;
+    auto read = m_workOfText.find(text);
+    if (read == m_workOfText.end()) read = m_workOfText.emplace(text, Utils::ParseDuration(text)).first;
+    const Double work = read->second / 60.0;
     cAssignDB* table = m_db->getAssignDB();
     if (!table) return;
     cAssignment* assignment =
