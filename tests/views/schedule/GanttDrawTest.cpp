@@ -17,6 +17,8 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/data/cRecData.h"
+#include "graphics/image/cQuartzImage.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "support/GanttFixture.h"
 #include "support/TextRecorder.h"
 #include "viewengine/text/cTE.h"
@@ -110,6 +112,57 @@ TEST(GanttDrawTest, AlternateRowsFillTheEvenLinesWhereTheirModeSays) {
         EXPECT_FALSE(red(canvas.at(timeX, oddY)));
         EXPECT_EQ(red(canvas.at(gridX, evenY)), mode != 1);
         EXPECT_EQ(red(canvas.at(timeX, evenY)), mode == 4);
+    }
+}
+
+// A bitmap that does not tell that its fills replace whole pixels: every row background is
+// painted, none left to the white of the frame's fill.
+class GanttDrawTest_PaintEveryRow : public ZOV::BitmapQuartzDrawingContext {
+public:
+    using BitmapQuartzDrawingContext::BitmapQuartzDrawingContext;
+    bool fillsWholePixelsOpaquely() const override { return false; }
+};
+
+// Rows whose white is left to the frame's fill look as when it is painted again: plain rows,
+// alternate rows in each mode, rows with fills of their own (a taller one, one in a pattern
+// over the timeline only) between white ones, with and without the gridlines over their edges.
+TEST(GanttDrawTest, RowsLeftToTheFramesWhiteLookAsWhenPaintedAgain) {
+    GanttDrawTestFixture f;
+    f.BuildABC(2);
+    f.report->SRpt_Set_LineHth(3, 30, false);
+    f.report->SRpt_Set_LineHth(8, 25, false);
+    cRecData* blue = f.report->VPlnSRpt_DB_RecData(f.report->SRpt_RecDisTbl_RecID(3));
+    cRecData* dotted = f.report->VPlnSRpt_DB_RecData(f.report->SRpt_RecDisTbl_RecID(8));
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(dotted, nullptr);
+    blue->RecData_Set_BackColor(cZOVColor(0, 0, 255, false));
+    blue->RecData_Set_BackMode(4);
+    dotted->RecData_Set_BackColor(cZOVColor(0, 128, 0, false));
+    dotted->RecData_Set_BackPattern(3);
+    dotted->RecData_Set_BackMode(3);
+    for (int run = 0; run < 8; ++run) {
+        const Int mode = Int(1 + run % 4);
+        SCOPED_TRACE(run);
+        for (Int w = 0; w < 4; ++w) f.report->SRpt_Set_GridlineFlag(w, run < 4);
+        f.report->SRpt_Set_AltRow(cZOVColor(255, 0, 0, false), mode == 3 ? 4 : 1, mode);
+        f.editor->SRE_VDate(false, false);
+        viewstest::Canvas left(1200, 700);
+        f.Draw(left);
+        GanttDrawTest_PaintEveryRow every(ZOV::Rectangle(0, 0, 1200, 700), nullptr);
+        ASSERT_TRUE(every.beginDrawing());
+        f.editor->SRE_Draw(every);
+        auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(every.copyDrawnImage());
+        auto* painted = static_cast<ZOV::cQuartzImage*>(image.get());
+        ASSERT_NE(painted, nullptr);
+        long differing = 0;
+        for (int y = 0; y < left.mHeight; ++y)
+            for (int x = 0; x < left.mWidth; ++x) {
+                unsigned char q[4];
+                painted->pixelAt(x, y, q);
+                const viewstest::RGB p = left.at(x, y);
+                differing += p.r != q[2] || p.g != q[1] || p.b != q[0] || p.a != q[3];
+            }
+        EXPECT_EQ(differing, 0);
     }
 }
 
