@@ -235,6 +235,22 @@ TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLine) {
     EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
 }
 
+// With its reaching lines in many blocks (every seventh bar links 40 lines down), the index
+// still finds all of them at the top, the middle and the end of the document.
+TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLineOverManyBlocksOfReaches) {
+    GanttDrawTestFixture f;
+    f.BuildMany(3000);
+    for (Long top : {1L, 1000L, 1500L, 2960L}) {
+        f.ScrollTo(top);
+        viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+        f.Draw(indexed);
+        f.editor->SchedSRE_Set_Walk_All_Lines(true);
+        f.Draw(walked);
+        f.editor->SchedSRE_Set_Walk_All_Lines(false);
+        EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked)) << "top line " << top;
+    }
+}
+
 // New dates move a bar along its line: the next paint keeps the reach index and still draws what
 // the walk over every line draws. A new link, a hidden bar or a moved text block build it again.
 TEST(GanttDrawTest, NewDatesKeepTheReachIndexAndLayoutEditsRebuildIt) {
