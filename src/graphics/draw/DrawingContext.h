@@ -56,6 +56,10 @@ public:
     virtual void clipToGeometry(const cGeometry& shape);
     // Lets views skip items outside the region being redrawn.
     virtual bool rectangleIntersectsCurrentDrawingArea(const Rectangle& r) const;
+    // True when a fill of a rectangle with whole-unit edges in an opaque colour sets exactly the
+    // pixels inside it to that colour: whole units fall on whole pixels and nothing is blended
+    // in (normal mode, full global alpha). False where that cannot be told.
+    virtual bool fillsWholePixelsOpaquely() const { return false; }
     virtual void strokeLine(const Point2D& p1, const Point2D& p2) const = 0;
     virtual void fillRectangle(const Rectangle& r) const = 0;
     virtual void strokeRectangle(const Rectangle& r) const = 0;

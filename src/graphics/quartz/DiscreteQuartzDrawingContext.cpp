@@ -28,6 +28,16 @@ void DiscreteQuartzDrawingContext::setLineWidth(float width) {
     QuartzDrawingContext::setLineWidth(width);
 }
 
+bool DiscreteQuartzDrawingContext::fillsWholePixelsOpaquely() const {
+    cairo_t* cr = CairoOf(osContext());
+    if (!cr || globalAlpha() != 1.0f || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    auto whole = [](double v) { return std::isfinite(v) && v == std::trunc(v); };
+    return m.xy == 0 && m.yx == 0 && m.xx >= 1 && m.yy >= 1 && whole(m.xx) && whole(m.yy) && whole(m.x0) &&
+           whole(m.y0);
+}
+
 void DiscreteQuartzDrawingContext::setOSContext(OSContextRef context) {
     QuartzDrawingContext::setOSContext(context);
     if (cairo_t* cr = CairoOf(context)) cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);

@@ -95,6 +95,7 @@ public:
     void saveState() override;
     void restoreState() override;
     bool hasBitmapDestination() const override { return true; }
+    bool fillsWholePixelsOpaquely() const override;
     void setLineWidth(float width) override;
     void strokeLine(const Point2D& p1, const Point2D& p2) const override;
     void strokeRectangle(const Rectangle& r) const override;

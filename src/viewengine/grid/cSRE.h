@@ -352,6 +352,13 @@ public:
     void setDrawingContextForGridlineDrawing(ZOV::DrawingContext& dc, const rGridlineInfo& info) const;
     void SRE_Draw_Lines(ZOV::DrawingContext& dc, const rLineSect& lines, const Rect& r) const;
     void SRE_Draw_Row_BackGrounds(ZOV::DrawingContext& dc) const;
+    // For the row backgrounds, which begin on the frame's white: the part of r, clipped to the
+    // rows, that a fill in the rows' default white (opaque, solid) would still change, empty
+    // when all of it is still that white; r itself when this cannot be told.
+    Rect SRE_Row_White_Fill_Needed(const Rect& r) const;
+    // Tells SRE_Row_White_Fill_Needed that r was painted otherwise; a null r for anything the
+    // row backgrounds drew that was not a fill of one rectangle.
+    void SRE_Row_Painted(const Rect* r) const;
     void SRE_Draw_GrayNonWrk(ZOV::DrawingContext& dc) const;
     void SRE_Draw_Align_Grids(ZOV::DrawingContext& dc) const;
     void SRE_Draw_Borders(ZOV::DrawingContext& dc) const;
@@ -691,6 +698,9 @@ protected:
     // Layout results kept by validation beside the rectangles above.
     Rect mViewRect{0, 0, 0, 0};
     Rect mFrameRect{0, 0, 0, 0};
+    // While the row backgrounds are drawn: the part of the rows still the white the frame was
+    // filled with, empty when none is known to be.
+    mutable Rect mWhiteRows{0, 0, 0, 0};
     Rect mInnerRect{0, 0, 0, 0};
     Rect mDrawRect{0, 0, 0, 0};
     Long mPreDrawLine = 0;

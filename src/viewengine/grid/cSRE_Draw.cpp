@@ -63,6 +63,15 @@ bool cSRE::SRE_Draw(DrawingContext& dc, Long* progress) const {
     dc.resetBrushState();
     dc.setLegacyColor(cZOVColor::white, 1.0f);
     dc.fillRectangle(R(mFrameRect));
+    // The headings come next and stay in their bands; the rows below them stay white until
+    // their backgrounds are drawn.
+    mWhiteRows = Rect{0, 0, 0, 0};
+    if (dc.fillsWholePixelsOpaquely()) {
+        mWhiteRows = Sect(mFrameRect, Inset(mContRect, 1));
+        if (mvView.topHdgs.shown) mWhiteRows.top = std::max(mWhiteRows.top, mTopHdgsRect.bottom);
+        if (mvView.botHdgs.shown) mWhiteRows.bottom = std::min(mWhiteRows.bottom, mBotHdgsRect.top);
+        if (EmptyR(mWhiteRows)) mWhiteRows = Rect{0, 0, 0, 0};
+    }
     for (Int s = 0; s < 3; ++s) SRE_Draw_Sect_Top_Headings(dc, s);
     Draw_Process_Stop_Alert(progress);
     for (Int s = 0; s < 3; ++s) SRE_Draw_Sect_Bot_Headings(dc, s);
@@ -440,10 +449,15 @@ void cSRE::SRE_Draw_Row_Line(DrawingContext& dc, Long, Int x1, Int y1, Int x2, I
 // ---- Backgrounds, shading and the alignment grid ----
 
 void cSRE::SRE_Draw_Row_BackGrounds(DrawingContext& dc) const {
+    struct Forget {
+        Rect& white;
+        ~Forget() { white = Rect{0, 0, 0, 0}; }
+    } forget{mWhiteRows};
     if (!mvView.lines.shown) return;
     cSRpt& r = *mSRpt;
     Saver state(dc);
     dc.clipToRectangle(R(Inset(mContRect, 1)));
+    if (!dc.fillsWholePixelsOpaquely()) mWhiteRows = Rect{0, 0, 0, 0};
     Long y = Long(mContRect.top) - mvView.lines.offset;
     for (Long line = mvView.lines.firstLine; line <= mvView.lines.lastDrawn && y < mContRect.bottom; ++line) {
         const Int h = r.SRpt_LineHth(line);
@@ -452,6 +466,30 @@ void cSRE::SRE_Draw_Row_BackGrounds(DrawingContext& dc) const {
         SRE_Draw_Row_BackGround(dc, line, row);
         y += h;
     }
+}
+
+Rect cSRE::SRE_Row_White_Fill_Needed(const Rect& r) const {
+    // The fill is clipped to the rows: outside them it changes nothing.
+    const Rect a = Sect(r, Inset(mContRect, 1));
+    if (EmptyR(a)) return Rect{0, 0, 0, 0};
+    const Rect& w = mWhiteRows;
+    if (EmptyR(w) || a.left < w.left || a.right > w.right || a.bottom > w.bottom) return r;
+    // What lies above the white part was painted, or was never known to be white.
+    if (a.top >= w.top) return Rect{0, 0, 0, 0};
+    return Rect{a.top, a.left, std::min(a.bottom, w.top), a.right};
+}
+
+void cSRE::SRE_Row_Painted(const Rect* r) const {
+    if (EmptyR(mWhiteRows)) return;
+    if (!r) {
+        mWhiteRows = Rect{0, 0, 0, 0};
+        return;
+    }
+    const Rect a = Sect(*r, Inset(mContRect, 1));
+    if (EmptyR(a) || EmptyR(Sect(a, mWhiteRows))) return;
+    // Everything above the bottom of what was painted counts as painted.
+    mWhiteRows.top = std::max(mWhiteRows.top, a.bottom);
+    if (EmptyR(mWhiteRows)) mWhiteRows = Rect{0, 0, 0, 0};
 }
 
 void cSRE::SRE_Draw_GrayNonWrk(DrawingContext& dc) const {

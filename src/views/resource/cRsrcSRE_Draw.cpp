@@ -57,7 +57,10 @@ void cRsrcSRE::SRE_Draw_Cell(ZOV::DrawingContext& dc, Int section, Long column, 
 
 void cRsrcSRE::SRE_Draw_Row_BackGround(ZOV::DrawingContext& dc, Long line, const Rect& r) const {
     cVPlnSRE::SRE_Draw_Row_BackGround(dc, line, r);
-    if (cRsrcData* row = RsrcSRE_RsrcData(line)) row->RsrcData_Draw_Row_Background(dc, this, line);
+    if (cRsrcData* row = RsrcSRE_RsrcData(line)) {
+        row->RsrcData_Draw_Row_Background(dc, this, line);
+        SRE_Row_Painted(nullptr);
+    }
 }
 
 bool cRsrcSRE::hasGlowingSelection() const {

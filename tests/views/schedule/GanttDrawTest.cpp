@@ -17,6 +17,8 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/data/cRecData.h"
+#include "graphics/image/cQuartzImage.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "support/GanttFixture.h"
 #include "support/TextRecorder.h"
 #include "viewengine/text/cTE.h"
@@ -113,6 +115,57 @@ TEST(GanttDrawTest, AlternateRowsFillTheEvenLinesWhereTheirModeSays) {
     }
 }
 
+// A bitmap that does not tell that its fills replace whole pixels: every row background is
+// painted, none left to the white of the frame's fill.
+class GanttDrawTest_PaintEveryRow : public ZOV::BitmapQuartzDrawingContext {
+public:
+    using BitmapQuartzDrawingContext::BitmapQuartzDrawingContext;
+    bool fillsWholePixelsOpaquely() const override { return false; }
+};
+
+// Rows whose white is left to the frame's fill look as when it is painted again: plain rows,
+// alternate rows in each mode, rows with fills of their own (a taller one, one in a pattern
+// over the timeline only) between white ones, with and without the gridlines over their edges.
+TEST(GanttDrawTest, RowsLeftToTheFramesWhiteLookAsWhenPaintedAgain) {
+    GanttDrawTestFixture f;
+    f.BuildABC(2);
+    f.report->SRpt_Set_LineHth(3, 30, false);
+    f.report->SRpt_Set_LineHth(8, 25, false);
+    cRecData* blue = f.report->VPlnSRpt_DB_RecData(f.report->SRpt_RecDisTbl_RecID(3));
+    cRecData* dotted = f.report->VPlnSRpt_DB_RecData(f.report->SRpt_RecDisTbl_RecID(8));
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(dotted, nullptr);
+    blue->RecData_Set_BackColor(cZOVColor(0, 0, 255, false));
+    blue->RecData_Set_BackMode(4);
+    dotted->RecData_Set_BackColor(cZOVColor(0, 128, 0, false));
+    dotted->RecData_Set_BackPattern(3);
+    dotted->RecData_Set_BackMode(3);
+    for (int run = 0; run < 8; ++run) {
+        const Int mode = Int(1 + run % 4);
+        SCOPED_TRACE(run);
+        for (Int w = 0; w < 4; ++w) f.report->SRpt_Set_GridlineFlag(w, run < 4);
+        f.report->SRpt_Set_AltRow(cZOVColor(255, 0, 0, false), mode == 3 ? 4 : 1, mode);
+        f.editor->SRE_VDate(false, false);
+        viewstest::Canvas left(1200, 700);
+        f.Draw(left);
+        GanttDrawTest_PaintEveryRow every(ZOV::Rectangle(0, 0, 1200, 700), nullptr);
+        ASSERT_TRUE(every.beginDrawing());
+        f.editor->SRE_Draw(every);
+        auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(every.copyDrawnImage());
+        auto* painted = static_cast<ZOV::cQuartzImage*>(image.get());
+        ASSERT_NE(painted, nullptr);
+        long differing = 0;
+        for (int y = 0; y < left.mHeight; ++y)
+            for (int x = 0; x < left.mWidth; ++x) {
+                unsigned char q[4];
+                painted->pixelAt(x, y, q);
+                const viewstest::RGB p = left.at(x, y);
+                differing += p.r != q[2] || p.g != q[1] || p.b != q[0] || p.a != q[3];
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // B on line 500 links to C on line 2: with lines 1 to about 30 shown, the link is drawn from the
 // bottom of the view up to C, through the lines between; each link is built once a pass even
 // though the lines of both its ends reach it.
@@ -180,6 +233,22 @@ TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLine) {
     f.Draw(walked);
     f.editor->SchedSRE_Set_Walk_All_Lines(false);
     EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
+}
+
+// With its reaching lines in many blocks (every seventh bar links 40 lines down), the index
+// still finds all of them at the top, the middle and the end of the document.
+TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLineOverManyBlocksOfReaches) {
+    GanttDrawTestFixture f;
+    f.BuildMany(3000);
+    for (Long top : {1L, 1000L, 1500L, 2960L}) {
+        f.ScrollTo(top);
+        viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+        f.Draw(indexed);
+        f.editor->SchedSRE_Set_Walk_All_Lines(true);
+        f.Draw(walked);
+        f.editor->SchedSRE_Set_Walk_All_Lines(false);
+        EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked)) << "top line " << top;
+    }
 }
 
 // New dates move a bar along its line: the next paint keeps the reach index and still draws what

@@ -26,11 +26,19 @@ struct VPlnSREDraw_Fill {
     bool operator==(const VPlnSREDraw_Fill& o) const { return color == o.color && pattern == o.pattern; }
 };
 
-void VPlnSREDraw_FillRect(ZOV::DrawingContext& dc, const VPlnSREDraw_Fill& f, const Rect& r) {
+// A row's white, where the frame's white fill has left it white, is not painted again.
+void VPlnSREDraw_FillRect(const cSRE& view, ZOV::DrawingContext& dc, const VPlnSREDraw_Fill& f,
+                          const Rect& r) {
     if (r.right <= r.left || r.bottom <= r.top) return;
     dc.setLegacyColor(f.color, 1.0f);
     dc.setFillLegacyPattern(f.pattern);
-    dc.fillRectangle(ZOV::Rectangle(r));
+    if (!(f == VPlnSREDraw_Fill{})) {
+        view.SRE_Row_Painted(&r);
+        dc.fillRectangle(ZOV::Rectangle(r));
+        return;
+    }
+    const Rect needed = view.SRE_Row_White_Fill_Needed(r);
+    if (needed.right > needed.left && needed.bottom > needed.top) dc.fillRectangle(ZOV::Rectangle(needed));
 }
 }  // namespace
 
@@ -53,13 +61,13 @@ void cVPlnSRE::SRE_Draw_Row_BackGround(ZOV::DrawingContext& dc, Long line, const
         }
     }
     if (grid == timeline) {
-        VPlnSREDraw_FillRect(dc, grid, r);
+        VPlnSREDraw_FillRect(*this, dc, grid, r);
         return;
     }
     const Rect t = SRE_SchedRect(kSectMain);
-    VPlnSREDraw_FillRect(dc, grid, Rect{r.top, r.left, r.bottom, std::min(r.right, t.left)});
-    VPlnSREDraw_FillRect(dc, grid, Rect{r.top, std::max(r.left, t.right), r.bottom, r.right});
-    VPlnSREDraw_FillRect(dc, timeline,
+    VPlnSREDraw_FillRect(*this, dc, grid, Rect{r.top, r.left, r.bottom, std::min(r.right, t.left)});
+    VPlnSREDraw_FillRect(*this, dc, grid, Rect{r.top, std::max(r.left, t.right), r.bottom, r.right});
+    VPlnSREDraw_FillRect(*this, dc, timeline,
                          Rect{r.top, std::max(r.left, t.left), r.bottom, std::min(r.right, t.right)});
 }
 

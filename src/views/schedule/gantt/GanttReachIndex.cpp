@@ -110,6 +110,8 @@ void GanttReachIndex::Build(const cSchedSRE& view) {
     mOrder.assign(bytes, bytes + size);
     mSpans.clear();
     mBlockHi.clear();
+    mBlockLo.clear();
+    mBlockHiSoFar.clear();
     mLineOf.clear();
     cVPlnDB* db = view.utilDB();
     auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
@@ -226,6 +228,8 @@ void GanttReachIndex::Build(const cSchedSRE& view) {
         Long m = 0;
         for (size_t i = b; i < std::min(mSpans.size(), b + kBlock); ++i) m = std::max(m, mSpans[i].hi);
         mBlockHi.push_back(m);
+        mBlockLo.push_back(mSpans[b].lo);
+        mBlockHiSoFar.push_back(mBlockHiSoFar.empty() ? m : std::max(mBlockHiSoFar.back(), m));
     }
 }
 
@@ -236,8 +240,12 @@ void GanttReachIndex::LinesReaching(Long first, Long last, std::vector<Long>* ou
     const Long a = std::max<Long>(1, first - 1), z = std::min<Long>(mNumLines, last + 1);
     for (Long l = a; l <= z; ++l) out->push_back(l);
     const size_t n = mSpans.size();
-    for (size_t b = 0; b < n && mSpans[b].lo <= last; b += kBlock) {
-        if (mBlockHi[b / kBlock] < first) continue;
+    // The blocks before from, and all their spans, end above the first line.
+    const size_t from =
+        size_t(std::lower_bound(mBlockHiSoFar.begin(), mBlockHiSoFar.end(), first) - mBlockHiSoFar.begin());
+    for (size_t k = from; k < mBlockLo.size() && mBlockLo[k] <= last; ++k) {
+        if (mBlockHi[k] < first) continue;
+        const size_t b = k * kBlock;
         for (size_t i = b; i < std::min(n, b + kBlock) && mSpans[i].lo <= last; ++i)
             if (mSpans[i].hi >= first && (mSpans[i].line < a || mSpans[i].line > z))
                 out->push_back(mSpans[i].line);

@@ -53,7 +53,11 @@ private:
     std::vector<Long> mLineOf;  // by activity id
     std::vector<char> mOrder;   // the display lines' bytes at the last build
     std::vector<Span> mSpans;   // by lo
-    // The highest hi of each block of kBlock spans, so that a query skips blocks ending above it.
+    // The highest hi of each block of kBlock spans, so that a query skips blocks ending above it;
+    // the lo of each block's first span, and the highest hi of the blocks up to each, so that a
+    // query finds its first and last blocks without reading the spans before or after them.
     std::vector<Long> mBlockHi;
+    std::vector<Long> mBlockLo;
+    std::vector<Long> mBlockHiSoFar;
     static constexpr size_t kBlock = 64;
 };
