@@ -220,10 +220,42 @@ bool WholeRunIsClean(const cIB::View& view, Long record, Long last, rNamed& name
     for (Long at = 0; at < lines + 1; at += 8) _mm_store_si128(reinterpret_cast<__m128i*>(starts + at), low);
     starts[0] = uint16_t(record ^ 0x8000);
     uint32_t partial = 0;
-    for (Long r = record; r <= last; ++r) {
+    Long r = record;
+    // Four ends at a time: the line each ends at, and whether any ends inside a line. A line
+    // of 18 bytes is found through single floats, exact for these offsets (below 2^24): the
+    // quotient rounded is the line when the offset is a whole number of lines, and any other
+    // offset differs from that line's start (its line index stays within starts).
+    {
+        const __m128i baseLanes = _mm_set1_epi32(base);
+        __m128i off = _mm_setzero_si128();
+        __m128i next = _mm_set_epi32(int32_t(r + 4), int32_t(r + 3), int32_t(r + 2), int32_t(r + 1));
+        const __m128i four = _mm_set1_epi32(4), flip = _mm_set1_epi32(0x8000);
+        for (; r + 3 <= last; r += 4) {
+            const __m128i at =
+                _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ends + r)), baseLanes);
+            __m128i line;
+            if constexpr (kSize == 16) {
+                line = _mm_srli_epi32(at, 4);
+                off = _mm_or_si128(off, _mm_and_si128(at, _mm_set1_epi32(15)));
+            } else {
+                const __m128 atF = _mm_cvtepi32_ps(at);
+                line = _mm_cvtps_epi32(_mm_mul_ps(atF, _mm_set1_ps(1.0f / float(kSize))));
+                const __m128 back = _mm_mul_ps(_mm_cvtepi32_ps(line), _mm_set1_ps(float(kSize)));
+                off = _mm_or_si128(off, _mm_castps_si128(_mm_cmpneq_ps(back, atF)));
+            }
+            // Where record r ends, r + 1 starts; an empty record's mark is overwritten by the next.
+            const __m128i mark = _mm_xor_si128(next, flip);
+            starts[_mm_extract_epi16(line, 0)] = uint16_t(_mm_extract_epi16(mark, 0));
+            starts[_mm_extract_epi16(line, 2)] = uint16_t(_mm_extract_epi16(mark, 2));
+            starts[_mm_extract_epi16(line, 4)] = uint16_t(_mm_extract_epi16(mark, 4));
+            starts[_mm_extract_epi16(line, 6)] = uint16_t(_mm_extract_epi16(mark, 6));
+            next = _mm_add_epi32(next, four);
+        }
+        partial = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi32(off, _mm_setzero_si128())) ^ 0xFFFF);
+    }
+    for (; r <= last; ++r) {
         const uint32_t at = uint32_t(ends[r] - base), line = at / uint32_t(kSize);
         partial |= at - line * uint32_t(kSize);
-        // Where record r ends, r + 1 starts; an empty record's mark is overwritten by the next.
         starts[line] = uint16_t((r + 1) ^ 0x8000);
     }
     if (partial != 0) return false;
