@@ -2,6 +2,7 @@
 // its default name, its category, whether a cell may be edited (and why not), a description,
 // and the values of the built-in date functions.
 #include <cstring>
+#include <vector>
 
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
@@ -77,36 +78,71 @@ cStr PatternLine(Long item, const cStr& value) {
 
 }  // namespace
 
+namespace {
+
+// The collection that names field id of a record file.
+Long DefaultNameCollection(UInt file, Long id) {
+    switch (file) {
+    case kBarsFile:
+        return id <= 65 ? kFieldsBarFieldNames : kCustomFieldNames;
+    case kActivitiesFile:
+        return id <= 19 ? kActivityFieldNames : kCustomFieldNames;
+    case kResourcesFile:
+        return id <= 174 ? kResourceFieldNames : kCustomResourceFieldNames;
+    case kTextBlocksFile:
+        return kTextBlockFieldNames;
+    case kPicturesFile:
+        return kPictureFieldNames;
+    case kBarStylesFile:
+        return kBarStyleFieldNames;
+    }
+    return 0;
+}
+
+// The default name of each field id of each record file as Str_XML_String hands it out (null:
+// none), the same for every document: looked up once for the run, not once a field a document
+// read. Asked again when the string collections are forgotten.
+struct rDefaultNames {
+    struct rName {
+        bool asked = false;
+        const cStr* text = nullptr;
+    };
+    ULong generation = 0;
+    std::vector<rName> byId[kResourcesFile + 1];
+
+    const cStr* Name(UInt file, Long id) {
+        std::vector<rName>& names = byId[file];
+        if (Long(names.size()) <= id) names.resize(size_t(id) + 1);
+        rName& name = names[size_t(id)];
+        if (!name.asked) {
+            const cStr& text = cStr::Str_XML_String(DefaultNameCollection(file, id), id);
+            name = {true, text.Str_Empty() ? nullptr : &text};
+        }
+        return name.text;
+    }
+};
+
+rDefaultNames& DefaultNames() {
+    static rDefaultNames names;
+    const ULong generation = cStr::Str_XML_Strings_Generation();
+    if (names.generation != generation) {
+        for (auto& ids : names.byId) ids.clear();
+        names.generation = generation;
+    }
+    return names;
+}
+
+}  // namespace
+
 void cVPlnDB::VPlnDB_Init_DefaultFieldNames() {
+    rDefaultNames& names = DefaultNames();
     for (UInt file = kBarsFile; file <= kResourcesFile; ++file) {
         if (file == kBarPointsFile) continue;
         cFileObj* f = DB_File(file);
         if (!f) continue;
-        f->File_For_Each_Fld([file](Long id, cFld* field) {
-            Long collection = 0;
-            switch (file) {
-            case kBarsFile:
-                collection = id <= 65 ? kFieldsBarFieldNames : kCustomFieldNames;
-                break;
-            case kActivitiesFile:
-                collection = id <= 19 ? kActivityFieldNames : kCustomFieldNames;
-                break;
-            case kResourcesFile:
-                collection = id <= 174 ? kResourceFieldNames : kCustomResourceFieldNames;
-                break;
-            case kTextBlocksFile:
-                collection = kTextBlockFieldNames;
-                break;
-            case kPicturesFile:
-                collection = kPictureFieldNames;
-                break;
-            case kBarStylesFile:
-                collection = kBarStyleFieldNames;
-                break;
-            }
-            // A name the resources do not have keeps the one the field already carries.
-            const cStr& name = cStr::Str_XML_String(collection, id);
-            if (!name.Str_Empty()) field->Fld_Refer_Default_Name(name);
+        // A name the resources do not have keeps the one the field already carries.
+        f->File_For_Each_Fld([&names, file](Long id, cFld* field) {
+            if (const cStr* name = names.Name(file, id)) field->Fld_Refer_Default_Name(*name);
         });
     }
 }

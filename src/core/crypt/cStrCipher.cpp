@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,24 @@ void MakeKey(const cStr* passphrase, char (&key)[kKeySize]) {
     for (size_t i = 0; i < text.size() && i < size_t(kKeySize); ++i) key[i] = text[i];
 }
 
+// The round keys of the key used last are kept: every document read deciphers its password
+// with the same key, and making them is most of deciphering a short text.
 void Keyed(cCryptAES& cipher, const cStr* passphrase) {
     char key[kKeySize];
-    const char chain[kBlockSize] = {};
     MakeKey(passphrase, key);
-    cipher.MakeKey(key, chain, kKeySize, kBlockSize);
+    struct Last {
+        bool made = false;
+        char key[kKeySize] = {};
+        cCryptAES cipher;
+    };
+    static thread_local Last last;
+    if (!last.made || std::memcmp(last.key, key, sizeof key) != 0) {
+        const char chain[kBlockSize] = {};
+        last.cipher.MakeKey(key, chain, kKeySize, kBlockSize);
+        std::memcpy(last.key, key, sizeof key);
+        last.made = true;
+    }
+    cipher = last.cipher;
 }
 
 Long RoundUp(Long n) { return (n + kBlockSize - 1) / kBlockSize * kBlockSize; }

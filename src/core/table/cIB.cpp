@@ -9,6 +9,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/table/cVLT.h"
@@ -304,7 +308,25 @@ bool cIB::LayPacked(const char* idx, Long n, Blocks& b, Long& last) {
     const Long len = IndexEntry<kSwapped>(idx, 1);
     int32_t down = IndexEntry<kSwapped>(idx, 0) != 0;
     int32_t other = 0;
-    for (Long i = 0; i < n; ++i) {
+    Long i = 0;
+#if defined(__SSE2__)
+    if constexpr (!kSwapped) {
+        // Four ends at a time: a link field's index has one a bar.
+        __m128i fell = _mm_setzero_si128(), same = _mm_set1_epi32(-1);
+        const __m128i lens = _mm_set1_epi32(len);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i from =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx + size_t(i) * sizeof(Long)));
+            const __m128i to =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx + size_t(i + 1) * sizeof(Long)));
+            fell = _mm_or_si128(fell, _mm_cmpgt_epi32(from, to));
+            same = _mm_and_si128(same, _mm_cmpeq_epi32(_mm_sub_epi32(to, from), lens));
+        }
+        down |= int32_t(_mm_movemask_epi8(fell) != 0);
+        other |= int32_t(_mm_movemask_epi8(same) != 0xFFFF);
+    }
+#endif
+    for (; i < n; ++i) {
         down |= int32_t(IndexEntry<kSwapped>(idx, i + 1) < IndexEntry<kSwapped>(idx, i));
         other |= int32_t(IndexEntry<kSwapped>(idx, i + 1) - IndexEntry<kSwapped>(idx, i) != len);
     }

@@ -556,8 +556,21 @@ cStr* cStr::Str_Reference_Data(Int kind, char* data, Long offset, Long byteLengt
 
 cStr* cStr::Str_Reference_Data(const cStr* other) {
     if (!other || other == this) return this;
-    return Str_Reference_Data(other->mKind == kKind8Bit ? kKind8Bit : kKindUTF16, other->mBuffer,
-                              other->mOffset, other->mByteLength);
+    // As the form above with other's parts, in one step: fields refer to their names this way
+    // by the thousand as a document is read.
+    if (mOwned && mBuffer) DISP_HDL(mBuffer);
+    if (!other->mBuffer || other->mByteLength < 1) {
+        Str_Dflt_Constructor();
+        return this;
+    }
+    const Char kind = other->mKind == kKind8Bit ? Char(kKind8Bit) : Char(kKindUTF16);
+    mBuffer = other->mBuffer;
+    mOffset = other->mOffset;
+    mByteLength = other->mByteLength;
+    mKind = kind;
+    mLength = kind == kKind8Bit ? other->mByteLength : other->mByteLength / 2;
+    mOwned = false;
+    return this;
 }
 
 Long cStr::Str_Len(const char16_t* text) {

@@ -223,6 +223,9 @@ public:
     // Forgets the string collections read and the texts kept from them, so that the next use reads
     // them again (tests that change the string collections host).
     static void Str_Forget_XML_StringCollections();
+    // Changes whenever Str_Forget_XML_StringCollections forgets them, so that a table of the
+    // texts Str_XML_String handed out knows when to ask again.
+    static ULong Str_XML_Strings_Generation();
     cStr* Str_Get_From_Res(Int resourceId, Int index);
     cStr* Str_Get_From_Res(Int typeCode, Int resourceId, Int index);
 

@@ -229,7 +229,14 @@ cStr* cStr::Str_Get_From_XML_StringCollection(std::wstring& out, Long collection
     return this;
 }
 
+namespace {
+ULong sXMLStringsGeneration = 0;
+}  // namespace
+
+ULong cStr::Str_XML_Strings_Generation() { return sXMLStringsGeneration; }
+
 void cStr::Str_Forget_XML_StringCollections() {
+    ++sXMLStringsGeneration;
     // The texts handed out stay where they are for the run: fields refer to their default
     // names in place.
     static std::vector<std::unique_ptr<cStr>> s_handedOut;

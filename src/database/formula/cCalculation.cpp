@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
@@ -791,6 +792,17 @@ Int cCalculation::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (count > 0) {
             mTokenTbl.adopt(new cVLT(kTokenLine));
             mTokenTbl->Set_NumLines(count);
+        }
+        // The tokens are the table's lines as they are stored (kind, then detail): taken in one
+        // go when the loaded block holds them all, as it nearly always does.
+        static_assert(kTokenLine == 4);
+        if (const char* p = count > 0 ? stream->RWBf_Take_Loaded(count * kTokenLine) : nullptr) {
+            char* line = mTokenTbl->L_Ptr(1);
+            std::memcpy(line, p, size_t(count * kTokenLine));
+            if (stream->HasToSwapBytes())
+                for (char* const end = line + count * kTokenLine; line != end; line += 2)
+                    std::swap(line[0], line[1]);
+            count = 0;
         }
         for (Long i = 1; i <= count; ++i) {
             rToken t;

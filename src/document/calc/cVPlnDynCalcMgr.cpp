@@ -1,5 +1,8 @@
 #include "document/calc/cVPlnDynCalcMgr.h"
 
+#include <cstring>
+#include <vector>
+
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
@@ -43,13 +46,54 @@ cObj* cVPlnDynCalcMgr::NewSameClassObject() const { return new cVPlnDynCalcMgr; 
 
 void cVPlnDynCalcMgr::initializeCalculationManagerAfterConstruction() { DBCalcMgr_Build_ModUpadteTbl(0); }
 
+const std::vector<cVPlnDynCalcMgr::rFixedLine>& cVPlnDynCalcMgr::FixedLines() {
+    // Entered into an empty table the pairs always give the same lines: entered once for the
+    // run, then copied (every document read rebuilds its table).
+    static const std::vector<rFixedLine> lines = [] {
+        auto scratch = ZOV::RetainPointer<cVPlnDynCalcMgr>::Adopt(new cVPlnDynCalcMgr);
+        scratch->mModUpdateTbl.adopt(new cVLT(Int(sizeof(rModUpdtTL))));
+        for (const rDependency& d : kDependencies)
+            scratch->DBCalcMgr_Add_ModUpdate(d.file, d.field, d.dependentFile, d.dependentField);
+        std::vector<rFixedLine> out;
+        const cVLT* table = scratch->mModUpdateTbl.get();
+        for (Long i = 1; i <= table->mNumLines; ++i) {
+            rModUpdtTL l;
+            std::memcpy(&l, table->L_Ptr(i), sizeof l);
+            rFixedLine& line = out.emplace_back();
+            line.file = l.file;
+            line.field = l.field;
+            if (l.list)
+                for (Long k = 1; k <= l.list->mNumLines; ++k) {
+                    rFldOrdTL e;
+                    std::memcpy(&e, l.list->L_Ptr(k), sizeof e);
+                    line.list.push_back(e);
+                }
+        }
+        return out;
+    }();
+    return lines;
+}
+
 void cVPlnDynCalcMgr::DBCalcMgr_Build_ModUpadteTbl(UInt file) {
     if (mModUpdateTbl)
         DBCalcMgr_Clear_ModUpadteTbl(file);
     else
         mModUpdateTbl.adopt(new cVLT(Int(sizeof(rModUpdtTL))));
-    for (const rDependency& d : kDependencies)
-        DBCalcMgr_Add_ModUpdate(d.file, d.field, d.dependentFile, d.dependentField);
+    if (mModUpdateTbl->mNumLines == 0) {
+        for (const rFixedLine& fixed : FixedLines()) {
+            auto* list = new cVLT(Int(sizeof(rFldOrdTL)));
+            if (!fixed.list.empty()) {
+                list->Set_NumLines(Long(fixed.list.size()));
+                std::memcpy(list->L_Ptr(1), fixed.list.data(), fixed.list.size() * sizeof(rFldOrdTL));
+            }
+            const rModUpdtTL l{fixed.file, fixed.field, list};
+            mModUpdateTbl->Ins_LDataPtr(0, &l);
+        }
+        DBCalcMgr_Forget_Line_Index();
+    } else {
+        for (const rDependency& d : kDependencies)
+            DBCalcMgr_Add_ModUpdate(d.file, d.field, d.dependentFile, d.dependentField);
+    }
     if (mModUpdateTbl->mNumLines == 0) DBCalcMgr_Disp_ModUpadteTbl();
 }
 

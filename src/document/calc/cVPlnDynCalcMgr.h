@@ -4,6 +4,8 @@
 // its base's tag, and its table is fixed: rebuilt whole, never edited piecemeal.
 #pragma once
 
+#include <vector>
+
 #include "database/calc/cDBCalcMgr.h"
 
 class cVPlnDynCalcMgr : public cAppDynCalcMgr {
@@ -18,5 +20,11 @@ public:
     void initializeCalculationManagerAfterConstruction() override;
 
 private:
+    struct rFixedLine {
+        UInt file = 0, field = 0;
+        std::vector<rFldOrdTL> list;
+    };
+    static const std::vector<rFixedLine>& FixedLines();
+
     Int mVPlnVersion = 0;
 };

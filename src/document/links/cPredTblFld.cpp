@@ -127,6 +127,10 @@ struct rNamed {
         else
             mine.assign(kNamedBytes + 1, 0);
     }
+    // Learns only the lowest and the highest bar named: lines that need no repair stay as read,
+    // so which bars they name can be learnt from them later, if ever asked.
+    struct RangeOnly {};
+    explicit rNamed(RangeOnly) : rangeOnly(true), own(false), bytes(mine) {}
     rNamed(const rNamed&) = delete;
     rNamed& operator=(const rNamed&) = delete;
     ~rNamed() {
@@ -136,9 +140,18 @@ struct rNamed {
         Kept().free = true;
     }
     void Mark(UInt bar) {
+        if (rangeOnly) {
+            lowest = std::min(lowest, bar);
+            highest = std::max(highest, bar);
+            return;
+        }
         bytes[bar] = 1;
         top = std::max(top, bar);
     }
+
+    const bool rangeOnly = false;
+    // With rangeOnly, the bars named lie from lowest to highest (none when lowest > highest).
+    UInt lowest = UInt(0xFFFF), highest = 0;
 
 private:
     struct Shared {
@@ -191,7 +204,7 @@ constexpr Long kWholeRunLines = 4096;
 // line belongs to is the last one that starts at it or before (an empty record starts where the
 // next does), carried along the lanes, so that no record's end is a branch; a lag is NilL only
 // where its high half is, which no real lag has.
-template <bool kFiled, class L>
+template <bool kFiled, class L, bool kMarks>
 bool WholeRunIsClean(const cIB::View& view, Long record, Long last, rNamed& named) {
     constexpr Long kSize = L::size;
     static_assert(kSize >= 16 && (L::barAt == 0 || L::barAt == 2) && (!kFiled || L::fileAt == 0) &&
@@ -207,10 +220,42 @@ bool WholeRunIsClean(const cIB::View& view, Long record, Long last, rNamed& name
     for (Long at = 0; at < lines + 1; at += 8) _mm_store_si128(reinterpret_cast<__m128i*>(starts + at), low);
     starts[0] = uint16_t(record ^ 0x8000);
     uint32_t partial = 0;
-    for (Long r = record; r <= last; ++r) {
+    Long r = record;
+    // Four ends at a time: the line each ends at, and whether any ends inside a line. A line
+    // of 18 bytes is found through single floats, exact for these offsets (below 2^24): the
+    // quotient rounded is the line when the offset is a whole number of lines, and any other
+    // offset differs from that line's start (its line index stays within starts).
+    {
+        const __m128i baseLanes = _mm_set1_epi32(base);
+        __m128i off = _mm_setzero_si128();
+        __m128i next = _mm_set_epi32(int32_t(r + 4), int32_t(r + 3), int32_t(r + 2), int32_t(r + 1));
+        const __m128i four = _mm_set1_epi32(4), flip = _mm_set1_epi32(0x8000);
+        for (; r + 3 <= last; r += 4) {
+            const __m128i at =
+                _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ends + r)), baseLanes);
+            __m128i line;
+            if constexpr (kSize == 16) {
+                line = _mm_srli_epi32(at, 4);
+                off = _mm_or_si128(off, _mm_and_si128(at, _mm_set1_epi32(15)));
+            } else {
+                const __m128 atF = _mm_cvtepi32_ps(at);
+                line = _mm_cvtps_epi32(_mm_mul_ps(atF, _mm_set1_ps(1.0f / float(kSize))));
+                const __m128 back = _mm_mul_ps(_mm_cvtepi32_ps(line), _mm_set1_ps(float(kSize)));
+                off = _mm_or_si128(off, _mm_castps_si128(_mm_cmpneq_ps(back, atF)));
+            }
+            // Where record r ends, r + 1 starts; an empty record's mark is overwritten by the next.
+            const __m128i mark = _mm_xor_si128(next, flip);
+            starts[_mm_extract_epi16(line, 0)] = uint16_t(_mm_extract_epi16(mark, 0));
+            starts[_mm_extract_epi16(line, 2)] = uint16_t(_mm_extract_epi16(mark, 2));
+            starts[_mm_extract_epi16(line, 4)] = uint16_t(_mm_extract_epi16(mark, 4));
+            starts[_mm_extract_epi16(line, 6)] = uint16_t(_mm_extract_epi16(mark, 6));
+            next = _mm_add_epi32(next, four);
+        }
+        partial = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi32(off, _mm_setzero_si128())) ^ 0xFFFF);
+    }
+    for (; r <= last; ++r) {
         const uint32_t at = uint32_t(ends[r] - base), line = at / uint32_t(kSize);
         partial |= at - line * uint32_t(kSize);
-        // Where record r ends, r + 1 starts; an empty record's mark is overwritten by the next.
         starts[line] = uint16_t((r + 1) ^ 0x8000);
     }
     if (partial != 0) return false;
@@ -226,15 +271,16 @@ bool WholeRunIsClean(const cIB::View& view, Long record, Long last, rNamed& name
         else
             marks[other] = 1;
     };
-    // The highest bar named, with the bars of lines to other files, as signed lanes.
-    __m128i highest = low;
+    // The highest bar named, with the bars of lines to other files, as signed lanes; without
+    // marks, the lowest and the highest of the lines to bars only.
+    __m128i highest = low, lowest = _mm_set1_epi16(int16_t(0x7FFF));
     Long line = 0;
     for (; line + 8 <= lines; line += 8) {
         const char* const at = p + line * kSize;
         __m128i v[8];
         for (int k = 0; k < 8; ++k) {
             v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k * kSize));
-            mark(at + k * kSize);
+            if constexpr (kMarks) mark(at + k * kSize);
         }
         // Lanes 0 to 3 of the eight lines, then lanes 4 to 7, two lines to a vector.
         const __m128i a01 = _mm_unpacklo_epi16(v[0], v[1]), a23 = _mm_unpacklo_epi16(v[2], v[3]);
@@ -261,23 +307,48 @@ bool WholeRunIsClean(const cIB::View& view, Long record, Long last, rNamed& name
         const __m128i top = _mm_shufflehi_epi16(own, 0xFF);
         carried = _mm_unpackhi_epi64(top, top);
         const __m128i signedBars = _mm_xor_si128(bars, low);
-        highest = _mm_max_epi16(highest, signedBars);
         __m128i self = _mm_cmpeq_epi16(signedBars, own);
         if constexpr (kFiled) self = _mm_and_si128(self, _mm_cmpeq_epi16(lane0, barsFile));
+        if constexpr (kMarks) {
+            highest = _mm_max_epi16(highest, signedBars);
+        } else if constexpr (kFiled) {
+            const __m128i toBar = _mm_cmpeq_epi16(lane0, barsFile);
+            highest = _mm_max_epi16(
+                highest, _mm_or_si128(_mm_and_si128(toBar, signedBars), _mm_andnot_si128(toBar, low)));
+            lowest =
+                _mm_min_epi16(lowest, _mm_or_si128(_mm_and_si128(toBar, signedBars),
+                                                   _mm_andnot_si128(toBar, _mm_set1_epi16(int16_t(0x7FFF)))));
+        } else {
+            highest = _mm_max_epi16(highest, signedBars);
+            lowest = _mm_min_epi16(lowest, signedBars);
+        }
         hits = _mm_or_si128(hits, _mm_or_si128(self, _mm_cmpeq_epi16(lagHigh, nilHigh)));
     }
     bool bad = _mm_movemask_epi8(hits) != 0;
-    alignas(16) uint16_t tops[8];
+    alignas(16) uint16_t tops[8], bottoms[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(tops), highest);
-    for (uint16_t t : tops) named.top = std::max(named.top, UInt(t ^ 0x8000));
+    _mm_store_si128(reinterpret_cast<__m128i*>(bottoms), lowest);
+    for (int k = 0; k < 8; ++k) {
+        if constexpr (kMarks) {
+            named.top = std::max(named.top, UInt(tops[k] ^ 0x8000));
+        } else if (int16_t(tops[k]) != int16_t(-32768) || int16_t(bottoms[k]) != int16_t(0x7FFF)) {
+            // A lane that saw no line to a bar holds the two starting values.
+            named.highest = std::max(named.highest, UInt(tops[k] ^ 0x8000));
+            named.lowest = std::min(named.lowest, UInt(bottoms[k] ^ 0x8000));
+        }
+    }
     UInt own = UInt(_mm_cvtsi128_si32(carried) ^ 0x8000);
     for (; line < lines; ++line) {
         const char* const at = p + line * kSize;
         own = std::max(own, UInt(starts[line] ^ 0x8000));
-        mark(at);
         const bool bar = !kFiled || LineUInt<false>(at + L::fileAt) == kBarsFile;
         const UInt other = LineUInt<false>(at + L::barAt);
-        named.top = std::max(named.top, other);
+        if constexpr (kMarks) {
+            mark(at);
+            named.top = std::max(named.top, other);
+        } else if (bar) {
+            named.Mark(other);
+        }
         bad |= bar & (other == own);
         bad |= LineLong<false>(at + L::lagAt) == NilL;
     }
@@ -331,7 +402,9 @@ Long NextToRepair(const cIB::View& view, Long from, const rRepairLayout& given, 
             const Long last = std::min(count, record + kRun - 1);
 #if defined(__SSE2__)
             if constexpr (!kSwapped && !kResetCodes && !std::is_same_v<L, rRepairLayout>)
-                if (WholeRunIsClean<kFiled, L>(view, record, last, named)) continue;
+                if (named.rangeOnly ? WholeRunIsClean<kFiled, L, false>(view, record, last, named)
+                                    : WholeRunIsClean<kFiled, L, true>(view, record, last, named))
+                    continue;
 #endif
             Long partial = 0;
             for (Long r = record; r <= last; ++r) partial |= (ends[r] - ends[r - 1]) % l.size;
@@ -396,14 +469,29 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
     const tNextToRepair next =
         swapped ? (resetCodes ? NextToRepairFor<true, true>(layout) : NextToRepairFor<true, false>(layout))
                 : (resetCodes ? NextToRepairFor<false, true>(layout) : NextToRepairFor<false, false>(layout));
-    // Learnt on the way, so that the sweep after reading a document need not look at every
-    // line again to find none naming a missing bar.
-    rNamed named;
-    std::vector<char> lines;
     // The blocks are looked at where they lie, without a call per record; most values need
     // nothing and are not copied. A repair changes the store, so the view is taken again after
     // one.
     cIB::View view = mValBlks->IB_View();
+    {
+        // Lines that need no repair, nearly always all of them, stay as they were read: the
+        // bars they name are learnt from them only when asked, and only their range now.
+        rNamed range{rNamed::RangeOnly{}};
+        if (next(view, 1, layout, range) > view.count) {
+            mNamedFromLines = true;
+            mNamedSwapped = swapped;
+            mNamedLowest = range.lowest;
+            mNamedHighest = range.highest;
+            mNamedKnown = true;
+            mNamedStore = mValBlks.get();
+            mNamedStamp = mValBlks->IB_Stamp();
+            return;
+        }
+    }
+    // Learnt on the way, so that the sweep after reading a document need not look at every
+    // line again to find none naming a missing bar.
+    rNamed named;
+    std::vector<char> lines;
     for (Long record = next(view, 1, layout, named); record <= view.count;
          record = next(view, record + 1, layout, named)) {
         const Long len = view.Len(record);
@@ -439,12 +527,39 @@ bool cLinkTblFld::LinkTblFld_Named_Bars(const uint64_t** named) const {
     if (named) *named = nullptr;
     if (!mNamedKnown || mNamedStore != mValBlks.get() || (mValBlks && mValBlks->IB_Stamp() != mNamedStamp))
         return false;
+    if (mNamedFromLines) {
+        // The lines are as the repair found them: every whole line of every value.
+        const Long size = LinkTblFld_LineSize(), fileAt = LinkTblFld_FileAt(), barAt = LinkTblFld_BarAt();
+        const bool swapped = mNamedSwapped;
+        mNamedBars.assign(size_t(kLinkTblFld_NamedWords), 0);
+        const cIB::View view = mValBlks->IB_View();
+        for (Long record = 1; record <= view.count; ++record) {
+            const char* p = view.Blk(record);
+            const Long whole = view.Len(record) / size;
+            for (Long k = 0; k < whole; ++k, p += size) {
+                if (fileAt >= 0 && GetUInt(p + fileAt, swapped) != kBarsFile) continue;
+                const UInt other = GetUInt(p + barAt, swapped);
+                mNamedBars[other >> 6] |= uint64_t(1) << (other & 63);
+            }
+        }
+        mNamedFromLines = false;
+    }
     if (named && !mNamedBars.empty()) *named = mNamedBars.data();
+    return true;
+}
+
+bool cLinkTblFld::LinkTblFld_Named_Range(UInt* lowest, UInt* highest) const {
+    if (!mNamedFromLines || !mNamedKnown || mNamedStore != mValBlks.get() ||
+        (mValBlks && mValBlks->IB_Stamp() != mNamedStamp))
+        return false;
+    *lowest = mNamedLowest;
+    *highest = mNamedHighest;
     return true;
 }
 
 void cLinkTblFld::LinkTblFld_Forget_Named_Bars() {
     std::vector<uint64_t>().swap(mNamedBars);
+    mNamedFromLines = false;
     mNamedKnown = false;
     mNamedStore = nullptr;
     mNamedStamp = 0;
@@ -492,6 +607,16 @@ public:
         if (!named) return true;
         uint64_t missing = 0;
         for (size_t w = 0; w < mBits.size(); ++w) missing |= named[w] & ~mBits[w];
+        return missing == 0;
+    }
+    // Whether every bar from lowest to highest is in use (none: lowest above highest).
+    bool AllFrom(UInt lowest, UInt highest) const {
+        if (lowest > highest) return true;
+        const size_t w0 = lowest >> 6, w1 = highest >> 6;
+        const uint64_t from = ~uint64_t(0) << (lowest & 63), to = ~uint64_t(0) >> (63 - (highest & 63));
+        if (w0 == w1) return (mBits[w0] & from & to) == (from & to);
+        uint64_t missing = (from & ~mBits[w0]) | (to & ~mBits[w1]);
+        for (size_t w = w0 + 1; w < w1; ++w) missing |= ~mBits[w];
         return missing == 0;
     }
 
@@ -600,10 +725,14 @@ Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     // line of a bar to itself: when all those bars are in use no line is dangling.
     auto* predLinks = dynamic_cast<cLinkTblFld*>(pred);
     auto* succLinks = dynamic_cast<cLinkTblFld*>(succ);
-    const uint64_t *predNamed = nullptr, *succNamed = nullptr;
-    const bool known = predLinks && succLinks && predLinks->LinkTblFld_Named_Bars(&predNamed) &&
-                       succLinks->LinkTblFld_Named_Bars(&succNamed);
-    const bool noneMissing = known && inUse.All(predNamed) && inUse.All(succNamed);
+    // The range of the bars a field's lines name, when that is all it learnt, answers first.
+    auto noneMissingOf = [&inUse](const cLinkTblFld* links) {
+        UInt lowest = 0, highest = 0;
+        if (links->LinkTblFld_Named_Range(&lowest, &highest) && inUse.AllFrom(lowest, highest)) return true;
+        const uint64_t* named = nullptr;
+        return links->LinkTblFld_Named_Bars(&named) && inUse.All(named);
+    };
+    const bool noneMissing = predLinks && succLinks && noneMissingOf(predLinks) && noneMissingOf(succLinks);
     for (cLinkTblFld* links : {predLinks, succLinks})
         if (links) links->LinkTblFld_Forget_Named_Bars();
     if (noneMissing) return 0;

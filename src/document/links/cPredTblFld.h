@@ -25,6 +25,10 @@ public:
     // word id / 64, kLinkTblFld_NamedWords words (or null when it named none). False when they
     // are not known: no repair learnt them, or the store changed since.
     bool LinkTblFld_Named_Bars(const uint64_t** named) const;
+    // The lowest and the highest bar the lines to bars name (none: lowest above highest), when
+    // the last repair left every line as read and the store has not changed since; false
+    // otherwise (LinkTblFld_Named_Bars may still know them).
+    bool LinkTblFld_Named_Range(UInt* lowest, UInt* highest) const;
     // Frees what the last repair learnt.
     void LinkTblFld_Forget_Named_Bars();
     static constexpr Long kLinkTblFld_NamedWords = 1024;
@@ -39,7 +43,11 @@ protected:
     Long LinkTblFld_LineSize() const { return LinkTblFld_BarAt() + 16; }
 
 private:
-    std::vector<uint64_t> mNamedBars;
+    // Learnt from the lines when first asked for, while mNamedFromLines.
+    mutable std::vector<uint64_t> mNamedBars;
+    mutable bool mNamedFromLines = false;
+    bool mNamedSwapped = false;
+    UInt mNamedLowest = 0, mNamedHighest = 0;
     bool mNamedKnown = false;
     const cIB* mNamedStore = nullptr;
     uint64_t mNamedStamp = 0;

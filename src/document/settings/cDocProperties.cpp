@@ -258,6 +258,14 @@ Int cDocProperties::DocProperties_Read_wstring(Int fileRef, std::wstring& out) {
     // A NUL byte is the control character U+0000, which the stored form leaves out; the decoder
     // would stop at it and lose the rest.
     text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    // Plain ASCII without control characters, nearly every property, is its own stored form.
+    if (text.size() <= size_t(kMaxTextBytes) && std::all_of(text.begin(), text.end(), [](char c) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            return (u >= 32 && u < 0x80) || u == '\t' || u == '\n' || u == '\r';
+        })) {
+        out.assign(text.begin(), text.end());
+        return 0;
+    }
     std::wstring decoded;
     XML::StringUtilities::UTF8ToWString(text.c_str(), decoded);
     // Taken in the form the writer stores, so that a trailer read and written again reads the same.

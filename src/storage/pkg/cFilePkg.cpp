@@ -241,8 +241,12 @@ Int cFilePkg::FilePkg_Open_File(bool truncate, bool readOnly, bool, bool existin
         Int err = FilePkg_Close_File();
         if (err) return err;
     }
-    cStr shown(name ? name : mFileInfo->mName);
-    W_Bug(*cStr("FilePkg_Open_File - Attempting to open file named: ").Str_Cat(&shown));
+    // The line is made only for a log that is on: making its text costs more than the rest of
+    // finding the file.
+    if (BUG_Inited()) {
+        cStr shown(name ? name : mFileInfo->mName);
+        W_Bug(*cStr("FilePkg_Open_File - Attempting to open file named: ").Str_Cat(&shown));
+    }
     std::string path;
     {
         // Finding the path looks at the file and its folder several times over.

@@ -793,6 +793,38 @@ TEST(LinkTablesSweep, BarsInUseAroundWordEdges) {
     }
 }
 
+// A repair that finds every line sound learns only the range of the bars they name: the sweep
+// after it still drops the lines to a bar gone anywhere in that range, in its first, a middle
+// or its last 64-id word, and keeps every line when none is gone.
+TEST(LinkTablesSweep, ARangeOfNamedBarsWithOneGone) {
+    struct Case {
+        UInt lowest, highest, freed;  // freed 0: none
+    } cases[] = {{2, 300, 0},  {2, 300, 2},    {2, 300, 150},  {2, 300, 256},  {2, 300, 300},
+                 {70, 120, 0}, {70, 120, 100}, {65, 127, 127}, {129, 130, 130}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lowest << "-" << c.highest << " freed " << c.freed);
+        RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+        cFileObj* bars = doc->DB_File(kBarsFile);
+        for (int k = 0; k < 310; ++k) bars->File_New_RecID();
+        if (c.freed) bars->File_Free_Record(c.freed);
+        const UInt holder = 1;
+        std::vector<rSuccLinkTL> lines;
+        for (UInt id = c.lowest; id <= c.highest; ++id)
+            lines.push_back({id, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+        doc->DB_Put_Value(kBarsFile, 58, holder,
+                          rValue(lines.data(), 0, Long(lines.size() * sizeof lines[0])));
+        for (UInt f : {UInt(57), UInt(58)}) {
+            auto* links = dynamic_cast<cLinkTblFld*>(doc->DB_Fld(kBarsFile, f));
+            ASSERT_NE(links, nullptr);
+            links->LinkTblFld_Repair_Lines(false, false);
+        }
+        EXPECT_EQ(LinkTables_Drop_Dangling_Lines(doc.get()), c.freed ? 1 : 0);
+        SuccessorsTable succ;
+        doc->getSuccessorsTable(holder, succ);
+        EXPECT_EQ(succ.mNumLines, Long(lines.size()) - (c.freed ? 1 : 0));
+    }
+}
+
 TEST_F(LinkTablesDoc, AfterARepairTheSweepDropsWhatTheWholeSweepDrops) {
     struct Case {
         const char* name;
