@@ -200,16 +200,18 @@ inline void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSe
 }  // namespace
 
 void ScheduleEngine::computeResults() {
-    mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
     const U::FloatDurationUnit unit(mDocument, mDurationUnits);
-    mLinkEnds.resize(mTaskTable.size());
-    for (size_t i = 0; i < mTaskTable.size(); ++i) {
-        const TaskInfo& task = mTaskTable[i];
-        Entry& e = mEntries[i];
+    // Both tables are made in the one sweep over the tasks that fills them.
+    mEntries.clear();
+    mEntries.reserve(mTaskTable.size());
+    mLinkEnds.clear();
+    mLinkEnds.reserve(mTaskTable.size());
+    for (const TaskInfo& task : mTaskTable) {
+        Entry& e = mEntries.emplace_back();
         e.start = task.alap ? task.lateStart : task.earlyStart;
         e.finish = task.alap ? task.lateFinish : task.earlyFinish;
-        mLinkEnds[i] = {task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish};
+        mLinkEnds.push_back({task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish});
     }
     for (size_t i = 0; i < mTaskTable.size(); ++i) {
         const TaskInfo& task = mTaskTable[i];
