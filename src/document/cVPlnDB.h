@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -495,6 +496,24 @@ public:
         } else {
             value = emptyAsNone ? rValue() : rValue(f->Fld_Nil_Val_Ptr(), 0, size);
         }
+    }
+    // The nil value of a held field, for a bar past its lines.
+    template <class T>
+    [[gnu::noinline, gnu::cold]] static T HeldNilValue(const cFixedFld* f, T empty) {
+        if (const char* at = f->Fld_Nil_Val_Ptr()) std::memcpy(&empty, at, sizeof empty);
+        return empty;
+    }
+    // A held field's value as the bytes of the bar's line, where the lines mostly hold the bar:
+    // a pass reads some twenty of these for every bar. One test places the line (bar 0 wraps
+    // past the lines); a table's lines are never null. A bar past the lines has the field's nil
+    // value, as Fld_Get_Value reads it.
+    template <class T>
+    static T HeldCoveredLineValue(const cFixedFld* f, UInt bar, T empty) {
+        const cVLT* lines = f->FixedFld_ValTbl();
+        if (!lines || uint64_t(Long(bar) - 1) >= uint64_t(lines->mNumLines)) [[unlikely]]
+            return HeldNilValue(f, empty);
+        std::memcpy(&empty, lines->L_Ptr(Long(bar)), sizeof empty);
+        return empty;
     }
     // How a bar field's number is read (getBarNumber): straight from the lines of a fixed
     // double field or the blocks of a computed double field, else through the field.

@@ -175,25 +175,6 @@ T HeldLineValue(const cFixedFld* f, UInt bar, T empty) {
     return empty;
 }
 
-// The nil value of a held field, for a bar past its lines.
-template <class T>
-[[gnu::noinline, gnu::cold]] T HeldNilValue(const cFixedFld* f, T empty) {
-    if (const char* at = f->Fld_Nil_Val_Ptr()) std::memcpy(&empty, at, sizeof empty);
-    return empty;
-}
-
-// HeldLineValue where the lines mostly hold the bar: a pass reads some twenty of these for
-// every bar. One test places the line (bar 0 wraps past the lines); a table's lines are never
-// null.
-template <class T>
-T HeldCoveredLineValue(const cFixedFld* f, UInt bar, T empty) {
-    const cVLT* lines = f->FixedFld_ValTbl();
-    if (!lines || uint64_t(Long(bar) - 1) >= uint64_t(lines->mNumLines)) [[unlikely]]
-        return HeldNilValue(f, empty);
-    std::memcpy(&empty, lines->L_Ptr(Long(bar)), sizeof empty);
-    return empty;
-}
-
 }  // namespace
 
 // ---- Lines read in place ----

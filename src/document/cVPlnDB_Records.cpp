@@ -625,6 +625,17 @@ Double cVPlnDB::VPlnDB_Bar_Double(UInt field, UInt bar) const {
 }
 
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
+    if (file == kBarsFile && mBarFieldHolds > 0 && dateField < kHeldBarFields && timeField < kHeldBarFields) {
+        // A pass's formulas read two moments of every bar: a held day and minute of their usual
+        // sizes straight from their lines, as the lines' values are read below.
+        const cFixedFld* dates = mHeldBarFixed[dateField];
+        const cFixedFld* times = mHeldBarFixed[timeField];
+        if (dates && times && dates->FixedFld_ValSize() == 4 && times->FixedFld_ValSize() == 2) {
+            moment.day = HeldCoveredLineValue(dates, record, Long(NilL));
+            moment.minute = HeldCoveredLineValue(times, record, Int(NilI));
+            return;
+        }
+    }
     rValue heldDate, heldTime;
     if (file == kBarsFile && heldBarValue(dateField, record, false, heldDate) &&
         heldBarValue(timeField, record, false, heldTime)) {

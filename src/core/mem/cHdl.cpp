@@ -1,6 +1,8 @@
 #include "core/mem/cHdl.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,6 +14,8 @@ namespace {
 // alignment, so the caller's bytes keep the heap's alignment.
 struct alignas(std::max_align_t) BlockHeader {
     Long size;
+    // The bytes the heap's block begins before the header (see NextLead).
+    Long lead;
 };
 constexpr size_t kHeader = sizeof(BlockHeader);
 static_assert(kHeader % alignof(std::max_align_t) == 0);
@@ -22,14 +26,33 @@ BlockHeader* HeaderOf(char* b) { return reinterpret_cast<BlockHeader*>(b - kHead
 // gave (as a leak checker wants to see it), never at its end.
 size_t RawSize(Long n) { return kHeader + (n > 0 ? size_t(n) : 1); }
 
-char* Opened(void* raw, Long n) {
+char* Opened(void* raw, Long n, size_t lead) {
     if (!raw) return nullptr;
-    static_cast<BlockHeader*>(raw)->size = n;
-    return static_cast<char*>(raw) + kHeader;
+    auto* header = reinterpret_cast<BlockHeader*>(static_cast<char*>(raw) + lead);
+    header->size = n;
+    header->lead = Long(lead);
+    return reinterpret_cast<char*>(header) + kHeader;
+}
+
+void* RawOf(char* b) {
+    BlockHeader* header = HeaderOf(b);
+    return reinterpret_cast<char*>(header) - header->lead;
+}
+
+// The heap gives large blocks at the same place of a page, and a table's lines grow to a power
+// of two: the same line of many large tables (a document's bar fields, read together for each
+// bar) would fall in the same few cache sets and push each other out. Each large block begins a
+// different number of cache lines into what the heap gave.
+constexpr Long kLedBytes = 64 * 1024;
+constexpr size_t kCacheLine = 64, kLeads = 64;
+
+size_t NextLead() {
+    static std::atomic<uint32_t> next{0};
+    return size_t(next.fetch_add(1, std::memory_order_relaxed) % kLeads) * kCacheLine;
 }
 
 struct EmptyBlock {
-    BlockHeader header{0};
+    BlockHeader header{0, 0};
     alignas(std::max_align_t) char byte[alignof(std::max_align_t)] = {};
 };
 static_assert(offsetof(EmptyBlock, byte) == kHeader);
@@ -41,21 +64,33 @@ char* EMPTY_HDL() { return gEmpty.byte; }
 
 char* NEW_HDL(Long n) {
     if (n < 0) n = 0;
-    return Opened(std::malloc(RawSize(n)), n);
+    const size_t lead = n >= kLedBytes ? NextLead() : 0;
+    return Opened(std::malloc(lead + RawSize(n)), n, lead);
 }
 
 char* REALLOC_HDL(char* b, Long n) {
     if (!b) throw ULong(FOUR_CC("Mem0"));
     if (b == gEmpty.byte) return NEW_HDL(n);
     if (n < 0) n = 0;
+    BlockHeader* header = HeaderOf(b);
+    const size_t lead = size_t(header->lead);
+    if (lead == 0 && n >= kLedBytes && header->size < kLedBytes) {
+        // A block that grows large takes its lead once, moved as the heap would mostly move it.
+        char* moved = NEW_HDL(n);
+        if (!moved) return nullptr;
+        const Long kept = header->size < n ? header->size : n;
+        if (kept > 0) std::memcpy(moved, b, size_t(kept));
+        std::free(header);
+        return moved;
+    }
     // On failure the block is left as it was, with its size.
-    return Opened(std::realloc(HeaderOf(b), RawSize(n)), n);
+    return Opened(std::realloc(reinterpret_cast<char*>(header) - lead, lead + RawSize(n)), n, lead);
 }
 
 Long HDL_SIZE(char* b) { return b ? HeaderOf(b)->size : 0; }
 
 void DISP_HDL(char* b) {
-    if (b && b != gEmpty.byte) std::free(HeaderOf(b));
+    if (b && b != gEmpty.byte) std::free(RawOf(b));
 }
 
 char* DATA_TO_HDL(const char* data, Long offset, Long n) {

@@ -289,14 +289,20 @@ void ScheduleEngine::buildTaskTable() {
     // Whether each id is in use, for this pass only.
     std::vector<unsigned char> inUse;
     ScheduleTaskOrder::Build(mDocument, order, mTaskIndex, mLinkLines, inUse);
-    mTaskTable.resize(order.size());
-    for (size_t i = 0; i < order.size(); ++i) mTaskTable[i].bar = order[i];
-
+    // Each task is made and read in one go, while its record is at hand: the table is the
+    // largest of the pass.
     const U::DurationMinutesUnit minutes(mDocument);
-    for (TaskInfo& task : mTaskTable) buildTaskInfo(task, minutes);
-    for (TaskInfo& task : mTaskTable)
-        if (task.assignmentCalendarCount > 0)
-            task.assignmentCalendars = mAssignmentCalendars.data() + task.firstAssignmentCalendar;
+    mTaskTable.reserve(order.size());
+    for (const UInt bar : order) {
+        TaskInfo& task = mTaskTable.emplace_back();
+        task.bar = bar;
+        buildTaskInfo(task, minutes);
+    }
+    // The assignments' calendars have all been read: their places hold from now on.
+    if (!mAssignmentCalendars.empty())
+        for (TaskInfo& task : mTaskTable)
+            if (task.assignmentCalendarCount > 0)
+                task.assignmentCalendars = mAssignmentCalendars.data() + task.firstAssignmentCalendar;
     buildLinks(inUse);
 }
 

@@ -137,9 +137,10 @@ private:
     // where none applies).
     std::vector<rMoment> mSummaryBarConstraints;
     std::vector<SourceFile> mFiles;
+    // What the pass enters for each task, from the last task (task i at size - 1 - i).
     std::vector<Entry> mEntries;
-    // What the floats and link durations of a task's links read of each successor, by task, in
-    // one small record instead of two large ones.
+    // What the floats and link durations of a task's links read of each successor, by task as
+    // mEntries, in one small record instead of two large ones.
     std::vector<LinkEnds> mLinkEnds;
     // Link duration in minutes of each successor link (parallel to mSuccessors).
     std::vector<Long> mLinkDurations;

@@ -200,20 +200,22 @@ inline void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSe
 }  // namespace
 
 void ScheduleEngine::computeResults() {
-    mEntries.assign(mTaskTable.size(), Entry{});
     mLinkDurations.assign(mSuccessors.size(), 0);
     const U::FloatDurationUnit unit(mDocument, mDurationUnits);
-    mLinkEnds.resize(mTaskTable.size());
-    for (size_t i = 0; i < mTaskTable.size(); ++i) {
+    // One sweep from the last task back: a task's successors lie after it, so their ends are
+    // made by the time it reads them. Both tables hold the tasks from the last one (task i at
+    // last - i), each made as the sweep reaches it.
+    const size_t last = mTaskTable.size() - 1;
+    mEntries.clear();
+    mEntries.reserve(mTaskTable.size());
+    mLinkEnds.clear();
+    mLinkEnds.reserve(mTaskTable.size());
+    for (size_t i = mTaskTable.size(); i-- > 0;) {
         const TaskInfo& task = mTaskTable[i];
-        Entry& e = mEntries[i];
+        Entry& e = mEntries.emplace_back();
         e.start = task.alap ? task.lateStart : task.earlyStart;
         e.finish = task.alap ? task.lateFinish : task.earlyFinish;
-        mLinkEnds[i] = {task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish};
-    }
-    for (size_t i = 0; i < mTaskTable.size(); ++i) {
-        const TaskInfo& task = mTaskTable[i];
-        Entry& e = mEntries[i];
+        mLinkEnds.push_back({task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish});
         mCountedSpans.assign(size_t(task.successorCount), CountedSpan{});
         if (!task.alap) {
             // The early finish is laid from the early start and the late start back from the late
@@ -237,7 +239,7 @@ void ScheduleEngine::computeResults() {
                 for (Long k = 0; k < task.successorCount; ++k) {
                     const size_t at = size_t(task.firstSuccessor + k);
                     const TaskInfo::LinkInfo& l = mSuccessors[at];
-                    const LinkEnds& s = mLinkEnds[size_t(l.task)];
+                    const LinkEnds& s = mLinkEnds[last - size_t(l.task)];
                     Double v = e.totalFloat;
                     // As calculateFreeFloat, with the unit's minutes looked up once.
                     rMoment from, to;
@@ -279,7 +281,7 @@ void ScheduleEngine::computeResults() {
         for (Long k = 0; k < task.successorCount; ++k) {
             const size_t at = size_t(task.firstSuccessor + k);
             const TaskInfo::LinkInfo& l = mSuccessors[at];
-            const LinkEnds& s = mLinkEnds[size_t(l.task)];
+            const LinkEnds& s = mLinkEnds[last - size_t(l.task)];
             rMoment a, b;
             if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
                 !l.lagCalendar)
@@ -329,7 +331,7 @@ void ScheduleEngine::enterTaskTable() {
     mWritesIndependent = d->isBarFieldWriteIndependent();
     for (size_t i = mTaskTable.size(); i-- > 0;) {
         const TaskInfo& task = mTaskTable[i];
-        const Entry& e = mEntries[i];
+        const Entry& e = mEntries[mTaskTable.size() - 1 - i];
         TaskModificationSet set(d, task.bar);
         BarMomentWrites moments(d, task.bar, mWritesIndependent);
         d->getBarPassValues(task.bar, stored);

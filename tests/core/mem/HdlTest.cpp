@@ -39,11 +39,14 @@ TEST(HeapBlock, NegativeSizesCountAsZeroAndCopiesHoldTheirBytes) {
 // A block reports the size it was given, never the allocator's rounded-up room: the polygon,
 // picture and stream code append at and write up to that size. Each size here leaves the C
 // heap some slack; the bytes kept across a resize are the smaller size's, and the block keeps
-// the alignment of any type.
+// the alignment of any type. Large blocks lie a little way into their heap blocks, and a block
+// that grows large is moved there.
 TEST(HeapBlock, ABlockKnowsTheSizeItWasGiven) {
     struct Case {
         Long size, resized;
-    } cases[] = {{1, 2}, {13, 14}, {14, 18}, {25, 13}, {100, 4097}, {4097, 1}, {0, 31}, {31, 0}};
+    } cases[] = {{1, 2},          {13, 14},     {14, 18},       {25, 13},     {100, 4097},
+                 {4097, 1},       {0, 31},      {31, 0},        {100, 70000}, {65535, 65536},
+                 {70000, 300000}, {300000, 10}, {65536, 65535}, {0, 65536}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.size << " -> " << k.resized);
         char* b = NEW_HDL(k.size);
