@@ -1520,11 +1520,12 @@ TEST_F(ProjectXMLPasses, RepeatedUpdatesAndLinkTextsWorkedOutOnceGiveTheSameDocu
             importer.Go();
             return doc;
         };
+        // A second import that runs every update tells the values that differ at each import
+        // (the new GUIDs, the time of the import). Made before the one compared and the other
+        // after it, a value the two share was the same when the compared one was made.
+        cVPlnDB* again = imported(false);
         cVPlnDB* taken = imported(true);
         cVPlnDB* run = imported(false);
-        // A second import that runs every update tells the values that differ at each import
-        // (the new GUIDs).
-        cVPlnDB* again = imported(false);
         cLRBf::SetTakesRepeatedUpdatesAsRun(true);
         ASSERT_NE(taken, nullptr);
         ASSERT_NE(run, nullptr);
@@ -1656,10 +1657,11 @@ TEST_F(ProjectXMLPasses, SummaryMilestonesCalculatedOnceOrAgainGiveTheSameDocume
             return doc;
         };
         int onceSchedules = 0, againSchedules = 0, otherSchedules = 0;
+        // A second import tells the values that differ at each import (the new GUIDs, the time
+        // of the import); made before the one compared, the other after it.
+        cVPlnDB* other = imported(true, otherSchedules);
         cVPlnDB* once = imported(false, onceSchedules);
         cVPlnDB* run = imported(true, againSchedules);
-        // A second import tells the values that differ at each import (the new GUIDs).
-        cVPlnDB* other = imported(true, otherSchedules);
         ASSERT_NE(once, nullptr);
         ASSERT_NE(run, nullptr);
         ASSERT_NE(other, nullptr);
