@@ -28,6 +28,7 @@ class ILinkDurationCalculator;
 class IFloatCalculator;
 class TaskModificationSet;
 class BarMomentWrites;
+class WrkCalDayIndex;
 namespace ScheduleEngineUtils {
 class DurationMinutesUnit;
 }
@@ -83,6 +84,7 @@ private:
     struct SourceFile;
     struct Entry;
     struct LinkEnds;
+    struct LateEnds;
 
     void clearTables();
     void buildSummaryBarConstraintMap();
@@ -98,6 +100,16 @@ private:
     void calculateLateStartMoment(TaskInfo& task);
     void calculateALAPEarlyDates(TaskInfo& task);
     void combinePredecessors(TaskInfo& task, bool alapStep);
+    // The task's early finish from its early start, and both kept for the links from it.
+    void enterEarlyDates(TaskInfo& task);
+    // The task's late start from a late finish over its duration.
+    void startFrom(const TaskInfo& task, const rMoment& finish, rMoment& start);
+    // A link's bound laid by positions on the task's plain day index (see mPlainIndexes); false
+    // where its rule must answer.
+    bool plainEarlyStart(const WrkCalDayIndex& index, const TaskInfo& task, const TaskInfo::LinkInfo& l,
+                         const rMoment& ps, const rMoment& pf, rMoment& m, rMoment* lagged) const;
+    bool plainLateFinish(const WrkCalDayIndex& index, const TaskInfo& task, const TaskInfo::LinkInfo& l,
+                         const LateEnds& s, rMoment& m) const;
     // The file's project start (finish) moved to the task's next (previous) working minute.
     void snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m);
     void computeResults();
@@ -125,7 +137,6 @@ private:
     std::vector<std::pair<rMoment, rMoment>> mEarlyDates;
     // What the links into each task read of it for the late dates, by position, once its own
     // late dates are computed.
-    struct LateEnds;
     std::vector<LateEnds> mLateEnds;
     // Bar id → position in mTaskTable plus one (0: not in the table).
     std::vector<Long> mTaskIndex;
@@ -161,6 +172,15 @@ private:
         rMoment from, lagged;
     };
     std::vector<LaggedFinish> mLaggedFinishes;
+    // By position, the day index of each task whose dates and links on its own calendar are
+    // laid by working-minute positions (see WrkCalDayIndex::plain); null for the others.
+    std::vector<const WrkCalDayIndex*> mPlainIndexes;
+    // By position, for the tasks with a plain day index: the positions on it of their early and
+    // late dates (of the ones not empty and within its reach), as last computed.
+    struct PlainPositions {
+        int64_t start = 0, finish = 0;
+    };
+    std::vector<PlainPositions> mEarlyPositions, mLatePositions;
     // Each successor link's duration as its line held it when the links were read.
     std::vector<Long> mStoredLinkDurations;
     // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.
