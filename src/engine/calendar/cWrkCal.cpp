@@ -335,6 +335,13 @@ bool WrkCalDayIndex::build(const WrkCalChain& chain) {
     }
     mWeekPrefix[0] = 0;
     for (Int r = 1; r <= 7; ++r) mWeekPrefix[r] = mWeekPrefix[r - 1] + mWeekTotal[r];
+    for (size_t wd = 1; wd <= 7; ++wd) {
+        mRunAfter[wd][0] = mRunBefore[wd][0] = 0;
+        for (size_t i = 0; i < 14; ++i) {
+            mRunAfter[wd][i + 1] = mRunAfter[wd][i] + mWeekTotal[(wd - 1 + i) % 7 + 1];
+            mRunBefore[wd][i + 1] = mRunBefore[wd][i] + mWeekTotal[(wd + 12 - i % 7) % 7 + 1];
+        }
+    }
     mDays.clear();
     mDef.clear();
     mTotal.clear();
@@ -409,6 +416,37 @@ bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& sta
         size_t k = p.k;
         Int wd = p.wd;
         int64_t at = near, b = p.periodic + mCum[p.k];
+        // Within two weeks without exception dates the week's runs of dates answer at once: the
+        // count of runs that fall short is the date's distance.
+        if (t > b) {
+            const int64_t r = t - b;
+            const int64_t* run = mRunAfter[wd];
+            if (r <= run[14]) {
+                size_t i = 0;
+                for (size_t j = 1; j < 15; ++j) i += run[j] < r;
+                const int64_t found = at + int64_t(i);
+                if (k == count || mDays[k] > found) {
+                    day = found;
+                    start = b + run[i];
+                    d = mWeek[(size_t(wd) - 1 + i) % 7 + 1];
+                    return true;
+                }
+            }
+        } else {
+            const int64_t r = b - t;
+            const int64_t* run = mRunBefore[wd];
+            if (r < run[14]) {
+                size_t i = 0;
+                for (size_t j = 1; j < 15; ++j) i += run[j] <= r;
+                const int64_t found = at - 1 - int64_t(i);
+                if (k == 0 || mDays[k - 1] < found) {
+                    day = found;
+                    start = b - run[i + 1];
+                    d = mWeek[(size_t(wd) + 12 - i % 7) % 7 + 1];
+                    return true;
+                }
+            }
+        }
         if (t > b) {
             // b = before(at) < t: at holds t where its working minutes reach it. A week without
             // exception dates that t lies past is passed whole.

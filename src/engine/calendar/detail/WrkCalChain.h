@@ -166,6 +166,10 @@ private:
     Long mWeekTotal[8] = {};
     int64_t mWeekPrefix[8] = {};
     int64_t mWeekSum = 0;
+    // Per weekday, the working minutes of the week's runs of 0 .. 14 dates from it on, and of
+    // the runs of as many dates before it.
+    int64_t mRunAfter[8][15] = {};
+    int64_t mRunBefore[8][15] = {};
     // The dates on which some level has an exception day, ascending; per date its definition
     // and working minutes; mCum[k] is what the exception dates before mDays[k] add to the week.
     std::vector<int64_t> mDays;
