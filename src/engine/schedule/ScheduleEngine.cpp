@@ -99,9 +99,9 @@ bool PlainLay(const WrkCalDayIndex& index, const rMoment& from, int64_t p, int64
 // calendar with a lag on that calendar, from the predecessor's moment the link starts from (at
 // position p): for FF and SF less the task's duration, plus the lag, then the next moment the
 // task can start at. lagged, where given, takes the moment the lag alone reached (the lay
-// before the snap). False where the rule must answer.
+// before the snap). at takes the position of m. False where the rule must answer.
 bool PlainEarlyStart(const WrkCalDayIndex& index, Int type, const rMoment& from, int64_t p, int64_t duration,
-                     Long lag, rMoment& m, rMoment* lagged) {
+                     Long lag, rMoment& m, rMoment* lagged, int64_t& at) {
     if (!InPlainReach(from)) return false;
     int64_t laidFrom = from.day;
     if ((type == 3 || type == 4) && duration != 0) {
@@ -116,6 +116,7 @@ bool PlainEarlyStart(const WrkCalDayIndex& index, Int type, const rMoment& from,
         }
     }
     p += lag;
+    at = p;
     if (lagged && lag > 0) {
         if (!index.bothAt(p, laidFrom, *lagged, m)) return false;
     } else {
@@ -131,7 +132,7 @@ bool PlainEarlyStart(const WrkCalDayIndex& index, Int type, const rMoment& from,
 // predecessor on the index's calendar with a lag on it: for SS and SF plus the predecessor's
 // duration, less the lag, then the previous moment the predecessor can end at.
 bool PlainLateFinish(const WrkCalDayIndex& index, Int type, const rMoment& from, int64_t p, int64_t duration,
-                     Long lag, rMoment& m) {
+                     Long lag, rMoment& m, int64_t& at) {
     if (!InPlainReach(from)) return false;
     int64_t laidFrom = from.day;
     if ((type == 2 || type == 4) && duration != 0) {
@@ -145,6 +146,7 @@ bool PlainLateFinish(const WrkCalDayIndex& index, Int type, const rMoment& from,
         }
     }
     p -= lag;
+    at = p;
     // The snap lies at or before where a lay backward ends, and where one forward ends.
     return index.earliestAt(p, laidFrom, m) && WithinWalk(laidFrom, m.day);
 }
@@ -616,12 +618,18 @@ void ScheduleEngine::getProjectFinishMoment(UInt bar, rMoment& m) {
     U::PrevMoment(mDocument, bar, m);
 }
 
-void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
+bool ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep, int64_t& startAt) {
     const WrkCalDayIndex* plain = mPlainIndexes[size_t(&task - mTaskTable.data())];
+    // A start laid by its position, with that position.
+    bool known = false;
+    rMoment knownStart;
+    int64_t knownAt = 0;
     rMoment m;
     for (Long k = 0; k < task.predecessorCount; ++k) {
         const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
         const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
+        bool laid = false;
+        int64_t at = 0;
         if (alapStep && mTaskTable[size_t(l.task)].alap) {
             rule.calculateALAPEarlyStartMoment(mTaskTable[size_t(l.task)], task, l, m);
         } else {
@@ -630,7 +638,8 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
             const bool keep = l.type == 1 && l.lag != 0;
             rMoment lagged;
             if (plain && l.type >= 1 && l.lagCalendar == task.calendar &&
-                plainEarlyStart(*plain, task, l, start, finish, m, keep ? &lagged : nullptr)) {
+                plainEarlyStart(*plain, task, l, start, finish, m, keep ? &lagged : nullptr, at)) {
+                laid = true;
                 if (keep) mLaggedFinishes[size_t(task.firstPredecessor + k)] = {finish, lagged};
             } else if (keep) {
                 // As the finish-to-start rule, with the lagged finish kept for the free float.
@@ -645,6 +654,11 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
         }
         if (m.isEmpty()) continue;
         task.earlyStart = task.earlyStart.isEmpty() ? m : U::LatestMoment(m, task.earlyStart);
+        if (laid && task.earlyStart == m) {
+            known = true;
+            knownStart = m;
+            knownAt = at;
+        }
     }
     if (task.earlyStart.isEmpty()) {
         if (!task.startConstraint.isEmpty())
@@ -654,17 +668,23 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
     } else if (!task.startConstraint.isEmpty()) {
         task.earlyStart = U::LatestMoment(task.earlyStart, task.startConstraint);
     }
+    // A position is the moment's own: the start has it where it is that moment.
+    if (!known || task.earlyStart != knownStart) return false;
+    startAt = knownAt;
+    return true;
 }
 
 void ScheduleEngine::calculateEarlyDates(TaskInfo& task) {
     task.earlyStart.clear();
+    int64_t startAt = 0;
+    bool known = false;
     if (task.hasActualStart)
         task.earlyStart = task.actualStart;
     else if (task.mandatoryConstraint)
         task.earlyStart = task.startConstraint;
     else
-        combinePredecessors(task, false);
-    enterEarlyDates(task);
+        known = combinePredecessors(task, false, startAt);
+    enterEarlyDates(task, known ? &startAt : nullptr);
 }
 
 void ScheduleEngine::calculateProjectFinishDate() {
@@ -687,6 +707,10 @@ void ScheduleEngine::calculateProjectFinishDate() {
 
 void ScheduleEngine::calculateLateDates(TaskInfo& task) {
     task.lateFinish.clear();
+    // A late finish laid by its position, with that position.
+    bool known = false;
+    rMoment knownFinish;
+    int64_t knownAt = 0;
     if (task.hasActualFinish) {
         task.lateFinish = task.earlyFinish;
     } else if (task.mandatoryConstraint) {
@@ -697,17 +721,26 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
         const WrkCalDayIndex* plain = mPlainIndexes[size_t(&task - mTaskTable.data())];
         rMoment m;
         for (Long k = 0; k < task.successorCount; ++k) {
+            bool laid = false;
+            int64_t at = 0;
             const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
             const LateEnds& s = mLateEnds[size_t(l.task)];
             if (s.hasActualFinish) continue;
             const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
             if (s.hasPercentComplete)
                 rule.calculateLateFinishMoment(task, mTaskTable[size_t(l.task)], l, m);
-            else if (!plain || l.type < 1 || l.lagCalendar != task.calendar ||
-                     !plainLateFinish(*plain, task, l, s, m))
+            else if (plain && l.type >= 1 && l.lagCalendar == task.calendar &&
+                     plainLateFinish(*plain, task, l, s, m, at))
+                laid = true;
+            else
                 rule.calculateLateFinishFrom(task, s.lateStart, s.lateFinish, s.hasActualStart, l, m);
             if (m.isEmpty()) continue;
             task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
+            if (laid && task.lateFinish == m) {
+                known = true;
+                knownFinish = m;
+                knownAt = at;
+            }
         }
         if (task.lateFinish.isEmpty())
             task.lateFinish = task.finishConstraint.isEmpty() ? pf : task.finishConstraint;
@@ -716,17 +749,27 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
         // A late finish is never after the project finish (an empty one bounds nothing).
         if (!pf.isEmpty()) task.lateFinish = U::EarliestMoment(pf, task.lateFinish);
     }
-    calculateLateStartMoment(task);
+    calculateLateStartMoment(task, known && task.lateFinish == knownFinish ? &knownAt : nullptr);
 }
 
-void ScheduleEngine::calculateLateStartMoment(TaskInfo& task) {
-    if (task.hasActualStart)
+void ScheduleEngine::calculateLateStartMoment(TaskInfo& task, const int64_t* finishAt) {
+    const size_t i = size_t(&task - mTaskTable.data());
+    const rMoment& finish = task.lateFinish;
+    if (const WrkCalDayIndex* plain = mPlainIndexes[i]) {
+        PlainPositions& at = mLatePositions[i];
+        at.finish = finishAt ? *finishAt : InPlainReach(finish) ? plain->position(finish) : 0;
+        if (task.hasActualStart ||
+            !PlainLay(*plain, finish, at.finish, task.durationMinutes, true, task.lateStart, at.start)) {
+            if (task.hasActualStart)
+                task.lateStart = task.actualStart;
+            else
+                U::CalculateStartDateMinutes(task, finish, task.durationMinutes, task.lateStart);
+            at.start = InPlainReach(task.lateStart) ? plain->position(task.lateStart) : 0;
+        }
+    } else if (task.hasActualStart) {
         task.lateStart = task.actualStart;
-    else
-        startFrom(task, task.lateFinish, task.lateStart);
-    if (const WrkCalDayIndex* plain = mPlainIndexes[size_t(&task - mTaskTable.data())]) {
-        PlainPositions& at = mLatePositions[size_t(&task - mTaskTable.data())];
-        at.start = InPlainReach(task.lateStart) ? plain->position(task.lateStart) : 0;
+    } else {
+        U::CalculateStartDateMinutes(task, finish, task.durationMinutes, task.lateStart);
     }
     mLateEnds[size_t(&task - mTaskTable.data())] = {
         task.lateStart, task.lateFinish, !IS_NilD(task.percentComplete) && task.percentComplete > 0.0,
@@ -734,21 +777,23 @@ void ScheduleEngine::calculateLateStartMoment(TaskInfo& task) {
 }
 
 void ScheduleEngine::calculateALAPEarlyDates(TaskInfo& task) {
+    int64_t startAt = 0;
+    bool known = false;
     if (task.hasActualStart)
         task.earlyStart = task.actualStart;
     else if (task.mandatoryConstraint)
         task.earlyStart = task.startConstraint;
     else
-        combinePredecessors(task, true);
-    enterEarlyDates(task);
+        known = combinePredecessors(task, true, startAt);
+    enterEarlyDates(task, known ? &startAt : nullptr);
 }
 
-void ScheduleEngine::enterEarlyDates(TaskInfo& task) {
+void ScheduleEngine::enterEarlyDates(TaskInfo& task, const int64_t* startAt) {
     const size_t i = size_t(&task - mTaskTable.data());
     const rMoment& start = task.earlyStart;
     if (const WrkCalDayIndex* plain = mPlainIndexes[i]) {
         PlainPositions& at = mEarlyPositions[i];
-        at.start = InPlainReach(start) ? plain->position(start) : 0;
+        at.start = startAt ? *startAt : InPlainReach(start) ? plain->position(start) : 0;
         if (!PlainLay(*plain, start, at.start, task.durationMinutes, false, task.earlyFinish, at.finish)) {
             U::CalculateFinishDateMinutes(task, start, task.durationMinutes, task.earlyFinish);
             at.finish = InPlainReach(task.earlyFinish) ? plain->position(task.earlyFinish) : 0;
@@ -759,20 +804,9 @@ void ScheduleEngine::enterEarlyDates(TaskInfo& task) {
     mEarlyDates[i] = {task.earlyStart, task.earlyFinish};
 }
 
-void ScheduleEngine::startFrom(const TaskInfo& task, const rMoment& finish, rMoment& start) {
-    const size_t i = size_t(&task - mTaskTable.data());
-    if (const WrkCalDayIndex* plain = mPlainIndexes[i]) {
-        PlainPositions& at = mLatePositions[i];
-        at.finish = InPlainReach(finish) ? plain->position(finish) : 0;
-        int64_t p;
-        if (PlainLay(*plain, finish, at.finish, task.durationMinutes, true, start, p)) return;
-    }
-    U::CalculateStartDateMinutes(task, finish, task.durationMinutes, start);
-}
-
 bool ScheduleEngine::plainEarlyStart(const WrkCalDayIndex& index, const TaskInfo& task,
                                      const TaskInfo::LinkInfo& l, const rMoment& ps, const rMoment& pf,
-                                     rMoment& m, rMoment* lagged) const {
+                                     rMoment& m, rMoment* lagged, int64_t& laidAt) const {
     const bool fromStart = l.type == 2 || l.type == 4;
     const rMoment& from = fromStart ? ps : pf;
     if (!InPlainReach(from)) return false;
@@ -781,11 +815,12 @@ bool ScheduleEngine::plainEarlyStart(const WrkCalDayIndex& index, const TaskInfo
     const int64_t at = mPlainIndexes[p] == &index
                            ? (fromStart ? mEarlyPositions[p].start : mEarlyPositions[p].finish)
                            : index.position(from);
-    return PlainEarlyStart(index, l.type, from, at, task.durationMinutes, l.lag, m, lagged);
+    return PlainEarlyStart(index, l.type, from, at, task.durationMinutes, l.lag, m, lagged, laidAt);
 }
 
 bool ScheduleEngine::plainLateFinish(const WrkCalDayIndex& index, const TaskInfo& task,
-                                     const TaskInfo::LinkInfo& l, const LateEnds& s, rMoment& m) const {
+                                     const TaskInfo::LinkInfo& l, const LateEnds& s, rMoment& m,
+                                     int64_t& laidAt) const {
     if (l.type == 2 && s.hasActualStart) {
         m.clear();
         return true;
@@ -797,5 +832,5 @@ bool ScheduleEngine::plainLateFinish(const WrkCalDayIndex& index, const TaskInfo
     const int64_t at = mPlainIndexes[p] == &index
                            ? (fromStart ? mLatePositions[p].start : mLatePositions[p].finish)
                            : index.position(from);
-    return PlainLateFinish(index, l.type, from, at, task.durationMinutes, l.lag, m);
+    return PlainLateFinish(index, l.type, from, at, task.durationMinutes, l.lag, m, laidAt);
 }

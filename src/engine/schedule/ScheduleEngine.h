@@ -97,19 +97,21 @@ private:
     void calculateEarlyDates(TaskInfo& task);
     void calculateProjectFinishDate();
     void calculateLateDates(TaskInfo& task);
-    void calculateLateStartMoment(TaskInfo& task);
+    // finishAt: the late finish's position on the task's plain day index, where known.
+    void calculateLateStartMoment(TaskInfo& task, const int64_t* finishAt = nullptr);
     void calculateALAPEarlyDates(TaskInfo& task);
-    void combinePredecessors(TaskInfo& task, bool alapStep);
-    // The task's early finish from its early start, and both kept for the links from it.
-    void enterEarlyDates(TaskInfo& task);
-    // The task's late start from a late finish over its duration.
-    void startFrom(const TaskInfo& task, const rMoment& finish, rMoment& start);
+    // True, with startAt, where the early start's position on the task's plain day index is known.
+    bool combinePredecessors(TaskInfo& task, bool alapStep, int64_t& startAt);
+    // The task's early finish from its early start (at startAt where known), and both kept for
+    // the links from it.
+    void enterEarlyDates(TaskInfo& task, const int64_t* startAt);
     // A link's bound laid by positions on the task's plain day index (see mPlainIndexes); false
     // where its rule must answer.
     bool plainEarlyStart(const WrkCalDayIndex& index, const TaskInfo& task, const TaskInfo::LinkInfo& l,
-                         const rMoment& ps, const rMoment& pf, rMoment& m, rMoment* lagged) const;
+                         const rMoment& ps, const rMoment& pf, rMoment& m, rMoment* lagged,
+                         int64_t& laidAt) const;
     bool plainLateFinish(const WrkCalDayIndex& index, const TaskInfo& task, const TaskInfo::LinkInfo& l,
-                         const LateEnds& s, rMoment& m) const;
+                         const LateEnds& s, rMoment& m, int64_t& laidAt) const;
     // The file's project start (finish) moved to the task's next (previous) working minute.
     void snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m);
     void computeResults();

@@ -226,7 +226,8 @@ TEST_F(ScheduleTest, LinkTypes) {
 // dates by working-minute positions; the same calendars with every shift split in two that
 // touch (the same working time, laid by the walks) give every date, float and link duration
 // alike: over links of every kind and lag, on bars of two calendars and lag calendars of every
-// kind, with exception days, constraints, ALAP bars, milestones and bars under way.
+// kind, with exception days, constraints, ALAP bars, milestones, bars under way and bars with
+// actual dates.
 TEST_F(ScheduleTest, DatesLaidByPositionsAreTheWalksDates) {
     auto build = [](FakeEngineDocument& d, bool split) {
         std::mt19937 rng(20261230);
@@ -265,6 +266,8 @@ TEST_F(ScheduleTest, DatesLaidByPositionsAreTheWalksDates) {
             if (id % 4 == 0) b.taskCalendar = other->getCalendarId();
             if (id % 11 == 0) b.milestoneStyle = true;
             if (id % 9 == 0) b.percentComplete = 40.0;
+            if (id % 13 == 0) b.actualStart = At(kMon + Long(rng() % 20), 9, 30);
+            if (id % 26 == 0) b.actualFinish = At(b.actualStart.day + 3, 15);
             if (id % 5 == 0) {
                 b.constraintType = UInt(2 + rng() % 7);
                 b.constraint = At(kMon + Long(rng() % 30), Int(rng() % 24), Int(rng() % 60));
