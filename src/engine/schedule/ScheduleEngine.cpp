@@ -131,10 +131,12 @@ bool PlainEarlyStart(const WrkCalDayIndex& index, Int type, const rMoment& from,
 // link starts from (its late start for FS and SS, else its late finish, at position p), for a
 // predecessor on the index's calendar with a lag on it: for SS and SF plus the predecessor's
 // duration, less the lag, then the previous moment the predecessor can end at.
-bool PlainLateFinish(const WrkCalDayIndex& index, Int type, const rMoment& from, int64_t p, int64_t duration,
-                     Long lag, rMoment& m, int64_t& at) {
+// This gives the position the bound lies at and the date its last lay starts from (laidFrom);
+// PlainBoundAt the moment.
+bool PlainLateFinishAt(const WrkCalDayIndex& index, Int type, const rMoment& from, int64_t p,
+                       int64_t duration, Long lag, int64_t& at, int64_t& laidFrom) {
     if (!InPlainReach(from)) return false;
-    int64_t laidFrom = from.day;
+    laidFrom = from.day;
     if ((type == 2 || type == 4) && duration != 0) {
         p += duration;
         if (lag != 0) {
@@ -145,10 +147,14 @@ bool PlainLateFinish(const WrkCalDayIndex& index, Int type, const rMoment& from,
             laidFrom = x.day;
         }
     }
-    p -= lag;
-    at = p;
+    at = p - lag;
+    return true;
+}
+
+// The late-finish bound at position at of PlainLateFinishAt: false where its walk might go too far.
+bool PlainLateBound(const WrkCalDayIndex& index, int64_t at, int64_t laidFrom, rMoment& m) {
     // The snap lies at or before where a lay backward ends, and where one forward ends.
-    return index.earliestAt(p, laidFrom, m) && WithinWalk(laidFrom, m.day);
+    return index.earliestAt(at, laidFrom, m) && WithinWalk(laidFrom, m.day);
 }
 
 }  // namespace
@@ -720,26 +726,57 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
         snappedFor(task, mFiles[size_t(task.file)].finish, true, pf);
         const WrkCalDayIndex* plain = mPlainIndexes[size_t(&task - mTaskTable.data())];
         rMoment m;
+        // The links laid by positions bound the finish by the earliest moment of the least of
+        // their positions, searched once; should that search go too far each is laid by its rule.
+        bool laid = false;
+        int64_t laidAt = 0, laidFrom = 0;
+        const auto eligible = [&](const TaskInfo::LinkInfo& l) {
+            return plain && l.type >= 1 && l.lagCalendar == task.calendar;
+        };
         for (Long k = 0; k < task.successorCount; ++k) {
-            bool laid = false;
-            int64_t at = 0;
             const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
             const LateEnds& s = mLateEnds[size_t(l.task)];
             if (s.hasActualFinish) continue;
             const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
-            if (s.hasPercentComplete)
+            bool none = false;
+            int64_t at = 0, from = 0;
+            if (s.hasPercentComplete) {
                 rule.calculateLateFinishMoment(task, mTaskTable[size_t(l.task)], l, m);
-            else if (plain && l.type >= 1 && l.lagCalendar == task.calendar &&
-                     plainLateFinish(*plain, task, l, s, m, at))
-                laid = true;
-            else
+            } else if (eligible(l) && plainLateFinish(*plain, task, l, s, none, at, from)) {
+                if (!none && (!laid || at < laidAt)) {
+                    laidAt = at;
+                    laidFrom = from;
+                }
+                laid = laid || !none;
+                continue;
+            } else {
                 rule.calculateLateFinishFrom(task, s.lateStart, s.lateFinish, s.hasActualStart, l, m);
+            }
             if (m.isEmpty()) continue;
             task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
-            if (laid && task.lateFinish == m) {
-                known = true;
-                knownFinish = m;
-                knownAt = at;
+        }
+        if (laid) {
+            if (PlainLateBound(*plain, laidAt, laidFrom, m)) {
+                task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
+                if (task.lateFinish == m) {
+                    known = true;
+                    knownFinish = m;
+                    knownAt = laidAt;
+                }
+            } else {
+                for (Long k = 0; k < task.successorCount; ++k) {
+                    const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
+                    const LateEnds& s = mLateEnds[size_t(l.task)];
+                    bool none = false;
+                    int64_t at = 0, from = 0;
+                    if (s.hasActualFinish || s.hasPercentComplete || !eligible(l) ||
+                        !plainLateFinish(*plain, task, l, s, none, at, from) || none)
+                        continue;
+                    mPrecedenceConstraintsCalculators[l.type]->calculateLateFinishFrom(
+                        task, s.lateStart, s.lateFinish, s.hasActualStart, l, m);
+                    if (m.isEmpty()) continue;
+                    task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
+                }
             }
         }
         if (task.lateFinish.isEmpty())
@@ -819,18 +856,16 @@ bool ScheduleEngine::plainEarlyStart(const WrkCalDayIndex& index, const TaskInfo
 }
 
 bool ScheduleEngine::plainLateFinish(const WrkCalDayIndex& index, const TaskInfo& task,
-                                     const TaskInfo::LinkInfo& l, const LateEnds& s, rMoment& m,
-                                     int64_t& laidAt) const {
-    if (l.type == 2 && s.hasActualStart) {
-        m.clear();
-        return true;
-    }
+                                     const TaskInfo::LinkInfo& l, const LateEnds& s, bool& none, int64_t& at,
+                                     int64_t& laidFrom) const {
+    none = l.type == 2 && s.hasActualStart;
+    if (none) return true;
     const bool fromStart = l.type == 1 || l.type == 2;
     const rMoment& from = fromStart ? s.lateStart : s.lateFinish;
     if (!InPlainReach(from)) return false;
     const size_t p = size_t(l.task);
-    const int64_t at = mPlainIndexes[p] == &index
+    const int64_t p0 = mPlainIndexes[p] == &index
                            ? (fromStart ? mLatePositions[p].start : mLatePositions[p].finish)
                            : index.position(from);
-    return PlainLateFinish(index, l.type, from, at, task.durationMinutes, l.lag, m, laidAt);
+    return PlainLateFinishAt(index, l.type, from, p0, task.durationMinutes, l.lag, at, laidFrom);
 }

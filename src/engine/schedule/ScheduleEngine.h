@@ -110,8 +110,10 @@ private:
     bool plainEarlyStart(const WrkCalDayIndex& index, const TaskInfo& task, const TaskInfo::LinkInfo& l,
                          const rMoment& ps, const rMoment& pf, rMoment& m, rMoment* lagged,
                          int64_t& laidAt) const;
+    // The late-finish bound's position and the date its last lay starts from; none where the
+    // link bounds nothing.
     bool plainLateFinish(const WrkCalDayIndex& index, const TaskInfo& task, const TaskInfo::LinkInfo& l,
-                         const LateEnds& s, rMoment& m, int64_t& laidAt) const;
+                         const LateEnds& s, bool& none, int64_t& at, int64_t& laidFrom) const;
     // The file's project start (finish) moved to the task's next (previous) working minute.
     void snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m);
     void computeResults();

@@ -285,6 +285,23 @@ TEST_F(ScheduleTest, DatesLaidByPositionsAreTheWalksDates) {
                 d.link(from, id, type, lags[rng() % 5], codes[rng() % 5]);
             }
         }
+        // Lags of ninety years on a calendar with one short day a week: walks past the bound
+        // beside ordinary links of the same bars.
+        auto* sparse = new cWrkCal(&d);
+        sparse->initStandard();
+        for (Int i = 1; i <= 7; ++i) sparse->setStandardDay(i, i == 4 ? day({{600, 1000}}) : rWrkDay());
+        calendars.addWorkCalendar(sparse);
+        for (UInt id = 61; id <= 64; ++id) {
+            d.bar(id).revisedDuration = 1;
+            d.bar(id).taskCalendar = sparse->getCalendarId();
+        }
+        const Long far = 90 * 525600;
+        d.link(61, 62, 1, far, -2);
+        d.link(61, 63, 1, 0, -2);
+        d.link(63, 64, 3, -far, -1);
+        d.link(62, 64, 2, 0, -2);
+        d.link(60, 61, 4, -far, -2);
+        d.link(59, 61, 1, kWD, -2);
     };
     FakeEngineDocument plain, split;
     build(plain, false);
@@ -293,7 +310,7 @@ TEST_F(ScheduleTest, DatesLaidByPositionsAreTheWalksDates) {
     ASSERT_TRUE(plainEngine.calculate().ok);
     ASSERT_TRUE(splitEngine.calculate().ok);
     Long laggedLinks = 0;
-    for (UInt id = 1; id <= 60; ++id) {
+    for (UInt id = 1; id <= 64; ++id) {
         SCOPED_TRACE(testing::Message() << "bar " << id);
         const FakeBar& a = plain.bars[id];
         const FakeBar& b = split.bars[id];
