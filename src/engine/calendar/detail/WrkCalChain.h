@@ -151,7 +151,8 @@ private:
     };
     Place place(int64_t day) const {
         const uint64_t x = uint64_t(day - kOrigin), q = x / 7, r = x % 7;
-        const size_t k = special(day);
+        // Most calendars of a pass hold no exception date: no search then.
+        const size_t k = mDays.empty() ? 0 : special(day);
         return {k, k < mDays.size() && mDays[k] == day, Int(r + 1), int64_t(q) * mWeekSum + mWeekPrefix[r]};
     }
     // The first date at or after lo on which periodic() reaches t.
