@@ -130,9 +130,9 @@ bool PlainEarlyStart(const WrkCalDayIndex& index, Int type, const rMoment& from,
 // The same for the late-finish rule of a link into a task, from the successor's moment the
 // link starts from (its late start for FS and SS, else its late finish, at position p), for a
 // predecessor on the index's calendar with a lag on it: for SS and SF plus the predecessor's
-// duration, less the lag, then the previous moment the predecessor can end at.
-// This gives the position the bound lies at and the date its last lay starts from (laidFrom);
-// PlainBoundAt the moment.
+// duration, less the lag, then the previous moment the predecessor can end at. This gives the
+// position the bound lies at and the date its last lay starts from (laidFrom); PlainLateBound
+// gives the moment.
 bool PlainLateFinishAt(const WrkCalDayIndex& index, Int type, const rMoment& from, int64_t p,
                        int64_t duration, Long lag, int64_t& at, int64_t& laidFrom) {
     if (!InPlainReach(from)) return false;
