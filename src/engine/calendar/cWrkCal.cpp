@@ -309,7 +309,23 @@ const WrkCalDayIndex* WrkCalChain::buildDayIndex() const {
     return mIndex.get();
 }
 
+namespace {
+
+// Shifts of some length, in order, none touching the ends of the date.
+bool PlainDay(const rWrkDay& d) {
+    Int previous = 0;
+    for (Int k = 0; k < rWrkDay::kMaxShifts && d.shifts[k].isSet(); ++k) {
+        const rShift& s = d.shifts[k];
+        if (s.start <= previous || s.start >= s.finish || s.finish >= 1440) return false;
+        previous = s.finish;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool WrkCalDayIndex::build(const WrkCalChain& chain) {
+    mPlain = false;
     mWeekSum = chain.weekTotal();
     // Without work in the week only exception days work: the walk jumps between them.
     if (mWeekSum <= 0) return false;
@@ -319,6 +335,13 @@ bool WrkCalDayIndex::build(const WrkCalChain& chain) {
     }
     mWeekPrefix[0] = 0;
     for (Int r = 1; r <= 7; ++r) mWeekPrefix[r] = mWeekPrefix[r - 1] + mWeekTotal[r];
+    for (size_t wd = 1; wd <= 7; ++wd) {
+        mRunAfter[wd][0] = mRunBefore[wd][0] = 0;
+        for (size_t i = 0; i < 14; ++i) {
+            mRunAfter[wd][i + 1] = mRunAfter[wd][i] + mWeekTotal[(wd - 1 + i) % 7 + 1];
+            mRunBefore[wd][i + 1] = mRunBefore[wd][i] + mWeekTotal[(wd + 12 - i % 7) % 7 + 1];
+        }
+    }
     mDays.clear();
     mDef.clear();
     mTotal.clear();
@@ -346,6 +369,8 @@ bool WrkCalDayIndex::build(const WrkCalChain& chain) {
         idle = true;
         if (runLast - runFirst + 1 + 12 >= cWrkCal::kMaxIdleDays) return false;
     }
+    mPlain = std::all_of(mWeek + 1, mWeek + 8, [](const rWrkDay* d) { return PlainDay(*d); }) &&
+             std::all_of(mDef.begin(), mDef.end(), [](const rWrkDay* d) { return PlainDay(*d); });
     mBucket.clear();
     if (mDays.empty()) return true;
     // About two buckets an exception date, of four dates at least, and no more than 2^17 (half
@@ -380,6 +405,184 @@ int64_t WrkCalDayIndex::periodicStay(int64_t hi, int64_t t) const {
     Int r = 6;
     while (mWeekPrefix[r] > rest) --r;
     return kOrigin + 7 * q + r;
+}
+
+bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& start, const rWrkDay*& d) const {
+    // Mostly the date lies within days of near: the dates from it are stepped one by one.
+    constexpr int kSteps = 16;
+    if (near > kFirstDay + 8 * kSteps && near < kLastDay - 8 * kSteps) {
+        const Place p = place(near);
+        const size_t count = mDays.size();
+        size_t k = p.k;
+        Int wd = p.wd;
+        int64_t at = near, b = p.periodic + mCum[p.k];
+        // Within two weeks without exception dates the week's runs of dates answer at once: the
+        // count of runs that fall short is the date's distance.
+        if (t > b) {
+            const int64_t r = t - b;
+            const int64_t* run = mRunAfter[wd];
+            if (r <= run[14]) {
+                size_t i = 0;
+                for (size_t j = 1; j < 15; ++j) i += run[j] < r;
+                const int64_t found = at + int64_t(i);
+                if (k == count || mDays[k] > found) {
+                    day = found;
+                    start = b + run[i];
+                    d = mWeek[(size_t(wd) - 1 + i) % 7 + 1];
+                    return true;
+                }
+            }
+        } else {
+            const int64_t r = b - t;
+            const int64_t* run = mRunBefore[wd];
+            if (r < run[14]) {
+                size_t i = 0;
+                for (size_t j = 1; j < 15; ++j) i += run[j] <= r;
+                const int64_t found = at - 1 - int64_t(i);
+                if (k == 0 || mDays[k - 1] < found) {
+                    day = found;
+                    start = b - run[i + 1];
+                    d = mWeek[(size_t(wd) + 12 - i % 7) % 7 + 1];
+                    return true;
+                }
+            }
+        }
+        if (t > b) {
+            // b = before(at) < t: at holds t where its working minutes reach it. A week without
+            // exception dates that t lies past is passed whole.
+            for (int i = 0; i < kSteps; ++i) {
+                if (t - b > mWeekSum && (k == count || mDays[k] >= at + 7)) {
+                    b += mWeekSum;
+                    at += 7;
+                    continue;
+                }
+                Long total = mWeekTotal[wd];
+                const rWrkDay* def = mWeek[wd];
+                if (k < count && mDays[k] == at) {
+                    total = mTotal[k];
+                    def = mDef[k++];
+                }
+                if (b + total >= t) {
+                    day = at;
+                    start = b;
+                    d = def;
+                    return true;
+                }
+                b += total;
+                ++at;
+                wd = wd == 7 ? Int(1) : Int(wd + 1);
+            }
+        } else {
+            // b = before(at) >= t: the first date before at with before() below t holds it.
+            for (int i = 0; i < kSteps; ++i) {
+                if (b - t >= mWeekSum && (k == 0 || mDays[k - 1] < at - 7)) {
+                    b -= mWeekSum;
+                    at -= 7;
+                    continue;
+                }
+                --at;
+                wd = wd == 1 ? Int(7) : Int(wd - 1);
+                Long total = mWeekTotal[wd];
+                const rWrkDay* def = mWeek[wd];
+                if (k > 0 && mDays[k - 1] == at) {
+                    total = mTotal[--k];
+                    def = mDef[k];
+                }
+                b -= total;
+                if (b < t) {
+                    day = at;
+                    start = b;
+                    d = def;
+                    return true;
+                }
+            }
+        }
+    }
+    // The first exception date j with before() of it at t or more (the count of them for none):
+    // the dates after the exception date before it up to it hold the date.
+    size_t lo = 0, hi = mDays.size();
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (periodic(mDays[mid]) + mCum[mid] >= t)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const size_t j = lo;
+    // The first date E after the exception date before j with before(E) >= t; D is the one before.
+    const int64_t e = periodicReach(j > 0 ? mDays[j - 1] + 1 : kFirstDay, t - mCum[j]);
+    if (e - 1 < kFirstDay || e - 1 > kLastDay) return false;
+    day = e - 1;
+    Long total;
+    if (j > 0 && day == mDays[j - 1]) {
+        d = mDef[j - 1];
+        total = mTotal[j - 1];
+    } else {
+        const Int wd = WrkCal_WeekDay(day);
+        d = mWeek[wd];
+        total = mWeekTotal[wd];
+    }
+    start = periodic(e) + mCum[j] - total;
+    return true;
+}
+
+bool WrkCalDayIndex::earliestAt(int64_t p, int64_t near, rMoment& m) const {
+    int64_t day, start;
+    const rWrkDay* d;
+    if (!holding(p, near, day, start, d)) return false;
+    // 0 < o <= the date's working minutes.
+    int64_t o = p - start;
+    for (Int k = 0; k < rWrkDay::kMaxShifts && d->shifts[k].isSet(); ++k) {
+        const rShift& s = d->shifts[k];
+        if (o <= s.finish - s.start) {
+            m = rMoment(Long(day), Int(s.start + o));
+            return true;
+        }
+        o -= s.finish - s.start;
+    }
+    return false;
+}
+
+bool WrkCalDayIndex::bothAt(int64_t p, int64_t near, rMoment& earliest, rMoment& latest) const {
+    int64_t day, start;
+    const rWrkDay* d;
+    if (!holding(p, near, day, start, d)) return false;
+    int64_t o = p - start;
+    for (Int k = 0; k < rWrkDay::kMaxShifts && d->shifts[k].isSet(); ++k) {
+        const rShift& s = d->shifts[k];
+        if (o <= s.finish - s.start) {
+            earliest = rMoment(Long(day), Int(s.start + o));
+            if (o < s.finish - s.start) {
+                latest = earliest;
+                return true;
+            }
+            // At the end of a shift: the latest is the start of the next one.
+            if (k + 1 < rWrkDay::kMaxShifts && d->shifts[k + 1].isSet()) {
+                latest = rMoment(Long(day), d->shifts[k + 1].start);
+                return true;
+            }
+            return latestAt(p, day + 1, latest);
+        }
+        o -= s.finish - s.start;
+    }
+    return false;
+}
+
+bool WrkCalDayIndex::latestAt(int64_t p, int64_t near, rMoment& m) const {
+    int64_t day, start;
+    const rWrkDay* d;
+    if (!holding(p + 1, near, day, start, d)) return false;
+    // 0 <= o < the date's working minutes.
+    int64_t o = p - start;
+    for (Int k = 0; k < rWrkDay::kMaxShifts && d->shifts[k].isSet(); ++k) {
+        const rShift& s = d->shifts[k];
+        if (o < s.finish - s.start) {
+            m = rMoment(Long(day), Int(s.start + o));
+            return true;
+        }
+        o -= s.finish - s.start;
+    }
+    return false;
 }
 
 bool WrkCalDayIndex::lay(bool backward, int64_t n, const rMoment& from, int64_t& day, int64_t& w,

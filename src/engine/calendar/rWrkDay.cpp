@@ -50,15 +50,6 @@ void rWrkDay::clearShift(Int k) {
     shifts[k] = rShift{};
 }
 
-Long rWrkDay::getTotalWork(Long from, Long to) const {
-    Long sum = 0;
-    for (Int k = 0; k < kMaxShifts && shifts[k].isSet(); ++k) {
-        const Long s = shifts[k].start, f = shifts[k].finish;
-        if (f >= from && s <= to) sum += (f < to ? f : to) - (s > from ? s : from);
-    }
-    return sum;
-}
-
 bool rWrkDay::operator==(const rWrkDay& other) const {
     if (total != other.total) return false;
     for (Int k = 0; k < kMaxShifts; ++k) {

@@ -43,8 +43,15 @@ struct rWrkDay {
     void setShiftFinish(Int k, Int finish);
     void clearShift(Int k);
 
-    // Working minutes between two minutes of this day.
-    Long getTotalWork(Long from, Long to) const;
+    // Working minutes between two minutes of this day. Inline: every date walk asks it.
+    Long getTotalWork(Long from, Long to) const {
+        Long sum = 0;
+        for (Int k = 0; k < kMaxShifts && shifts[k].isSet(); ++k) {
+            const Long s = shifts[k].start, f = shifts[k].finish;
+            if (f >= from && s <= to) sum += (f < to ? f : to) - (s > from ? s : from);
+        }
+        return sum;
+    }
 
     bool operator==(const rWrkDay& other) const;
     bool operator!=(const rWrkDay& other) const { return !(*this == other); }

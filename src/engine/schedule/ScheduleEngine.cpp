@@ -12,6 +12,7 @@
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/WrkCalChainScope.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/detail/WrkCalChain.h"
 #include "engine/schedule/ScheduleCalculators.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "engine/schedule/ScheduleTaskOrder.h"
@@ -57,6 +58,104 @@ public:
 private:
     IEngineDocument* mDocument;
 };
+
+// ---- Dates laid by working-minute positions ----
+// On a plain day index a lay, a snap and the two together are each one moment of a position
+// (WrkCalDayIndex::plain), so a link and a duration on one calendar cost a few additions and
+// one search; the pass keeps the positions of the dates it laid so. Each lay keeps the walk's
+// bound (cWrkCal::kMaxWalkDays from where it is laid); where a moment might lie past it, or
+// far from the dates an index answers for, the general operations answer instead.
+
+// Dates well inside those a day index answers for.
+constexpr int64_t kPlainDays = 100000000;
+
+// Whether a moment can be laid from by its position.
+bool InPlainReach(const rMoment& m) { return !m.isEmpty() && m.day > -kPlainDays && m.day < kPlainDays; }
+
+// Whether a lay from date a to date b stays within the walk's bound.
+bool WithinWalk(int64_t a, int64_t b) {
+    return b > -kPlainDays && b < kPlainDays && (a > b ? a - b : b - a) <= cWrkCal::kMaxWalkDays;
+}
+
+// The moment n work minutes after from (before it, backward), at position p, as cWrkCal's
+// finishFromStart (startFromFinish) gives it, with its position; false where the general
+// operation must answer.
+bool PlainLay(const WrkCalDayIndex& index, const rMoment& from, int64_t p, int64_t n, bool backward,
+              rMoment& out, int64_t& at) {
+    if (!InPlainReach(from)) return false;
+    if (n == 0) {
+        out = from;
+        at = p;
+        return true;
+    }
+    at = p + (backward ? -n : n);
+    // A lay forward ends as early as it can, one backward as late.
+    const bool forward = backward ? n < 0 : n > 0;
+    if (!(forward ? index.earliestAt(at, from.day, out) : index.latestAt(at, from.day, out))) return false;
+    return WithinWalk(from.day, out.day);
+}
+
+// What the early-start rule of a link of the type (1 FS .. 4 SF) gives a task on the index's
+// calendar with a lag on that calendar, from the predecessor's moment the link starts from (at
+// position p): for FF and SF less the task's duration, plus the lag, then the next moment the
+// task can start at. lagged, where given, takes the moment the lag alone reached (the lay
+// before the snap). at takes the position of m. False where the rule must answer.
+bool PlainEarlyStart(const WrkCalDayIndex& index, Int type, const rMoment& from, int64_t p, int64_t duration,
+                     Long lag, rMoment& m, rMoment* lagged, int64_t& at) {
+    if (!InPlainReach(from)) return false;
+    int64_t laidFrom = from.day;
+    if ((type == 3 || type == 4) && duration != 0) {
+        p -= duration;
+        if (lag != 0) {
+            // The start the duration reaches is where the lag is laid from.
+            rMoment x;
+            if (!(duration > 0 ? index.latestAt(p, from.day, x) : index.earliestAt(p, from.day, x)) ||
+                !WithinWalk(from.day, x.day))
+                return false;
+            laidFrom = x.day;
+        }
+    }
+    p += lag;
+    at = p;
+    if (lagged && lag > 0) {
+        if (!index.bothAt(p, laidFrom, *lagged, m)) return false;
+    } else {
+        if (!index.latestAt(p, laidFrom, m)) return false;
+        if (lagged) *lagged = m;
+    }
+    // The snap lies at or past where a lay forward ends, and where one backward ends.
+    return WithinWalk(laidFrom, m.day);
+}
+
+// The same for the late-finish rule of a link into a task, from the successor's moment the
+// link starts from (its late start for FS and SS, else its late finish, at position p), for a
+// predecessor on the index's calendar with a lag on it: for SS and SF plus the predecessor's
+// duration, less the lag, then the previous moment the predecessor can end at. This gives the
+// position the bound lies at and the date its last lay starts from (laidFrom); PlainLateBound
+// gives the moment.
+bool PlainLateFinishAt(const WrkCalDayIndex& index, Int type, const rMoment& from, int64_t p,
+                       int64_t duration, Long lag, int64_t& at, int64_t& laidFrom) {
+    if (!InPlainReach(from)) return false;
+    laidFrom = from.day;
+    if ((type == 2 || type == 4) && duration != 0) {
+        p += duration;
+        if (lag != 0) {
+            rMoment x;
+            if (!(duration > 0 ? index.earliestAt(p, from.day, x) : index.latestAt(p, from.day, x)) ||
+                !WithinWalk(from.day, x.day))
+                return false;
+            laidFrom = x.day;
+        }
+    }
+    at = p - lag;
+    return true;
+}
+
+// The late-finish bound at position at of PlainLateFinishAt: false where its walk might go too far.
+bool PlainLateBound(const WrkCalDayIndex& index, int64_t at, int64_t laidFrom, rMoment& m) {
+    // The snap lies at or before where a lay backward ends, and where one forward ends.
+    return index.earliestAt(at, laidFrom, m) && WithinWalk(laidFrom, m.day);
+}
 
 }  // namespace
 
@@ -144,6 +243,16 @@ ScheduleResult ScheduleEngine::calculate() {
         mEarlyDates.assign(mTaskTable.size(), {});
         mLateEnds.assign(mTaskTable.size(), {});
         mLaggedFinishes.assign(mPredecessors.size(), {});
+        mPlainIndexes.assign(mTaskTable.size(), nullptr);
+        mEarlyPositions.assign(mTaskTable.size(), {});
+        mLatePositions.assign(mTaskTable.size(), {});
+        for (size_t i = 0; i < mTaskTable.size(); ++i) {
+            const TaskInfo& task = mTaskTable[i];
+            if (task.milestone || task.resourceDriven || !task.calendar) continue;
+            const WrkCalChain* chain = WrkCalChainScope::Find(*task.calendar);
+            const WrkCalDayIndex* index = chain ? chain->dayIndex() : nullptr;
+            if (index && index->plain()) mPlainIndexes[i] = index;
+        }
         const int64_t t1 = Now();
         for (TaskInfo& task : mTaskTable) calculateEarlyDates(task);
         const int64_t t2 = Now();
@@ -191,6 +300,9 @@ ScheduleResult ScheduleEngine::calculate() {
     result.linksLeftOut = mLinksLeftOut;
     clearTables();
     FreeTable(mLaggedFinishes);
+    FreeTable(mPlainIndexes);
+    FreeTable(mEarlyPositions);
+    FreeTable(mLatePositions);
     mTimes.total = Now() - t0;
     return result;
 }
@@ -518,17 +630,30 @@ void ScheduleEngine::getProjectFinishMoment(UInt bar, rMoment& m) {
     U::PrevMoment(mDocument, bar, m);
 }
 
-void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
+bool ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep, int64_t& startAt) {
+    const WrkCalDayIndex* plain = mPlainIndexes[size_t(&task - mTaskTable.data())];
+    // A start laid by its position, with that position.
+    bool known = false;
+    rMoment knownStart;
+    int64_t knownAt = 0;
     rMoment m;
     for (Long k = 0; k < task.predecessorCount; ++k) {
         const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
         const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
+        bool laid = false;
+        int64_t at = 0;
         if (alapStep && mTaskTable[size_t(l.task)].alap) {
             rule.calculateALAPEarlyStartMoment(mTaskTable[size_t(l.task)], task, l, m);
         } else {
             // As calculateEarlyStartMoment: the predecessor's early dates are those it last got.
             const auto& [start, finish] = mEarlyDates[size_t(l.task)];
-            if (l.type == 1 && l.lag != 0) {
+            const bool keep = l.type == 1 && l.lag != 0;
+            rMoment lagged;
+            if (plain && l.type >= 1 && l.lagCalendar == task.calendar &&
+                plainEarlyStart(*plain, task, l, start, finish, m, keep ? &lagged : nullptr, at)) {
+                laid = true;
+                if (keep) mLaggedFinishes[size_t(task.firstPredecessor + k)] = {finish, lagged};
+            } else if (keep) {
                 // As the finish-to-start rule, with the lagged finish kept for the free float.
                 LaggedFinish& kept = mLaggedFinishes[size_t(task.firstPredecessor + k)];
                 rShift within;
@@ -541,6 +666,11 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
         }
         if (m.isEmpty()) continue;
         task.earlyStart = task.earlyStart.isEmpty() ? m : U::LatestMoment(m, task.earlyStart);
+        if (laid && task.earlyStart == m) {
+            known = true;
+            knownStart = m;
+            knownAt = at;
+        }
     }
     if (task.earlyStart.isEmpty()) {
         if (!task.startConstraint.isEmpty())
@@ -550,18 +680,23 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
     } else if (!task.startConstraint.isEmpty()) {
         task.earlyStart = U::LatestMoment(task.earlyStart, task.startConstraint);
     }
+    // A position is the moment's own: the start has it where it is that moment.
+    if (!known || task.earlyStart != knownStart) return false;
+    startAt = knownAt;
+    return true;
 }
 
 void ScheduleEngine::calculateEarlyDates(TaskInfo& task) {
     task.earlyStart.clear();
+    int64_t startAt = 0;
+    bool known = false;
     if (task.hasActualStart)
         task.earlyStart = task.actualStart;
     else if (task.mandatoryConstraint)
         task.earlyStart = task.startConstraint;
     else
-        combinePredecessors(task, false);
-    U::CalculateFinishDateMinutes(task, task.earlyStart, task.durationMinutes, task.earlyFinish);
-    mEarlyDates[size_t(&task - mTaskTable.data())] = {task.earlyStart, task.earlyFinish};
+        known = combinePredecessors(task, false, startAt);
+    enterEarlyDates(task, known ? &startAt : nullptr);
 }
 
 void ScheduleEngine::calculateProjectFinishDate() {
@@ -584,6 +719,10 @@ void ScheduleEngine::calculateProjectFinishDate() {
 
 void ScheduleEngine::calculateLateDates(TaskInfo& task) {
     task.lateFinish.clear();
+    // A late finish laid by its position, with that position.
+    bool known = false;
+    rMoment knownFinish;
+    int64_t knownAt = 0;
     if (task.hasActualFinish) {
         task.lateFinish = task.earlyFinish;
     } else if (task.mandatoryConstraint) {
@@ -591,18 +730,60 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
     } else {
         rMoment pf;
         snappedFor(task, mFiles[size_t(task.file)].finish, true, pf);
+        const WrkCalDayIndex* plain = mPlainIndexes[size_t(&task - mTaskTable.data())];
         rMoment m;
+        // The links laid by positions bound the finish by the earliest moment of the least of
+        // their positions, searched once; should that search go too far each is laid by its rule.
+        bool laid = false;
+        int64_t laidAt = 0, laidFrom = 0;
+        const auto eligible = [&](const TaskInfo::LinkInfo& l) {
+            return plain && l.type >= 1 && l.lagCalendar == task.calendar;
+        };
         for (Long k = 0; k < task.successorCount; ++k) {
             const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
             const LateEnds& s = mLateEnds[size_t(l.task)];
             if (s.hasActualFinish) continue;
             const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
-            if (s.hasPercentComplete)
+            bool none = false;
+            int64_t at = 0, from = 0;
+            if (s.hasPercentComplete) {
                 rule.calculateLateFinishMoment(task, mTaskTable[size_t(l.task)], l, m);
-            else
+            } else if (eligible(l) && plainLateFinish(*plain, task, l, s, none, at, from)) {
+                if (!none && (!laid || at < laidAt)) {
+                    laidAt = at;
+                    laidFrom = from;
+                }
+                laid = laid || !none;
+                continue;
+            } else {
                 rule.calculateLateFinishFrom(task, s.lateStart, s.lateFinish, s.hasActualStart, l, m);
+            }
             if (m.isEmpty()) continue;
             task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
+        }
+        if (laid) {
+            if (PlainLateBound(*plain, laidAt, laidFrom, m)) {
+                task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
+                if (task.lateFinish == m) {
+                    known = true;
+                    knownFinish = m;
+                    knownAt = laidAt;
+                }
+            } else {
+                for (Long k = 0; k < task.successorCount; ++k) {
+                    const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
+                    const LateEnds& s = mLateEnds[size_t(l.task)];
+                    bool none = false;
+                    int64_t at = 0, from = 0;
+                    if (s.hasActualFinish || s.hasPercentComplete || !eligible(l) ||
+                        !plainLateFinish(*plain, task, l, s, none, at, from) || none)
+                        continue;
+                    mPrecedenceConstraintsCalculators[l.type]->calculateLateFinishFrom(
+                        task, s.lateStart, s.lateFinish, s.hasActualStart, l, m);
+                    if (m.isEmpty()) continue;
+                    task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
+                }
+            }
         }
         if (task.lateFinish.isEmpty())
             task.lateFinish = task.finishConstraint.isEmpty() ? pf : task.finishConstraint;
@@ -611,26 +792,86 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
         // A late finish is never after the project finish (an empty one bounds nothing).
         if (!pf.isEmpty()) task.lateFinish = U::EarliestMoment(pf, task.lateFinish);
     }
-    calculateLateStartMoment(task);
+    calculateLateStartMoment(task, known && task.lateFinish == knownFinish ? &knownAt : nullptr);
 }
 
-void ScheduleEngine::calculateLateStartMoment(TaskInfo& task) {
-    if (task.hasActualStart)
+void ScheduleEngine::calculateLateStartMoment(TaskInfo& task, const int64_t* finishAt) {
+    const size_t i = size_t(&task - mTaskTable.data());
+    const rMoment& finish = task.lateFinish;
+    if (const WrkCalDayIndex* plain = mPlainIndexes[i]) {
+        PlainPositions& at = mLatePositions[i];
+        at.finish = finishAt ? *finishAt : InPlainReach(finish) ? plain->position(finish) : 0;
+        if (task.hasActualStart ||
+            !PlainLay(*plain, finish, at.finish, task.durationMinutes, true, task.lateStart, at.start)) {
+            if (task.hasActualStart)
+                task.lateStart = task.actualStart;
+            else
+                U::CalculateStartDateMinutes(task, finish, task.durationMinutes, task.lateStart);
+            at.start = InPlainReach(task.lateStart) ? plain->position(task.lateStart) : 0;
+        }
+    } else if (task.hasActualStart) {
         task.lateStart = task.actualStart;
-    else
-        U::CalculateStartDateMinutes(task, task.lateFinish, task.durationMinutes, task.lateStart);
+    } else {
+        U::CalculateStartDateMinutes(task, finish, task.durationMinutes, task.lateStart);
+    }
     mLateEnds[size_t(&task - mTaskTable.data())] = {
         task.lateStart, task.lateFinish, !IS_NilD(task.percentComplete) && task.percentComplete > 0.0,
         task.hasActualStart, task.hasActualFinish};
 }
 
 void ScheduleEngine::calculateALAPEarlyDates(TaskInfo& task) {
+    int64_t startAt = 0;
+    bool known = false;
     if (task.hasActualStart)
         task.earlyStart = task.actualStart;
     else if (task.mandatoryConstraint)
         task.earlyStart = task.startConstraint;
     else
-        combinePredecessors(task, true);
-    U::CalculateFinishDateMinutes(task, task.earlyStart, task.durationMinutes, task.earlyFinish);
-    mEarlyDates[size_t(&task - mTaskTable.data())] = {task.earlyStart, task.earlyFinish};
+        known = combinePredecessors(task, true, startAt);
+    enterEarlyDates(task, known ? &startAt : nullptr);
+}
+
+void ScheduleEngine::enterEarlyDates(TaskInfo& task, const int64_t* startAt) {
+    const size_t i = size_t(&task - mTaskTable.data());
+    const rMoment& start = task.earlyStart;
+    if (const WrkCalDayIndex* plain = mPlainIndexes[i]) {
+        PlainPositions& at = mEarlyPositions[i];
+        at.start = startAt ? *startAt : InPlainReach(start) ? plain->position(start) : 0;
+        if (!PlainLay(*plain, start, at.start, task.durationMinutes, false, task.earlyFinish, at.finish)) {
+            U::CalculateFinishDateMinutes(task, start, task.durationMinutes, task.earlyFinish);
+            at.finish = InPlainReach(task.earlyFinish) ? plain->position(task.earlyFinish) : 0;
+        }
+    } else {
+        U::CalculateFinishDateMinutes(task, start, task.durationMinutes, task.earlyFinish);
+    }
+    mEarlyDates[i] = {task.earlyStart, task.earlyFinish};
+}
+
+bool ScheduleEngine::plainEarlyStart(const WrkCalDayIndex& index, const TaskInfo& task,
+                                     const TaskInfo::LinkInfo& l, const rMoment& ps, const rMoment& pf,
+                                     rMoment& m, rMoment* lagged, int64_t& laidAt) const {
+    const bool fromStart = l.type == 2 || l.type == 4;
+    const rMoment& from = fromStart ? ps : pf;
+    if (!InPlainReach(from)) return false;
+    // The predecessor's own position where it is laid on the same index.
+    const size_t p = size_t(l.task);
+    const int64_t at = mPlainIndexes[p] == &index
+                           ? (fromStart ? mEarlyPositions[p].start : mEarlyPositions[p].finish)
+                           : index.position(from);
+    return PlainEarlyStart(index, l.type, from, at, task.durationMinutes, l.lag, m, lagged, laidAt);
+}
+
+bool ScheduleEngine::plainLateFinish(const WrkCalDayIndex& index, const TaskInfo& task,
+                                     const TaskInfo::LinkInfo& l, const LateEnds& s, bool& none, int64_t& at,
+                                     int64_t& laidFrom) const {
+    none = l.type == 2 && s.hasActualStart;
+    if (none) return true;
+    const bool fromStart = l.type == 1 || l.type == 2;
+    const rMoment& from = fromStart ? s.lateStart : s.lateFinish;
+    if (!InPlainReach(from)) return false;
+    const size_t p = size_t(l.task);
+    const int64_t p0 = mPlainIndexes[p] == &index
+                           ? (fromStart ? mLatePositions[p].start : mLatePositions[p].finish)
+                           : index.position(from);
+    return PlainLateFinishAt(index, l.type, from, p0, task.durationMinutes, l.lag, at, laidFrom);
 }

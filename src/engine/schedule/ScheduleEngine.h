@@ -28,6 +28,7 @@ class ILinkDurationCalculator;
 class IFloatCalculator;
 class TaskModificationSet;
 class BarMomentWrites;
+class WrkCalDayIndex;
 namespace ScheduleEngineUtils {
 class DurationMinutesUnit;
 }
@@ -83,6 +84,7 @@ private:
     struct SourceFile;
     struct Entry;
     struct LinkEnds;
+    struct LateEnds;
 
     void clearTables();
     void buildSummaryBarConstraintMap();
@@ -95,9 +97,23 @@ private:
     void calculateEarlyDates(TaskInfo& task);
     void calculateProjectFinishDate();
     void calculateLateDates(TaskInfo& task);
-    void calculateLateStartMoment(TaskInfo& task);
+    // finishAt: the late finish's position on the task's plain day index, where known.
+    void calculateLateStartMoment(TaskInfo& task, const int64_t* finishAt = nullptr);
     void calculateALAPEarlyDates(TaskInfo& task);
-    void combinePredecessors(TaskInfo& task, bool alapStep);
+    // True, with startAt, where the early start's position on the task's plain day index is known.
+    bool combinePredecessors(TaskInfo& task, bool alapStep, int64_t& startAt);
+    // The task's early finish from its early start (at startAt where known), and both kept for
+    // the links from it.
+    void enterEarlyDates(TaskInfo& task, const int64_t* startAt);
+    // A link's bound laid by positions on the task's plain day index (see mPlainIndexes); false
+    // where its rule must answer.
+    bool plainEarlyStart(const WrkCalDayIndex& index, const TaskInfo& task, const TaskInfo::LinkInfo& l,
+                         const rMoment& ps, const rMoment& pf, rMoment& m, rMoment* lagged,
+                         int64_t& laidAt) const;
+    // The late-finish bound's position and the date its last lay starts from; none where the
+    // link bounds nothing.
+    bool plainLateFinish(const WrkCalDayIndex& index, const TaskInfo& task, const TaskInfo::LinkInfo& l,
+                         const LateEnds& s, bool& none, int64_t& at, int64_t& laidFrom) const;
     // The file's project start (finish) moved to the task's next (previous) working minute.
     void snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m);
     void computeResults();
@@ -125,7 +141,6 @@ private:
     std::vector<std::pair<rMoment, rMoment>> mEarlyDates;
     // What the links into each task read of it for the late dates, by position, once its own
     // late dates are computed.
-    struct LateEnds;
     std::vector<LateEnds> mLateEnds;
     // Bar id → position in mTaskTable plus one (0: not in the table).
     std::vector<Long> mTaskIndex;
@@ -162,6 +177,15 @@ private:
         rMoment from, lagged;
     };
     std::vector<LaggedFinish> mLaggedFinishes;
+    // By position, the day index of each task whose dates and links on its own calendar are
+    // laid by working-minute positions (see WrkCalDayIndex::plain); null for the others.
+    std::vector<const WrkCalDayIndex*> mPlainIndexes;
+    // By position, for the tasks with a plain day index: the positions on it of their early and
+    // late dates (of the ones not empty and within its reach), as last computed.
+    struct PlainPositions {
+        int64_t start = 0, finish = 0;
+    };
+    std::vector<PlainPositions> mEarlyPositions, mLatePositions;
     // Each successor link's duration as its line held it when the links were read.
     std::vector<Long> mStoredLinkDurations;
     // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.

@@ -5,6 +5,7 @@
 #include "core/log/W_Bug.h"
 #include "engine/CalendarFixture.h"
 #include "engine/calendar/WrkCalChainScope.h"
+#include "engine/calendar/detail/WrkCalChain.h"
 #include "engine/units/UnitsManager.h"
 
 namespace {
@@ -528,6 +529,116 @@ TEST_F(CalendarTest, SnapPastMinuteIsItsTwoSnaps) {
             EXPECT_EQ(b, c.backward);
         }
     }
+}
+
+// On a day index whose shifts lie strictly inside their dates, in order, the walks and the
+// snaps a pass lays by working-minute positions give what the walks outside a scope give:
+// a lay forward the earliest moment of its position, one backward the latest, the next
+// moment from a moment the latest of its own position and the previous one the earliest,
+// searched from near the moment or from dates away from it. Other calendars get no such index.
+TEST_F(CalendarTest, PositionsOfAPlainIndexGiveTheWalksAndSnaps) {
+    std::mt19937 rng(20261230);
+    auto plainDay = [&rng]() {
+        rWrkDay d;
+        const int n = int(rng() % 4);
+        std::vector<int> cuts;
+        while (int(cuts.size()) < 2 * n) {
+            const int c = 1 + int(rng() % 1438);
+            if (std::find(cuts.begin(), cuts.end(), c) == cuts.end()) cuts.push_back(c);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (int i = 0; i < n; ++i) d.setShift(Int(i), Int(cuts[2 * i]), Int(cuts[2 * i + 1]));
+        return d;
+    };
+    for (int round = 0; round < 24; ++round) {
+        cWrkCal& cal = added(&cWrkCal::initStandard);
+        if (round % 3 == 1)
+            for (Int i = 1; i <= 7; ++i) cal.setStandardDay(i, plainDay());
+        if (round % 4 != 0) {
+            // Holidays, short days and working weekend days, some next to one another.
+            const int exceptions = 1 + int(rng() % 60);
+            for (int i = 0; i < exceptions; ++i)
+                cal.addExceptionDay(kMonday - 200 + Long(rng() % 400), i % 3 ? rWrkDay() : plainDay());
+        }
+        if (cal.isEmpty()) continue;
+        cBugCapture log;
+        struct Case {
+            rMoment from;
+            int64_t amount;
+            rMoment finish, start, finishBack, startBack, next, previous;
+        };
+        std::vector<Case> cases;
+        for (int i = 0; i < 300; ++i) {
+            Case c;
+            c.from = rMoment(kMonday - 150 + Long(rng() % 300), Int(rng() % 1441));
+            if (i % 3 == 0) {
+                // At a shift edge, or a minute off it.
+                const rWrkDay& d = cal.getDayFromDayNum(c.from.day, true);
+                if (const Int count = d.getShiftCount()) {
+                    const rShift& sh = d.shifts[rng() % unsigned(count)];
+                    c.from.minute = Int((rng() % 2 ? sh.start : sh.finish) + Int(rng() % 3) - 1);
+                }
+            }
+            c.amount = 1 + int64_t(rng() % (i % 4 ? 3000u : 60000u));
+            if (i % 5 == 0) c.amount = 480 * (1 + int64_t(rng() % 6));
+            EXPECT_TRUE(cal.finishFromStart(c.from, c.amount, c.finish));
+            EXPECT_TRUE(cal.startFromFinish(c.from, c.amount, c.start));
+            EXPECT_TRUE(cal.finishFromStart(c.from, -c.amount, c.finishBack));
+            EXPECT_TRUE(cal.startFromFinish(c.from, -c.amount, c.startBack));
+            c.next = c.previous = c.from;
+            cal.snapPastMinute(c.next, false);
+            if (c.next.minute == 1440) c.next = rMoment(c.next.day + 1, 0);
+            cal.snapPastMinute(c.previous, true);
+            cases.push_back(c);
+        }
+        WrkCalChainScope scope;
+        const WrkCalChain* chain = WrkCalChainScope::Find(cal);
+        ASSERT_NE(chain, nullptr);
+        const WrkCalDayIndex* index = chain->dayIndex();
+        ASSERT_NE(index, nullptr);
+        ASSERT_TRUE(index->plain());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << " from " << c.from << " amount " << c.amount);
+            const int64_t p = index->position(c.from);
+            for (const int64_t near :
+                 {int64_t(c.from.day), int64_t(c.from.day) - 90, int64_t(c.from.day) + 90}) {
+                rMoment m, e, l;
+                EXPECT_TRUE(index->earliestAt(p + c.amount, near, m));
+                EXPECT_EQ(m, c.finish);
+                EXPECT_TRUE(index->latestAt(p - c.amount, near, m));
+                EXPECT_EQ(m, c.start);
+                EXPECT_TRUE(index->latestAt(p - c.amount, near, m));
+                EXPECT_EQ(m, c.finishBack);
+                EXPECT_TRUE(index->earliestAt(p + c.amount, near, m));
+                EXPECT_EQ(m, c.startBack);
+                EXPECT_TRUE(index->latestAt(p, near, m));
+                EXPECT_EQ(m, c.next);
+                EXPECT_TRUE(index->earliestAt(p, near, m));
+                EXPECT_EQ(m, c.previous);
+                EXPECT_TRUE(index->bothAt(p + c.amount, near, e, l));
+                EXPECT_EQ(e, c.finish);
+                rMoment next = c.finish;
+                cal.snapPastMinute(next, false);
+                EXPECT_EQ(l, next);
+                EXPECT_EQ(index->position(e), p + c.amount);
+            }
+        }
+    }
+    // Shifts that reach the ends of a date, or touch one another, leave the index not plain.
+    const auto notPlain = [this](cWrkCal& cal) {
+        WrkCalChainScope scope;
+        const WrkCalDayIndex* index = WrkCalChainScope::Find(cal)->dayIndex();
+        return !index || !index->plain();
+    };
+    EXPECT_TRUE(notPlain(allDay()));
+    EXPECT_TRUE(notPlain(night()));
+    cWrkCal& touching = added(&cWrkCal::initStandard);
+    touching.addExceptionDay(kMonday, Day({{480, 720}, {720, 1020}}));
+    EXPECT_TRUE(notPlain(touching));
+    cWrkCal& empty = added(&cWrkCal::initStandard);
+    empty.addExceptionDay(kMonday, Day({{480, 480}, {780, 1020}}));
+    EXPECT_TRUE(notPlain(empty));
 }
 
 // A keep hands each scope the chains and day indexes of the scope before only while their

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -219,6 +220,118 @@ TEST_F(ScheduleTest, LinkTypes) {
         EXPECT_EQ(d.bars[2].revisedStart, c.es);
         EXPECT_EQ(LinkDuration(d, 1, 2), c.linkDuration);
     }
+}
+
+// On calendars whose shifts lie inside their dates apart from one another the pass lays its
+// dates by working-minute positions; the same calendars with every shift split in two that
+// touch (the same working time, laid by the walks) give every date, float and link duration
+// alike: over links of every kind and lag, on bars of two calendars and lag calendars of every
+// kind, with exception days, constraints, ALAP bars, milestones, bars under way and bars with
+// actual dates.
+TEST_F(ScheduleTest, DatesLaidByPositionsAreTheWalksDates) {
+    auto build = [](FakeEngineDocument& d, bool split) {
+        std::mt19937 rng(20261230);
+        d.projects[std::wstring()].start = At(kMon, 8);
+        auto day = [split](std::initializer_list<std::pair<int, int>> shifts) {
+            rWrkDay w;
+            Int k = 0;
+            for (auto [a, b] : shifts) {
+                if (split) {
+                    w.setShift(k++, Int(a), Int((a + b) / 2));
+                    w.setShift(k++, Int((a + b) / 2), Int(b));
+                } else {
+                    w.setShift(k++, Int(a), Int(b));
+                }
+            }
+            return w;
+        };
+        WorkCalendarDB& calendars = *d.getWorkCalendarDB();
+        cWrkCal& standard = *d.getWorkCalendarFromId(calendars.getStandardCalendarId());
+        for (Int i = 2; i <= 6; ++i) standard.setStandardDay(i, day({{480, 720}, {780, 1020}}));
+        auto* other = new cWrkCal(&d);
+        other->initStandard();
+        for (Int i = 1; i <= 7; ++i)
+            other->setStandardDay(i, i == 1 ? rWrkDay() : day({{420, 600}, {660, 900}, {960, 1100}}));
+        calendars.addWorkCalendar(other);
+        for (int i = 0; i < 30; ++i) {
+            cWrkCal& cal = i % 2 ? standard : *other;
+            const Long at = kMon - 20 + Long(rng() % 200);
+            cal.addExceptionDay(at, i % 3 ? rWrkDay() : day({{600, 660}, {700, 1300}}));
+        }
+        const Long codes[] = {-1, -2, -3, -4, other->getCalendarId()};
+        for (UInt id = 1; id <= 60; ++id) {
+            FakeBar& b = d.bar(id);
+            b.revisedDuration = Double(rng() % 41) / 8.0;
+            if (id % 7 == 0) b.revisedDuration = 0.0;
+            if (id % 4 == 0) b.taskCalendar = other->getCalendarId();
+            if (id % 11 == 0) b.milestoneStyle = true;
+            if (id % 9 == 0) b.percentComplete = 40.0;
+            if (id % 13 == 0) b.actualStart = At(kMon + Long(rng() % 20), 9, 30);
+            if (id % 26 == 0) b.actualFinish = At(b.actualStart.day + 3, 15);
+            if (id % 5 == 0) {
+                b.constraintType = UInt(2 + rng() % 7);
+                b.constraint = At(kMon + Long(rng() % 30), Int(rng() % 24), Int(rng() % 60));
+            }
+        }
+        for (UInt id = 2; id <= 60; ++id) {
+            const int links = 1 + int(rng() % 3);
+            for (int k = 0; k < links; ++k) {
+                const UInt from = UInt(std::max<Long>(1, Long(id) - 1 - Long(rng() % 12)));
+                if (std::any_of(d.bars[from].successors.begin(), d.bars[from].successors.end(),
+                                [id](const rSuccLinkTL& l) { return l.bar == id; }))
+                    continue;
+                const Int type = Int(1 + rng() % 4);
+                const Long lags[] = {0, kWD, -kWD, 2 * kWD, Long(rng() % 2000) - 700};
+                d.link(from, id, type, lags[rng() % 5], codes[rng() % 5]);
+            }
+        }
+        // Lags of ninety years on a calendar with one short day a week: walks past the bound
+        // beside ordinary links of the same bars.
+        auto* sparse = new cWrkCal(&d);
+        sparse->initStandard();
+        for (Int i = 1; i <= 7; ++i) sparse->setStandardDay(i, i == 4 ? day({{600, 1000}}) : rWrkDay());
+        calendars.addWorkCalendar(sparse);
+        for (UInt id = 61; id <= 64; ++id) {
+            d.bar(id).revisedDuration = 1;
+            d.bar(id).taskCalendar = sparse->getCalendarId();
+        }
+        const Long far = 90 * 525600;
+        d.link(61, 62, 1, far, -2);
+        d.link(61, 63, 1, 0, -2);
+        d.link(63, 64, 3, -far, -1);
+        d.link(62, 64, 2, 0, -2);
+        d.link(60, 61, 4, -far, -2);
+        d.link(59, 61, 1, kWD, -2);
+    };
+    FakeEngineDocument plain, split;
+    build(plain, false);
+    build(split, true);
+    ScheduleEngine plainEngine(&plain), splitEngine(&split);
+    ASSERT_TRUE(plainEngine.calculate().ok);
+    ASSERT_TRUE(splitEngine.calculate().ok);
+    Long laggedLinks = 0;
+    for (UInt id = 1; id <= 64; ++id) {
+        SCOPED_TRACE(testing::Message() << "bar " << id);
+        const FakeBar& a = plain.bars[id];
+        const FakeBar& b = split.bars[id];
+        EXPECT_EQ(a.earlyStart, b.earlyStart);
+        EXPECT_EQ(a.earlyFinish, b.earlyFinish);
+        EXPECT_EQ(a.lateStart, b.lateStart);
+        EXPECT_EQ(a.lateFinish, b.lateFinish);
+        EXPECT_EQ(a.revisedStart, b.revisedStart);
+        EXPECT_EQ(a.revisedFinish, b.revisedFinish);
+        EXPECT_DOUBLE_EQ(a.totalFloat, b.totalFloat);
+        EXPECT_DOUBLE_EQ(a.freeFloat, b.freeFloat);
+        EXPECT_DOUBLE_EQ(a.startFloat, b.startFloat);
+        EXPECT_DOUBLE_EQ(a.finishFloat, b.finishFloat);
+        EXPECT_EQ(a.critical, b.critical);
+        ASSERT_EQ(a.successors.size(), b.successors.size());
+        for (size_t k = 0; k < a.successors.size(); ++k) {
+            EXPECT_EQ(a.successors[k].link.duration, b.successors[k].link.duration);
+            laggedLinks += a.successors[k].link.lag != 0;
+        }
+    }
+    EXPECT_GT(laggedLinks, 40);
 }
 
 // Each link duration a pass stores is the work time its lag calendar counts between the link's

@@ -98,6 +98,27 @@ public:
     bool lay(bool backward, int64_t n, const rMoment& from, int64_t& day, int64_t& w,
              const rWrkDay*& d) const;
 
+    // Whether every date's shifts lie strictly inside the date, in order, each of some length.
+    // Then every moment of a walk is fixed by the working minutes before it: a lay of n minutes
+    // forward from m ends at earliestAt(position(m) + n), one back at latestAt(position(m) - n),
+    // the next moment a bar starts at from m is latestAt(position(m)) and the previous one it
+    // ends at earliestAt(position(m)) (the walks and snaps give those very moments, never one
+    // at 0:00 or 24:00 for the other).
+    bool plain() const { return mPlain; }
+    // Working minutes from the origin of before() to the moment.
+    int64_t position(const rMoment& m) const {
+        const Place p = place(m.day);
+        const rWrkDay& d = p.onSpecial ? *mDef[p.k] : *mWeek[p.wd];
+        return p.periodic + mCum[p.k] + d.getTotalWork(0, m.minute);
+    }
+    // The earliest moment at position p (the end of a working period where p lies on one), and
+    // the latest (the start of the next); false past the dates the index answers for. The
+    // search starts about the date near, which any date serves for.
+    bool earliestAt(int64_t p, int64_t near, rMoment& m) const;
+    bool latestAt(int64_t p, int64_t near, rMoment& m) const;
+    // The two at once.
+    bool bothAt(int64_t p, int64_t near, rMoment& earliest, rMoment& latest) const;
+
 private:
     // A Sunday before every day number.
     static constexpr int64_t kOrigin = -int64_t(MaxL) - 3 - ((-int64_t(MaxL) - 3 + 7000001) % 7 + 7) % 7;
@@ -130,18 +151,26 @@ private:
     };
     Place place(int64_t day) const {
         const uint64_t x = uint64_t(day - kOrigin), q = x / 7, r = x % 7;
-        const size_t k = special(day);
+        // Most calendars of a pass hold no exception date: no search then.
+        const size_t k = mDays.empty() ? 0 : special(day);
         return {k, k < mDays.size() && mDays[k] == day, Int(r + 1), int64_t(q) * mWeekSum + mWeekPrefix[r]};
     }
     // The first date at or after lo on which periodic() reaches t.
     int64_t periodicReach(int64_t lo, int64_t t) const;
     // The last date at or before hi on which periodic() stays at most t; kFirstDay - 1 for none.
     int64_t periodicStay(int64_t hi, int64_t t) const;
+    // The last date D with before(D) < t, with before(D) and D's definition; false for none
+    // among the dates the index answers for.
+    bool holding(int64_t t, int64_t near, int64_t& day, int64_t& start, const rWrkDay*& d) const;
 
     const rWrkDay* mWeek[8] = {};
     Long mWeekTotal[8] = {};
     int64_t mWeekPrefix[8] = {};
     int64_t mWeekSum = 0;
+    // Per weekday, the working minutes of the week's runs of 0 .. 14 dates from it on, and of
+    // the runs of as many dates before it.
+    int64_t mRunAfter[8][15] = {};
+    int64_t mRunBefore[8][15] = {};
     // The dates on which some level has an exception day, ascending; per date its definition
     // and working minutes; mCum[k] is what the exception dates before mDays[k] add to the week.
     std::vector<int64_t> mDays;
@@ -152,6 +181,7 @@ private:
     // exception date in it; one more entry for the end.
     std::vector<uint32_t> mBucket;
     int mShift = 2;
+    bool mPlain = false;
 };
 
 class WrkCalChain {
