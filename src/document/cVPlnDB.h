@@ -1031,6 +1031,8 @@ private:
         const cVLT* tables[2] = {};
         Long lines[2] = {-1, -1};
         bool standAlone = false;
+        // The bar fields numbered fields[i], looked up with the plan.
+        cFld* found[kMaxFields] = {};
     };
     HeldCalculationPlan mHeldCalculationPlan;
 

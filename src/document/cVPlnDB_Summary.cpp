@@ -799,8 +799,10 @@ void cVPlnDB::updateBarCalculationValues(UInt bar, const UInt* fields, Long coun
             plan.count = count;
             std::copy(fields, fields + count, plan.fields);
             plan.standAlone = vm->calculationValuesStandAlone(kBarsFile, fields, count);
+            // No field is added or removed while the bar fields are held.
+            for (Long i = 0; i < count; ++i) plan.found[i] = DB_Fld(kBarsFile, fields[i]);
         }
-        if (plan.standAlone) return vm->storeCalculationValues(bar, kBarsFile, fields, count);
+        if (plan.standAlone) return vm->storeCalculationValuesOf(bar, kBarsFile, fields, plan.found, count);
     }
     // The formulas that use the fields may write other records.
     ++mWiderBarWrites;
