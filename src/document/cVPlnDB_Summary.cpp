@@ -159,17 +159,34 @@ public:
             for (size_t k = 1; k < count; ++k) out[k * stride] = read(UInt(first + k));
             return;
         }
-        for (size_t k = 1; k < count; ++k) {
-            const Long bar = Long(first + k);
-            Double v = NilD;
-            if (bar <= mView.count && mView.Len(bar) == 8) {
-                std::memcpy(&v, mView.Blk(bar), 8);
-                if (IS_NilD(v)) v = NilD;
+        // The view's kind is told once: each bar's block is then found without asking it again.
+        const Long last = std::min<Long>(Long(first + count - 1), mView.count);
+        size_t k = 1;
+        if (mView.spans) {
+            for (; Long(first + k) <= last; ++k) {
+                const cIB::Span& span = mView.spans[first + k - 1];
+                out[k * stride] = span.len == 8 ? NumberAt(mView.bytes + span.off) : NilD;
             }
-            out[k * stride] = v;
+        } else if (mView.ends) {
+            for (; Long(first + k) <= last; ++k) {
+                const Long from = mView.ends[first + k - 1];
+                out[k * stride] = mView.ends[first + k] - from == 8 ? NumberAt(mView.bytes + from) : NilD;
+            }
+        } else if (mView.stride == 8) {
+            for (; Long(first + k) <= last; ++k)
+                out[k * stride] = NumberAt(mView.bytes + (mView.shared ? 0 : (Long(first + k) - 1) * 8));
         }
+        for (; k < count; ++k) out[k * stride] = NilD;
     }
 
+private:
+    static Double NumberAt(const char* bytes) {
+        Double v;
+        std::memcpy(&v, bytes, 8);
+        return IS_NilD(v) ? NilD : v;
+    }
+
+public:
 private:
     size_t mPlace;
     const cCalcFld* mField;
