@@ -14,6 +14,7 @@ class IDocumentFieldEditor;
 class cLRBf;
 class cRWBf;
 class cObj;
+class cFld;
 class UnitsManager;
 class cWrkCal;
 struct rValue;
@@ -99,6 +100,12 @@ public:
     }
     virtual void storeCalculationValues(UInt record, UInt file, const UInt* fields, Long count) {
         updateCalculationValues(record, file, fields, count);
+    }
+    // storeCalculationValues with each field looked up by the caller: found[i] is the file's
+    // field numbered fields[i], none of them added or removed while the caller keeps them.
+    virtual void storeCalculationValuesOf(UInt record, UInt file, const UInt* fields, cFld* const* /*found*/,
+                                          Long count) {
+        storeCalculationValues(record, file, fields, count);
     }
     virtual void updateCalculationsForModifiedValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
     // The same for several fields of one record, all written before the call.

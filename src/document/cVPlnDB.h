@@ -1019,6 +1019,8 @@ private:
     // The activities' row numbers, as a plain long field: a pass asks for the row of every bar
     // it changed.
     const cFixedFld* mHeldActRowID = nullptr;
+    // The activities' data field while held, where its class reads its values as its lines hold them.
+    const cFixedFld* mHeldActRecData = nullptr;
     mutable HeldVarView mHeldActVar[kHeldActFields];
     // getBarNumber's field lookups while the bar fields are held, each made at the field's first
     // read: a summary update reads the same few fields of every bar.
@@ -1050,6 +1052,8 @@ private:
         const cVLT* tables[2] = {};
         Long lines[2] = {-1, -1};
         bool standAlone = false;
+        // The bar fields numbered fields[i], looked up with the plan.
+        cFld* found[kMaxFields] = {};
     };
     HeldCalculationPlan mHeldCalculationPlan;
 

@@ -571,8 +571,22 @@ UInt cVPlnDB::getRowActivityID(Long row) const {
 }
 
 const rRowItemTL* cVPlnDB::getActivityItemLines(UInt activity, Long& count) const {
-    return reinterpret_cast<const rRowItemTL*>(
-        VPlnDB_Lines_InPlace(kActivitiesFile, kActItems, activity, Long(sizeof(rRowItemTL)), count));
+    constexpr Long kLine = Long(sizeof(rRowItemTL));
+    // A summary update reads the items of every activity once: VPlnDB_Lines_InPlace's reading of
+    // the held view, with the line's size known.
+    static_assert(kActItems < kHeldActFields);
+    HeldVarView& held = mHeldActVar[kActItems];
+    if (mBarFieldHolds <= 0 || !held.field)
+        return reinterpret_cast<const rRowItemTL*>(
+            VPlnDB_Lines_InPlace(kActivitiesFile, kActItems, activity, kLine, count));
+    rValue v;
+    HeldVarViewValue(held, activity, v);
+    const char* p = v.bytes();
+    if (v.empty() || v.size < kLine || reinterpret_cast<std::uintptr_t>(p) % 2 != 0)
+        return reinterpret_cast<const rRowItemTL*>(
+            VPlnDB_Lines_InPlace_Of(v, kActItems, activity, kLine, count));
+    count = v.size / kLine;
+    return reinterpret_cast<const rRowItemTL*>(p);
 }
 
 void cVPlnDB::getActivityName(UInt activity, cStr& name) {

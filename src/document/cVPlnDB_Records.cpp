@@ -26,6 +26,7 @@
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
 #include "document/detail/RecordWalk.h"
+#include "document/field/cRecDataFld.h"
 #include "document/items/rSchdlItem.h"
 #include "document/undo/cReAssignTbl.h"
 #include "document/undo/cReLnkTbl.h"
@@ -491,6 +492,7 @@ void cVPlnDB::holdBarFields(bool on) {
             mHeldCalculationPlan = {};
             std::fill(std::begin(mHeldActFld), std::end(mHeldActFld), nullptr);
             mHeldActRowID = nullptr;
+            mHeldActRecData = nullptr;
             std::fill(std::begin(mHeldBarVar), std::end(mHeldBarVar), HeldVarView{});
             std::fill(std::begin(mHeldActVar), std::end(mHeldActVar), HeldVarView{});
             mSummaryRow.reset();
@@ -549,6 +551,11 @@ void cVPlnDB::holdBarFields(bool on) {
     const cFld* rowID = activities ? activities->File_Fld(kRecordsActRowID) : nullptr;
     mHeldActRowID =
         rowID && typeid(*rowID) == typeid(cLIntFld) ? static_cast<const cLIntFld*>(rowID) : nullptr;
+    // The classes of the activities' data whose values are their fixed lines as they lie.
+    const cFld* data = mHeldActFld[kRecordsActRecData];
+    mHeldActRecData = data && (typeid(*data) == typeid(cActDataFld) || typeid(*data) == typeid(cRecDataFld))
+                          ? static_cast<const cFixedFld*>(data)
+                          : nullptr;
 }
 
 void cVPlnDB::HeldVarViewValue(HeldVarView& held, UInt record, rValue& value) {
@@ -762,6 +769,12 @@ bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeSt
 // ---- Activities ----
 
 cActData* cVPlnDB::VPlnDB_ActData(UInt activity) const {
+    // A summary update asks for it on every row: straight from the held field's lines.
+    if (mBarFieldHolds > 0 && mHeldActRecData) {
+        rValue v;
+        FixedLineValue(mHeldActRecData, activity, false, v);
+        return ActData_Of(ObjRef_Obj(v));
+    }
     // RecDataOf's reading, with the field from the held lookups.
     return ActData_Of(StoredObjOf(VPlnDB_Act_Fld(kRecordsActRecData), activity));
 }

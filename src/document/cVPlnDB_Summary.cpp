@@ -159,17 +159,34 @@ public:
             for (size_t k = 1; k < count; ++k) out[k * stride] = read(UInt(first + k));
             return;
         }
-        for (size_t k = 1; k < count; ++k) {
-            const Long bar = Long(first + k);
-            Double v = NilD;
-            if (bar <= mView.count && mView.Len(bar) == 8) {
-                std::memcpy(&v, mView.Blk(bar), 8);
-                if (IS_NilD(v)) v = NilD;
+        // The view's kind is told once: each bar's block is then found without asking it again.
+        const Long last = std::min<Long>(Long(first + count - 1), mView.count);
+        size_t k = 1;
+        if (mView.spans) {
+            for (; Long(first + k) <= last; ++k) {
+                const cIB::Span& span = mView.spans[first + k - 1];
+                out[k * stride] = span.len == 8 ? NumberAt(mView.bytes + span.off) : NilD;
             }
-            out[k * stride] = v;
+        } else if (mView.ends) {
+            for (; Long(first + k) <= last; ++k) {
+                const Long from = mView.ends[first + k - 1];
+                out[k * stride] = mView.ends[first + k] - from == 8 ? NumberAt(mView.bytes + from) : NilD;
+            }
+        } else if (mView.stride == 8) {
+            for (; Long(first + k) <= last; ++k)
+                out[k * stride] = NumberAt(mView.bytes + (mView.shared ? 0 : (Long(first + k) - 1) * 8));
         }
+        for (; k < count; ++k) out[k * stride] = NilD;
     }
 
+private:
+    static Double NumberAt(const char* bytes) {
+        Double v;
+        std::memcpy(&v, bytes, 8);
+        return IS_NilD(v) ? NilD : v;
+    }
+
+public:
 private:
     size_t mPlace;
     const cCalcFld* mField;
@@ -180,6 +197,7 @@ private:
 
 class DocumentBarValueReader : public IBarValueReader {
     struct Block;
+    struct OtherMoment;
 
 public:
     DocumentBarValueReader(cVPlnDB& db, const std::vector<UInt>& numberFields,
@@ -215,42 +233,42 @@ public:
     DocumentBarValueReader& operator=(const DocumentBarValueReader&) = delete;
 
     void readBar(UInt bar, Double* numbers, rMoment* moments) override {
-        if (!mBlocks || bar == 0) {
+        size_t at = 0;
+        const Block* b = givenBlockOf(bar, at);
+        if (!b) {
             readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
             return readOtherValues(bar, numbers, moments);
         }
-        // A write that may reach other bars makes every block gathered before it stale.
-        if (mDocument.widerBarWrites() != mWrites) {
-            mWrites = mDocument.widerBarWrites();
-            ++mGeneration;
-        }
-        const size_t block = bar / kBlockBars;
-        const size_t at = bar % kBlockBars;
-        if (block >= mGathered.size()) mGathered.resize(block + 1);
-        Block& b = mGathered[block];
-        // A bar read or written before is read as it is, without gathering its block for it.
-        if (b.read[at]) {
-            readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
-            return readOtherValues(bar, numbers, moments);
-        }
-        if (b.generation != mGeneration) {
-            // Made for this reader only: kept between updates they would add to what every
-            // bar of an open document holds. Gathering writes every value of the block.
-            if (!b.numbers) b.numbers.reset(new Double[std::max<size_t>(kBlockBars * mNumberCount, 1)]);
-            if (!b.days) b.days.reset(new Long[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
-            if (!b.minutes) b.minutes.reset(new Int[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
-            gatherBlock(UInt(block * kBlockBars), b);
-            b.generation = mGeneration;
-        }
-        // Once given, the bar may be written: read again, it is read as it is.
-        b.read[at] = true;
-        for (size_t p = 0; p < mNumberCount; ++p) numbers[p] = b.numbers[p * kBlockBars + at];
+        for (size_t p = 0; p < mNumberCount; ++p) numbers[p] = b->numbers[p * kBlockBars + at];
         for (size_t p = 0; p < mMomentCount; ++p) {
-            moments[p].day = b.days[p * kBlockBars + at];
-            moments[p].minute = b.minutes[p * kBlockBars + at];
+            moments[p].day = b->days[p * kBlockBars + at];
+            moments[p].minute = b->minutes[p * kBlockBars + at];
         }
         // The other fields are read as they are asked for: their reading may compute.
         readOtherValues(bar, numbers, moments);
+    }
+
+    bool viewBar(UInt bar, Double* numbers, rMoment* moments, ColumnView& view) override {
+        size_t at = 0;
+        Block* b = givenBlockOf(bar, at);
+        if (!b) {
+            readPlainBars(bar, 1, numbers, mNumberCount, moments, mMomentCount);
+            readOtherValues(bar, numbers, moments);
+            return false;
+        }
+        // The block gives the bar once: its places of the other fields take their values.
+        for (const auto& [place, held] : mOtherNumbers)
+            b->numbers[place * kBlockBars + at] = BarNumber(held, bar);
+        for (const OtherMoment& other : mOtherMoments) {
+            const rMoment m = otherMoment(other, bar);
+            b->days[other.place * kBlockBars + at] = m.day;
+            b->minutes[other.place * kBlockBars + at] = m.minute;
+        }
+        view.numbers = b->numbers.get() + at;
+        view.days = b->days.get() + at;
+        view.minutes = b->minutes.get() + at;
+        view.stride = kBlockBars;
+        return true;
     }
 
     void readInBlocks() override {
@@ -266,6 +284,35 @@ public:
     }
 
 private:
+    // The gathered block that gives the bar, which is marked given, and the bar's place in it;
+    // null when the bar is read as it is (no blocks, or given or written before).
+    Block* givenBlockOf(UInt bar, size_t& at) {
+        if (!mBlocks || bar == 0) return nullptr;
+        // A write that may reach other bars makes every block gathered before it stale.
+        if (mDocument.widerBarWrites() != mWrites) {
+            mWrites = mDocument.widerBarWrites();
+            ++mGeneration;
+        }
+        const size_t block = bar / kBlockBars;
+        at = bar % kBlockBars;
+        if (block >= mGathered.size()) mGathered.resize(block + 1);
+        Block& b = mGathered[block];
+        // A bar read or written before is read as it is, without gathering its block for it.
+        if (b.read[at]) return nullptr;
+        if (b.generation != mGeneration) {
+            // Made for this reader only: kept between updates they would add to what every
+            // bar of an open document holds. Gathering writes every value of the block.
+            if (!b.numbers) b.numbers.reset(new Double[std::max<size_t>(kBlockBars * mNumberCount, 1)]);
+            if (!b.days) b.days.reset(new Long[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
+            if (!b.minutes) b.minutes.reset(new Int[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
+            gatherBlock(UInt(block * kBlockBars), b);
+            b.generation = mGeneration;
+        }
+        // Once given, the bar may be written: read again, it is read as it is.
+        b.read[at] = true;
+        return &b;
+    }
+
     // readPlainBars of the kBlockBars bars from first into the block, field by field: the value
     // of field place p of bar first + k at p * kBlockBars + k. The places of the other fields
     // hold their empty value until readOtherValues reads them.
@@ -374,17 +421,17 @@ private:
     // The numbers and moments of the other fields of one bar.
     void readOtherValues(UInt bar, Double* numbers, rMoment* moments) const {
         for (const auto& [place, held] : mOtherNumbers) numbers[place] = BarNumber(held, bar);
-        for (const OtherMoment& other : mOtherMoments) {
-            rMoment& m = moments[other.place];
-            m.day = NilL;
-            m.minute = NilI;
-            // cVPlnDB::getMoment's reading: Fld_Value_Long and Fld_Value_Int.
-            Long dayBytes = 0, minuteBytes = 0;
-            const char* day = other.date.bytes(bar, dayBytes);
-            const char* minute = other.time.bytes(bar, minuteBytes);
-            if (day && dayBytes == 4) std::memcpy(&m.day, day, 4);
-            if (minute && minuteBytes == 2) std::memcpy(&m.minute, minute, 2);
-        }
+        for (const OtherMoment& other : mOtherMoments) moments[other.place] = otherMoment(other, bar);
+    }
+    // cVPlnDB::getMoment's reading: Fld_Value_Long and Fld_Value_Int.
+    static rMoment otherMoment(const OtherMoment& other, UInt bar) {
+        rMoment m{NilL, NilI};
+        Long dayBytes = 0, minuteBytes = 0;
+        const char* day = other.date.bytes(bar, dayBytes);
+        const char* minute = other.time.bytes(bar, minuteBytes);
+        if (day && dayBytes == 4) std::memcpy(&m.day, day, 4);
+        if (minute && minuteBytes == 2) std::memcpy(&m.minute, minute, 2);
+        return m;
     }
 
     // What a read of the Nil value's bytes gives (none: the empty value).
@@ -799,8 +846,10 @@ void cVPlnDB::updateBarCalculationValues(UInt bar, const UInt* fields, Long coun
             plan.count = count;
             std::copy(fields, fields + count, plan.fields);
             plan.standAlone = vm->calculationValuesStandAlone(kBarsFile, fields, count);
+            // No field is added or removed while the bar fields are held.
+            for (Long i = 0; i < count; ++i) plan.found[i] = DB_Fld(kBarsFile, fields[i]);
         }
-        if (plan.standAlone) return vm->storeCalculationValues(bar, kBarsFile, fields, count);
+        if (plan.standAlone) return vm->storeCalculationValuesOf(bar, kBarsFile, fields, plan.found, count);
     }
     // The formulas that use the fields may write other records.
     ++mWiderBarWrites;

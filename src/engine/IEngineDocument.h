@@ -83,6 +83,20 @@ public:
     // numbers[i] as getBarNumber gives the reader's number field i, moments[i] as getBarMoment
     // gives its moment pair i.
     virtual void readBar(UInt bar, Double* numbers, rMoment* moments) = 0;
+    // The values readBar gives, where the reader holds them gathered in columns of its own: then
+    // true, with number i at numberColumns[i * stride] and moment i's day and minute at
+    // days[i * stride] and minutes[i * stride], valid until the next read. Otherwise false, with
+    // the values read into numbers and moments.
+    struct ColumnView {
+        const Double* numbers = nullptr;
+        const Long* days = nullptr;
+        const Int* minutes = nullptr;
+        size_t stride = 1;
+    };
+    virtual bool viewBar(UInt bar, Double* numbers, rMoment* moments, ColumnView& /*view*/) {
+        readBar(bar, numbers, moments);
+        return false;
+    }
     // From now on the reader may gather the values of a block of neighbouring bars at once, field
     // by field. A bar is given as its block holds it only the first time it is read, unless the
     // caller said it wrote the bar before; after that, as it is now. So the caller says which bars

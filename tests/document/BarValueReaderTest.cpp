@@ -347,8 +347,11 @@ TEST(BarValueReader, ReadsInBlocksWhatItReadsBarByBar) {
             auto one = doc->newBarValueReader(numbers, moments);
             auto blocks = doc->newBarValueReader(numbers, moments);
             blocks->readInBlocks();
-            std::vector<Double> n1(numbers.size()), n2(numbers.size());
-            std::vector<rMoment> m1(moments.size()), m2(moments.size());
+            // Viewed in the reader's columns, each bar twice: the second time it is read as it is.
+            auto viewed = doc->newBarValueReader(numbers, moments);
+            viewed->readInBlocks();
+            std::vector<Double> n1(numbers.size()), n2(numbers.size()), n3(numbers.size());
+            std::vector<rMoment> m1(moments.size()), m2(moments.size()), m3(moments.size());
             for (UInt bar : order.bars) {
                 one->readBar(bar, n1.data(), m1.data());
                 blocks->readBar(bar, n2.data(), m2.data());
@@ -357,6 +360,20 @@ TEST(BarValueReader, ReadsInBlocksWhatItReadsBarByBar) {
                                                         << n2[i] << " in blocks, " << n1[i];
                 for (size_t i = 0; i < moments.size(); ++i)
                     EXPECT_EQ(m1[i], m2[i]) << "bar " << bar << " fields " << moments[i].first;
+                for (int time = 0; time < 2; ++time) {
+                    IBarValueReader::ColumnView view;
+                    if (viewed->viewBar(bar, n3.data(), m3.data(), view)) {
+                        for (size_t i = 0; i < numbers.size(); ++i) n3[i] = view.numbers[i * view.stride];
+                        for (size_t i = 0; i < moments.size(); ++i)
+                            m3[i] = rMoment(view.days[i * view.stride], view.minutes[i * view.stride]);
+                    }
+                    for (size_t i = 0; i < numbers.size(); ++i)
+                        EXPECT_TRUE(SameBits(n1[i], n3[i])) << "bar " << bar << " field " << numbers[i]
+                                                            << ": " << n3[i] << " viewed, " << n1[i];
+                    for (size_t i = 0; i < moments.size(); ++i)
+                        EXPECT_EQ(m1[i], m3[i])
+                            << "bar " << bar << " fields " << moments[i].first << " viewed";
+                }
             }
         }
         if (held) doc->holdBarFields(false);

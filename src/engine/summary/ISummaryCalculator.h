@@ -52,10 +52,20 @@ private:
 };
 
 // One bar's values in the places of a layout: numbers as getBarNumber gives them, moments as
-// getBarMoment.
+// getBarMoment. Without moments, the values lie in a reader's columns: place p's number at
+// numbers[p * stride], its moment's day and minute at days[p * stride] and minutes[p * stride].
 struct SummaryBarValues {
     const Double* numbers = nullptr;
     const rMoment* moments = nullptr;
+    size_t stride = 1;
+    const Long* days = nullptr;
+    const Int* minutes = nullptr;
+
+    Double number(size_t place) const { return numbers[place * stride]; }
+    rMoment moment(size_t place) const {
+        if (moments) return moments[place];
+        return rMoment(days[place * stride], minutes[place * stride]);
+    }
 };
 
 // What the calculators entering one summary bar share: the calendar that counts its time,
@@ -64,22 +74,20 @@ struct SummaryBarValues {
 // its own.
 class SummaryBarEntry {
 public:
-    SummaryBarEntry(IEngineDocument& document, UInt bar, const rMoment* storedMoments = nullptr,
-                    const Double* storedNumbers = nullptr)
-        : mDocument(document), mBar(bar), mStoredMoments(storedMoments), mStoredNumbers(storedNumbers) {}
+    SummaryBarEntry(IEngineDocument& document, UInt bar, const SummaryBarValues* stored = nullptr)
+        : mDocument(document), mBar(bar), mStored(stored) {}
     cWrkCal* calendar();
     // The working time between two moments in a unit on the bar's calendar (NilD without one);
     // the last answer is kept: the revised and scheduled spans of a summary bar are mostly the
     // same.
     Double unitsBetween(const rMoment& start, const rMoment& finish, Long unit);
-    const rMoment* storedMoments() const { return mStoredMoments; }
-    const Double* storedNumbers() const { return mStoredNumbers; }
+    // The bar's values as it holds them, in the places of the layout; null when not read.
+    const SummaryBarValues* stored() const { return mStored; }
 
 private:
     IEngineDocument& mDocument;
     UInt mBar;
-    const rMoment* mStoredMoments;
-    const Double* mStoredNumbers;
+    const SummaryBarValues* mStored;
     bool mKnown = false;
     cWrkCal* mCalendar = nullptr;
     bool mUnitsKnown = false;

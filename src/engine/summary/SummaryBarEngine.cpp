@@ -226,11 +226,7 @@ SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
     return *mTables[depth];
 }
 
-UInt SummaryBarEngine::rowActivity(Long row, Int& level) {
-    if (row > 0 && size_t(row) < mRows.size()) {
-        level = mRows[size_t(row)].second;
-        return mRows[size_t(row)].first;
-    }
+UInt SummaryBarEngine::unlistedRowActivity(Long row, Int& level) {
     if (row != mKnownRow || row <= 0) {
         mKnownRow = row;
         mKnownActivity = row > 0 ? mDocument->getRowActivityID(row) : 0;

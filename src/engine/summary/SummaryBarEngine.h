@@ -55,7 +55,15 @@ private:
     bool readRows(Long last);
     // The activity on a row and its level; the walk asks for every row twice, as the row below
     // a group's row and as the group's row, so the last answer is kept.
-    UInt rowActivity(Long row, Int& level);
+    UInt rowActivity(Long row, Int& level) {
+        if (row > 0 && size_t(row) < mRows.size()) {
+            level = mRows[size_t(row)].second;
+            return mRows[size_t(row)].first;
+        }
+        return unlistedRowActivity(row, level);
+    }
+    // rowActivity of a row that mRows does not hold.
+    UInt unlistedRowActivity(Long row, Int& level);
 
     IEngineDocument* mDocument;
     UInt mLowRow = 0;

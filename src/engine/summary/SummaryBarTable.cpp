@@ -47,8 +47,11 @@ void SummaryBarTable::useReader(IBarValueReader* reader, IBarValueReader* stored
 
 SummaryBarEntry SummaryBarTable::storedEntry(UInt bar) {
     if (!mStoredReader) return SummaryBarEntry(*mDocument, bar);
-    mStoredReader->readBar(bar, mStoredNumbers.data(), mStoredMoments.data());
-    return SummaryBarEntry(*mDocument, bar, mStoredMoments.data(), mStoredNumbers.data());
+    IBarValueReader::ColumnView view;
+    mStoredValues = SummaryBarValues{mStoredNumbers.data(), mStoredMoments.data()};
+    if (mStoredReader->viewBar(bar, mStoredNumbers.data(), mStoredMoments.data(), view))
+        mStoredValues = SummaryBarValues{view.numbers, nullptr, view.stride, view.days, view.minutes};
+    return SummaryBarEntry(*mDocument, bar, &mStoredValues);
 }
 
 void SummaryBarTable::clear() {
@@ -92,8 +95,10 @@ void SummaryBarTable::takeBar(UInt bar) {
     if (mReader) {
         // Taking the gathered values into both sets gives what merging a one-bar
         // accumulator gives, to the bit: each member adds the same value to its own.
-        mReader->readBar(bar, mNumbers.data(), mMoments.data());
-        const SummaryBarValues values{mNumbers.data(), mMoments.data()};
+        IBarValueReader::ColumnView view;
+        SummaryBarValues values{mNumbers.data(), mMoments.data()};
+        if (mReader->viewBar(bar, mNumbers.data(), mMoments.data(), view))
+            values = SummaryBarValues{view.numbers, nullptr, view.stride, view.days, view.minutes};
         for (size_t k = 0; k < n; ++k) all[k]->addValues(values);
         if (mDocument->isMilestoneBarStyle(bar)) {
             mMilestoneBars.push_back(bar);

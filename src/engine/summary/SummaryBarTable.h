@@ -12,6 +12,7 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "engine/summary/ISummaryCalculator.h"
 
 class IBarValueReader;
 class IEngineDocument;
@@ -141,6 +142,8 @@ private:
     // A summary bar's stored moments and numbers, as the stored reader gives them.
     std::vector<rMoment> mStoredMoments;
     std::vector<Double> mStoredNumbers;
+    // Where the entry of the summary bar under way finds them.
+    SummaryBarValues mStoredValues;
     // One bar's values, as the reader gives them.
     std::vector<Double> mNumbers;
     std::vector<rMoment> mMoments;

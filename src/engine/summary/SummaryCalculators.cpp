@@ -40,9 +40,9 @@ void ColumnSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
 }
 
 void ColumnSummaryCalculator::enterWith(IEngineDocument& document, UInt bar, SummaryBarEntry& entry) {
-    const Double* numbers = entry.storedNumbers();
-    if (!numbers || mStoredPlace == kNoPlace) return enter(document, bar);
-    enterOver(document, bar, numbers[mStoredPlace]);
+    const SummaryBarValues* stored = entry.stored();
+    if (!stored || mStoredPlace == kNoPlace) return enter(document, bar);
+    enterOver(document, bar, stored->number(mStoredPlace));
 }
 
 void ColumnSummaryCalculator::enterOver(IEngineDocument& document, UInt bar, Double stored) {
@@ -161,7 +161,7 @@ void WeightedAverageSummaryCalculator::layOutValues(SummaryValueLayout& layout) 
 }
 
 void WeightedAverageSummaryCalculator::addValues(const SummaryBarValues& values) {
-    takeBar(values.numbers[mWeightPlace], values.numbers[mPercentPlace]);
+    takeBar(values.number(mWeightPlace), values.number(mPercentPlace));
 }
 
 void WeightedAverageSummaryCalculator::takeBar(Double w, Double x) {
@@ -220,8 +220,8 @@ void StartFinishDurationSummaryCalculator::layOutValues(SummaryValueLayout& layo
 
 Double StartFinishDurationSummaryCalculator::storedDuration(IEngineDocument& document, UInt bar,
                                                             const SummaryBarEntry& entry) const {
-    const Double* numbers = entry.storedNumbers();
-    if (numbers && mDurationPlace != ~size_t(0)) return numbers[mDurationPlace];
+    const SummaryBarValues* held = entry.stored();
+    if (held && mDurationPlace != ~size_t(0)) return held->number(mDurationPlace);
     Double stored = NilD;
     document.getBarNumber(bar, mDuration, stored);
     return stored;
@@ -230,8 +230,8 @@ Double StartFinishDurationSummaryCalculator::storedDuration(IEngineDocument& doc
 void StartFinishDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
     // Every bar of a group passes here for each pair of moments: its own takeBar, not the
     // virtual one (the actual dates take their own way).
-    takeStart(values.moments[mStartPlace]);
-    takeFinish(values.moments[mFinishPlace]);
+    takeStart(values.moment(mStartPlace));
+    takeFinish(values.moment(mFinishPlace));
 }
 
 void StartFinishDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
@@ -297,11 +297,11 @@ void StartFinishDurationSummaryCalculator::enter(IEngineDocument& document, UInt
 
 void StartFinishDurationSummaryCalculator::enterWith(IEngineDocument& document, UInt bar,
                                                      SummaryBarEntry& entry) {
-    const rMoment* moments = entry.storedMoments();
-    enterMoment(document, bar, mStartDate, mStartTime, mStart, true,
-                moments ? &moments[mStartPlace] : nullptr);
-    enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, true,
-                moments ? &moments[mFinishPlace] : nullptr);
+    const SummaryBarValues* held = entry.stored();
+    const rMoment start = held ? held->moment(mStartPlace) : rMoment();
+    const rMoment finish = held ? held->moment(mFinishPlace) : rMoment();
+    enterMoment(document, bar, mStartDate, mStartTime, mStart, true, held ? &start : nullptr);
+    enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, true, held ? &finish : nullptr);
     if (mDuration == 0) return;
     const Double d = durationBetween(document, entry);
     const Double stored = storedDuration(document, bar, entry);
@@ -328,7 +328,7 @@ void ActualDatesDurationSummaryCalculator::addBar(IEngineDocument& document, UIn
 }
 
 void ActualDatesDurationSummaryCalculator::addValues(const SummaryBarValues& values) {
-    takeBar(values.moments[mStartPlace], values.moments[mFinishPlace]);
+    takeBar(values.moment(mStartPlace), values.moment(mFinishPlace));
 }
 
 void ActualDatesDurationSummaryCalculator::takeBar(const rMoment& start, const rMoment& finish) {
@@ -356,12 +356,13 @@ void ActualDatesDurationSummaryCalculator::add(const ISummaryCalculator& other) 
 
 void ActualDatesDurationSummaryCalculator::enterWith(IEngineDocument& document, UInt bar,
                                                      SummaryBarEntry& entry) {
-    const rMoment* moments = entry.storedMoments();
-    bool changed = enterMoment(document, bar, mStartDate, mStartTime, mStart, false,
-                               moments ? &moments[mStartPlace] : nullptr);
-    changed = enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, false,
-                          moments ? &moments[mFinishPlace] : nullptr) ||
-              changed;
+    const SummaryBarValues* held = entry.stored();
+    const rMoment start = held ? held->moment(mStartPlace) : rMoment();
+    const rMoment finish = held ? held->moment(mFinishPlace) : rMoment();
+    bool changed = enterMoment(document, bar, mStartDate, mStartTime, mStart, false, held ? &start : nullptr);
+    changed =
+        enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, false, held ? &finish : nullptr) ||
+        changed;
     if (mDuration == 0) return;
     Long ownCalendar = NilL;
     document.getTaskWorkCalendarId(Long(bar), ownCalendar);

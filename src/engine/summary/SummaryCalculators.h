@@ -24,7 +24,7 @@ public:
     bool isEmpty() const override { return mResult == NilD; }
     void layOutValues(SummaryValueLayout& layout) override { mPlace = mStoredPlace = layout.number(mField); }
     void addBar(IEngineDocument& document, UInt bar) override { take(value(document, bar)); }
-    void addValues(const SummaryBarValues& values) override { take(Empty(values.numbers[mPlace])); }
+    void addValues(const SummaryBarValues& values) override { take(Empty(values.number(mPlace))); }
     UInt getField() const { return mField; }
     Double getResult() const { return mResult; }
 

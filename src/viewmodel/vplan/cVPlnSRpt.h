@@ -225,6 +225,8 @@ public:
     // Each field computed once, in turn, as updateCalculationValues does for fields that stand
     // alone; within a formula's update, updateCalculationValues.
     void storeCalculationValues(UInt rec, UInt file, const UInt* fields, Long count) override;
+    void storeCalculationValuesOf(UInt rec, UInt file, const UInt* fields, cFld* const* found,
+                                  Long count) override;
     void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
     void updateCalculationsForModifiedValues(UInt rec, UInt file, const Int* fields, Long count) override;
     // The first update of a set of fields in a hold writes down the steps it takes; the records

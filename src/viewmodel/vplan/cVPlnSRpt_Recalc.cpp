@@ -590,6 +590,14 @@ void cVPlnSRpt::storeCalculationValues(UInt rec, UInt file, const UInt* fields, 
         if (cFld* f = db->DB_Fld(file, fields[i])) storeCalculationValueOf(f, rec);
 }
 
+void cVPlnSRpt::storeCalculationValuesOf(UInt rec, UInt file, const UInt* fields, cFld* const* found,
+                                         Long count) {
+    if (tCalcDepth != 0) return updateCalculationValues(rec, file, fields, count);
+    if (!VPlnDB() || !fields || count <= 0) return;
+    for (Long i = 0; i < count; ++i)
+        if (found[i]) storeCalculationValueOf(found[i], rec);
+}
+
 bool cVPlnSRpt::calculationValuesStandAlone(UInt file, const UInt* fields, Long count) {
     cVPlnDB* db = VPlnDB();
     if (!db || !fields || count <= 0) return false;
