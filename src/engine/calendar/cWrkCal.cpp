@@ -526,21 +526,28 @@ bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& sta
     return true;
 }
 
+namespace {
+// The shift of d that ends at or past working minute o of its date (0 < o <= the date's working
+// minutes), o then counted from that shift's start; false where the date has fewer minutes.
+bool ShiftReaching(const rWrkDay& d, int64_t& o, Int& k) {
+    for (k = 0; k < rWrkDay::kMaxShifts && d.shifts[k].isSet(); ++k) {
+        const rShift& s = d.shifts[k];
+        if (o <= s.finish - s.start) return true;
+        o -= s.finish - s.start;
+    }
+    return false;
+}
+}  // namespace
+
 bool WrkCalDayIndex::earliestAt(int64_t p, int64_t near, rMoment& m) const {
     int64_t day, start;
     const rWrkDay* d;
     if (!holding(p, near, day, start, d)) return false;
-    // 0 < o <= the date's working minutes.
     int64_t o = p - start;
-    for (Int k = 0; k < rWrkDay::kMaxShifts && d->shifts[k].isSet(); ++k) {
-        const rShift& s = d->shifts[k];
-        if (o <= s.finish - s.start) {
-            m = rMoment(Long(day), Int(s.start + o));
-            return true;
-        }
-        o -= s.finish - s.start;
-    }
-    return false;
+    Int k;
+    if (!ShiftReaching(*d, o, k)) return false;
+    m = rMoment(Long(day), Int(d->shifts[k].start + o));
+    return true;
 }
 
 bool WrkCalDayIndex::bothAt(int64_t p, int64_t near, rMoment& earliest, rMoment& latest) const {
@@ -548,24 +555,20 @@ bool WrkCalDayIndex::bothAt(int64_t p, int64_t near, rMoment& earliest, rMoment&
     const rWrkDay* d;
     if (!holding(p, near, day, start, d)) return false;
     int64_t o = p - start;
-    for (Int k = 0; k < rWrkDay::kMaxShifts && d->shifts[k].isSet(); ++k) {
-        const rShift& s = d->shifts[k];
-        if (o <= s.finish - s.start) {
-            earliest = rMoment(Long(day), Int(s.start + o));
-            if (o < s.finish - s.start) {
-                latest = earliest;
-                return true;
-            }
-            // At the end of a shift: the latest is the start of the next one.
-            if (k + 1 < rWrkDay::kMaxShifts && d->shifts[k + 1].isSet()) {
-                latest = rMoment(Long(day), d->shifts[k + 1].start);
-                return true;
-            }
-            return latestAt(p, day + 1, latest);
-        }
-        o -= s.finish - s.start;
+    Int k;
+    if (!ShiftReaching(*d, o, k)) return false;
+    const rShift& s = d->shifts[k];
+    earliest = rMoment(Long(day), Int(s.start + o));
+    if (o < s.finish - s.start) {
+        latest = earliest;
+        return true;
     }
-    return false;
+    // At the end of a shift: the latest is the start of the next one.
+    if (k + 1 < rWrkDay::kMaxShifts && d->shifts[k + 1].isSet()) {
+        latest = rMoment(Long(day), d->shifts[k + 1].start);
+        return true;
+    }
+    return latestAt(p, day + 1, latest);
 }
 
 bool WrkCalDayIndex::latestAt(int64_t p, int64_t near, rMoment& m) const {
