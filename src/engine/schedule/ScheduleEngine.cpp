@@ -66,12 +66,6 @@ private:
 // bound (cWrkCal::kMaxWalkDays from where it is laid); where a moment might lie past it, or
 // far from the dates an index answers for, the general operations answer instead.
 
-// Dates well inside those a day index answers for.
-constexpr int64_t kPlainDays = 100000000;
-
-// Whether a moment can be laid from by its position.
-bool InPlainReach(const rMoment& m) { return !m.isEmpty() && m.day > -kPlainDays && m.day < kPlainDays; }
-
 // Whether a lay from date a to date b stays within the walk's bound.
 bool WithinWalk(int64_t a, int64_t b) {
     return b > -kPlainDays && b < kPlainDays && (a > b ? a - b : b - a) <= cWrkCal::kMaxWalkDays;

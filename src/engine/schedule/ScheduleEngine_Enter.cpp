@@ -9,6 +9,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/detail/WrkCalChain.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleCalculators.h"
 #include "engine/schedule/ScheduleEngine.h"
@@ -218,15 +219,44 @@ void ScheduleEngine::computeResults() {
         mLinkEnds.push_back({task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish});
         mCountedSpans.assign(size_t(task.successorCount), CountedSpan{});
         if (!task.alap) {
+            // On a plain day index the working minutes between two moments are the difference of
+            // their positions (WrkCalDayIndex::between counts the same): the task's own dates and
+            // its successors' on the same index have theirs from the pass.
+            const WrkCalDayIndex* plain = mPlainIndexes[i];
+            auto position = [&](const rMoment& m, size_t t, const rMoment& es, const rMoment& ef,
+                                int64_t& at) {
+                if (!InPlainReach(m)) return false;
+                if (mPlainIndexes[t] == plain && m == ef)
+                    at = mEarlyPositions[t].finish;
+                else if (mPlainIndexes[t] == plain && m == es)
+                    at = mEarlyPositions[t].start;
+                else
+                    at = plain->position(m);
+                return true;
+            };
+            auto minutesBetween = [&](const rMoment& from, const rMoment& to, size_t t, const rMoment& es,
+                                      const rMoment& ef) -> int64_t {
+                int64_t a = 0, b = 0;
+                if (plain && position(from, i, task.earlyStart, task.earlyFinish, a) &&
+                    position(to, t, es, ef, b))
+                    return b - a;
+                return task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
+            };
             // The early finish is laid from the early start and the late start back from the late
             // finish by the same working minutes of the task's calendar: the starts lie as many
             // working minutes apart as the finishes.
             const bool sameSpan = task.calendar && !task.resourceDriven && !task.hasActualStart &&
                                   !task.earlyStart.isEmpty() && !task.earlyFinish.isEmpty() &&
                                   !task.lateStart.isEmpty() && !task.lateFinish.isEmpty();
-            unit.calculate(task, task.earlyFinish, task.lateFinish, e.finishFloat);
+            const PlainPositions& late = mLatePositions[i];
+            if (plain && InPlainReach(task.earlyFinish) && InPlainReach(task.lateFinish))
+                unit.fromMinutes(late.finish - mEarlyPositions[i].finish, e.finishFloat);
+            else
+                unit.calculate(task, task.earlyFinish, task.lateFinish, e.finishFloat);
             if (sameSpan)
                 e.startFloat = e.finishFloat;
+            else if (plain && InPlainReach(task.earlyStart) && InPlainReach(task.lateStart))
+                unit.fromMinutes(late.start - mEarlyPositions[i].start, e.startFloat);
             else
                 unit.calculate(task, task.earlyStart, task.lateStart, e.startFloat);
             e.totalFloat = e.finishFloat > e.startFloat ? e.finishFloat : e.startFloat;
@@ -253,7 +283,7 @@ void ScheduleEngine::computeResults() {
                                                                             l, from, to);
                         if (ends) {
                             const int64_t minutes =
-                                task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
+                                minutesBetween(from, to, size_t(l.task), s.earlyStart, s.earlyFinish);
                             unit.fromMinutes(minutes, v);
                             // A link without lag spans what its duration counts. A lag laid on the
                             // calendar, from the finish (finish to start) or back from the successor's
