@@ -256,10 +256,11 @@ ScheduleResult ScheduleEngine::calculate() {
         const int64_t t4 = Now();
         // Each task that is ALAP or that this step moved, by position.
         std::vector<unsigned char> alapOrMoved(mTaskTable.size(), 0);
-        for (size_t i = 0; i < mTaskTable.size(); ++i) alapOrMoved[i] = mTaskTable[i].alap;
         for (size_t i = 0; i < mTaskTable.size(); ++i) {
-            // Only bars after an ALAP bar, or after a bar this step moved, can change.
+            // Only bars after an ALAP bar, or after a bar this step moved, can change; a bar's
+            // predecessors come before it, so each is marked by the time its successors read it.
             TaskInfo& task = mTaskTable[i];
+            alapOrMoved[i] = task.alap;
             bool affected = false;
             for (Long k = 0; k < task.predecessorCount && !affected; ++k) {
                 const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
