@@ -248,9 +248,18 @@ ScheduleResult ScheduleEngine::calculate() {
             if (index && index->plain()) mPlainIndexes[i] = index;
         }
         const int64_t t1 = Now();
-        for (TaskInfo& task : mTaskTable) calculateEarlyDates(task);
+        // The latest early finish of each file and of all is taken while each task is at hand:
+        // among equal ones the first task's, as a sweep from the last that lets each later one
+        // win a tie leaves it.
+        rMoment overall;
+        for (TaskInfo& task : mTaskTable) {
+            calculateEarlyDates(task);
+            SourceFile& file = mFiles[size_t(task.file)];
+            if (U::Compare(task.earlyFinish, file.ownFinish) > 0) file.ownFinish = task.earlyFinish;
+            if (U::Compare(task.earlyFinish, overall) > 0) overall = task.earlyFinish;
+        }
         const int64_t t2 = Now();
-        calculateProjectFinishDate();
+        calculateProjectFinishDate(overall);
         const int64_t t3 = Now();
         for (size_t i = mTaskTable.size(); i-- > 0;) calculateLateDates(mTaskTable[i]);
         const int64_t t4 = Now();
@@ -694,14 +703,7 @@ void ScheduleEngine::calculateEarlyDates(TaskInfo& task) {
     enterEarlyDates(task, known ? &startAt : nullptr);
 }
 
-void ScheduleEngine::calculateProjectFinishDate() {
-    rMoment overall;
-    for (size_t i = mTaskTable.size(); i-- > 0;) {
-        const TaskInfo& task = mTaskTable[i];
-        SourceFile& file = mFiles[size_t(task.file)];
-        file.ownFinish = U::LatestMoment(file.ownFinish, task.earlyFinish);
-        overall = U::LatestMoment(overall, task.earlyFinish);
-    }
+void ScheduleEngine::calculateProjectFinishDate(const rMoment& overall) {
     const bool separate = mDocument->isSeperateProjects();
     for (size_t i = 0; i < mFiles.size(); ++i) {
         SourceFile& file = mFiles[i];

@@ -95,7 +95,8 @@ private:
     // lag, where it laid that lag from the finish the task has now; false where it did not.
     bool laggedFinish(const TaskInfo& task, const TaskInfo::LinkInfo& l, rMoment& from) const;
     void calculateEarlyDates(TaskInfo& task);
-    void calculateProjectFinishDate();
+    // Each file's project finish from the latest early finishes (overall: of all the tasks).
+    void calculateProjectFinishDate(const rMoment& overall);
     void calculateLateDates(TaskInfo& task);
     // finishAt: the late finish's position on the task's plain day index, where known.
     void calculateLateStartMoment(TaskInfo& task, const int64_t* finishAt = nullptr);
