@@ -240,19 +240,28 @@ ScheduleResult ScheduleEngine::calculate() {
         mPlainIndexes.assign(mTaskTable.size(), nullptr);
         mEarlyPositions.assign(mTaskTable.size(), {});
         mLatePositions.assign(mTaskTable.size(), {});
-        for (size_t i = 0; i < mTaskTable.size(); ++i) {
-            const TaskInfo& task = mTaskTable[i];
-            if (task.milestone || task.resourceDriven || !task.calendar) continue;
-            const WrkCalChain* chain = WrkCalChainScope::Find(*task.calendar);
-            const WrkCalDayIndex* index = chain ? chain->dayIndex() : nullptr;
-            if (index && index->plain()) mPlainIndexes[i] = index;
-        }
         const int64_t t1 = Now();
-        // The latest early finish of each file and of all is taken while each task is at hand:
-        // among equal ones the first task's, as a sweep from the last that lets each later one
-        // win a tie leaves it.
+        // The table is swept as few times as it can be, each task's record being large: its plain
+        // day index (read by it and by the links from it, which come after it), the first ALAP
+        // task, and the latest early finish of each file and of all are taken while the task is
+        // at hand. Among equal finishes the first task's is kept, as a sweep from the last that
+        // lets each later one win a tie leaves it.
         rMoment overall;
-        for (TaskInfo& task : mTaskTable) {
+        size_t firstAlap = mTaskTable.size();
+        const cWrkCal* lastCalendar = nullptr;
+        const WrkCalDayIndex* lastIndex = nullptr;
+        for (size_t i = 0; i < mTaskTable.size(); ++i) {
+            TaskInfo& task = mTaskTable[i];
+            if (!task.milestone && !task.resourceDriven && task.calendar) {
+                if (task.calendar != lastCalendar) {
+                    const WrkCalChain* chain = WrkCalChainScope::Find(*task.calendar);
+                    const WrkCalDayIndex* index = chain ? chain->dayIndex() : nullptr;
+                    lastCalendar = task.calendar;
+                    lastIndex = index && index->plain() ? index : nullptr;
+                }
+                mPlainIndexes[i] = lastIndex;
+            }
+            if (task.alap && firstAlap == mTaskTable.size()) firstAlap = i;
             calculateEarlyDates(task);
             SourceFile& file = mFiles[size_t(task.file)];
             if (U::Compare(task.earlyFinish, file.ownFinish) > 0) file.ownFinish = task.earlyFinish;
@@ -265,7 +274,7 @@ ScheduleResult ScheduleEngine::calculate() {
         const int64_t t4 = Now();
         // Each task that is ALAP or that this step moved, by position.
         std::vector<unsigned char> alapOrMoved(mTaskTable.size(), 0);
-        for (size_t i = 0; i < mTaskTable.size(); ++i) {
+        for (size_t i = firstAlap; i < mTaskTable.size(); ++i) {
             // Only bars after an ALAP bar, or after a bar this step moved, can change; a bar's
             // predecessors come before it, so each is marked by the time its successors read it.
             TaskInfo& task = mTaskTable[i];
