@@ -270,7 +270,19 @@ ScheduleResult ScheduleEngine::calculate() {
         const int64_t t2 = Now();
         calculateProjectFinishDate(overall);
         const int64_t t3 = Now();
-        for (size_t i = mTaskTable.size(); i-- > 0;) calculateLateDates(mTaskTable[i]);
+        // Without ALAP bars no early date moves after the forward pass: each task's results are
+        // made as the backward sweep leaves it, its successors' being made before.
+        const bool alapStep = firstAlap < mTaskTable.size();
+        if (!alapStep) {
+            beginResults();
+            const U::FloatDurationUnit unit(mDocument, mDurationUnits);
+            for (size_t i = mTaskTable.size(); i-- > 0;) {
+                calculateLateDates(mTaskTable[i]);
+                computeResultOf(i, unit);
+            }
+        } else {
+            for (size_t i = mTaskTable.size(); i-- > 0;) calculateLateDates(mTaskTable[i]);
+        }
         const int64_t t4 = Now();
         // Each task that is ALAP or that this step moved, by position.
         std::vector<unsigned char> alapOrMoved(mTaskTable.size(), 0);
@@ -290,7 +302,7 @@ ScheduleResult ScheduleEngine::calculate() {
             if (task.earlyStart != es || task.earlyFinish != ef) alapOrMoved[i] = 1;
         }
         const int64_t t5 = Now();
-        computeResults();
+        if (alapStep) computeResults();
         mTimes.taskTable = t1 - t0;
         mTimes.forward = t2 - t1;
         mTimes.projectFinish = t3 - t2;
