@@ -507,10 +507,18 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task, const U::DurationMinutesUnit&
 void ScheduleEngine::buildLinks(const std::vector<unsigned char>& inUse) {
     const size_t highest = mTaskIndex.size() - 1;
     WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
+    // Most links of a document name the same few lag calendars: the last one found answers first.
+    Long lastId = -1;
+    const cWrkCal* lastCalendar = nullptr;
     auto resolve = [&](TaskInfo& p, TaskInfo& s, Long code) -> const cWrkCal* {
         for (int round = 0; round < 2; ++round) {
             if (code >= 0) {
-                if (const cWrkCal* c = lagCalendar(code)) return c;
+                if (code == lastId) return lastCalendar;
+                if (const cWrkCal* c = lagCalendar(code)) {
+                    lastId = code;
+                    lastCalendar = c;
+                    return c;
+                }
                 W_Bug("ScheduleEngine: a lag calendar does not exist; the project calendar counts", p.bar,
                       s.bar);
                 return mFiles[0].calendar;
