@@ -66,12 +66,6 @@ private:
 // bound (cWrkCal::kMaxWalkDays from where it is laid); where a moment might lie past it, or
 // far from the dates an index answers for, the general operations answer instead.
 
-// Dates well inside those a day index answers for.
-constexpr int64_t kPlainDays = 100000000;
-
-// Whether a moment can be laid from by its position.
-bool InPlainReach(const rMoment& m) { return !m.isEmpty() && m.day > -kPlainDays && m.day < kPlainDays; }
-
 // Whether a lay from date a to date b stays within the walk's bound.
 bool WithinWalk(int64_t a, int64_t b) {
     return b > -kPlainDays && b < kPlainDays && (a > b ? a - b : b - a) <= cWrkCal::kMaxWalkDays;
@@ -246,26 +240,57 @@ ScheduleResult ScheduleEngine::calculate() {
         mPlainIndexes.assign(mTaskTable.size(), nullptr);
         mEarlyPositions.assign(mTaskTable.size(), {});
         mLatePositions.assign(mTaskTable.size(), {});
-        for (size_t i = 0; i < mTaskTable.size(); ++i) {
-            const TaskInfo& task = mTaskTable[i];
-            if (task.milestone || task.resourceDriven || !task.calendar) continue;
-            const WrkCalChain* chain = WrkCalChainScope::Find(*task.calendar);
-            const WrkCalDayIndex* index = chain ? chain->dayIndex() : nullptr;
-            if (index && index->plain()) mPlainIndexes[i] = index;
-        }
         const int64_t t1 = Now();
-        for (TaskInfo& task : mTaskTable) calculateEarlyDates(task);
+        // The table is swept as few times as it can be, each task's record being large: its plain
+        // day index (read by it and by the links from it, which come after it), the first ALAP
+        // task, and the latest early finish of each file and of all are taken while the task is
+        // at hand. Among equal finishes the first task's is kept, as a sweep from the last that
+        // lets each later one win a tie leaves it.
+        rMoment overall;
+        size_t firstAlap = mTaskTable.size();
+        const cWrkCal* lastCalendar = nullptr;
+        const WrkCalDayIndex* lastIndex = nullptr;
+        for (size_t i = 0; i < mTaskTable.size(); ++i) {
+            TaskInfo& task = mTaskTable[i];
+            if (!task.milestone && !task.resourceDriven && task.calendar) {
+                if (task.calendar != lastCalendar) {
+                    const WrkCalChain* chain = WrkCalChainScope::Find(*task.calendar);
+                    const WrkCalDayIndex* index = chain ? chain->dayIndex() : nullptr;
+                    lastCalendar = task.calendar;
+                    lastIndex = index && index->plain() ? index : nullptr;
+                }
+                mPlainIndexes[i] = lastIndex;
+            }
+            if (task.alap && firstAlap == mTaskTable.size()) firstAlap = i;
+            calculateEarlyDates(task);
+            SourceFile& file = mFiles[size_t(task.file)];
+            if (U::Compare(task.earlyFinish, file.ownFinish) > 0) file.ownFinish = task.earlyFinish;
+            if (U::Compare(task.earlyFinish, overall) > 0) overall = task.earlyFinish;
+        }
         const int64_t t2 = Now();
-        calculateProjectFinishDate();
+        calculateProjectFinishDate(overall);
         const int64_t t3 = Now();
-        for (size_t i = mTaskTable.size(); i-- > 0;) calculateLateDates(mTaskTable[i]);
+        // Without ALAP bars no early date moves after the forward pass: each task's results are
+        // made as the backward sweep leaves it, its successors' being made before.
+        const bool alapStep = firstAlap < mTaskTable.size();
+        if (!alapStep) {
+            beginResults();
+            const U::FloatDurationUnit unit(mDocument, mDurationUnits);
+            for (size_t i = mTaskTable.size(); i-- > 0;) {
+                calculateLateDates(mTaskTable[i]);
+                computeResultOf(i, unit);
+            }
+        } else {
+            for (size_t i = mTaskTable.size(); i-- > 0;) calculateLateDates(mTaskTable[i]);
+        }
         const int64_t t4 = Now();
         // Each task that is ALAP or that this step moved, by position.
         std::vector<unsigned char> alapOrMoved(mTaskTable.size(), 0);
-        for (size_t i = 0; i < mTaskTable.size(); ++i) alapOrMoved[i] = mTaskTable[i].alap;
-        for (size_t i = 0; i < mTaskTable.size(); ++i) {
-            // Only bars after an ALAP bar, or after a bar this step moved, can change.
+        for (size_t i = firstAlap; i < mTaskTable.size(); ++i) {
+            // Only bars after an ALAP bar, or after a bar this step moved, can change; a bar's
+            // predecessors come before it, so each is marked by the time its successors read it.
             TaskInfo& task = mTaskTable[i];
+            alapOrMoved[i] = task.alap;
             bool affected = false;
             for (Long k = 0; k < task.predecessorCount && !affected; ++k) {
                 const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
@@ -277,7 +302,7 @@ ScheduleResult ScheduleEngine::calculate() {
             if (task.earlyStart != es || task.earlyFinish != ef) alapOrMoved[i] = 1;
         }
         const int64_t t5 = Now();
-        computeResults();
+        if (alapStep) computeResults();
         mTimes.taskTable = t1 - t0;
         mTimes.forward = t2 - t1;
         mTimes.projectFinish = t3 - t2;
@@ -482,10 +507,18 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task, const U::DurationMinutesUnit&
 void ScheduleEngine::buildLinks(const std::vector<unsigned char>& inUse) {
     const size_t highest = mTaskIndex.size() - 1;
     WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
+    // Most links of a document name the same few lag calendars: the last one found answers first.
+    Long lastId = -1;
+    const cWrkCal* lastCalendar = nullptr;
     auto resolve = [&](TaskInfo& p, TaskInfo& s, Long code) -> const cWrkCal* {
         for (int round = 0; round < 2; ++round) {
             if (code >= 0) {
-                if (const cWrkCal* c = lagCalendar(code)) return c;
+                if (code == lastId) return lastCalendar;
+                if (const cWrkCal* c = lagCalendar(code)) {
+                    lastId = code;
+                    lastCalendar = c;
+                    return c;
+                }
                 W_Bug("ScheduleEngine: a lag calendar does not exist; the project calendar counts", p.bar,
                       s.bar);
                 return mFiles[0].calendar;
@@ -699,14 +732,7 @@ void ScheduleEngine::calculateEarlyDates(TaskInfo& task) {
     enterEarlyDates(task, known ? &startAt : nullptr);
 }
 
-void ScheduleEngine::calculateProjectFinishDate() {
-    rMoment overall;
-    for (size_t i = mTaskTable.size(); i-- > 0;) {
-        const TaskInfo& task = mTaskTable[i];
-        SourceFile& file = mFiles[size_t(task.file)];
-        file.ownFinish = U::LatestMoment(file.ownFinish, task.earlyFinish);
-        overall = U::LatestMoment(overall, task.earlyFinish);
-    }
+void ScheduleEngine::calculateProjectFinishDate(const rMoment& overall) {
     const bool separate = mDocument->isSeperateProjects();
     for (size_t i = 0; i < mFiles.size(); ++i) {
         SourceFile& file = mFiles[i];

@@ -31,7 +31,8 @@ class BarMomentWrites;
 class WrkCalDayIndex;
 namespace ScheduleEngineUtils {
 class DurationMinutesUnit;
-}
+class FloatDurationUnit;
+}  // namespace ScheduleEngineUtils
 
 // The outcome of one pass. ok false: nothing was written, reason says why.
 struct ScheduleResult {
@@ -95,7 +96,8 @@ private:
     // lag, where it laid that lag from the finish the task has now; false where it did not.
     bool laggedFinish(const TaskInfo& task, const TaskInfo::LinkInfo& l, rMoment& from) const;
     void calculateEarlyDates(TaskInfo& task);
-    void calculateProjectFinishDate();
+    // Each file's project finish from the latest early finishes (overall: of all the tasks).
+    void calculateProjectFinishDate(const rMoment& overall);
     void calculateLateDates(TaskInfo& task);
     // finishAt: the late finish's position on the task's plain day index, where known.
     void calculateLateStartMoment(TaskInfo& task, const int64_t* finishAt = nullptr);
@@ -116,7 +118,11 @@ private:
                          const LateEnds& s, bool& none, int64_t& at, int64_t& laidFrom) const;
     // The file's project start (finish) moved to the task's next (previous) working minute.
     void snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m);
+    // The floats and link durations of every task, in one sweep from the last task: begin, then
+    // the result of each task once its successors have theirs and its own dates are final.
     void computeResults();
+    void beginResults();
+    void computeResultOf(size_t i, const ScheduleEngineUtils::FloatDurationUnit& unit);
     void enterTaskTable();
     // stored: the bar's values as read before its first write, while the count of writes is
     // still unwritten.

@@ -9,6 +9,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/detail/WrkCalChain.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleCalculators.h"
 #include "engine/schedule/ScheduleEngine.h"
@@ -200,100 +201,134 @@ inline void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSe
 }  // namespace
 
 void ScheduleEngine::computeResults() {
-    mLinkDurations.assign(mSuccessors.size(), 0);
+    beginResults();
     const U::FloatDurationUnit unit(mDocument, mDurationUnits);
-    // One sweep from the last task back: a task's successors lie after it, so their ends are
-    // made by the time it reads them. Both tables hold the tasks from the last one (task i at
-    // last - i), each made as the sweep reaches it.
-    const size_t last = mTaskTable.size() - 1;
+    for (size_t i = mTaskTable.size(); i-- > 0;) computeResultOf(i, unit);
+}
+
+void ScheduleEngine::beginResults() {
+    mLinkDurations.assign(mSuccessors.size(), 0);
     mEntries.clear();
     mEntries.reserve(mTaskTable.size());
     mLinkEnds.clear();
     mLinkEnds.reserve(mTaskTable.size());
-    for (size_t i = mTaskTable.size(); i-- > 0;) {
-        const TaskInfo& task = mTaskTable[i];
-        Entry& e = mEntries.emplace_back();
-        e.start = task.alap ? task.lateStart : task.earlyStart;
-        e.finish = task.alap ? task.lateFinish : task.earlyFinish;
-        mLinkEnds.push_back({task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish});
-        mCountedSpans.assign(size_t(task.successorCount), CountedSpan{});
-        if (!task.alap) {
-            // The early finish is laid from the early start and the late start back from the late
-            // finish by the same working minutes of the task's calendar: the starts lie as many
-            // working minutes apart as the finishes.
-            const bool sameSpan = task.calendar && !task.resourceDriven && !task.hasActualStart &&
-                                  !task.earlyStart.isEmpty() && !task.earlyFinish.isEmpty() &&
-                                  !task.lateStart.isEmpty() && !task.lateFinish.isEmpty();
-            unit.calculate(task, task.earlyFinish, task.lateFinish, e.finishFloat);
-            if (sameSpan)
-                e.startFloat = e.finishFloat;
+}
+
+void ScheduleEngine::computeResultOf(size_t i, const U::FloatDurationUnit& unit) {
+    // One sweep from the last task back: a task's successors lie after it, so their ends are
+    // made by the time it reads them. Both tables hold the tasks from the last one (task i at
+    // last - i), each made as the sweep reaches it.
+    const size_t last = mTaskTable.size() - 1;
+    const TaskInfo& task = mTaskTable[i];
+    Entry& e = mEntries.emplace_back();
+    e.start = task.alap ? task.lateStart : task.earlyStart;
+    e.finish = task.alap ? task.lateFinish : task.earlyFinish;
+    mLinkEnds.push_back({task.earlyStart, task.earlyFinish, e.start, e.finish, task.hasActualFinish});
+    mCountedSpans.assign(size_t(task.successorCount), CountedSpan{});
+    if (!task.alap) {
+        // On a plain day index the working minutes between two moments are the difference of
+        // their positions (WrkCalDayIndex::between counts the same): the task's own dates and
+        // its successors' on the same index have theirs from the pass.
+        const WrkCalDayIndex* plain = mPlainIndexes[i];
+        auto position = [&](const rMoment& m, size_t t, const rMoment& es, const rMoment& ef, int64_t& at) {
+            if (!InPlainReach(m)) return false;
+            if (mPlainIndexes[t] == plain && m == ef)
+                at = mEarlyPositions[t].finish;
+            else if (mPlainIndexes[t] == plain && m == es)
+                at = mEarlyPositions[t].start;
             else
-                unit.calculate(task, task.earlyStart, task.lateStart, e.startFloat);
-            e.totalFloat = e.finishFloat > e.startFloat ? e.finishFloat : e.startFloat;
-            if (task.hasActualFinish) {
-                e.freeFloat = 0.0;
-            } else if (task.successorCount == 0) {
-                e.freeFloat = e.totalFloat;
-            } else {
-                Double smallest = 0.0;
-                for (Long k = 0; k < task.successorCount; ++k) {
-                    const size_t at = size_t(task.firstSuccessor + k);
-                    const TaskInfo::LinkInfo& l = mSuccessors[at];
-                    const LinkEnds& s = mLinkEnds[last - size_t(l.task)];
-                    Double v = e.totalFloat;
-                    // As calculateFreeFloat, with the unit's minutes looked up once.
-                    rMoment from, to;
-                    if (!s.hasActualFinish) {
-                        // A finish-to-start lag as the forward pass laid it from this finish.
-                        bool ends = true;
-                        if (laggedFinish(task, l, from))
-                            to = s.earlyStart;
-                        else
-                            ends = mFloatCalculators[l.type]->freeFloatEnds(task, s.earlyStart, s.earlyFinish,
-                                                                            l, from, to);
-                        if (ends) {
-                            const int64_t minutes =
-                                task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
-                            unit.fromMinutes(minutes, v);
-                            // A link without lag spans what its duration counts. A lag laid on the
-                            // calendar, from the finish (finish to start) or back from the successor's
-                            // end, spans its own minutes besides.
-                            if (task.calendar && l.lag == 0)
-                                mCountedSpans[size_t(k)] = {task.calendar, from, to, minutes};
-                            else if (task.calendar && !from.isEmpty() && !to.isEmpty())
-                                mCountedSpans[size_t(k)] =
-                                    l.type == 1 ? CountedSpan{task.calendar, task.earlyFinish, to,
-                                                              minutes + int64_t(l.lag)}
-                                                : CountedSpan{task.calendar, from,
-                                                              l.type == 2 ? s.earlyStart : s.earlyFinish,
-                                                              minutes + int64_t(l.lag)};
-                        } else {
-                            v = 0.0;
-                        }
+                at = plain->position(m);
+            return true;
+        };
+        auto minutesBetween = [&](const rMoment& from, const rMoment& to, size_t t, const rMoment& es,
+                                  const rMoment& ef) -> int64_t {
+            int64_t a = 0, b = 0;
+            if (plain && position(from, i, task.earlyStart, task.earlyFinish, a) &&
+                position(to, t, es, ef, b))
+                return b - a;
+            return task.calendar ? task.calendar->workMinutesBetween(from, to) : 0;
+        };
+        // The early finish is laid from the early start and the late start back from the late
+        // finish by the same working minutes of the task's calendar: the starts lie as many
+        // working minutes apart as the finishes.
+        const bool sameSpan = task.calendar && !task.resourceDriven && !task.hasActualStart &&
+                              !task.earlyStart.isEmpty() && !task.earlyFinish.isEmpty() &&
+                              !task.lateStart.isEmpty() && !task.lateFinish.isEmpty();
+        const PlainPositions& late = mLatePositions[i];
+        if (plain && InPlainReach(task.earlyFinish) && InPlainReach(task.lateFinish))
+            unit.fromMinutes(late.finish - mEarlyPositions[i].finish, e.finishFloat);
+        else
+            unit.calculate(task, task.earlyFinish, task.lateFinish, e.finishFloat);
+        if (sameSpan)
+            e.startFloat = e.finishFloat;
+        else if (plain && InPlainReach(task.earlyStart) && InPlainReach(task.lateStart))
+            unit.fromMinutes(late.start - mEarlyPositions[i].start, e.startFloat);
+        else
+            unit.calculate(task, task.earlyStart, task.lateStart, e.startFloat);
+        e.totalFloat = e.finishFloat > e.startFloat ? e.finishFloat : e.startFloat;
+        if (task.hasActualFinish) {
+            e.freeFloat = 0.0;
+        } else if (task.successorCount == 0) {
+            e.freeFloat = e.totalFloat;
+        } else {
+            Double smallest = 0.0;
+            for (Long k = 0; k < task.successorCount; ++k) {
+                const size_t at = size_t(task.firstSuccessor + k);
+                const TaskInfo::LinkInfo& l = mSuccessors[at];
+                const LinkEnds& s = mLinkEnds[last - size_t(l.task)];
+                Double v = e.totalFloat;
+                // As calculateFreeFloat, with the unit's minutes looked up once.
+                rMoment from, to;
+                if (!s.hasActualFinish) {
+                    // A finish-to-start lag as the forward pass laid it from this finish.
+                    bool ends = true;
+                    if (laggedFinish(task, l, from))
+                        to = s.earlyStart;
+                    else
+                        ends = mFloatCalculators[l.type]->freeFloatEnds(task, s.earlyStart, s.earlyFinish, l,
+                                                                        from, to);
+                    if (ends) {
+                        const int64_t minutes =
+                            minutesBetween(from, to, size_t(l.task), s.earlyStart, s.earlyFinish);
+                        unit.fromMinutes(minutes, v);
+                        // A link without lag spans what its duration counts. A lag laid on the
+                        // calendar, from the finish (finish to start) or back from the successor's
+                        // end, spans its own minutes besides.
+                        if (task.calendar && l.lag == 0)
+                            mCountedSpans[size_t(k)] = {task.calendar, from, to, minutes};
+                        else if (task.calendar && !from.isEmpty() && !to.isEmpty())
+                            mCountedSpans[size_t(k)] =
+                                l.type == 1 ? CountedSpan{task.calendar, task.earlyFinish, to,
+                                                          minutes + int64_t(l.lag)}
+                                            : CountedSpan{task.calendar, from,
+                                                          l.type == 2 ? s.earlyStart : s.earlyFinish,
+                                                          minutes + int64_t(l.lag)};
+                    } else {
+                        v = 0.0;
                     }
-                    if (IS_NilD(v)) v = e.totalFloat;
-                    if (k == 0 || v < smallest) smallest = v;
                 }
-                e.freeFloat = smallest > e.totalFloat ? e.totalFloat : smallest;
+                if (IS_NilD(v)) v = e.totalFloat;
+                if (k == 0 || v < smallest) smallest = v;
             }
+            e.freeFloat = smallest > e.totalFloat ? e.totalFloat : smallest;
         }
-        e.critical = e.totalFloat <= 0.0 && !task.hasActualStart;
-        for (Long k = 0; k < task.successorCount; ++k) {
-            const size_t at = size_t(task.firstSuccessor + k);
-            const TaskInfo::LinkInfo& l = mSuccessors[at];
-            const LinkEnds& s = mLinkEnds[last - size_t(l.task)];
-            rMoment a, b;
-            if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
-                !l.lagCalendar)
-                continue;
-            // The link spans what its free float counted (with the lag it laid), mostly on the same
-            // calendar: the same count.
-            const CountedSpan& counted = mCountedSpans[size_t(k)];
-            const int64_t minutes = counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
-                                        ? counted.minutes
-                                        : l.lagCalendar->workMinutesBetween(a, b);
-            mLinkDurations[at] = EnterClampLong(minutes);
-        }
+    }
+    e.critical = e.totalFloat <= 0.0 && !task.hasActualStart;
+    for (Long k = 0; k < task.successorCount; ++k) {
+        const size_t at = size_t(task.firstSuccessor + k);
+        const TaskInfo::LinkInfo& l = mSuccessors[at];
+        const LinkEnds& s = mLinkEnds[last - size_t(l.task)];
+        rMoment a, b;
+        if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
+            !l.lagCalendar)
+            continue;
+        // The link spans what its free float counted (with the lag it laid), mostly on the same
+        // calendar: the same count.
+        const CountedSpan& counted = mCountedSpans[size_t(k)];
+        const int64_t minutes = counted.calendar == l.lagCalendar && counted.from == a && counted.to == b
+                                    ? counted.minutes
+                                    : l.lagCalendar->workMinutesBetween(a, b);
+        mLinkDurations[at] = EnterClampLong(minutes);
     }
 }
 

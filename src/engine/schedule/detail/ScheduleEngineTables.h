@@ -8,6 +8,14 @@
 
 class cWrkCal;
 
+// Dates well inside those a day index answers for.
+inline constexpr int64_t kPlainDays = 100000000;
+
+// Whether a moment can be laid from (or counted from) by its position on a plain day index.
+inline bool InPlainReach(const rMoment& m) {
+    return !m.isEmpty() && m.day > -kPlainDays && m.day < kPlainDays;
+}
+
 // One source file of the pass (the document's own first): its project start and calendar, and
 // the project finish the pass found for it.
 struct ScheduleEngine::SourceFile {
