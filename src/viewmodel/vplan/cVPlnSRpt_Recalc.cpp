@@ -750,6 +750,12 @@ void cVPlnSRpt::runUpdatePlan(const std::vector<UpdateStep>& steps, UInt rec, UI
             tCalcDepth = depth;
         }
     } run;
+    // The assignments' updates of a bar go through its assignments: a bar that has none has
+    // nothing of theirs to update. That is asked once for the steps of a run, and again after a
+    // step that may have changed it (an assignments' update, a formula that is not a plain
+    // number).
+    const cAssignDB* askedOf = nullptr;
+    bool unassigned = false;
     size_t i = 0;
     while (i < steps.size()) {
         const UpdateStep& step = steps[i];
@@ -759,13 +765,21 @@ void cVPlnSRpt::runUpdatePlan(const std::vector<UpdateStep>& steps, UInt rec, UI
             const bool stored = step.plain
                                     ? StorePlainNumber(step.plain, rec, step.skipWhenSame ? &same : nullptr)
                                     : storeCalculationValueOf(step.field, rec);
+            if (!step.plain) askedOf = nullptr;
             i = stored && !same ? i + 1 : size_t(step.end);
             continue;
         }
         if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
-            assign->updateCalculationValue(Int(file), Long(rec), Int(step.depFile), Int(step.depField));
-            assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(step.depFile),
-                                                       Int(step.depField));
+            if (file == kBarsFile && askedOf != assign) {
+                unassigned = assign->getAssignedResources(Long(rec)) == nullptr;
+                askedOf = assign;
+            }
+            if (file != kBarsFile || !unassigned) {
+                assign->updateCalculationValue(Int(file), Long(rec), Int(step.depFile), Int(step.depField));
+                assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(step.depFile),
+                                                           Int(step.depField));
+                askedOf = nullptr;
+            }
         }
         ++i;
     }
