@@ -10,6 +10,7 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/log/W_Bug.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
@@ -290,9 +291,13 @@ bool StorePlainNumber(cCalcNumberFld* number, UInt rec, bool* same = nullptr) {
     }
     char bytes[sizeof(Double)];
     std::memcpy(bytes, value.bytes(), sizeof bytes);
-    const rValue stored = number->Fld_Get_Value(rec, false);
-    if (!stored.empty() && stored.size == Long(sizeof bytes) &&
-        std::memcmp(stored.bytes(), bytes, sizeof bytes) == 0) {
+    // The stored value as the computed field's Fld_Get_Value reads it (none of the four has a
+    // reading of its own): the record's block, none when it has no bytes.
+    const cIB* blocks = number->CalcFld_ValBlks();
+    char* stored = nullptr;
+    Long storedSize = 0;
+    if (blocks && blocks->IB_Get_Blk(rec, false, nullptr, &stored, &storedSize) &&
+        storedSize == Long(sizeof bytes) && std::memcmp(stored, bytes, sizeof bytes) == 0) {
         if (same) *same = true;
         return true;
     }
