@@ -55,10 +55,9 @@ void BarMoment(cVPlnDB* db, UInt dayField, UInt timeField, UInt bar, cLRBf* buff
     m.clear();
     if (buffer)
         buffer->getMoment(kBarsFile, dayField, timeField, m);
-    else if (db && dayField == kBarsFld_RevisedStartDay)
-        db->getRevisedStartMoment(bar, m);
     else if (db)
-        db->getRevisedFinishMoment(bar, m);
+        // What getRevisedStartMoment and getRevisedFinishMoment read, without their virtual calls.
+        db->getMoment(bar, kBarsFile, dayField, timeField, m);
 }
 
 Int GetVersion(cRWBf* stream) {

@@ -10,6 +10,7 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/log/W_Bug.h"
+#include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
@@ -290,9 +291,13 @@ bool StorePlainNumber(cCalcNumberFld* number, UInt rec, bool* same = nullptr) {
     }
     char bytes[sizeof(Double)];
     std::memcpy(bytes, value.bytes(), sizeof bytes);
-    const rValue stored = number->Fld_Get_Value(rec, false);
-    if (!stored.empty() && stored.size == Long(sizeof bytes) &&
-        std::memcmp(stored.bytes(), bytes, sizeof bytes) == 0) {
+    // The stored value as the computed field's Fld_Get_Value reads it (none of the four has a
+    // reading of its own): the record's block, none when it has no bytes.
+    const cIB* blocks = number->CalcFld_ValBlks();
+    char* stored = nullptr;
+    Long storedSize = 0;
+    if (blocks && blocks->IB_Get_Blk(rec, false, nullptr, &stored, &storedSize) &&
+        storedSize == Long(sizeof bytes) && std::memcmp(stored, bytes, sizeof bytes) == 0) {
         if (same) *same = true;
         return true;
     }
@@ -750,6 +755,12 @@ void cVPlnSRpt::runUpdatePlan(const std::vector<UpdateStep>& steps, UInt rec, UI
             tCalcDepth = depth;
         }
     } run;
+    // The assignments' updates of a bar go through its assignments: a bar that has none has
+    // nothing of theirs to update. That is asked once for the steps of a run, and again after a
+    // step that may have changed it (an assignments' update, a formula that is not a plain
+    // number).
+    const cAssignDB* askedOf = nullptr;
+    bool unassigned = false;
     size_t i = 0;
     while (i < steps.size()) {
         const UpdateStep& step = steps[i];
@@ -759,13 +770,21 @@ void cVPlnSRpt::runUpdatePlan(const std::vector<UpdateStep>& steps, UInt rec, UI
             const bool stored = step.plain
                                     ? StorePlainNumber(step.plain, rec, step.skipWhenSame ? &same : nullptr)
                                     : storeCalculationValueOf(step.field, rec);
+            if (!step.plain) askedOf = nullptr;
             i = stored && !same ? i + 1 : size_t(step.end);
             continue;
         }
         if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
-            assign->updateCalculationValue(Int(file), Long(rec), Int(step.depFile), Int(step.depField));
-            assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(step.depFile),
-                                                       Int(step.depField));
+            if (file == kBarsFile && askedOf != assign) {
+                unassigned = assign->getAssignedResources(Long(rec)) == nullptr;
+                askedOf = assign;
+            }
+            if (file != kBarsFile || !unassigned) {
+                assign->updateCalculationValue(Int(file), Long(rec), Int(step.depFile), Int(step.depField));
+                assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(step.depFile),
+                                                           Int(step.depField));
+                askedOf = nullptr;
+            }
         }
         ++i;
     }
