@@ -321,12 +321,9 @@ Int cDocProperties::DocProperties_Write_KTV_Map(Int fileRef, const KTV_Map& map,
     return cFileInfo::FileInfo_File_Write(fileRef, bytes.data(), 0, written);
 }
 
-bool cDocProperties::DocProperties_Read(Int fileRef) {
-    Long size = 0;
-    if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) != 0 || size < 8) return false;
-    mBodyLeft = -1;
-    // The file's end in one read that leaves the mark: the length word and, unless the trailer
-    // is long, the body before it.
+bool cDocProperties::ReadFileEnd(Int fileRef, Long size) {
+    // The file's end in one read that leaves the mark: the magic, the length word and, unless the
+    // trailer is long, the body before it.
     const Long tail = std::min(size, kDocPropertiesTailRead);
     mBody.resize(size_t(tail));
     Long got = tail;
@@ -334,6 +331,34 @@ bool cDocProperties::DocProperties_Read(Int fileRef) {
         std::string().swap(mBody);
         return false;
     }
+    return true;
+}
+
+bool cDocProperties::DocProperties_Read_If_Present(Int fileRef) {
+    Long size = 0;
+    // The file's size and end are learnt once for the test and the read.
+    if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) == 0 && size >= 8 && ReadFileEnd(fileRef, size)) {
+        if (GetU32(reinterpret_cast<const unsigned char*>(mBody.data()) + mBody.size() - 4) !=
+            kTrailerMagic) {
+            std::string().swap(mBody);
+            return true;
+        }
+        return ReadFromEnd(fileRef, size);
+    }
+    return !DocProperties_FileHasPropertyData(fileRef) || DocProperties_Read(fileRef);
+}
+
+bool cDocProperties::DocProperties_Read(Int fileRef) {
+    Long size = 0;
+    if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) != 0 || size < 8) return false;
+    if (!ReadFileEnd(fileRef, size)) return false;
+    return ReadFromEnd(fileRef, size);
+}
+
+bool cDocProperties::ReadFromEnd(Int fileRef, Long size) {
+    mBodyLeft = -1;
+    const Long tail = Long(mBody.size());
+    Long got = 0;
     const ULong n = GetU32(reinterpret_cast<const unsigned char*>(mBody.data()) + tail - 8);
     // The body lies wholly before the length word: never before the file's start. The mark is
     // left after the length word, where reading it would have left it.
