@@ -365,7 +365,7 @@ bool cDocProperties::ReadFromEnd(Int fileRef, Long size) {
     const bool sound = n == 0 || (n >= kFixedBodyBytes && int64_t(n) <= int64_t(size) - 8);
     if (n == 0 || !sound) {
         std::string().swap(mBody);
-        cFileInfo::FileInfo_File_SetPos(fileRef, 1, size - 4);
+        cFileInfo::FileInfo_File_SetPosWithin(fileRef, size - 4);
         return sound;
     }
     const Long bodyAt = Long(int64_t(size) - 8 - int64_t(n));
@@ -407,7 +407,8 @@ bool cDocProperties::ReadFromEnd(Int fileRef, Long size) {
         return DocProperties_Read_KTV_Map(fileRef, mCustomProperties) == 0;
     }();
     // The file is left where the records' own reads would have left it.
-    if (mBuffered) cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt + Long(mBodyAt));
+    // The records lie before the length word, within the size learnt.
+    if (mBuffered) cFileInfo::FileInfo_File_SetPosWithin(fileRef, bodyAt + Long(mBodyAt));
     mBuffered = false;
     std::string().swap(mBody);
     mBodyLeft = -1;
