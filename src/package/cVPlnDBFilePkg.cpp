@@ -113,9 +113,7 @@ Int cVPlnDBFilePkg::FilePkg_Read(bool quiet) {
     if (!err) err = OFilePkg_Get_Appnd_Blk(quiet);
     if (!err) {
         cDocProperties* properties = PropertiesOf(mObject);
-        if (properties && properties->DocProperties_FileHasPropertyData(mFileRef) &&
-            !properties->DocProperties_Read(mFileRef))
-            err = kErr_Cancelled;
+        if (properties && !properties->DocProperties_Read_If_Present(mFileRef)) err = kErr_Cancelled;
     }
     ReleaseStream();
     if (err) {

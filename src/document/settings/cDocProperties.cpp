@@ -321,12 +321,9 @@ Int cDocProperties::DocProperties_Write_KTV_Map(Int fileRef, const KTV_Map& map,
     return cFileInfo::FileInfo_File_Write(fileRef, bytes.data(), 0, written);
 }
 
-bool cDocProperties::DocProperties_Read(Int fileRef) {
-    Long size = 0;
-    if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) != 0 || size < 8) return false;
-    mBodyLeft = -1;
-    // The file's end in one read that leaves the mark: the length word and, unless the trailer
-    // is long, the body before it.
+bool cDocProperties::ReadFileEnd(Int fileRef, Long size) {
+    // The file's end in one read that leaves the mark: the magic, the length word and, unless the
+    // trailer is long, the body before it.
     const Long tail = std::min(size, kDocPropertiesTailRead);
     mBody.resize(size_t(tail));
     Long got = tail;
@@ -334,13 +331,41 @@ bool cDocProperties::DocProperties_Read(Int fileRef) {
         std::string().swap(mBody);
         return false;
     }
+    return true;
+}
+
+bool cDocProperties::DocProperties_Read_If_Present(Int fileRef) {
+    Long size = 0;
+    // The file's size and end are learnt once for the test and the read.
+    if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) == 0 && size >= 8 && ReadFileEnd(fileRef, size)) {
+        if (GetU32(reinterpret_cast<const unsigned char*>(mBody.data()) + mBody.size() - 4) !=
+            kTrailerMagic) {
+            std::string().swap(mBody);
+            return true;
+        }
+        return ReadFromEnd(fileRef, size);
+    }
+    return !DocProperties_FileHasPropertyData(fileRef) || DocProperties_Read(fileRef);
+}
+
+bool cDocProperties::DocProperties_Read(Int fileRef) {
+    Long size = 0;
+    if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) != 0 || size < 8) return false;
+    if (!ReadFileEnd(fileRef, size)) return false;
+    return ReadFromEnd(fileRef, size);
+}
+
+bool cDocProperties::ReadFromEnd(Int fileRef, Long size) {
+    mBodyLeft = -1;
+    const Long tail = Long(mBody.size());
+    Long got = 0;
     const ULong n = GetU32(reinterpret_cast<const unsigned char*>(mBody.data()) + tail - 8);
     // The body lies wholly before the length word: never before the file's start. The mark is
     // left after the length word, where reading it would have left it.
     const bool sound = n == 0 || (n >= kFixedBodyBytes && int64_t(n) <= int64_t(size) - 8);
     if (n == 0 || !sound) {
         std::string().swap(mBody);
-        cFileInfo::FileInfo_File_SetPos(fileRef, 1, size - 4);
+        cFileInfo::FileInfo_File_SetPosWithin(fileRef, size - 4);
         return sound;
     }
     const Long bodyAt = Long(int64_t(size) - 8 - int64_t(n));
@@ -382,7 +407,8 @@ bool cDocProperties::DocProperties_Read(Int fileRef) {
         return DocProperties_Read_KTV_Map(fileRef, mCustomProperties) == 0;
     }();
     // The file is left where the records' own reads would have left it.
-    if (mBuffered) cFileInfo::FileInfo_File_SetPos(fileRef, 1, bodyAt + Long(mBodyAt));
+    // The records lie before the length word, within the size learnt.
+    if (mBuffered) cFileInfo::FileInfo_File_SetPosWithin(fileRef, bodyAt + Long(mBodyAt));
     mBuffered = false;
     std::string().swap(mBody);
     mBodyLeft = -1;

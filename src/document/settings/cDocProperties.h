@@ -86,6 +86,9 @@ public:
     // does not hold together (the fields read so far keep their new values). A body length of 0
     // is a file without properties: true, nothing changed.
     bool DocProperties_Read(Int fileRef);
+    // Reads the trailer when the open file has one, as the two calls above do: false only when
+    // it has one that fails to read.
+    bool DocProperties_Read_If_Present(Int fileRef);
     // Writes the trailer at the open file's current position; false when a write fails.
     bool DocProperties_Write(Int fileRef);
 
@@ -117,6 +120,10 @@ private:
     Key_Map mTranslatedKeys;
     // Bytes of the body not read yet while a trailer is read; negative outside a read.
     int64_t mBodyLeft = -1;
+    // The file's last bytes into mBody (false and mBody empty when they cannot be read), and the
+    // trailer read from them.
+    bool ReadFileEnd(Int fileRef, Long size);
+    bool ReadFromEnd(Int fileRef, Long size);
     // While a trailer is read, its body as one read gave it and how far the records have taken
     // it: the records read from here rather than a file read each.
     std::string mBody;

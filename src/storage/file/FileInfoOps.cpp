@@ -378,6 +378,14 @@ Int cFileInfo::FileInfo_File_SetPos(Int ref, Int mode, Long offset) {
     return err;
 }
 
+Int cFileInfo::FileInfo_File_SetPosWithin(Int ref, Long at) {
+    int fd = FileRefNums::Fd(ref);
+    if (fd < 0) return FileErr::kBadRefNum;
+    if (at < 0) return FileErr::kPosition;
+    if (lseek(fd, off_t(at), SEEK_SET) < 0) return FileErr::FromErrno();
+    return 0;
+}
+
 Int cFileInfo::FileInfo_File_Sync(Int ref) {
     int fd = FileRefNums::Fd(ref);
     if (fd < 0) return FileErr::kBadRefNum;

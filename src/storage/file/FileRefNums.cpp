@@ -33,8 +33,9 @@ Int Open(const std::string& path, bool write, bool create, Int* ref) {
     int flags = (write ? O_RDWR : O_RDONLY) | O_CLOEXEC | (create ? O_CREAT : 0);
     int fd = open(path.c_str(), flags, 0666);
     if (fd < 0) return FileErr::FromErrno();
+    // A folder opens for reading only: one opened for writing is no folder.
     struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (!write && (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
         close(fd);
         return FileErr::kNotAFile;
     }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,27 @@ thread_local Looks* tLooks = nullptr;
 // Beyond this many paths a scope asks the system again, so that it never grows.
 constexpr size_t kMostPaths = 16;
 
+struct stat StatOf(const struct statx& sx) {
+    struct stat st {};
+    st.st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    st.st_ino = ino_t(sx.stx_ino);
+    st.st_mode = mode_t(sx.stx_mode);
+    st.st_nlink = nlink_t(sx.stx_nlink);
+    st.st_uid = uid_t(sx.stx_uid);
+    st.st_gid = gid_t(sx.stx_gid);
+    st.st_rdev = makedev(sx.stx_rdev_major, sx.stx_rdev_minor);
+    st.st_size = off_t(sx.stx_size);
+    st.st_blksize = blksize_t(sx.stx_blksize);
+    st.st_blocks = blkcnt_t(sx.stx_blocks);
+    st.st_atim.tv_sec = time_t(sx.stx_atime.tv_sec);
+    st.st_atim.tv_nsec = long(sx.stx_atime.tv_nsec);
+    st.st_mtim.tv_sec = time_t(sx.stx_mtime.tv_sec);
+    st.st_mtim.tv_nsec = long(sx.stx_mtime.tv_nsec);
+    st.st_ctim.tv_sec = time_t(sx.stx_ctime.tv_sec);
+    st.st_ctim.tv_nsec = long(sx.stx_ctime.tv_nsec);
+    return st;
+}
+
 Seen* Kept(const std::string& path) {
     if (!tLooks) return nullptr;
     for (Seen& s : tLooks->seen)
@@ -44,6 +66,23 @@ Seen* Kept(const std::string& path) {
     if (tLooks->seen.size() >= kMostPaths) return nullptr;
     Seen& s = tLooks->seen.emplace_back();
     s.path = path;
+    // One call learns the item and its birth time, which a file's identity asks for next; only a
+    // symbolic link is looked at again, to follow it as stat does.
+    struct statx sx;
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) == 0 &&
+        (sx.stx_mask & STATX_BASIC_STATS) == STATX_BASIC_STATS) {
+        s.birthAsked = true;
+        if (sx.stx_mask & STATX_BTIME) {
+            s.birthKept = true;
+            s.birthSec = std::uint64_t(sx.stx_btime.tv_sec);
+            s.birthNsec = ULong(sx.stx_btime.tv_nsec);
+        }
+        if (!S_ISLNK(sx.stx_mode)) {
+            s.found = true;
+            s.st = StatOf(sx);
+            return &s;
+        }
+    }
     s.found = stat(path.c_str(), &s.st) == 0;
     s.error = s.found ? 0 : errno;
     return &s;

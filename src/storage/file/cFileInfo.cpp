@@ -1,6 +1,7 @@
 #include "storage/file/cFileInfo.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "core/log/W_Bug.h"
@@ -20,6 +21,27 @@ constexpr Long kMinAliasNameBytes = 11;
 
 ULong ByteSwapped(ULong v) {
     return ((v & 0xFF) << 24) | ((v & 0xFF00) << 8) | ((v >> 8) & 0xFF00) | (v >> 24);
+}
+
+// Whether the text comparison finds the two texts equal. Texts of printable ASCII alone, nearly
+// every name and path, are equal there only when their units are the same, which is told without
+// the collator.
+bool SameText(const cStr& a, const cStr& b) {
+    const Long n = a.Str_Length();
+    if (n == 0 || b.Str_Length() == 0 || a.Str_Kind() != cStr::kKindUTF16 || b.Str_Kind() != cStr::kKindUTF16)
+        return a.Str_Cmp(&b) == 0;
+    const char* pa = a.Str_Get_DataPtr();
+    const char* pb = b.Str_Get_DataPtr();
+    auto printable = [](const char* p, Long count) {
+        for (Long i = 0; i < count; ++i) {
+            std::uint16_t u;
+            std::memcpy(&u, p + 2 * i, 2);
+            if (u < 0x20 || u > 0x7E) return false;
+        }
+        return true;
+    };
+    if (!printable(pa, n) || !printable(pb, b.Str_Length())) return a.Str_Cmp(&b) == 0;
+    return n == b.Str_Length() && std::memcmp(pa, pb, size_t(n) * 2) == 0;
 }
 
 }  // namespace
@@ -325,7 +347,7 @@ void cFileInfo::FileInfo_Validate_FSSpecFSRef(bool force) {
     if (!force && mVRefNum != 0 && mDirID != 0) {
         cStr full;
         FileInfo_FullPathName(&full, kPathStylePOSIX);
-        if (mName->Str_Cmp(&full) != 0) return;
+        if (!SameText(*mName, full)) return;
     }
     cStr full;
     FileInfo_FullPathName(&full, kPathStylePOSIX);

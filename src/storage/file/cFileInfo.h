@@ -129,6 +129,9 @@ public:
     static Int FileInfo_File_SetEOF(Int ref, Long size);
     // Mode 1 from the start, 2 from the mark, 3 from the end; other modes leave the mark.
     static Int FileInfo_File_SetPos(Int ref, Int mode, Long offset);
+    // Mode 1 of FileInfo_File_SetPos for a place the caller has just learnt lies within the file
+    // (at most its size), which needs no new look at the file's size.
+    static Int FileInfo_File_SetPosWithin(Int ref, Long at);
     // Writes the file's data through to the disk.
     static Int FileInfo_File_Sync(Int ref);
     char* FileInfo_To_Hdl(const cStr* name, Long* size);

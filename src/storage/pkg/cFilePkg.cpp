@@ -227,8 +227,22 @@ std::string cFilePkg::FolderPath(const cStr* name) const {
 // Opening.
 
 Int cFilePkg::FilePkg_Open(Int kind, bool flag) {
-    if (mFileInfo->FileInfo_IsValid()) return FilePkg_Open_From_Disk(flag);
-    return FilePkg_SFOpen(kind);
+    std::string path;
+    Int err = 0;
+    bool valid = false;
+    {
+        // Telling the file's folder is there and finding the file look at the same items.
+        FileSys::LookScope looks;
+        valid = mFileInfo->FileInfo_IsValid();
+        if (valid) {
+            cStr name;
+            FilePkg_Get_FileName(&name);
+            err = FindFileToOpen(&name, path);
+        }
+    }
+    if (!valid) return FilePkg_SFOpen(kind);
+    if (!err) err = OpenFoundFile(path, false, mReadOnly, true);
+    return ReadOpenedFile(err, flag);
 }
 
 Int cFilePkg::FilePkg_SFOpen(Int kind) {
@@ -237,6 +251,12 @@ Int cFilePkg::FilePkg_SFOpen(Int kind) {
 }
 
 Int cFilePkg::FilePkg_Open_File(bool truncate, bool readOnly, bool, bool existingOnly, const cStr* name) {
+    std::string path;
+    const Int err = FindFileToOpen(name, path);
+    return err ? err : OpenFoundFile(path, truncate, readOnly, existingOnly);
+}
+
+Int cFilePkg::FindFileToOpen(const cStr* name, std::string& path) {
     if (mFileRef) {
         Int err = FilePkg_Close_File();
         if (err) return err;
@@ -247,17 +267,18 @@ Int cFilePkg::FilePkg_Open_File(bool truncate, bool readOnly, bool, bool existin
         cStr shown(name ? name : mFileInfo->mName);
         W_Bug(*cStr("FilePkg_Open_File - Attempting to open file named: ").Str_Cat(&shown));
     }
-    std::string path;
-    {
-        // Finding the path looks at the file and its folder several times over.
-        FileSys::LookScope looks;
-        mFileInfo->FileInfo_Validate_FSSpecFSRef(false);
-        std::string folder = FolderPath(name);
-        cStr leafName;
-        FilePkg_Get_FileName(&leafName);
-        std::string leaf = U8(name && !name->Str_Empty() ? *name : leafName);
-        path = folder.empty() || leaf.empty() ? std::string() : FileSys::Join(folder, leaf);
-    }
+    // Finding the path looks at the file and its folder several times over.
+    FileSys::LookScope looks;
+    mFileInfo->FileInfo_Validate_FSSpecFSRef(false);
+    std::string folder = FolderPath(name);
+    cStr leafName;
+    FilePkg_Get_FileName(&leafName);
+    std::string leaf = U8(name && !name->Str_Empty() ? *name : leafName);
+    path = folder.empty() || leaf.empty() ? std::string() : FileSys::Join(folder, leaf);
+    return 0;
+}
+
+Int cFilePkg::OpenFoundFile(const std::string& path, bool truncate, bool readOnly, bool existingOnly) {
     Int err = path.empty() ? FileErr::kNotFound : Int(0);
     if (!err && !existingOnly) {
         Int made = FileSys::CreateEmptyFile(path);
@@ -292,7 +313,10 @@ Int cFilePkg::FilePkg_Close_File() {
 Int cFilePkg::FilePkg_Open_From_Disk(bool flag) {
     cStr name;
     FilePkg_Get_FileName(&name);
-    Int err = FilePkg_Open_File(false, mReadOnly, false, true, &name);
+    return ReadOpenedFile(FilePkg_Open_File(false, mReadOnly, false, true, &name), flag);
+}
+
+Int cFilePkg::ReadOpenedFile(Int err, bool flag) {
     if (!err) {
         err = FilePkg_Read(flag);
         if (!err) FilePkg_Set_Flags(true, false);

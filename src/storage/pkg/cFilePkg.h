@@ -161,6 +161,11 @@ protected:
     Int mReopenErr = 0;
 
 private:
+    // FilePkg_Open_File in its steps: closing the file held and finding the path to open (empty
+    // when it cannot be formed), opening it, and the reading of FilePkg_Open_From_Disk after it.
+    Int FindFileToOpen(const cStr* name, std::string& path);
+    Int OpenFoundFile(const std::string& path, bool truncate, bool readOnly, bool existingOnly);
+    Int ReadOpenedFile(Int err, bool flag);
     // The folder of the package's file, for a file named name beside it.
     std::string FolderPath(const cStr* name) const;
     Int SaveFailed(Int err, int tempFd, const std::string& tempPath, Int setAside);

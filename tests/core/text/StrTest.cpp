@@ -211,6 +211,21 @@ TEST(Str, EqualityKeysAgreeWithTheComparison) {
     EXPECT_FALSE(narrow.Str_Equality_Key(key));
 }
 
+// Texts of printable ASCII compare equal only when they are the same characters, which the file
+// layer relies on to compare names and paths without the collator.
+TEST(Str, PrintableAsciiTextsAreEqualOnlyWhenTheSame) {
+    std::vector<std::u16string> texts;
+    for (char16_t c = 0x20; c <= 0x7E; ++c) texts.push_back(std::u16string(1, c));
+    for (const char16_t* t : {u"foo", u"/foo", u"foo/", u"Foo", u"fo o", u"f-oo", u"f'oo", u"/a/b/doc.vrl",
+                              u"/a/b/Doc.vrl", u"/a/b/doc.vrl ", u"/a/b//doc.vrl", u"doc.vrl", u"doc_vrl"})
+        texts.push_back(t);
+    for (const std::u16string& a : texts)
+        for (const std::u16string& b : texts) {
+            cStr x(a.c_str()), y(b.c_str());
+            EXPECT_EQ(x.Str_Cmp(&y) == 0, a == b) << int(a[0]) << " against " << int(b[0]);
+        }
+}
+
 TEST(Str, ComparisonEmptyAndNullCases) {
     cStr empty, x(u"x");
     EXPECT_EQ(empty.Str_nCmp(nullptr, 5), 0);

@@ -390,6 +390,7 @@ TEST(DocProperties, FilesWithoutATrailer) {
         p->DocProperties_Set_Text(cDocProperties::kTitle, L"kept");
         OpenFile f(dir / "none", false);
         EXPECT_FALSE(p->DocProperties_FileHasPropertyData(f.ref()));
+        EXPECT_TRUE(p->DocProperties_Read_If_Present(f.ref()));
         EXPECT_EQ(p->DocProperties_Text(cDocProperties::kTitle), L"kept");
     }
 }
@@ -475,6 +476,11 @@ TEST(DocProperties, ReadsLeaveTheFileAndFieldsAsRecordByRecordReads) {
         std::wstring title;
         EXPECT_EQ(p->DocProperties_Read_wstring(f.ref(), title), 0);
         EXPECT_EQ(title, L"Title");
+        // Reading it only where the file has one reads it alike.
+        auto q = NewProps();
+        EXPECT_EQ(q->DocProperties_Read_If_Present(f.ref()), c.ok);
+        EXPECT_EQ(lseek(FileRefNums::Fd(f.ref()), 0, SEEK_CUR), c.endsAt);
+        EXPECT_EQ(q->DocProperties_DataProperties(), (KTV{{L"k", {L"string", L"v"}}}));
     }
 }
 

@@ -30,7 +30,7 @@ protected:
     struct Answers {
         bool looked, exists, existsWithDir, isDir, isDirAsWell, madeRef, refValid, folderIds;
         int error;
-        std::uint64_t dev, ino;
+        std::uint64_t dev, ino, mode, size, nlink, mtimeSec, mtimeNsec, ctimeSec;
         bool birth;
         std::uint64_t birthSec;
         ULong birthNsec;
@@ -44,6 +44,14 @@ protected:
         a.error = a.looked ? 0 : errno;
         a.dev = a.looked ? std::uint64_t(st.st_dev) : 0;
         a.ino = a.looked ? std::uint64_t(st.st_ino) : 0;
+        if (a.looked) {
+            a.mode = std::uint64_t(st.st_mode);
+            a.size = std::uint64_t(st.st_size);
+            a.nlink = std::uint64_t(st.st_nlink);
+            a.mtimeSec = std::uint64_t(st.st_mtim.tv_sec);
+            a.mtimeNsec = std::uint64_t(st.st_mtim.tv_nsec);
+            a.ctimeSec = std::uint64_t(st.st_ctim.tv_sec);
+        }
         a.exists = FileSys::Exists(path);
         a.existsWithDir = FileSys::Exists(path, a.isDirAsWell);
         a.isDir = FileSys::IsDir(path);
