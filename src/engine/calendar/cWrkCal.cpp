@@ -526,37 +526,34 @@ bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& sta
     return true;
 }
 
-namespace {
-// The shift of d that ends at or past working minute o of its date (0 < o <= the date's working
-// minutes), o then counted from that shift's start; false where the date has fewer minutes.
-bool ShiftReaching(const rWrkDay& d, int64_t& o, Int& k) {
-    for (k = 0; k < rWrkDay::kMaxShifts && d.shifts[k].isSet(); ++k) {
-        const rShift& s = d.shifts[k];
+bool WrkCalDayIndex::reaching(int64_t p, int64_t near, int64_t& day, const rWrkDay*& d, Int& k,
+                              int64_t& o) const {
+    int64_t start;
+    if (!holding(p, near, day, start, d)) return false;
+    // 0 < o <= the date's working minutes.
+    o = p - start;
+    for (k = 0; k < rWrkDay::kMaxShifts && d->shifts[k].isSet(); ++k) {
+        const rShift& s = d->shifts[k];
         if (o <= s.finish - s.start) return true;
         o -= s.finish - s.start;
     }
     return false;
 }
-}  // namespace
 
 bool WrkCalDayIndex::earliestAt(int64_t p, int64_t near, rMoment& m) const {
-    int64_t day, start;
+    int64_t day, o;
     const rWrkDay* d;
-    if (!holding(p, near, day, start, d)) return false;
-    int64_t o = p - start;
     Int k;
-    if (!ShiftReaching(*d, o, k)) return false;
+    if (!reaching(p, near, day, d, k, o)) return false;
     m = rMoment(Long(day), Int(d->shifts[k].start + o));
     return true;
 }
 
 bool WrkCalDayIndex::bothAt(int64_t p, int64_t near, rMoment& earliest, rMoment& latest) const {
-    int64_t day, start;
+    int64_t day, o;
     const rWrkDay* d;
-    if (!holding(p, near, day, start, d)) return false;
-    int64_t o = p - start;
     Int k;
-    if (!ShiftReaching(*d, o, k)) return false;
+    if (!reaching(p, near, day, d, k, o)) return false;
     const rShift& s = d->shifts[k];
     earliest = rMoment(Long(day), Int(s.start + o));
     if (o < s.finish - s.start) {

@@ -1332,6 +1332,55 @@ std::string VariedTasksFile(unsigned seed, int tasks) {
     return x + "</Assignments>";
 }
 
+// The numbers a document's files may have.
+std::vector<UInt> EveryFile() {
+    std::vector<UInt> files;
+    for (UInt file = 1; file <= 64; ++file) files.push_back(file);
+    return files;
+}
+
+// A stored value as its bytes, an object's as the text it shows.
+std::string StoredValue(cVPlnDB* doc, UInt file, UInt field, UInt record) {
+    cFld* f = doc->DB_Fld(file, field);
+    const rValue v = f->Fld_Get_Value(record, false);
+    if (!f->Fld_Stores_Objects()) return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
+    cStr shown;
+    f->Fld_Cpy_Value_To_Str(v, nullptr, &shown);
+    std::string utf8;
+    shown.Str_Get_UTF8string(utf8);
+    return "object " + utf8;
+}
+
+// Expects every value of every record of the files in compared as it is in expected,
+// the same records free in both, but for the values expected and again differ in: again is an
+// import made the same way as expected on the other side of compared in time, so those are the
+// values that differ at each import (the new GUIDs, the time of the import). count adds the
+// values compared.
+void ExpectSameValues(cVPlnDB* compared, cVPlnDB* expected, cVPlnDB* again, const std::vector<UInt>& files,
+                      Long& count) {
+    for (UInt file : files) {
+        cFileObj* fo = expected->DB_File(file);
+        ASSERT_EQ(compared->DB_File(file) != nullptr, fo != nullptr) << file;
+        if (!fo) continue;
+        ASSERT_EQ(compared->DB_File(file)->File_RecIDs()->mHighID, fo->File_RecIDs()->mHighID) << file;
+        ASSERT_EQ(compared->DB_File(file)->File_Highest_FldID(), fo->File_Highest_FldID()) << file;
+        for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
+            const UInt record = UInt(id);
+            ASSERT_EQ(compared->DB_File_Record_Free(file, record, nullptr),
+                      expected->DB_File_Record_Free(file, record, nullptr));
+            if (expected->DB_File_Record_Free(file, record, nullptr)) continue;
+            for (UInt field = 1; field <= UInt(fo->File_Highest_FldID()); ++field) {
+                if (!expected->DB_Fld(file, field)) continue;
+                const std::string value = StoredValue(expected, file, field, record);
+                if (value != StoredValue(again, file, field, record)) continue;
+                EXPECT_EQ(StoredValue(compared, file, field, record), value)
+                    << "file " << file << " field " << field << " record " << record;
+                ++count;
+            }
+        }
+    }
+}
+
 TEST_F(ProjectXMLPasses, TaskRowBuffersKeptOrMadeForEachTaskGiveTheSameDocument) {
     // Generated files, and the shared files of real projects where they are.
     std::vector<std::pair<std::string, std::string>> inputs;
@@ -1358,44 +1407,17 @@ TEST_F(ProjectXMLPasses, TaskRowBuffersKeptOrMadeForEachTaskGiveTheSameDocument)
             importer.Go();
             return doc;
         };
+        // A second import with buffers made for each task, before the one compared as the other is
+        // after it, tells the values that differ at each import.
+        cVPlnDB* again = imported(false);
         cVPlnDB* kept = imported(true);
         cVPlnDB* made = imported(false);
-        // A second import with buffers made for each task tells the values that differ at each
-        // import (the new GUIDs).
-        cVPlnDB* again = imported(false);
         ASSERT_NE(kept, nullptr);
         ASSERT_NE(made, nullptr);
         ASSERT_NE(again, nullptr);
-        auto value = [](cVPlnDB* doc, UInt file, UInt field, UInt record) {
-            cFld* f = doc->DB_Fld(file, field);
-            const rValue v = f->Fld_Get_Value(record, false);
-            if (!f->Fld_Stores_Objects())
-                return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
-            cStr shown;
-            f->Fld_Cpy_Value_To_Str(v, nullptr, &shown);
-            std::string utf8;
-            shown.Str_Get_UTF8string(utf8);
-            return "object " + utf8;
-        };
         Long compared = 0;
-        for (UInt file : {UInt(kActivitiesFile), UInt(kBarsFile), UInt(kResourcesFile)}) {
-            cFileObj* fo = made->DB_File(file);
-            ASSERT_EQ(kept->DB_File(file)->File_RecIDs()->mHighID, fo->File_RecIDs()->mHighID) << file;
-            for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
-                const UInt record = UInt(id);
-                ASSERT_EQ(kept->DB_File_Record_Free(file, record, nullptr),
-                          made->DB_File_Record_Free(file, record, nullptr));
-                if (made->DB_File_Record_Free(file, record, nullptr)) continue;
-                for (UInt field = 1; field <= UInt(fo->File_Highest_FldID()); ++field) {
-                    if (!made->DB_Fld(file, field)) continue;
-                    const std::string expected = value(made, file, field, record);
-                    if (expected != value(again, file, field, record)) continue;
-                    EXPECT_EQ(value(kept, file, field, record), expected)
-                        << "file " << file << " field " << field << " record " << record;
-                    ++compared;
-                }
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSameValues(
+            kept, made, again, {UInt(kActivitiesFile), UInt(kBarsFile), UInt(kResourcesFile)}, compared));
         // Each generated file has thousands of values to compare; a small real one may have none.
         if (name.rfind("seed ", 0) == 0) {
             EXPECT_GT(compared, 1000);
@@ -1530,39 +1552,8 @@ TEST_F(ProjectXMLPasses, RepeatedUpdatesAndLinkTextsWorkedOutOnceGiveTheSameDocu
         ASSERT_NE(taken, nullptr);
         ASSERT_NE(run, nullptr);
         ASSERT_NE(again, nullptr);
-        auto value = [](cVPlnDB* doc, UInt file, UInt field, UInt record) {
-            cFld* f = doc->DB_Fld(file, field);
-            const rValue v = f->Fld_Get_Value(record, false);
-            if (!f->Fld_Stores_Objects())
-                return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
-            cStr shown;
-            f->Fld_Cpy_Value_To_Str(v, nullptr, &shown);
-            std::string utf8;
-            shown.Str_Get_UTF8string(utf8);
-            return "object " + utf8;
-        };
         Long compared = 0;
-        for (UInt file = 1; file <= 64; ++file) {
-            cFileObj* fo = run->DB_File(file);
-            ASSERT_EQ(taken->DB_File(file) != nullptr, fo != nullptr) << file;
-            if (!fo) continue;
-            ASSERT_EQ(taken->DB_File(file)->File_RecIDs()->mHighID, fo->File_RecIDs()->mHighID) << file;
-            ASSERT_EQ(taken->DB_File(file)->File_Highest_FldID(), fo->File_Highest_FldID()) << file;
-            for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
-                const UInt record = UInt(id);
-                ASSERT_EQ(taken->DB_File_Record_Free(file, record, nullptr),
-                          run->DB_File_Record_Free(file, record, nullptr));
-                if (run->DB_File_Record_Free(file, record, nullptr)) continue;
-                for (UInt field = 1; field <= UInt(fo->File_Highest_FldID()); ++field) {
-                    if (!run->DB_Fld(file, field)) continue;
-                    const std::string expected = value(run, file, field, record);
-                    if (expected != value(again, file, field, record)) continue;
-                    EXPECT_EQ(value(taken, file, field, record), expected)
-                        << "file " << file << " field " << field << " record " << record;
-                    ++compared;
-                }
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSameValues(taken, run, again, EveryFile(), compared));
         if (name.rfind("seed ", 0) == 0) {
             EXPECT_GT(compared, 1000);
         }
@@ -1666,36 +1657,8 @@ TEST_F(ProjectXMLPasses, SummaryMilestonesCalculatedOnceOrAgainGiveTheSameDocume
         ASSERT_NE(run, nullptr);
         ASSERT_NE(other, nullptr);
         if (onceSchedules < againSchedules) ++skipped;
-        auto value = [](cVPlnDB* doc, UInt file, UInt field, UInt record) {
-            cFld* f = doc->DB_Fld(file, field);
-            const rValue v = f->Fld_Get_Value(record, false);
-            if (!f->Fld_Stores_Objects())
-                return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
-            cStr shown;
-            f->Fld_Cpy_Value_To_Str(v, nullptr, &shown);
-            std::string utf8;
-            shown.Str_Get_UTF8string(utf8);
-            return "object " + utf8;
-        };
-        for (UInt file = 1; file <= 64; ++file) {
-            cFileObj* fo = run->DB_File(file);
-            ASSERT_EQ(once->DB_File(file) != nullptr, fo != nullptr) << file;
-            if (!fo) continue;
-            ASSERT_EQ(once->DB_File(file)->File_RecIDs()->mHighID, fo->File_RecIDs()->mHighID) << file;
-            for (Long id = 1; id <= fo->File_RecIDs()->mHighID; ++id) {
-                const UInt record = UInt(id);
-                ASSERT_EQ(once->DB_File_Record_Free(file, record, nullptr),
-                          run->DB_File_Record_Free(file, record, nullptr));
-                if (run->DB_File_Record_Free(file, record, nullptr)) continue;
-                for (UInt field = 1; field <= UInt(fo->File_Highest_FldID()); ++field) {
-                    if (!run->DB_Fld(file, field)) continue;
-                    const std::string expected = value(run, file, field, record);
-                    if (expected != value(other, file, field, record)) continue;
-                    EXPECT_EQ(value(once, file, field, record), expected)
-                        << "file " << file << " field " << field << " record " << record;
-                }
-            }
-        }
+        Long compared = 0;
+        ASSERT_NO_FATAL_FAILURE(ExpectSameValues(once, run, other, EveryFile(), compared));
     }
     // Some generated files leave only master summary bars without a length after the first one.
     EXPECT_GE(skipped, 2);

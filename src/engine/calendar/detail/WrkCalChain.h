@@ -162,6 +162,9 @@ private:
     // The last date D with before(D) < t, with before(D) and D's definition; false for none
     // among the dates the index answers for.
     bool holding(int64_t t, int64_t near, int64_t& day, int64_t& start, const rWrkDay*& d) const;
+    // The date holding position p (as holding does) and the shift k of its definition d that
+    // ends at or past p, o then the minutes from that shift's start; false for none.
+    bool reaching(int64_t p, int64_t near, int64_t& day, const rWrkDay*& d, Int& k, int64_t& o) const;
 
     const rWrkDay* mWeek[8] = {};
     Long mWeekTotal[8] = {};
