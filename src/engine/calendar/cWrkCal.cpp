@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 
 #include "core/log/W_Bug.h"
@@ -338,9 +339,10 @@ bool WrkCalDayIndex::build(const WrkCalChain& chain) {
     for (size_t wd = 1; wd <= 7; ++wd) {
         mRunAfter[wd][0] = mRunBefore[wd][0] = 0;
         for (size_t i = 0; i < 14; ++i) {
-            mRunAfter[wd][i + 1] = mRunAfter[wd][i] + mWeekTotal[(wd - 1 + i) % 7 + 1];
-            mRunBefore[wd][i + 1] = mRunBefore[wd][i] + mWeekTotal[(wd + 12 - i % 7) % 7 + 1];
+            mRunAfter[wd][i + 1] = int32_t(mRunAfter[wd][i] + mWeekTotal[(wd - 1 + i) % 7 + 1]);
+            mRunBefore[wd][i + 1] = int32_t(mRunBefore[wd][i] + mWeekTotal[(wd + 12 - i % 7) % 7 + 1]);
         }
+        mRunAfter[wd][15] = mRunBefore[wd][15] = std::numeric_limits<int32_t>::max();
     }
     mDays.clear();
     mDef.clear();
@@ -407,6 +409,22 @@ int64_t WrkCalDayIndex::periodicStay(int64_t hi, int64_t t) const {
     return kOrigin + 7 * q + r;
 }
 
+namespace {
+
+// How many of the 16 runs (16-byte aligned) are below r, four compared at once.
+size_t RunsBelow(const int32_t* runs, int32_t r) {
+    using Four [[gnu::vector_size(16), gnu::may_alias]] = int32_t;
+    const Four* v = reinterpret_cast<const Four*>(runs);
+    const Four x = Four{} + r;
+    // Each comparison gives -1 where it holds.
+    Four below = (v[0] < x) + (v[1] < x) + (v[2] < x) + (v[3] < x);
+    below += __builtin_shufflevector(below, below, 2, 3, 0, 1);
+    below += __builtin_shufflevector(below, below, 1, 0, 3, 2);
+    return size_t(-below[0]);
+}
+
+}  // namespace
+
 bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& start, const rWrkDay*& d) const {
     // Mostly the date lies within days of near: the dates from it are stepped one by one.
     constexpr int kSteps = 16;
@@ -420,10 +438,10 @@ bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& sta
         // count of runs that fall short is the date's distance.
         if (t > b) {
             const int64_t r = t - b;
-            const int64_t* run = mRunAfter[wd];
+            const int32_t* run = mRunAfter[wd];
             if (r <= run[14]) {
-                size_t i = 0;
-                for (size_t j = 1; j < 15; ++j) i += run[j] < r;
+                // The runs of 1 .. 14 dates that fall short of r (the run of none always does).
+                const size_t i = RunsBelow(run, int32_t(r)) - 1;
                 const int64_t found = at + int64_t(i);
                 if (k == count || mDays[k] > found) {
                     day = found;
@@ -434,10 +452,10 @@ bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& sta
             }
         } else {
             const int64_t r = b - t;
-            const int64_t* run = mRunBefore[wd];
+            const int32_t* run = mRunBefore[wd];
             if (r < run[14]) {
-                size_t i = 0;
-                for (size_t j = 1; j < 15; ++j) i += run[j] <= r;
+                // The runs of 1 .. 14 dates of at most r minutes.
+                const size_t i = RunsBelow(run, int32_t(r + 1)) - 1;
                 const int64_t found = at - 1 - int64_t(i);
                 if (k == 0 || mDays[k - 1] < found) {
                     day = found;

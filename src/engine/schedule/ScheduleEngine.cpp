@@ -543,7 +543,25 @@ void ScheduleEngine::buildLinks(const std::vector<unsigned char>& inUse) {
     };
     mPredecessors.reserve(mTaskTable.size() * 2);
     mSuccessors.reserve(mTaskTable.size() * 2);
-    for (size_t i = 0; i < mTaskTable.size(); ++i) {
+    // The task order jumps about the ids, and each bar's lines lie in blocks of their own: the
+    // lines of a task some places ahead are asked for while this one's are read, and the record
+    // that points to them further ahead still.
+    constexpr size_t kAhead = 8;
+    const size_t n = mTaskTable.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(&mLinkLines[mTaskTable[i + 2 * kAhead].bar]);
+        if (i + kAhead < n) {
+            // A block's first and last lines: it may reach into a second line of memory.
+            const ScheduleTaskOrder::LinkLines& ahead = mLinkLines[mTaskTable[i + kAhead].bar];
+            if (ahead.predecessorCount > 0) {
+                __builtin_prefetch(ahead.predecessors);
+                __builtin_prefetch(ahead.predecessors + ahead.predecessorCount - 1);
+            }
+            if (ahead.successorCount > 0) {
+                __builtin_prefetch(ahead.successors);
+                __builtin_prefetch(ahead.successors + ahead.successorCount - 1);
+            }
+        }
         TaskInfo& task = mTaskTable[i];
         // As the order read them: nothing is written before the pass enters its results.
         const ScheduleTaskOrder::LinkLines& lines = mLinkLines[task.bar];

@@ -171,9 +171,10 @@ private:
     int64_t mWeekPrefix[8] = {};
     int64_t mWeekSum = 0;
     // Per weekday, the working minutes of the week's runs of 0 .. 14 dates from it on, and of
-    // the runs of as many dates before it.
-    int64_t mRunAfter[8][15] = {};
-    int64_t mRunBefore[8][15] = {};
+    // the runs of as many dates before it (at most 14 full dates, so within 32 bits); the last
+    // entry of each lies past every run, so that the 16 are compared with a number at once.
+    alignas(16) int32_t mRunAfter[8][16] = {};
+    alignas(16) int32_t mRunBefore[8][16] = {};
     // The dates on which some level has an exception day, ascending; per date its definition
     // and working minutes; mCum[k] is what the exception dates before mDays[k] add to the week.
     std::vector<int64_t> mDays;
