@@ -11,6 +11,7 @@
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
+#include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
@@ -175,6 +176,18 @@ T HeldLineValue(const cFixedFld* f, UInt bar, T empty) {
     return empty;
 }
 
+// A held variable-length field's block of the record, read from the held view while its store
+// is as the view last saw it (empty where the record has none): false, with nothing read, where
+// the view must be taken again first.
+template <class HeldView>
+bool CurrentHeldBlock(const HeldView& held, UInt record, const char*& bytes, Long& len) {
+    const cIB* store = held.field->VarFld_ValBlks();
+    if (!store || store != held.store || store->IB_Stamp() != held.stamp) return false;
+    len = record >= 1 && Long(record) <= held.view.count ? held.view.Len(Long(record)) : 0;
+    bytes = len > 0 ? held.view.Blk(Long(record)) : nullptr;
+    return true;
+}
+
 }  // namespace
 
 // ---- Lines read in place ----
@@ -190,6 +203,18 @@ const char* cVPlnDB::VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Lo
     else if (mBarFieldHolds > 0 && file == kActivitiesFile && field < kHeldActFields)
         held = &mHeldActVar[field];
     if (held && held->field) {
+        // Read from the view here where it is current (a pass asks this twice of every bar); a
+        // block at an odd place is left to the copy.
+        const char* p = nullptr;
+        Long len = 0;
+        if (CurrentHeldBlock(*held, record, p, len)) {
+            count = 0;
+            if (len < lineSize) return nullptr;
+            if (reinterpret_cast<std::uintptr_t>(p) % 2 == 0) {
+                count = len / lineSize;
+                return p;
+            }
+        }
         rValue v;
         HeldVarViewValue(*held, record, v);
         return VPlnDB_Lines_InPlace_Of(v, field, record, lineSize, count);
@@ -415,10 +440,16 @@ bool cVPlnDB::heldBarPassValues(UInt bar, rBarPassValues& v) const {
     // The flag field keeps its values in its own way: as FlagOf reads it, through its held view
     // when it is a variable-length field.
     if (!mHeldBarFixed[kBarCritical] && mHeldBarVar[kBarCritical].field) {
+        const char* p = nullptr;
+        Long len = 0;
         rValue flag;
-        HeldVarViewValue(mHeldBarVar[kBarCritical], bar, flag);
+        if (!CurrentHeldBlock(mHeldBarVar[kBarCritical], bar, p, len)) {
+            HeldVarViewValue(mHeldBarVar[kBarCritical], bar, flag);
+            p = flag.empty() ? nullptr : flag.bytes();
+            len = flag.empty() ? 0 : flag.size;
+        }
         Int yes = 0;
-        if (!flag.empty() && flag.size == 2) std::memcpy(&yes, flag.bytes(), 2);
+        if (p && len == 2) std::memcpy(&yes, p, 2);
         v.critical = yes == cFlagFld::kYes;
     } else {
         v.critical = FlagOf(this, kBarCritical, bar);

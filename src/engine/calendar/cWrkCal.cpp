@@ -343,6 +343,10 @@ bool WrkCalDayIndex::build(const WrkCalChain& chain) {
             mRunBefore[wd][i + 1] = int32_t(mRunBefore[wd][i] + mWeekTotal[(wd + 12 - i % 7) % 7 + 1]);
         }
         mRunAfter[wd][15] = mRunBefore[wd][15] = std::numeric_limits<int32_t>::max();
+        for (size_t i = 0; i < 15; ++i) {
+            mRunDefAfter[wd][i] = mWeek[(wd - 1 + i) % 7 + 1];
+            mRunDefBefore[wd][i] = mWeek[(wd + 12 - i % 7) % 7 + 1];
+        }
     }
     mDays.clear();
     mDef.clear();
@@ -425,50 +429,19 @@ size_t RunsBelow(const int32_t* runs, int32_t r) {
 
 }  // namespace
 
-bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& start, const rWrkDay*& d) const {
+bool WrkCalDayIndex::holdingFar(int64_t t, int64_t near, int64_t& day, int64_t& start,
+                                const rWrkDay*& d) const {
     // Mostly the date lies within days of near: the dates from it are stepped one by one.
-    constexpr int kSteps = 16;
-    if (near > kFirstDay + 8 * kSteps && near < kLastDay - 8 * kSteps) {
+    if (near > kFirstDay + 8 * kHoldingSteps && near < kLastDay - 8 * kHoldingSteps) {
         const Place p = place(near);
         const size_t count = mDays.size();
         size_t k = p.k;
         Int wd = p.wd;
         int64_t at = near, b = p.periodic + mCum[p.k];
-        // Within two weeks without exception dates the week's runs of dates answer at once: the
-        // count of runs that fall short is the date's distance.
-        if (t > b) {
-            const int64_t r = t - b;
-            const int32_t* run = mRunAfter[wd];
-            if (r <= run[14]) {
-                // The runs of 1 .. 14 dates that fall short of r (the run of none always does).
-                const size_t i = RunsBelow(run, int32_t(r)) - 1;
-                const int64_t found = at + int64_t(i);
-                if (k == count || mDays[k] > found) {
-                    day = found;
-                    start = b + run[i];
-                    d = mWeek[(size_t(wd) - 1 + i) % 7 + 1];
-                    return true;
-                }
-            }
-        } else {
-            const int64_t r = b - t;
-            const int32_t* run = mRunBefore[wd];
-            if (r < run[14]) {
-                // The runs of 1 .. 14 dates of at most r minutes.
-                const size_t i = RunsBelow(run, int32_t(r + 1)) - 1;
-                const int64_t found = at - 1 - int64_t(i);
-                if (k == 0 || mDays[k - 1] < found) {
-                    day = found;
-                    start = b - run[i + 1];
-                    d = mWeek[(size_t(wd) + 12 - i % 7) % 7 + 1];
-                    return true;
-                }
-            }
-        }
         if (t > b) {
             // b = before(at) < t: at holds t where its working minutes reach it. A week without
             // exception dates that t lies past is passed whole.
-            for (int i = 0; i < kSteps; ++i) {
+            for (int i = 0; i < kHoldingSteps; ++i) {
                 if (t - b > mWeekSum && (k == count || mDays[k] >= at + 7)) {
                     b += mWeekSum;
                     at += 7;
@@ -492,7 +465,7 @@ bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& sta
             }
         } else {
             // b = before(at) >= t: the first date before at with before() below t holds it.
-            for (int i = 0; i < kSteps; ++i) {
+            for (int i = 0; i < kHoldingSteps; ++i) {
                 if (b - t >= mWeekSum && (k == 0 || mDays[k - 1] < at - 7)) {
                     b -= mWeekSum;
                     at -= 7;
@@ -542,6 +515,47 @@ bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& sta
     }
     start = periodic(e) + mCum[j] - total;
     return true;
+}
+
+inline bool WrkCalDayIndex::holding(int64_t t, int64_t near, int64_t& day, int64_t& start,
+                                    const rWrkDay*& d) const {
+    if (near > kFirstDay + 8 * kHoldingSteps && near < kLastDay - 8 * kHoldingSteps) {
+        const Place p = place(near);
+        const size_t k = p.k;
+        const int64_t b = p.periodic + mCum[k];
+        // Within two weeks without exception dates the week's runs of dates answer at once: the
+        // count of runs that fall short is the date's distance.
+        if (t > b) {
+            const int64_t r = t - b;
+            const int32_t* run = mRunAfter[p.wd];
+            if (r <= run[14]) {
+                // The runs of 1 .. 14 dates that fall short of r (the run of none always does).
+                const size_t i = RunsBelow(run, int32_t(r)) - 1;
+                const int64_t found = near + int64_t(i);
+                if (k == mDays.size() || mDays[k] > found) {
+                    day = found;
+                    start = b + run[i];
+                    d = mRunDefAfter[p.wd][i];
+                    return true;
+                }
+            }
+        } else {
+            const int64_t r = b - t;
+            const int32_t* run = mRunBefore[p.wd];
+            if (r < run[14]) {
+                // The runs of 1 .. 14 dates of at most r minutes.
+                const size_t i = RunsBelow(run, int32_t(r + 1)) - 1;
+                const int64_t found = near - 1 - int64_t(i);
+                if (k == 0 || mDays[k - 1] < found) {
+                    day = found;
+                    start = b - run[i + 1];
+                    d = mRunDefBefore[p.wd][i];
+                    return true;
+                }
+            }
+        }
+    }
+    return holdingFar(t, near, day, start, d);
 }
 
 bool WrkCalDayIndex::reaching(int64_t p, int64_t near, int64_t& day, const rWrkDay*& d, Int& k,

@@ -162,6 +162,9 @@ private:
     // The last date D with before(D) < t, with before(D) and D's definition; false for none
     // among the dates the index answers for.
     bool holding(int64_t t, int64_t near, int64_t& day, int64_t& start, const rWrkDay*& d) const;
+    // holding where the runs of dates from near do not answer: dates stepped, else a search.
+    bool holdingFar(int64_t t, int64_t near, int64_t& day, int64_t& start, const rWrkDay*& d) const;
+    static constexpr int kHoldingSteps = 16;
     // The date holding position p (as holding does) and the shift k of its definition d that
     // ends at or past p, o then the minutes from that shift's start; false for none.
     bool reaching(int64_t p, int64_t near, int64_t& day, const rWrkDay*& d, Int& k, int64_t& o) const;
@@ -175,6 +178,9 @@ private:
     // entry of each lies past every run, so that the 16 are compared with a number at once.
     alignas(16) int32_t mRunAfter[8][16] = {};
     alignas(16) int32_t mRunBefore[8][16] = {};
+    // Per weekday, the definition of the last date of each of those runs.
+    const rWrkDay* mRunDefAfter[8][15] = {};
+    const rWrkDay* mRunDefBefore[8][15] = {};
     // The dates on which some level has an exception day, ascending; per date its definition
     // and working minutes; mCum[k] is what the exception dates before mDays[k] add to the week.
     std::vector<int64_t> mDays;
