@@ -248,6 +248,11 @@ ScheduleResult ScheduleEngine::calculate() {
         // lets each later one win a tie leaves it.
         rMoment overall;
         size_t firstAlap = mTaskTable.size();
+        // Each task that is ALAP or that the ALAP step moved, by position, and where its
+        // predecessor links end: the step reads these of every task from the first ALAP one,
+        // and most it passes by.
+        std::vector<unsigned char> alapOrMoved(mTaskTable.size(), 0);
+        std::vector<Long> predecessorsEnd(mTaskTable.size(), 0);
         const cWrkCal* lastCalendar = nullptr;
         const WrkCalDayIndex* lastIndex = nullptr;
         for (size_t i = 0; i < mTaskTable.size(); ++i) {
@@ -262,6 +267,8 @@ ScheduleResult ScheduleEngine::calculate() {
                 mPlainIndexes[i] = lastIndex;
             }
             if (task.alap && firstAlap == mTaskTable.size()) firstAlap = i;
+            alapOrMoved[i] = task.alap;
+            predecessorsEnd[i] = task.firstPredecessor + task.predecessorCount;
             calculateEarlyDates(task);
             SourceFile& file = mFiles[size_t(task.file)];
             if (U::Compare(task.earlyFinish, file.ownFinish) > 0) file.ownFinish = task.earlyFinish;
@@ -284,19 +291,15 @@ ScheduleResult ScheduleEngine::calculate() {
             for (size_t i = mTaskTable.size(); i-- > 0;) calculateLateDates(mTaskTable[i]);
         }
         const int64_t t4 = Now();
-        // Each task that is ALAP or that this step moved, by position.
-        std::vector<unsigned char> alapOrMoved(mTaskTable.size(), 0);
         for (size_t i = firstAlap; i < mTaskTable.size(); ++i) {
             // Only bars after an ALAP bar, or after a bar this step moved, can change; a bar's
             // predecessors come before it, so each is marked by the time its successors read it.
-            TaskInfo& task = mTaskTable[i];
-            alapOrMoved[i] = task.alap;
+            // A task's links follow those of the task before it.
             bool affected = false;
-            for (Long k = 0; k < task.predecessorCount && !affected; ++k) {
-                const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
-                affected = alapOrMoved[size_t(l.task)] != 0;
-            }
+            for (Long k = i > 0 ? predecessorsEnd[i - 1] : 0; k < predecessorsEnd[i] && !affected; ++k)
+                affected = alapOrMoved[size_t(mPredecessors[size_t(k)].task)] != 0;
             if (!affected) continue;
+            TaskInfo& task = mTaskTable[i];
             const rMoment es = task.earlyStart, ef = task.earlyFinish;
             calculateALAPEarlyDates(task);
             if (task.earlyStart != es || task.earlyFinish != ef) alapOrMoved[i] = 1;
