@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <typeinfo>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
@@ -186,10 +187,21 @@ Int cMultFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
     }
     std::u16string s;
     cStr text;
+    // The texts gathered, then stored at once: the records' store is made in one piece.
+    std::vector<char> bytes;
+    std::vector<Long> ends;
+    ends.reserve(size_t(n) + 1);
+    ends.push_back(0);
     for (Long record = 1; err == 0 && record <= n; ++record) {
         err = GetStr(stream, s, text);
-        if (err == 0 && !s.empty()) CalcFld_Store_Value_ValBlk(UInt(record), MultFldTextValue(s));
+        if (err == 0 && !s.empty()) {
+            const char* units = reinterpret_cast<const char*>(s.data());
+            bytes.insert(bytes.end(), units, units + s.size() * 2);
+        }
+        ends.push_back(Long(bytes.size()));
     }
+    if (err) ends.pop_back();
+    CalcFld_Store_Values_In_Order(bytes.data(), ends.data(), Long(ends.size()) - 1);
     return err;
 }
 
