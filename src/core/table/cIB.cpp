@@ -823,9 +823,10 @@ void cIB::IB_Lay_End_To_End(const char* bytes, const Long* ends, Long n) {
 void cIB::IB_Share_Equal_Blocks() {
     Blocks& b = mBlks;
     if (!b.stride || b.shared || b.strided < 2 || !b.Owns_Arena() || b.used != b.live) return;
-    const size_t len = size_t(b.stride);
-    for (Long k = 1; k < b.strided; ++k)
-        if (std::memcmp(b.arena + int64_t(k) * b.stride, b.arena, len) != 0) return;
+    // Every block equals the first when every block equals the one before it: the bytes from the
+    // second block on are those from the first on, one block earlier.
+    const size_t rest = size_t(b.strided - 1) * size_t(b.stride);
+    if (std::memcmp(b.arena + b.stride, b.arena, rest) != 0) return;
     IB_Changed();
     if (char* fitted = REALLOC_HDL(b.arena, b.stride)) b.arena = fitted;
     b.cap = b.used = b.stride;

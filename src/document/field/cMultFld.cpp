@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/log/W_Bug.h"
+#include "core/mem/cHdl.h"
 #include "core/server/cIDSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cIB.h"
@@ -108,6 +109,38 @@ Int GetStr(cRWBf* stream, std::u16string& s) {
     return GetStr(stream, s, text);
 }
 
+// Appends to out the units GetStr gives for the string it reads, in the same reads of the
+// stream, without a text between them: a field's stored texts, one a bar.
+Int AppendStr(cRWBf* stream, std::vector<char>& out) {
+    UInt version = 0;
+    Long n = 0;
+    Int err = stream->RWBf_Get_UInt(version);
+    if (err == 0) err = stream->RWBf_Get_Long(n);
+    if (err) return err;
+    const char* units = stream->RWBf_Take_Loaded(n);
+    char* block = nullptr;
+    if (!units) {
+        if (n >= 1 && n > stream->RWBf_Bytes_Left()) {
+            stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+            return RWBf_Err_BadCount;
+        }
+        block = n >= 1 ? stream->RWBf_Get_Hdl(n) : nullptr;
+        if ((err = stream->RWBf_Last_Err())) {
+            if (block) DISP_HDL(block);
+            return err;
+        }
+        units = block;
+    }
+    // Whole UTF-16 units, in the reader's order.
+    const Long bytes = units && n >= 1 ? (n & ~Long(1)) : 0;
+    const size_t at = out.size();
+    out.insert(out.end(), units, units + bytes);
+    if (block) DISP_HDL(block);
+    if (stream->HasToSwapBytes())
+        for (size_t k = at; k + 1 < out.size(); k += 2) std::swap(out[k], out[k + 1]);
+    return 0;
+}
+
 }  // namespace
 
 // ---- cMultFld ----
@@ -185,19 +218,15 @@ Int cMultFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
-    std::u16string s;
-    cStr text;
     // The texts gathered, then stored at once: the records' store is made in one piece.
     std::vector<char> bytes;
     std::vector<Long> ends;
     ends.reserve(size_t(n) + 1);
     ends.push_back(0);
     for (Long record = 1; err == 0 && record <= n; ++record) {
-        err = GetStr(stream, s, text);
-        if (err == 0 && !s.empty()) {
-            const char* units = reinterpret_cast<const char*>(s.data());
-            bytes.insert(bytes.end(), units, units + s.size() * 2);
-        }
+        const size_t at = bytes.size();
+        err = AppendStr(stream, bytes);
+        if (err) bytes.resize(at);
         ends.push_back(Long(bytes.size()));
     }
     if (err) ends.pop_back();
