@@ -295,7 +295,10 @@ const LinkTextSweep::Other& LinkTextSweep::other(UInt bar) {
     UInt activity = 0;
     mDb.getBarActivityID(bar, activity);
     o.rowId = UInt(mDb.getRowID(activity));
-    const Long barId = mDb.DB_Get_Long(kBarsFile, kBarsFile, kBarIdFld, bar);
+    rValue held;
+    const Long barId = mDb.heldBarValue(kBarIdFld, bar, false, held)
+                           ? Fld_Value_Long(held)
+                           : mDb.DB_Get_Long(kBarsFile, kBarsFile, kBarIdFld, bar);
     o.barId = barId == NilL ? 0 : UInt(barId);
     o.known = true;
     return o;
@@ -327,9 +330,17 @@ void LinkTextSweep::add(UInt bar, Long type, Long lagMinutes) {
     mList.push_back(info);
 }
 
+rValue LinkTextSweep::Lines(UInt field, UInt bar) const {
+    // While the bar fields are held, the held view of the field's blocks gives what the
+    // database's read gives.
+    rValue v;
+    if (!mDb.heldVarValue(kBarsFile, field, bar, v)) v = RowValue(&mDb, field, bar, nullptr);
+    return v;
+}
+
 rValue LinkTextSweep::predecessors(UInt bar) {
     mList.clear();
-    const rValue v = RowValue(&mDb, kMultFldBarPredTblFld, bar, nullptr);
+    const rValue v = Lines(kMultFldBarPredTblFld, bar);
     constexpr Long kLine = Long(sizeof(rPredLinkTL));
     for (Long at = 0; v.data && at + kLine <= v.size; at += kLine) {
         rPredLinkTL line;
@@ -341,7 +352,7 @@ rValue LinkTextSweep::predecessors(UInt bar) {
 
 rValue LinkTextSweep::successors(UInt bar) {
     mList.clear();
-    const rValue v = RowValue(&mDb, kMultFldBarSuccTblFld, bar, nullptr);
+    const rValue v = Lines(kMultFldBarSuccTblFld, bar);
     constexpr Long kLine = Long(sizeof(rSuccLinkTL));
     for (Long at = 0; v.data && at + kLine <= v.size; at += kLine) {
         rSuccLinkTL line;
@@ -361,10 +372,11 @@ rValue LinkTextSweep::write() {
     mText.clear();
     try {
         char digits[64];
-        const auto number = [&](Long n) {
-            const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-            mText.append(digits, end);
+        // ASCII characters widened one by one, without the temporary text a widening append makes.
+        const auto widen = [&](const char* end) {
+            for (const char* c = digits; c != end; ++c) mText.push_back(char16_t(*c));
         };
+        const auto number = [&](Long n) { widen(std::to_chars(digits, digits + sizeof digits, n).ptr); };
         for (size_t k = 0; k < mList.size(); ++k) {
             const LinkFieldParser::LinkInfo& link = mList[k];
             if (k > 0) mText += u", ";
@@ -384,9 +396,8 @@ rValue LinkTextSweep::write() {
             }
             if (link.lag != 0.0) {
                 if (link.lag > 0.0) mText += u'+';
-                const auto end =
-                    std::to_chars(digits, digits + sizeof digits, link.lag, std::chars_format::fixed, 2).ptr;
-                mText.append(digits, end);
+                widen(
+                    std::to_chars(digits, digits + sizeof digits, link.lag, std::chars_format::fixed, 2).ptr);
             }
         }
     } catch (...) {

@@ -361,12 +361,22 @@ void cSchedSRpt::updateLinkColumnCalculations() {
     cVPlnDB* db = VPlnDB();
     cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
     if (!bars) return;
+    // Every bar's links, bits, activity and row are read: through the lookups a hold makes once.
+    struct Held {
+        explicit Held(cVPlnDB& d) : db(d) { db.holdBarFields(true); }
+        ~Held() { db.holdBarFields(false); }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        cVPlnDB& db;
+    } held(*db);
     SchedSRptRows_LinkColumns columns(*db);
-    const UInt highest = bars->File_Highest_RecID();
+    // The bars in use, learnt run by run of free ids rather than asked bar by bar.
+    std::vector<unsigned char> inUse;
+    db->getBarsInUse(inUse);
     for (Int which = 0; which < 2; ++which) {
         if (!columns.fields[which]) continue;
-        for (Long b = 1; b <= Long(highest); ++b)
-            if (!bars->File_Record_Free(UInt(b), nullptr)) columns.update(which, UInt(b));
+        for (size_t b = 1; b < inUse.size(); ++b)
+            if (inUse[b]) columns.update(which, UInt(b));
     }
 }
 
