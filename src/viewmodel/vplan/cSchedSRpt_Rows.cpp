@@ -292,7 +292,8 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
                 size_t count = size_t(std::to_chars(digits, digits + sizeof digits, f.counter).ptr - digits);
                 if (const ULong limit = format.Get_Length(valueLevel); limit < ULong(MaxL) && count > limit)
                     count = size_t(limit);
-                code.append(digits, digits + count);
+                // Widened one by one: a widening append would make a temporary text first.
+                for (size_t k = 0; k < count; ++k) code.push_back(char16_t(digits[k]));
                 left = Left::kNumber;
                 leftLevel = valueLevel;
                 leftNumber = f.counter;
