@@ -143,6 +143,7 @@ Int cCalcNumberFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
+    if (n == 0) return 0;
     // The values gathered, then stored at once: the records' store is made in one piece.
     std::vector<char> bytes(size_t(n) * size_t(kValueBytes));
     std::vector<Long> ends(size_t(n) + 1);

@@ -218,6 +218,7 @@ Int cMultFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
+    if (n == 0) return 0;
     // The texts gathered, then stored at once: the records' store is made in one piece.
     std::vector<char> bytes;
     std::vector<Long> ends;
