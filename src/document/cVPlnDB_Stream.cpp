@@ -446,10 +446,14 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         // After the work-time settings: the link texts give lags in the document's hours per day,
         // not in those of a bare document.
         if (sched) {
+            // Each walk reads every activity's data and level, and every bar's links, bits and
+            // row: through the lookups a hold makes once.
+            holdBarFields(true);
             sched->renumberRowIDField();
             sched->renumberLineNumField();
             sched->updateParentTreeAndWBS();
             sched->updateLinkColumnCalculations();
+            holdBarFields(false);
         }
     }
     if (version <= 7) {

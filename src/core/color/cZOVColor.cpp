@@ -98,6 +98,14 @@ Int cZOVColor::GetFrom_RWBf(cRWBf* stream) {
     return err;
 }
 
+void cZOVColor::GetFrom_Loaded(cRWBfLoaded& in) {
+    in.Get<UInt>();
+    mRed = in.Get<UInt>();
+    mGreen = in.Get<UInt>();
+    mBlue = in.Get<UInt>();
+    m16Bit = in.Get<Char>() != 0;
+}
+
 cZOVColor* cColorMgr::ShowColorDialog(cZOVColor* colour) {
     if (!colour || !gPicker) return colour;
     const RGBColor initial = colour->GetRGBColorMacQD();

@@ -5,6 +5,7 @@
 #include "core/cTypes.h"
 
 class cRWBf;
+class cRWBfLoaded;
 
 // QuickDraw colour: 16-bit components.
 struct RGBColor {
@@ -37,6 +38,8 @@ public:
     // The 9-byte stored form; the null flag is not stored (reading keeps it as it was).
     Int ApndTo_RWBf(cRWBf* stream) const;
     Int GetFrom_RWBf(cRWBf* stream);
+    // The same from the 9 bytes of the stored form where the stream's loaded block holds them.
+    void GetFrom_Loaded(cRWBfLoaded& in);
 
     static const cZOVColor nullColor;
     static const cZOVColor black;

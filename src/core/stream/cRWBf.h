@@ -296,6 +296,35 @@ private:
     Int mObjDepth = 0;
 };
 
+// Values taken one after the other from bytes that RWBf_Take_Loaded handed out, each converted
+// as the typed read of its size converts it: for a reader of many small records of fixed size,
+// which then checks what the stream holds once a record instead of once a value.
+class cRWBfLoaded {
+public:
+    cRWBfLoaded(const char* bytes, const cRWBf& stream) : mAt(bytes), mSwapped(stream.HasToSwapBytes()) {}
+    template <class T>
+    T Get() {
+        unsigned char b[sizeof(T)];
+        std::memcpy(b, mAt, sizeof(T));
+        mAt += sizeof(T);
+        if (sizeof(T) > 1 && mSwapped)
+            for (size_t i = 0; i < sizeof(T) / 2; ++i) {
+                const unsigned char t = b[i];
+                b[i] = b[sizeof(T) - 1 - i];
+                b[sizeof(T) - 1 - i] = t;
+            }
+        T x;
+        std::memcpy(&x, b, sizeof(T));
+        return x;
+    }
+    // As RWBf_Get_Bool(bool&) gives it.
+    bool GetBool() { return Get<Char>() != 0; }
+
+private:
+    const char* mAt;
+    bool mSwapped;
+};
+
 cRWBf* INIT_NEW_RWBf(cRWBf* s, Long blockSize, bool build, MachineType t);
 
 // Error of an append whose buffer cannot be had or grown.

@@ -790,12 +790,43 @@ void cIB::IB_Fit() {
     }
 }
 
+void cIB::IB_Lay_End_To_End(const char* bytes, const Long* ends, Long n) {
+    IB_Changed();
+    // Empty blocks at the end are never written.
+    while (n > 0 && ends[n] == ends[n - 1]) --n;
+    const Long total = n > 0 ? ends[n] : 0;
+    char* arena = total > 0 ? NEW_HDL(total) : nullptr;
+    if (!arena) {
+        // Without the room in one piece, block by block as the writes would go.
+        for (Long i = 1; i <= n; ++i)
+            if (ends[i] > ends[i - 1]) IB_Add_Blk(i, false, bytes, ends[i - 1], ends[i] - ends[i - 1]);
+        IB_Fit();
+        return;
+    }
+    std::memcpy(arena, bytes, size_t(total));
+    Blocks b;
+    b.arena = arena;
+    b.cap = b.used = b.live = total;
+    // As IB_Pack_Uniform packs the places of blocks written in order.
+    const Long len = ends[1];
+    Long k = 1;
+    while (k < n && ends[k + 1] - ends[k] == len) ++k;
+    if (k == n) {
+        b.stride = len;
+        b.strided = n;
+    } else {
+        b.ends.assign(ends, ends + n + 1);
+    }
+    mBlks.Swap(b);
+}
+
 void cIB::IB_Share_Equal_Blocks() {
     Blocks& b = mBlks;
     if (!b.stride || b.shared || b.strided < 2 || !b.Owns_Arena() || b.used != b.live) return;
-    const size_t len = size_t(b.stride);
-    for (Long k = 1; k < b.strided; ++k)
-        if (std::memcmp(b.arena + int64_t(k) * b.stride, b.arena, len) != 0) return;
+    // Every block equals the first when every block equals the one before it: the bytes from the
+    // second block on are those from the first on, one block earlier.
+    const size_t rest = size_t(b.strided - 1) * size_t(b.stride);
+    if (std::memcmp(b.arena + b.stride, b.arena, rest) != 0) return;
     IB_Changed();
     if (char* fitted = REALLOC_HDL(b.arena, b.stride)) b.arena = fitted;
     b.cap = b.used = b.stride;

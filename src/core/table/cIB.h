@@ -82,6 +82,10 @@ public:
     // the places'), then packs it as IB_Pack_Uniform does: for a store that is filled once and
     // then mostly read, such as computed values read with their field.
     void IB_Fit();
+    // Lays n blocks that lie end to end in bytes, block i from ends[i - 1] to ends[i] (ends[0] is
+    // 0 and they never go down), in an empty store, leaving it as writing each block with bytes
+    // in block order and then IB_Fit would: for a reader that gathers a field's values first.
+    void IB_Lay_End_To_End(const char* bytes, const Long* ends, Long n);
     // Keeps one copy of the blocks of a packed store whose blocks all hold the same bytes (a
     // yes/no field that every record has at no): the blocks read as before, the first write of
     // other bytes lays them out again. For a store whose reader is done with it: the block

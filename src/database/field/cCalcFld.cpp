@@ -68,6 +68,13 @@ void cCalcFld::CalcFld_Store_Value_ValBlk(UInt record, const rValue& value) {
     mValBlks->IB_Add_Blk(record, false, value.data, value.offset, value.size);
 }
 
+void cCalcFld::CalcFld_Store_Values_In_Order(const char* bytes, const Long* ends, Long n) {
+    // The store is made only for a value, as the first stored value makes it.
+    if (n <= 0 || ends[n] == 0) return;
+    if (!mValBlks) mValBlks.adopt(new cIB);
+    mValBlks->IB_Lay_End_To_End(bytes, ends, n);
+}
+
 void cCalcFld::CalcFld_Clear_Value_ValBlk(UInt record) {
     if (!mValBlks) return;
     mValBlks->IB_Clr_Blk(record);

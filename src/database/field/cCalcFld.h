@@ -45,6 +45,10 @@ public:
     bool CalcFld_Get_Value_ValBlk(UInt record, bool flag, rValue* out) const;
     void CalcFld_Store_Value_ValBlk(UInt record, const rValue& value);
     void CalcFld_Clear_Value_ValBlk(UInt record);
+    // With no values stored: stores the values of records 1 to n at once, record i's the bytes
+    // from ends[i - 1] to ends[i] (none where they are equal), as CalcFld_Store_Value_ValBlk for
+    // each record in turn would leave the store once it is fitted.
+    void CalcFld_Store_Values_In_Order(const char* bytes, const Long* ends, Long n);
     // Computes and stores the value of every record in use in the field's file.
     virtual void CalcFld_Evaluate_All_Records();
 

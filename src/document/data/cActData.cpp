@@ -50,16 +50,32 @@ Int cActData::Obj_ApndTo_RWBf(cRWBf* stream) {
 }
 
 Int cActData::Obj_GetFrom_RWBf(cRWBf* stream) {
-    Int err = cRecData::Obj_GetFrom_RWBf(stream);
-    if (err) return err;
-    if ((err = stream->RWBf_Get_ULong(mVersion))) return err;
-    if ((err = stream->RWBf_Get_Int(mMasterSumOption))) return err;
-    if ((err = stream->RWBf_Get_Bool(mCollapsed))) return err;
-    if ((err = stream->RWBf_Get_Int(mCollapsedLineHeight))) return err;
-    if ((err = stream->RWBf_Get_Int(mLevel))) return err;
-    if ((err = stream->RWBf_Get_Int(mValueG))) return err;
-    if ((err = stream->RWBf_Get_UInt(mSumBarStyle))) return err;
-    if ((err = stream->RWBf_Get_UInt(mSumMileStone))) return err;
+    Int err = 0;
+    // A document reads one of these for every activity: the row data's bytes and the ones that
+    // follow them here in every version taken at once where the loaded block holds them.
+    constexpr Long kOwnBytes = 17;
+    if (const char* bytes = stream->RWBf_Take_Loaded(kStoredBytes + kOwnBytes)) {
+        cRWBfLoaded in(bytes, *stream);
+        RecData_Get_Loaded(in);
+        mVersion = in.Get<ULong>();
+        mMasterSumOption = in.Get<Int>();
+        mCollapsed = in.GetBool();
+        mCollapsedLineHeight = in.Get<Int>();
+        mLevel = in.Get<Int>();
+        mValueG = in.Get<Int>();
+        mSumBarStyle = in.Get<UInt>();
+        mSumMileStone = in.Get<UInt>();
+    } else {
+        if ((err = cRecData::Obj_GetFrom_RWBf(stream))) return err;
+        if ((err = stream->RWBf_Get_ULong(mVersion))) return err;
+        if ((err = stream->RWBf_Get_Int(mMasterSumOption))) return err;
+        if ((err = stream->RWBf_Get_Bool(mCollapsed))) return err;
+        if ((err = stream->RWBf_Get_Int(mCollapsedLineHeight))) return err;
+        if ((err = stream->RWBf_Get_Int(mLevel))) return err;
+        if ((err = stream->RWBf_Get_Int(mValueG))) return err;
+        if ((err = stream->RWBf_Get_UInt(mSumBarStyle))) return err;
+        if ((err = stream->RWBf_Get_UInt(mSumMileStone))) return err;
+    }
     if (mVersion > 3) {
         if ((err = stream->RWBf_Get_Int(mPerStyleSumOption))) return err;
         if ((err = stream->RWBf_Get_Int(mSumMileStoneOption))) return err;

@@ -82,7 +82,28 @@ Int cRecData::Obj_ApndTo_RWBf(cRWBf* stream) {
     return stream->RWBf_Apnd_Bool(Bool(mFlagF));
 }
 
+void cRecData::RecData_Get_Loaded(cRWBfLoaded& in) {
+    mVersion = in.Get<Int>();
+    mPageBreak = in.GetBool();
+    mLineHeight = in.Get<Int>();
+    mBackColor.GetFrom_Loaded(in);
+    mBackPattern = in.Get<Int>();
+    mBotLineColor.GetFrom_Loaded(in);
+    mValueC = in.Get<Int>();
+    mBotLineWidth = in.Get<Int>();
+    mBackMode = in.Get<Int>();
+    mLineMode = in.Get<Int>();
+    mFlagF = in.GetBool();
+}
+
 Int cRecData::Obj_GetFrom_RWBf(cRWBf* stream) {
+    // A document reads one of these for every activity row: the record's bytes taken at once
+    // where the loaded block holds them.
+    if (const char* bytes = stream->RWBf_Take_Loaded(kStoredBytes)) {
+        cRWBfLoaded in(bytes, *stream);
+        RecData_Get_Loaded(in);
+        return 0;
+    }
     Int err = stream->RWBf_Get_Int(mVersion);
     if (err) return err;
     if ((err = stream->RWBf_Get_Bool(mPageBreak))) return err;

@@ -61,6 +61,9 @@ protected:
     // What a read leaves other than the stored fields of a copy: the class's version, and the
     // colours' null flags (not stored) as a new object has them.
     void RecData_Set_As_Read();
+    // The stored form's bytes after the object header, and their reading from the loaded block.
+    static constexpr Long kStoredBytes = 34;
+    void RecData_Get_Loaded(cRWBfLoaded& in);
 
 private:
     // Ordered by size, so that no padding lies between them: a document holds one of these for

@@ -1,8 +1,10 @@
 #include "document/field/cCalcNumberFlds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <typeinfo>
+#include <vector>
 
 #include "core/number/cNumLib.h"
 #include "core/stream/cRWBf.h"
@@ -141,14 +143,36 @@ Int cCalcNumberFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
-    for (Long record = 1; err == 0 && record <= n; ++record) {
-        Double d = NilD;
-        err = stream->RWBf_Get_Double(d);
-        if (err == 0 && d != NilD) {
-            mScratch = d;
-            CalcFld_Store_Value_ValBlk(UInt(record), rValue(&mScratch, 0, kValueBytes));
+    if (n == 0) return 0;
+    // The values gathered, then stored at once: the records' store is made in one piece.
+    std::vector<char> bytes(size_t(n) * size_t(kValueBytes));
+    std::vector<Long> ends(size_t(n) + 1);
+    Long at = 0, record = 0;
+    const auto gather = [&](Double d) {
+        if (d != NilD) {
+            std::memcpy(bytes.data() + at, &d, size_t(kValueBytes));
+            at += kValueBytes;
+        }
+        ends[size_t(++record)] = at;
+    };
+    if (const char* loaded = n > 0 ? stream->RWBf_Take_Loaded(n * kValueBytes) : nullptr) {
+        // All of them in the loaded block: taken as the reads one by one take them.
+        const bool swapped = stream->HasToSwapBytes();
+        for (Long k = 0; k < n; ++k) {
+            unsigned char b[kValueBytes];
+            std::memcpy(b, loaded + k * kValueBytes, sizeof b);
+            if (swapped) std::reverse(b, b + kValueBytes);
+            Double d;
+            std::memcpy(&d, b, sizeof d);
+            gather(d);
+        }
+    } else {
+        while (err == 0 && record < n) {
+            Double d = NilD;
+            if ((err = stream->RWBf_Get_Double(d)) == 0) gather(d);
         }
     }
+    CalcFld_Store_Values_In_Order(bytes.data(), ends.data(), record);
     return err;
 }
 

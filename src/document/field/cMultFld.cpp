@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cstring>
 #include <typeinfo>
+#include <vector>
 
 #include "core/log/W_Bug.h"
+#include "core/mem/cHdl.h"
 #include "core/server/cIDSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cIB.h"
@@ -107,6 +109,38 @@ Int GetStr(cRWBf* stream, std::u16string& s) {
     return GetStr(stream, s, text);
 }
 
+// Appends to out the units GetStr gives for the string it reads, in the same reads of the
+// stream, without a text between them: a field's stored texts, one a bar.
+Int AppendStr(cRWBf* stream, std::vector<char>& out) {
+    UInt version = 0;
+    Long n = 0;
+    Int err = stream->RWBf_Get_UInt(version);
+    if (err == 0) err = stream->RWBf_Get_Long(n);
+    if (err) return err;
+    const char* units = stream->RWBf_Take_Loaded(n);
+    char* block = nullptr;
+    if (!units) {
+        if (n >= 1 && n > stream->RWBf_Bytes_Left()) {
+            stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+            return RWBf_Err_BadCount;
+        }
+        block = n >= 1 ? stream->RWBf_Get_Hdl(n) : nullptr;
+        if ((err = stream->RWBf_Last_Err())) {
+            if (block) DISP_HDL(block);
+            return err;
+        }
+        units = block;
+    }
+    // Whole UTF-16 units, in the reader's order.
+    const Long bytes = units && n >= 1 ? (n & ~Long(1)) : 0;
+    const size_t at = out.size();
+    out.insert(out.end(), units, units + bytes);
+    if (block) DISP_HDL(block);
+    if (stream->HasToSwapBytes())
+        for (size_t k = at; k + 1 < out.size(); k += 2) std::swap(out[k], out[k + 1]);
+    return 0;
+}
+
 }  // namespace
 
 // ---- cMultFld ----
@@ -184,12 +218,20 @@ Int cMultFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
-    std::u16string s;
-    cStr text;
+    if (n == 0) return 0;
+    // The texts gathered, then stored at once: the records' store is made in one piece.
+    std::vector<char> bytes;
+    std::vector<Long> ends;
+    ends.reserve(size_t(n) + 1);
+    ends.push_back(0);
     for (Long record = 1; err == 0 && record <= n; ++record) {
-        err = GetStr(stream, s, text);
-        if (err == 0 && !s.empty()) CalcFld_Store_Value_ValBlk(UInt(record), MultFldTextValue(s));
+        const size_t at = bytes.size();
+        err = AppendStr(stream, bytes);
+        if (err) bytes.resize(at);
+        ends.push_back(Long(bytes.size()));
     }
+    if (err) ends.pop_back();
+    CalcFld_Store_Values_In_Order(bytes.data(), ends.data(), Long(ends.size()) - 1);
     return err;
 }
 
@@ -254,7 +296,10 @@ const LinkTextSweep::Other& LinkTextSweep::other(UInt bar) {
     UInt activity = 0;
     mDb.getBarActivityID(bar, activity);
     o.rowId = UInt(mDb.getRowID(activity));
-    const Long barId = mDb.DB_Get_Long(kBarsFile, kBarsFile, kBarIdFld, bar);
+    rValue held;
+    const Long barId = mDb.heldBarValue(kBarIdFld, bar, false, held)
+                           ? Fld_Value_Long(held)
+                           : mDb.DB_Get_Long(kBarsFile, kBarsFile, kBarIdFld, bar);
     o.barId = barId == NilL ? 0 : UInt(barId);
     o.known = true;
     return o;
@@ -286,9 +331,17 @@ void LinkTextSweep::add(UInt bar, Long type, Long lagMinutes) {
     mList.push_back(info);
 }
 
+rValue LinkTextSweep::Lines(UInt field, UInt bar) const {
+    // While the bar fields are held, the held view of the field's blocks gives what the
+    // database's read gives.
+    rValue v;
+    if (!mDb.heldVarValue(kBarsFile, field, bar, v)) v = RowValue(&mDb, field, bar, nullptr);
+    return v;
+}
+
 rValue LinkTextSweep::predecessors(UInt bar) {
     mList.clear();
-    const rValue v = RowValue(&mDb, kMultFldBarPredTblFld, bar, nullptr);
+    const rValue v = Lines(kMultFldBarPredTblFld, bar);
     constexpr Long kLine = Long(sizeof(rPredLinkTL));
     for (Long at = 0; v.data && at + kLine <= v.size; at += kLine) {
         rPredLinkTL line;
@@ -300,7 +353,7 @@ rValue LinkTextSweep::predecessors(UInt bar) {
 
 rValue LinkTextSweep::successors(UInt bar) {
     mList.clear();
-    const rValue v = RowValue(&mDb, kMultFldBarSuccTblFld, bar, nullptr);
+    const rValue v = Lines(kMultFldBarSuccTblFld, bar);
     constexpr Long kLine = Long(sizeof(rSuccLinkTL));
     for (Long at = 0; v.data && at + kLine <= v.size; at += kLine) {
         rSuccLinkTL line;
@@ -320,10 +373,11 @@ rValue LinkTextSweep::write() {
     mText.clear();
     try {
         char digits[64];
-        const auto number = [&](Long n) {
-            const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-            mText.append(digits, end);
+        // ASCII characters widened one by one, without the temporary text a widening append makes.
+        const auto widen = [&](const char* end) {
+            for (const char* c = digits; c != end; ++c) mText.push_back(char16_t(*c));
         };
+        const auto number = [&](Long n) { widen(std::to_chars(digits, digits + sizeof digits, n).ptr); };
         for (size_t k = 0; k < mList.size(); ++k) {
             const LinkFieldParser::LinkInfo& link = mList[k];
             if (k > 0) mText += u", ";
@@ -343,9 +397,8 @@ rValue LinkTextSweep::write() {
             }
             if (link.lag != 0.0) {
                 if (link.lag > 0.0) mText += u'+';
-                const auto end =
-                    std::to_chars(digits, digits + sizeof digits, link.lag, std::chars_format::fixed, 2).ptr;
-                mText.append(digits, end);
+                widen(
+                    std::to_chars(digits, digits + sizeof digits, link.lag, std::chars_format::fixed, 2).ptr);
             }
         }
     } catch (...) {

@@ -93,6 +93,8 @@ private:
         UInt barId = 0;
     };
     const Other& other(UInt bar);
+    // The bar's value of a link table field.
+    rValue Lines(UInt field, UInt bar) const;
     // 0: the row shows no activity; 1: fewer than two bars that are not summary bars; 2: more.
     Char rowBars(UInt row);
     void add(UInt bar, Long type, Long lagMinutes);

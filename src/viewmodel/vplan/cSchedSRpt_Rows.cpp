@@ -2,6 +2,7 @@
 // model. Every walk over the outline keeps its own stack: a deep or looping outline from a
 // damaged file ends the walk, not the program.
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 #include "core/text/cStr.h"
 #include "database/field/cCalcFld.h"
 #include "database/field/cFld.h"
+#include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
@@ -199,6 +201,9 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
     cFld* wbsField = wbs ? db->DB_Fld(kActivitiesFile, kActWBS) : nullptr;
     cFld* nameField = db->DB_Fld(kActivitiesFile, kActName);
     if (!treeField && !wbsField) return;
+    // Names of a text or notes field are copied as their units lie.
+    const bool plainNames =
+        nameField && (typeid(*nameField) == typeid(cTxtFld) || typeid(*nameField) == typeid(cNoteFld));
     cWBSProp noFormat;
     const cWBSProp& format = mWBSProp ? *mWBSProp : noFormat;
 
@@ -216,6 +221,18 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
     // The separator before each level's part of a code, by level, as the format gives it.
     std::vector<std::u16string> separators;
     std::vector<bool> separated;
+    // A name or a number part is written straight into its text, not through `piece`: what the
+    // piece would hold after it, for the step that appends the piece as the step before left it.
+    enum class Left { kPiece, kName, kNumber } left = Left::kPiece;
+    UInt leftAct = 0, leftLevel = 0;
+    Long leftNumber = 0;
+    const auto holdPiece = [&] {
+        if (left == Left::kName)
+            nameField->Fld_Cpy_Value_To_Str(nameField->Fld_Get_Value(leftAct, false), nullptr, &piece);
+        else if (left == Left::kNumber)
+            format.getValue(leftLevel, leftNumber, &piece);
+        left = Left::kPiece;
+    };
     format.getPrefix(&piece);
     Append(code, piece);
     stack.push_back({0, code.size(), Int(db->VPlnDB_Activity_Level(mRowIDs[0])), 1});
@@ -226,9 +243,20 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
         if (treeField) {
             tree.resize(f.tree);
             if (f.level >= 2) tree.push_back(u':');
-            if (nameField) {
+            if (plainNames) {
+                // A text field's value holds its units as its text copies them.
+                const rValue name = nameField->Fld_Get_Value(act, false);
+                if (!name.empty() && name.size >= 2) {
+                    const size_t at = tree.size();
+                    tree.resize(at + size_t(name.size / 2));
+                    std::memcpy(tree.data() + at, name.bytes(), size_t(name.size / 2) * 2);
+                }
+                left = Left::kName;
+                leftAct = act;
+            } else if (nameField) {
                 nameField->Fld_Cpy_Value_To_Str(nameField->Fld_Get_Value(act, false), nullptr, &piece);
                 Append(tree, piece);
+                left = Left::kPiece;
             }
             PutText(db, treeField, act, tree);
         }
@@ -242,6 +270,7 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
             if (f.level >= 2 && !valued) {
                 format.getSeparator(UInt(f.level - 1), &piece);
                 Append(code, piece);
+                left = Left::kPiece;
             } else if (f.level >= 2) {
                 const size_t at = size_t(f.level - 1);
                 if (at >= separators.size()) {
@@ -252,11 +281,28 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
                     format.getSeparator(UInt(f.level - 1), &piece);
                     Append(separators[at], piece);
                     separated[at] = true;
+                    left = Left::kPiece;
                 }
                 code += separators[at];
             }
-            format.getValue(valueLevel, f.counter, &piece);
-            Append(code, piece);
+            if (sequence == cWBSProp::kSeq_Numbers) {
+                // The digits of the counter as the format's number text gives them, cut to the
+                // level's length.
+                char digits[16];
+                size_t count = size_t(std::to_chars(digits, digits + sizeof digits, f.counter).ptr - digits);
+                if (const ULong limit = format.Get_Length(valueLevel); limit < ULong(MaxL) && count > limit)
+                    count = size_t(limit);
+                // Widened one by one: a widening append would make a temporary text first.
+                for (size_t k = 0; k < count; ++k) code.push_back(char16_t(digits[k]));
+                left = Left::kNumber;
+                leftLevel = valueLevel;
+                leftNumber = f.counter;
+            } else {
+                if (!valued) holdPiece();
+                format.getValue(valueLevel, f.counter, &piece);
+                Append(code, piece);
+                if (valued) left = Left::kPiece;
+            }
             PutText(db, wbsField, act, code);
         }
         if (++row > last) break;
@@ -316,12 +362,22 @@ void cSchedSRpt::updateLinkColumnCalculations() {
     cVPlnDB* db = VPlnDB();
     cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
     if (!bars) return;
+    // Every bar's links, bits, activity and row are read: through the lookups a hold makes once.
+    struct Held {
+        explicit Held(cVPlnDB& d) : db(d) { db.holdBarFields(true); }
+        ~Held() { db.holdBarFields(false); }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        cVPlnDB& db;
+    } held(*db);
     SchedSRptRows_LinkColumns columns(*db);
-    const UInt highest = bars->File_Highest_RecID();
+    // The bars in use, learnt run by run of free ids rather than asked bar by bar.
+    std::vector<unsigned char> inUse;
+    db->getBarsInUse(inUse);
     for (Int which = 0; which < 2; ++which) {
         if (!columns.fields[which]) continue;
-        for (Long b = 1; b <= Long(highest); ++b)
-            if (!bars->File_Record_Free(UInt(b), nullptr)) columns.update(which, UInt(b));
+        for (size_t b = 1; b < inUse.size(); ++b)
+            if (inUse[b]) columns.update(which, UInt(b));
     }
 }
 

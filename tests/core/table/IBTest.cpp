@@ -1115,6 +1115,59 @@ TEST(BlockStore, AFittedStoreHoldsOnlyItsBlocks) {
     }
 }
 
+// Blocks laid end to end at once make the store that writing each block with bytes in order and
+// fitting it makes: the same blocks, stored bytes, held bytes and way of packing, before and
+// after sharing equal blocks and edits.
+TEST(BlockStore, BlocksLaidEndToEndAreTheBlocksWrittenInOrderAndFitted) {
+    struct Case {
+        const char* name;
+        Long blocks;
+        Long (*len)(Long k);
+    } cases[] = {
+        {"eight-byte values", 3000, [](Long) { return Long(8); }},
+        {"one value for all", 3000, [](Long) { return Long(-8); }},
+        {"texts of varied length", 2000, [](Long k) { return Long(2 + 2 * (k % 40)); }},
+        {"the first empty", 50, [](Long k) { return k == 1 ? Long(0) : Long(8); }},
+        {"every third empty", 300, [](Long k) { return k % 3 == 0 ? Long(0) : Long(8); }},
+        {"the last ones empty", 300, [](Long k) { return k > 290 ? Long(0) : Long(6); }},
+        {"one block", 1, [](Long) { return Long(4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB written, laid;
+        std::string bytes;
+        std::vector<Long> ends{0};
+        for (Long k = 1; k <= c.blocks; ++k) {
+            const Long len = c.len(k);
+            const std::string v =
+                len < 0 ? std::string(size_t(-len), 'x') : std::string(size_t(len), char('a' + k % 26));
+            if (!v.empty()) Add(written, k, v);
+            bytes += v;
+            ends.push_back(Long(bytes.size()));
+        }
+        written.IB_Fit();
+        laid.IB_Lay_End_To_End(bytes.data(), ends.data(), c.blocks);
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(Blocks(laid), Blocks(written));
+            EXPECT_EQ(StoredBytes(laid), StoredBytes(written));
+            EXPECT_EQ(laid.IB_Held_Bytes(), written.IB_Held_Bytes());
+            const cIB::View a = laid.IB_View(), b = written.IB_View();
+            EXPECT_EQ(a.spans == nullptr, b.spans == nullptr);
+            EXPECT_EQ(a.ends == nullptr, b.ends == nullptr);
+            EXPECT_EQ(a.stride, b.stride);
+            EXPECT_EQ(a.shared, b.shared);
+            ExpectStoredOffsets(laid);
+            for (cIB* s : {&laid, &written}) {
+                if (round == 0) s->IB_Share_Equal_Blocks();
+                if (round == 1) {
+                    Add(*s, 1, "12345678");
+                    Add(*s, s->IB_Num_Blks() + 1, "end");
+                }
+            }
+        }
+    }
+}
+
 // A store whose blocks all hold the same bytes keeps them once, and every edit then gives what it
 // gives on the same store laid out: the blocks, their offsets, the stored bytes, the view, and a
 // store read back from them. Writes of the shared bytes (in place, at the end, or copied from the

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
+#include <vector>
 
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
+#include "core/stream/cRWBf.h"
 #include "document/data/cActData.h"
 #include "support/ByteImage.h"
 
@@ -25,7 +29,92 @@ ImageBytes& RecDataPart(ImageBytes& b, int height, int backMode, int lineMode) {
     return b.i16(0).i16(25).i16(backMode).i16(lineMode).u8(0);
 }
 
+// A stream that loads its bytes a few at a time, as a file is read block by block: a record may
+// then lie across loads.
+class ChunkedStream : public cRWBf {
+public:
+    ChunkedStream(std::vector<char> bytes, Long chunk) : mBytes(std::move(bytes)), mChunk(chunk) {
+        INIT_NEW_RWBf(this, 512, false, MachineType_Native);
+    }
+    bool RWBf_Holds_All_Data() const override { return false; }
+    Int RWBf_Load_Blk() override {
+        if (mAt >= mBytes.size()) {
+            RWBf_Set_Last_Err(RWBf_Err_EOF);
+            return RWBf_Err_EOF;
+        }
+        const Long k = Long(std::min(mBytes.size() - mAt, size_t(mChunk)));
+        RWBf_Set_DataHdl(DATA_TO_HDL(mBytes.data(), Long(mAt), k), k);
+        mAt += size_t(k);
+        return 0;
+    }
+
+private:
+    std::vector<char> mBytes;
+    Long mChunk;
+    size_t mAt = 0;
+};
+
+std::vector<char> Stored(cActData& a) {
+    auto s = RetainPointer<cRWBf>::Adopt(NewMemStream());
+    EXPECT_EQ(a.Obj_ApndTo_RWBf(s.get()), 0);
+    return Written(s.get());
+}
+
 }  // namespace
+
+// An activity's data reads the same in either byte order, whether the stream holds the record
+// whole or hands it over in pieces, and what follows it is read where it starts.
+TEST(RecData, ReadsTheSameInEitherOrderAndAcrossTheStreamsLoads) {
+    for (bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big" : "little");
+        ImageBytes b(big);
+        b.version(big ? 0 : 2);
+        b.header(cActData::kObjectType).i16(2).u8(1).i16(0x0123);
+        b.i16(0).i16(0x1234).i16(0x2345).i16(0x3456).u8(0);  // background colour, 8-bit
+        b.i16(0x0456);
+        b.i16(0).i16(0x4567).i16(0x5678).i16(0x6789).u8(1);  // bottom-line colour
+        b.i16(0x0567).i16(0x0678).i16(4).i16(2).u8(1);
+        b.i32(5).i16(1).u8(1).i16(0x0789).i16(3).i16(0x089A).i16(0x09AB).i16(0x0ABC);
+        b.i16(2).i16(2).i16(0x0BCD).i16(1);
+        b.i32(0x0A0B0C0D);
+        auto whole = RetainPointer<cRWBf>::Adopt(StreamOver(b.bytes(), true));
+        auto a = RetainPointer<cActData>::Adopt(static_cast<cActData*>(whole->RWBf_Get_Obj(new cActData)));
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->RecData_PageBreak());
+        EXPECT_EQ(a->RecData_LineHth(), 0x0123);
+        UInt red = 0, green = 0, blue = 0;
+        a->RecData_BackColor().GetRGBColor(&red, &green, &blue, false);
+        EXPECT_FALSE(a->RecData_BackColor().Is16Bit());
+        EXPECT_EQ(red, 0x1234u);
+        EXPECT_EQ(blue, 0x3456u);
+        a->RecData_BotLineColor().GetRGBColor(&red, &green, &blue, true);
+        EXPECT_TRUE(a->RecData_BotLineColor().Is16Bit());
+        EXPECT_EQ(green, 0x5678u);
+        EXPECT_EQ(a->RecData_BackPattern(), 0x0456);
+        EXPECT_EQ(a->RecData_BotLineWidth(), 0x0678);
+        EXPECT_TRUE(a->RecData_FlagF());
+        EXPECT_TRUE(a->ActData_Collapsed());
+        EXPECT_EQ(a->ActData_CollapsedLineHth(), 0x0789);
+        EXPECT_EQ(a->ActData_Level(), 3);
+        EXPECT_EQ(a->SumMileStone(), 0x0ABC);
+        EXPECT_EQ(a->ActData_ValueJ(), 0x0BCD);
+        Long next = 0;
+        EXPECT_EQ(whole->RWBf_Get_Long(next), 0);
+        EXPECT_EQ(next, 0x0A0B0C0D);
+        const std::vector<char> stored = Stored(*a);
+        for (Long chunk : {1L, 5L, 13L, 40L, 100L}) {
+            SCOPED_TRACE(chunk);
+            auto in = RetainPointer<ChunkedStream>::Adopt(new ChunkedStream(b.bytes(), chunk));
+            ASSERT_EQ(in->RWBf_Read_Version(), 0);
+            auto got = RetainPointer<cActData>::Adopt(static_cast<cActData*>(in->RWBf_Get_Obj(new cActData)));
+            ASSERT_TRUE(got);
+            EXPECT_EQ(Stored(*got), stored);
+            next = 0;
+            EXPECT_EQ(in->RWBf_Get_Long(next), 0);
+            EXPECT_EQ(next, 0x0A0B0C0D);
+        }
+    }
+}
 
 TEST(RecData, NewObjectsHaveTheirDefaults) {
     cActData a(20);

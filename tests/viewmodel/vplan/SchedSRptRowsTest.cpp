@@ -99,6 +99,27 @@ TEST(SchedSRptRows, WBSCodesFollowTheFormatOfEachLevel) {
     }
 }
 
+// A number part longer than its level's length keeps its first digits; a length of 0 leaves no
+// part at all.
+TEST(SchedSRptRows, WBSNumbersAreCutToTheirLevelsLength) {
+    SchedFixture f;
+    auto* format = new cWBSProp;
+    format->Add_WBSPropTblLn({cWBSProp::kSeq_Numbers, 1, L"."});
+    format->Add_WBSPropTblLn({cWBSProp::kSeq_Numbers, 0, L"."});
+    f.vm->SchedSRpt_Set_WBSProp(format);
+    const Int levels[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1};
+    const char* wbs[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "1", "1", "1.", "1.", "1"};
+    std::vector<UInt> acts;
+    for (Int level : levels) acts.push_back(f.Activity(u"N", level));
+    f.vm->Show(acts);
+    f.vm->renumberRowIDField();
+    f.vm->updateParentTreeAndWBS();
+    for (size_t k = 0; k < acts.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Narrow(f.Text(kWBS, acts[k])), wbs[k]);
+    }
+}
+
 // A level whose sequence the format does not know has no value of its own: its code ends with
 // the piece the step before it made (the separator, the row's name or the last code's value), as
 // it always did, whichever walks run.
