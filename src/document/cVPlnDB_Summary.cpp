@@ -626,6 +626,7 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
     if (IS_NilD(v)) return DB_Put_Value(kBarsFile, field, bar, rValue());
     const rValue value = f->Fld_Conv_Dbl_To_Val(v);
     if (value.empty()) return -1;
+    if (value.size <= 8 && putHeldBarLine(field, bar, value.bytes(), Int(value.size))) return 0;
     return DB_Put_Value(kBarsFile, field, bar, value);
 }
 
@@ -790,7 +791,9 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     Int first = 0;
     for (size_t i = 0; i < count; ++i) {
         const Taken& t = taken[i];
-        const Int err = DB_Put_Value(kBarsFile, t.id, record, rValue(t.bytes, 0, t.size));
+        const Int err = putHeldBarLine(t.id, record, t.bytes, Int(t.size))
+                            ? Int(0)
+                            : DB_Put_Value(kBarsFile, t.id, record, rValue(t.bytes, 0, t.size));
         if (err && !first) first = err;
         t.fld->Fld_Commit_Default_Value();
     }

@@ -194,13 +194,13 @@ bool cFixedFld::FixedFld_Put_Next_Line(UInt record, const char* bytes, bool notN
         return false;
     if (!notNil && FixedFld_Is_Nil(bytes)) return false;
     // Fld_Put_Value's growth past the end with no lines between: its run check, its table growth
-    // and its copy of the value, and the run forgotten.
+    // (the new line is not cleared, the value fills it) and its copy of the value, and the run
+    // forgotten.
     const Long n = mValTbl->mNumLines;
     const bool run = FixedFld_Nil_Run_Valid();
-    const char* nil = Fld_Nil_Val_Ptr();
-    const bool nilIsEmpty = nil && FixedFld_Is_Nil(nil);
-    const bool known = run && nilIsEmpty && mNilFirst <= n + 1 && mNilLast >= n;
-    mValTbl->Set_NumLines(Long(record), !known, known);
+    const bool known =
+        run && mNilFirst <= n + 1 && mNilLast >= n && Fld_Nil_Val_Ptr() && FixedFld_Is_Nil(Fld_Nil_Val_Ptr());
+    mValTbl->Set_NumLines(Long(record), false, known);
     if (mValTbl->mNumLines != Long(record)) return true;
     StoreLine(mValTbl->L_Ptr(record), bytes, mValSize);
     FixedFld_Forget_Nil_Run();
