@@ -365,7 +365,10 @@ bool cVPlnDB::putHeldBarLine(UInt field, UInt bar, const void* bytes, Int size) 
         return false;
     }
     if (isNil) return false;
-    if (!f->FixedFld_Put_Over_Line(bar, static_cast<const char*>(bytes), true)) return false;
+    // A new bar's value mostly lies just past the field's lines.
+    if (!f->FixedFld_Put_Over_Line(bar, static_cast<const char*>(bytes), true) &&
+        !f->FixedFld_Put_Next_Line(bar, static_cast<const char*>(bytes), true))
+        return false;
     // DB_Put_Value's bookkeeping: a bar's value of these fields changes no layout.
     ++mEditSerial;
     DB_Count_Change();
@@ -387,10 +390,15 @@ Int cVPlnDB::putHeldBarMoment(UInt dateField, UInt timeField, UInt bar, Long day
     std::memcpy(&d, &day, 4);
     std::memcpy(&t, &minute, 2);
     if (dayNil.number || minuteNil.number || d == dayNil.bytes || t == minuteNil.bytes) return 0;
-    if (!dates->FixedFld_Put_Over_Line(bar, reinterpret_cast<const char*>(&d), true)) return 0;
+    // A new bar's moment mostly lies just past the fields' lines.
+    if (!dates->FixedFld_Put_Over_Line(bar, reinterpret_cast<const char*>(&d), true) &&
+        !dates->FixedFld_Put_Next_Line(bar, reinterpret_cast<const char*>(&d), true))
+        return 0;
     ++mEditSerial;
     DB_Count_Change();
-    if (!times->FixedFld_Put_Over_Line(bar, reinterpret_cast<const char*>(&t), true)) return 1;
+    if (!times->FixedFld_Put_Over_Line(bar, reinterpret_cast<const char*>(&t), true) &&
+        !times->FixedFld_Put_Next_Line(bar, reinterpret_cast<const char*>(&t), true))
+        return 1;
     ++mEditSerial;
     DB_Count_Change();
     return 2;

@@ -264,9 +264,9 @@ public:
             b->days[other.place * kBlockBars + at] = m.day;
             b->minutes[other.place * kBlockBars + at] = m.minute;
         }
-        view.numbers = b->numbers.get() + at;
-        view.days = b->days.get() + at;
-        view.minutes = b->minutes.get() + at;
+        view.numbers = b->numbers + at;
+        view.days = b->days + at;
+        view.minutes = b->minutes + at;
         view.stride = kBlockBars;
         return true;
     }
@@ -299,18 +299,45 @@ private:
         Block& b = mGathered[block];
         // A bar read or written before is read as it is, without gathering its block for it.
         if (b.read[at]) return nullptr;
-        if (b.generation != mGeneration) {
-            // Made for this reader only: kept between updates they would add to what every
-            // bar of an open document holds. Gathering writes every value of the block.
-            if (!b.numbers) b.numbers.reset(new Double[std::max<size_t>(kBlockBars * mNumberCount, 1)]);
-            if (!b.days) b.days.reset(new Long[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
-            if (!b.minutes) b.minutes.reset(new Int[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
+        if (b.generation != mGeneration || !b.numbers) {
+            if (!b.numbers) takeRoom(block);
             gatherBlock(UInt(block * kBlockBars), b);
             b.generation = mGeneration;
         }
         // Once given, the bar may be written: read again, it is read as it is.
         b.read[at] = true;
         return &b;
+    }
+
+    // Gives the block the room of its values. Made for this reader only: kept between updates
+    // they would add to what every bar of an open document holds. A walk mostly reads the bars
+    // of a block before those of the next, so a few rooms are passed on from block to block,
+    // oldest first, and stay in the cache: the block that gives up its room is gathered again if
+    // asked for, as a stale one is. Each block asked for again doubles the rooms kept, so bars
+    // read in no order of blocks soon keep one each.
+    void takeRoom(size_t block) {
+        Block& b = mGathered[block];
+        if (b.gaveUpRoom && mRoomsKept < mGathered.size()) mRoomsKept *= 2;
+        Room* room = nullptr;
+        if (mRooms.size() < mRoomsKept) {
+            mRooms.emplace_back();
+            room = &mRooms.back();
+            room->numbers.reset(new Double[std::max<size_t>(kBlockBars * mNumberCount, 1)]);
+            room->days.reset(new Long[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
+            room->minutes.reset(new Int[std::max<size_t>(kBlockBars * mMomentCount, 1)]);
+        } else {
+            if (mNextRoom >= mRooms.size()) mNextRoom = 0;
+            room = &mRooms[mNextRoom++];
+            Block& previous = mGathered[room->block];
+            previous.numbers = nullptr;
+            previous.days = nullptr;
+            previous.minutes = nullptr;
+            previous.gaveUpRoom = true;
+        }
+        room->block = block;
+        b.numbers = room->numbers.get();
+        b.days = room->days.get();
+        b.minutes = room->minutes.get();
     }
 
     // readPlainBars of the kBlockBars bars from first into the block, field by field: the value
@@ -322,7 +349,7 @@ private:
             const cVLT* lines = c.field->FixedFld_ValTbl();
             size_t lo = 0, hi = 0;
             InLines(lines, first, count, lo, hi);
-            Double* out = b.numbers.get() + c.place * kBlockBars;
+            Double* out = b.numbers + c.place * kBlockBars;
             std::fill(out, out + lo, c.nil);
             if (hi > lo) {
                 const char* line = lines->L_Ptr(Long(first + lo));
@@ -336,20 +363,20 @@ private:
             std::fill(out + hi, out + count, c.nil);
         }
         for (CalcDoubleColumn& c : mCalcNumbers)
-            c.readBars(first, count, b.numbers.get() + c.place() * kBlockBars, 1);
+            c.readBars(first, count, b.numbers + c.place() * kBlockBars, 1);
         for (const auto& other : mOtherNumbers) {
-            Double* out = b.numbers.get() + other.first * kBlockBars;
+            Double* out = b.numbers + other.first * kBlockBars;
             std::fill(out, out + count, NilD);
         }
         for (const PlainMoment& plain : mPlainMoments) {
             GatherColumn(plain.date->FixedFld_ValTbl(), first, plain.dayNil,
-                         b.days.get() + plain.place * kBlockBars);
+                         b.days + plain.place * kBlockBars);
             GatherColumn(plain.time->FixedFld_ValTbl(), first, plain.minuteNil,
-                         b.minutes.get() + plain.place * kBlockBars);
+                         b.minutes + plain.place * kBlockBars);
         }
         for (const OtherMoment& other : mOtherMoments) {
-            std::fill_n(b.days.get() + other.place * kBlockBars, count, Long(NilL));
-            std::fill_n(b.minutes.get() + other.place * kBlockBars, count, Int(NilI));
+            std::fill_n(b.days + other.place * kBlockBars, count, Long(NilL));
+            std::fill_n(b.minutes + other.place * kBlockBars, count, Int(NilI));
         }
     }
 
@@ -473,19 +500,30 @@ private:
     static constexpr size_t kBlockBars = 1024;
     // The values of kBlockBars neighbouring bars, gathered at the reader's generation, and which
     // of them were given or written in the reader's life; field by field, so that gathering
-    // copies each field's lines as they lie.
+    // copies each field's lines as they lie. The values lie in one of the reader's rooms while
+    // the block holds one.
     struct Block {
         uint64_t generation = 0;
+        Double* numbers = nullptr;
+        Long* days = nullptr;
+        Int* minutes = nullptr;
+        bool gaveUpRoom = false;
+        std::bitset<kBlockBars> read;
+    };
+    struct Room {
         std::unique_ptr<Double[]> numbers;
         std::unique_ptr<Long[]> days;
         std::unique_ptr<Int[]> minutes;
-        std::bitset<kBlockBars> read;
+        size_t block = 0;
     };
     cVPlnDB& mDocument;
     bool mBlocks = false;
     ULong mWrites = 0;
     uint64_t mGeneration = 1;
     std::vector<Block> mGathered;
+    std::vector<Room> mRooms;
+    size_t mRoomsKept = 4;
+    size_t mNextRoom = 0;
     size_t mNumberCount = 0;
     size_t mMomentCount = 0;
     std::vector<FixedColumn> mFixedNumbers;
@@ -588,6 +626,7 @@ Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
     if (IS_NilD(v)) return DB_Put_Value(kBarsFile, field, bar, rValue());
     const rValue value = f->Fld_Conv_Dbl_To_Val(v);
     if (value.empty()) return -1;
+    if (value.size <= 8 && putHeldBarLine(field, bar, value.bytes(), Int(value.size))) return 0;
     return DB_Put_Value(kBarsFile, field, bar, value);
 }
 
@@ -752,7 +791,9 @@ bool cVPlnDB::createSummaryBarDirect(UInt activity, UInt style, bool master, UIn
     Int first = 0;
     for (size_t i = 0; i < count; ++i) {
         const Taken& t = taken[i];
-        const Int err = DB_Put_Value(kBarsFile, t.id, record, rValue(t.bytes, 0, t.size));
+        const Int err = putHeldBarLine(t.id, record, t.bytes, Int(t.size))
+                            ? Int(0)
+                            : DB_Put_Value(kBarsFile, t.id, record, rValue(t.bytes, 0, t.size));
         if (err && !first) first = err;
         t.fld->Fld_Commit_Default_Value();
     }

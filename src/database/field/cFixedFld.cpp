@@ -189,6 +189,24 @@ bool cFixedFld::FixedFld_Put_Over_Line(UInt record, const char* bytes, bool notN
     return true;
 }
 
+bool cFixedFld::FixedFld_Put_Next_Line(UInt record, const char* bytes, bool notNil) {
+    if (record == 0 || !mValTbl || Long(record) != mValTbl->mNumLines + 1 || mValTbl->mSizeLine != mValSize)
+        return false;
+    if (!notNil && FixedFld_Is_Nil(bytes)) return false;
+    // Fld_Put_Value's growth past the end with no lines between: its run check, its table growth
+    // (the new line is not cleared, the value fills it) and its copy of the value, and the run
+    // forgotten.
+    const Long n = mValTbl->mNumLines;
+    const bool run = FixedFld_Nil_Run_Valid();
+    const bool known =
+        run && mNilFirst <= n + 1 && mNilLast >= n && Fld_Nil_Val_Ptr() && FixedFld_Is_Nil(Fld_Nil_Val_Ptr());
+    mValTbl->Set_NumLines(Long(record), false, known);
+    if (mValTbl->mNumLines != Long(record)) return true;
+    StoreLine(mValTbl->L_Ptr(record), bytes, mValSize);
+    FixedFld_Forget_Nil_Run();
+    return true;
+}
+
 void cFixedFld::FixedLFld_Compact_ValTbl() {
     if (!mValTbl || mValTbl->mNumLines == 0) return;
     const Long n = mValTbl->mNumLines;

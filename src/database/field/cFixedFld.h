@@ -44,6 +44,9 @@ public:
     // written, for every other write, which Fld_Put_Value is then to make. notNil: the caller
     // has found that the value is not the Nil value.
     bool FixedFld_Put_Over_Line(UInt record, const char* bytes, bool notNil = false);
+    // The same for the line just past the last one (the table grows by that line); false, with
+    // nothing written, for every other record.
+    bool FixedFld_Put_Next_Line(UInt record, const char* bytes, bool notNil = false);
     // Whether the field keeps a run of Nil lines, which FixedFld_Put_Over_Line checks a line
     // against; without one, its write of a value known not to be Nil is a copy into the line.
     bool FixedFld_Has_Nil_Run() const { return mNilLast >= mNilFirst && mNilFirst >= 1; }

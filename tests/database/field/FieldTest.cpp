@@ -142,6 +142,64 @@ TEST(FixedFld, WritesAtTheEndKeepThePlainLines) {
     CheckWritesAtTheEnd<cIntFld>(Int(-3), 3);
 }
 
+// A value written just past the last line by FixedFld_Put_Next_Line leaves the table as
+// Fld_Put_Value leaves it, and every later write finds it so: two fields take the same writes at
+// and past the end, one only through Fld_Put_Value, the other through FixedFld_Put_Next_Line
+// where it takes them.
+template <class T, class V>
+void CheckNextLineWrites(V value, uint32_t seed) {
+    T* plain = NewFld<T>();
+    T* next = NewFld<T>();
+    uint32_t x = seed;
+    auto random = [&x] { return x = x * 1664525u + 1013904223u; };
+    int taken = 0;
+    for (int step = 0; step < 4000; ++step) {
+        const cVLT* t = plain->FixedFld_ValTbl();
+        const Long n = t ? t->mNumLines : 0;
+        const uint32_t roll = random() % 16;
+        UInt record = UInt(n + 1);
+        bool empty = false;
+        if (roll < 3) {
+            record = UInt(n + 2 + random() % 30);
+        } else if (roll < 6) {
+            record = UInt(std::max<Long>(1, n));
+            empty = true;
+        } else if (roll < 9) {
+            record = UInt(std::max<Long>(1, n + 1 - Long(random() % 20)));
+            empty = random() % 2 == 0;
+        }
+        const rValue v = empty ? rValue() : rValue(&value, 0, Long(sizeof(V)));
+        plain->Fld_Put_Value(record, v);
+        const bool byNext =
+            !empty && next->FixedFld_Put_Next_Line(record, reinterpret_cast<const char*>(&value));
+        if (byNext) {
+            ++taken;
+            ASSERT_EQ(Long(record), n + 1) << "step " << step;
+        } else {
+            next->Fld_Put_Value(record, v);
+        }
+        const cVLT* a = plain->FixedFld_ValTbl();
+        const cVLT* b = next->FixedFld_ValTbl();
+        ASSERT_EQ(a ? a->mNumLines : 0, b ? b->mNumLines : 0) << "step " << step;
+        if (a && a->mNumLines > 0) {
+            ASSERT_EQ(std::memcmp(a->L_Ptr(1), b->L_Ptr(1), size_t(a->mNumLines) * sizeof(V)), 0)
+                << "step " << step;
+        }
+    }
+    EXPECT_GT(taken, 1000);
+    // The Nil value is never taken.
+    const cVLT* t = next->FixedFld_ValTbl();
+    EXPECT_FALSE(next->FixedFld_Put_Next_Line(UInt(t->mNumLines + 1), next->Fld_Nil_Val_Ptr()));
+    DISP_Obj(plain);
+    DISP_Obj(next);
+}
+
+TEST(FixedFld, WritesOfTheNextLineAreThoseOfPutValue) {
+    CheckNextLineWrites<cLIntFld>(Long(77), 4);
+    CheckNextLineWrites<cDblFld>(Double(2.5), 5);
+    CheckNextLineWrites<cIntFld>(Int(-3), 6);
+}
+
 // A value differs from the empty one by any of its bytes, and a value written over a line is the
 // one read before the write, also when it is taken from the table's own lines.
 template <class T>
