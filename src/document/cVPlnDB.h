@@ -726,6 +726,7 @@ public:
     void reportModifiedValue(UInt field, UInt bar) override;
     void reportModifiedValues(UInt bar, const Int* fields, Long count) override;
     void updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) override;
+    uint64_t getBarFieldsUpdatingCalculations() const override;
 
     // Bars, activities, resources and item GUIDs.
     void getResourcesAssigned(UInt bar, cStr& text);

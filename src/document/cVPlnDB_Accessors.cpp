@@ -698,6 +698,12 @@ void cVPlnDB::reportModifiedValues(UInt bar, const Int* fields, Long count) {
         vm->addModifiedValues(fields, count, bar);
 }
 
+uint64_t cVPlnDB::getBarFieldsUpdatingCalculations() const {
+    // As updateCalculationsForModifiedFields passes fields on.
+    if (!VPlnDB_SchedViewModel()) return 0;
+    return mBarFieldHolds > 0 ? heldUpdateFields() : ~uint64_t(0);
+}
+
 void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) {
     IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     if (!vm || !fields) return;

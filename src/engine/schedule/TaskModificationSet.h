@@ -21,6 +21,8 @@ public:
     void addModified(Int field);
     bool isEmpty() const { return mFields == 0; }
     bool has(Int field) const { return field > 0 && field < 64 && (mFields >> field) & 1; }
+    // The fields added, as bits.
+    uint64_t fields() const { return mFields; }
     // The fields not reported yet, in the order they were added.
     void reportAllModified();
     // Ascending field ids.
