@@ -704,6 +704,16 @@ uint64_t cVPlnDB::getBarFieldsUpdatingCalculations() const {
     return mBarFieldHolds > 0 ? heldUpdateFields() : ~uint64_t(0);
 }
 
+bool cVPlnDB::isModifiedValueReportASet() const {
+    const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    return vm && vm->keepsModifiedValuesAsSet();
+}
+
+void cVPlnDB::reportModifiedValueBits(UInt field, const uint64_t* bars, Long words) {
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel(); vm && bars && words > 0)
+        vm->addModifiedValueBits(field, bars, words);
+}
+
 void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) {
     IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     if (!vm || !fields) return;

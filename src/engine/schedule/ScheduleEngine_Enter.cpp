@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "core/log/W_Bug.h"
 #include "engine/IEngineDocument.h"
@@ -124,7 +125,29 @@ void TaskModificationSet::reportAllModified() {
     // Nothing reads the reports while a bar's values go in: one call for the bar.
     const Long count = mPendingCount;
     mPendingCount = 0;
-    if (count) mDocument->reportModifiedValues(mBar, mPending, count);
+    if (count && mSets) {
+        for (Long i = 0; i < count; ++i) mSets->add(mPending[i], mBar);
+    } else if (count) {
+        mDocument->reportModifiedValues(mBar, mPending, count);
+    }
+}
+
+ModifiedValueSets::~ModifiedValueSets() {
+    try {
+        report();
+    } catch (...) {
+        W_Bug("ModifiedValueSets: the fields of a pass left part way were not reported");
+    }
+}
+
+void ModifiedValueSets::report() {
+    for (Int field = 1; field < 64; ++field) {
+        std::vector<uint64_t>& bars = mBars[field];
+        if (bars.empty()) continue;
+        const std::vector<uint64_t> taken = std::move(bars);
+        bars.clear();
+        mDocument->reportModifiedValueBits(UInt(field), taken.data(), Long(taken.size()));
+    }
 }
 
 void TaskModificationSet::updateCalculationsForAllModified() {
@@ -360,6 +383,9 @@ void ScheduleEngine::enterTaskTable() {
         ++writes;
     }
     d->clearModifiedValuesTable();
+    // Where the document keeps its reports as a set, they are handed over field by field.
+    std::optional<ModifiedValueSets> sets;
+    if (d->isModifiedValueReportASet()) sets.emplace(d);
     rBarPassValues stored;
     // Each value read stands for its getter's until the bar's first write, or until its own
     // write where the document's fields keep their values apart (a field is written once).
@@ -369,7 +395,7 @@ void ScheduleEngine::enterTaskTable() {
     for (size_t i = mTaskTable.size(); i-- > 0;) {
         const TaskInfo& task = mTaskTable[i];
         const Entry& e = mEntries[mTaskTable.size() - 1 - i];
-        TaskModificationSet set(d, task.bar);
+        TaskModificationSet set(d, task.bar, sets ? &*sets : nullptr);
         BarMomentWrites moments(d, task.bar, mWritesIndependent);
         d->getBarPassValues(task.bar, stored);
         if (mWritesIndependent && enteredAsStored(task, e, stored)) {
@@ -405,6 +431,7 @@ void ScheduleEngine::enterTaskTable() {
         }
         mTimes.reported += set.reportedCount();
     }
+    if (sets) sets->report();
     clearLinkDurationsLeftOut();
     if (cAssignDB* store = d->getAssignDB()) store->performScheduleCalculations();
 }
