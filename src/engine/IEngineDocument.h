@@ -420,8 +420,8 @@ public:
     }
     // Brings the calculated fields of the bar that depend on the given fields up to date.
     virtual void updateCalculationsForModifiedFields(UInt /*bar*/, const Int* /*fields*/, Long /*count*/) {}
-    // The bar fields 1 to 63, as bits, whose change that brings any calculation up to date: a
-    // call for none of them does nothing. Every field where that is not known.
+    // The bar fields 1 to 63, as bits, that some calculation follows: the update above for
+    // none of them does nothing. Every field where that is not known.
     virtual uint64_t getBarFieldsUpdatingCalculations() const { return ~uint64_t(0); }
     virtual SummaryBarEngine* getSummaryBarEngine() const { return nullptr; }
 
