@@ -41,12 +41,16 @@ public:
         return fromPosition == 0 || toPosition == 0 || toPosition <= fromPosition;
     }
 
-    void build(IEngineDocument* document) { Build(document, mBars, mPosition); }
+    // Keeps the link lines it read: nothing may be written while the order is used.
+    void build(IEngineDocument* document) { Build(document, mBars, mPosition, mLines); }
     const std::vector<UInt>& getBars() const { return mBars; }
     Long positionOf(UInt bar) const { return bar < mPosition.size() ? mPosition[bar] : 0; }
     bool leavesOut(UInt from, UInt to) const { return LeavesOut(positionOf(from), positionOf(to)); }
+    // The link lines of a bar of the pass as the document gave them; null for another bar.
+    const LinkLines* linesOf(UInt bar) const { return positionOf(bar) != 0 ? &mLines[bar] : nullptr; }
 
 private:
     std::vector<UInt> mBars;
     std::vector<Long> mPosition;
+    std::vector<LinkLines> mLines;
 };
