@@ -129,7 +129,8 @@ void cCritPath::CritPath_Add_Vertex(UInt bar) {
 
 bool cCritPath::isLinkableBar(UInt bar, const std::vector<uint8_t>& marks) const {
     // A link to a free id or past the highest id is damage: it names no bar.
-    return bar != 0 && bar < marks.size() && !marks[bar] && mDocument->isBarInUse(bar);
+    return bar != 0 && bar < marks.size() && !marks[bar] &&
+           (mOrder ? mOrder->isInUse(bar) : mDocument->isBarInUse(bar));
 }
 
 const rSuccLinkTL* cCritPath::successorLines(UInt bar, Long& count) const {

@@ -124,7 +124,7 @@ void cCritPathTbl::CritPathTbl_Evaluate_Schedule() {
     ScheduleTaskOrder order;
     order.build(mDocument);
     for (UInt bar = 1; bar != 0 && bar <= highest; ++bar) {
-        if (covered[bar] || !mDocument->isBarInUse(bar) || CritPathTbl_Vertex_UnLinked(bar)) continue;
+        if (covered[bar] || !order.isInUse(bar) || CritPathTbl_Vertex_UnLinked(bar)) continue;
         auto path = RetainPointer<cCritPath>::Adopt(new cCritPath(mDocument));
         path->setTaskOrder(&order);
         path->CritPath_Load(bar, nullptr, covered);
