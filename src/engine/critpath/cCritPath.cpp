@@ -324,13 +324,19 @@ void cCritPath::CritPath_Evaluate() {
     // outside the network is one of them).
     std::vector<size_t> first(n + 1, 0);
     std::vector<Long> target;
+    // A large network finds its vertices by bar id in a table, a small one by search.
+    std::vector<Long> vertexOf;
+    if (n >= 64 && size_t(mBars.back()) <= 16 * n) {
+        vertexOf.assign(size_t(mBars.back()) + 1, -1);
+        for (size_t v = 0; v < n; ++v) vertexOf[mBars[v]] = Long(v);
+    }
     for (size_t v = 0; v < n; ++v) {
         Long count = 0;
         const rSuccLinkTL* lines = successorLines(mBars[v], count);
         first[v] = target.size();
         for (Long line = 0; line < count; ++line) {
             const UInt to = lines[line].bar;
-            const Long w = indexOf(to);
+            const Long w = vertexOf.empty() ? indexOf(to) : to < vertexOf.size() ? vertexOf[to] : -1;
             if (w < 0 || order.leavesOut(mBars[v], to)) {
                 mLeftOut.push_back({mBars[v], to});
                 target.push_back(-1);
