@@ -3,6 +3,8 @@
 // document without view models (a bare or newly built one) simply skips these calls.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,14 @@ public:
     // The same for several fields of one record, in order.
     virtual void addModifiedValues(const Int* fields, Long count, UInt record) {
         for (Long i = 0; i < count; ++i) addModifiedValue(UInt(fields[i]), record);
+    }
+    // Whether the table keeps the pairs only as a set, whatever order they come in.
+    virtual bool keepsModifiedValuesAsSet() const { return false; }
+    // The field with every record whose bit is set (bit b of word w: record 64 w + b), ascending.
+    virtual void addModifiedValueBits(UInt field, const uint64_t* records, Long words) {
+        for (Long w = 0; w < words; ++w)
+            for (uint64_t bits = records[w]; bits != 0; bits &= bits - 1)
+                addModifiedValue(field, UInt(w * 64 + std::countr_zero(bits)));
     }
 
     // Display lines: their count and the record id shown on a 1-based line (0 for none).

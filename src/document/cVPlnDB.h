@@ -725,7 +725,10 @@ public:
     void clearModifiedValuesTable() override;
     void reportModifiedValue(UInt field, UInt bar) override;
     void reportModifiedValues(UInt bar, const Int* fields, Long count) override;
+    bool isModifiedValueReportASet() const override;
+    void reportModifiedValueBits(UInt field, const uint64_t* bars, Long words) override;
     void updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) override;
+    uint64_t getBarFieldsUpdatingCalculations() const override;
 
     // Bars, activities, resources and item GUIDs.
     void getResourcesAssigned(UInt bar, cStr& text);

@@ -729,6 +729,22 @@ void cVPlnDB::reportModifiedValues(UInt bar, const Int* fields, Long count) {
         vm->addModifiedValues(fields, count, bar);
 }
 
+uint64_t cVPlnDB::getBarFieldsUpdatingCalculations() const {
+    // As updateCalculationsForModifiedFields passes fields on.
+    if (!VPlnDB_SchedViewModel()) return 0;
+    return mBarFieldHolds > 0 ? heldUpdateFields() : ~uint64_t(0);
+}
+
+bool cVPlnDB::isModifiedValueReportASet() const {
+    const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    return vm && vm->keepsModifiedValuesAsSet();
+}
+
+void cVPlnDB::reportModifiedValueBits(UInt field, const uint64_t* bars, Long words) {
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel(); vm && bars && words > 0)
+        vm->addModifiedValueBits(field, bars, words);
+}
+
 void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) {
     IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     if (!vm || !fields) return;

@@ -9,6 +9,8 @@
 // records, so a document only overrides what it holds.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -408,8 +410,19 @@ public:
     virtual void reportModifiedValues(UInt bar, const Int* fields, Long count) {
         for (Long i = 0; i < count; ++i) reportModifiedValue(UInt(fields[i]), bar);
     }
+    // Whether the table keeps the pairs only as a set, so that their order does not matter.
+    virtual bool isModifiedValueReportASet() const { return false; }
+    // The field of every bar whose bit is set (bit b of word w: bar 64 w + b), ascending.
+    virtual void reportModifiedValueBits(UInt field, const uint64_t* bars, Long words) {
+        for (Long w = 0; w < words; ++w)
+            for (uint64_t bits = bars[w]; bits != 0; bits &= bits - 1)
+                reportModifiedValue(field, UInt(w * 64 + std::countr_zero(bits)));
+    }
     // Brings the calculated fields of the bar that depend on the given fields up to date.
     virtual void updateCalculationsForModifiedFields(UInt /*bar*/, const Int* /*fields*/, Long /*count*/) {}
+    // The bar fields 1 to 63, as bits, that some calculation follows: the update above for
+    // none of them does nothing. Every field where that is not known.
+    virtual uint64_t getBarFieldsUpdatingCalculations() const { return ~uint64_t(0); }
     virtual SummaryBarEngine* getSummaryBarEngine() const { return nullptr; }
 
     // ---- Summary bars ----

@@ -1,7 +1,6 @@
 #include "engine/critpath/cCritPath.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
@@ -130,7 +129,24 @@ void cCritPath::CritPath_Add_Vertex(UInt bar) {
 
 bool cCritPath::isLinkableBar(UInt bar, const std::vector<uint8_t>& marks) const {
     // A link to a free id or past the highest id is damage: it names no bar.
-    return bar != 0 && bar < marks.size() && !marks[bar] && mDocument->isBarInUse(bar);
+    return bar != 0 && bar < marks.size() && !marks[bar] &&
+           (mOrder ? mOrder->isInUse(bar) : mDocument->isBarInUse(bar));
+}
+
+const rSuccLinkTL* cCritPath::successorLines(UInt bar, Long& count) const {
+    if (const ScheduleTaskOrder::LinkLines* lines = mOrder ? mOrder->linesOf(bar) : nullptr) {
+        count = lines->successorCount;
+        return lines->successors;
+    }
+    return mDocument->getSuccessorLines(bar, count);
+}
+
+const rPredLinkTL* cCritPath::predecessorLines(UInt bar, Long& count) const {
+    if (const ScheduleTaskOrder::LinkLines* lines = mOrder ? mOrder->linesOf(bar) : nullptr) {
+        count = lines->predecessorCount;
+        return lines->predecessors;
+    }
+    return mDocument->getPredecessorLines(bar, count);
 }
 
 void cCritPath::collect(UInt start, std::vector<UInt>& added, std::vector<uint8_t>& marks) {
@@ -157,7 +173,7 @@ void cCritPath::collect(UInt start, std::vector<UInt>& added, std::vector<uint8_
         UInt found = 0;
         Long count = 0;
         if (!f.predecessors) {
-            const rSuccLinkTL* lines = mDocument->getSuccessorLines(f.bar, count);
+            const rSuccLinkTL* lines = successorLines(f.bar, count);
             while (!found && f.next < count) {
                 const UInt b = lines[f.next++].bar;
                 if (isLinkableBar(b, marks)) found = b;
@@ -165,7 +181,7 @@ void cCritPath::collect(UInt start, std::vector<UInt>& added, std::vector<uint8_
             if (!found) f = {f.bar, true, 0};
         }
         if (!found && f.predecessors) {
-            const rPredLinkTL* lines = mDocument->getPredecessorLines(f.bar, count);
+            const rPredLinkTL* lines = predecessorLines(f.bar, count);
             while (!found && f.next < count) {
                 const rPredLinkTL& l = lines[f.next++];
                 if (l.file == 1 && isLinkableBar(l.id, marks)) found = l.id;
@@ -183,14 +199,16 @@ void cCritPath::collect(UInt start, std::vector<UInt>& added, std::vector<uint8_
 
 void cCritPath::sortVertices() {
     if (std::is_sorted(mBars.begin(), mBars.end())) return;
-    std::vector<size_t> order(mBars.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [this](size_t a, size_t b) { return mBars[a] < mBars[b]; });
+    // By bar and then place, in one number each.
+    std::vector<uint64_t> order(mBars.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = uint64_t(mBars[i]) << 32 | i;
+    std::sort(order.begin(), order.end());
     std::vector<UInt> bars(mBars.size());
     std::vector<RetainPointer<cPathTbl>> vertices(mBars.size());
     for (size_t i = 0; i < order.size(); ++i) {
-        bars[i] = mBars[order[i]];
-        vertices[i] = std::move(mVertices[order[i]]);
+        const size_t at = size_t(order[i] & 0xffffffffu);
+        bars[i] = mBars[at];
+        vertices[i] = std::move(mVertices[at]);
     }
     mBars = std::move(bars);
     mVertices = std::move(vertices);
@@ -248,7 +266,7 @@ void cCritPath::CritPath_Init_StartFinish() {
         if (f.isEmpty()) f = s;
         if (s.isEmpty()) s = f;
         Long successors = 0;
-        mDocument->getSuccessorLines(bar, successors);
+        successorLines(bar, successors);
         if (successors > 0) {
             if (s < earliest) {
                 earliest = s;
@@ -282,28 +300,43 @@ void cCritPath::CritPath_Init_StartFinish() {
 void cCritPath::CritPath_Evaluate() {
     mLeftOut.clear();
     mLegKeys.clear();
+    // Without an order given, one of its own, whose link lines the evaluation reads as well.
+    ScheduleTaskOrder own;
+    struct OwnOrder {
+        cCritPath& path;
+        const ScheduleTaskOrder* given;
+        ~OwnOrder() { path.mOrder = given; }
+    } restore{*this, mOrder};
+    if (!mOrder && !mBars.empty() && mDocument) {
+        own.build(mDocument);
+        mOrder = &own;
+    }
     CritPath_Init_StartFinish();
     if (mBars.empty() || !mDocument) {
         CritPath_Dump();
         return;
     }
     const size_t n = mBars.size();
-    ScheduleTaskOrder own;
-    if (!mOrder) own.build(mDocument);
-    const ScheduleTaskOrder& order = mOrder ? *mOrder : own;
+    const ScheduleTaskOrder& order = *mOrder;
 
     // The vertex each successor line leads to, found once for both walks below: lines of
     // vertex v at target[first[v]] on, -1 for a line the pass leaves out (every line to a bar
     // outside the network is one of them).
     std::vector<size_t> first(n + 1, 0);
     std::vector<Long> target;
+    // A large network finds its vertices by bar id in a table, a small one by search.
+    std::vector<Long> vertexOf;
+    if (n >= 64 && size_t(mBars.back()) <= 16 * n) {
+        vertexOf.assign(size_t(mBars.back()) + 1, -1);
+        for (size_t v = 0; v < n; ++v) vertexOf[mBars[v]] = Long(v);
+    }
     for (size_t v = 0; v < n; ++v) {
         Long count = 0;
-        const rSuccLinkTL* lines = mDocument->getSuccessorLines(mBars[v], count);
+        const rSuccLinkTL* lines = successorLines(mBars[v], count);
         first[v] = target.size();
         for (Long line = 0; line < count; ++line) {
             const UInt to = lines[line].bar;
-            const Long w = indexOf(to);
+            const Long w = vertexOf.empty() ? indexOf(to) : to < vertexOf.size() ? vertexOf[to] : -1;
             if (w < 0 || order.leavesOut(mBars[v], to)) {
                 mLeftOut.push_back({mBars[v], to});
                 target.push_back(-1);
@@ -315,11 +348,12 @@ void cCritPath::CritPath_Evaluate() {
     first[n] = target.size();
 
     // Every kept link runs forward in the pass's order, so that order is a topological one.
+    // Bars outside the pass first, in vertex order, as a stable sort by position leaves them.
+    std::vector<uint64_t> keys(n);
+    for (size_t i = 0; i < n; ++i) keys[i] = uint64_t(uint32_t(order.positionOf(mBars[i]))) << 32 | i;
+    std::sort(keys.begin(), keys.end());
     std::vector<size_t> walk(n);
-    std::iota(walk.begin(), walk.end(), size_t(0));
-    std::stable_sort(walk.begin(), walk.end(), [&](size_t a, size_t b) {
-        return order.positionOf(mBars[a]) < order.positionOf(mBars[b]);
-    });
+    for (size_t i = 0; i < n; ++i) walk[i] = size_t(keys[i] & 0xffffffffu);
 
     std::vector<int64_t> distance(n);
     for (size_t i = 0; i < n; ++i) distance[i] = mVertices[i]->getDistance();
@@ -329,7 +363,7 @@ void cCritPath::CritPath_Evaluate() {
         mVertices[v]->setVisited(true);
         if (distance[v] == cPathTbl::kNoPath) continue;
         Long count = 0;
-        const rSuccLinkTL* lines = mDocument->getSuccessorLines(mBars[v], count);
+        const rSuccLinkTL* lines = successorLines(mBars[v], count);
         for (Long line = 0; line < count; ++line) {
             const Long w = target[first[v] + size_t(line)];
             if (w < 0) continue;

@@ -15,6 +15,8 @@ class cPathTbl;
 class ScheduleTaskOrder;
 class cRWBf;
 class cVLT;
+struct rPredLinkTL;
+struct rSuccLinkTL;
 
 class cCritPath : public cObj {
 public:
@@ -85,6 +87,9 @@ private:
     void addNetwork(UInt bar, cVLT* list, std::vector<uint8_t>& marks);
     void clearVertices();
     bool isLinkableBar(UInt bar, const std::vector<uint8_t>& marks) const;
+    // The bar's link lines, from the order where it read them.
+    const rSuccLinkTL* successorLines(UInt bar, Long& count) const;
+    const rPredLinkTL* predecessorLines(UInt bar, Long& count) const;
     void indexLegs();
 
     IEngineDocument* mDocument;

@@ -91,12 +91,32 @@ bool cCritPathTbl::CritPathTbl_Vertex_UnLinked(UInt bar) const {
     return true;
 }
 
+namespace {
+
+// The evaluation reads every bar's links and dates and changes no field: the document may look
+// its bar fields up once for all of them.
+class PathBarFieldsHeld {
+public:
+    explicit PathBarFieldsHeld(IEngineDocument* document) : mDocument(document) {
+        mDocument->holdBarFields(true);
+    }
+    ~PathBarFieldsHeld() { mDocument->holdBarFields(false); }
+    PathBarFieldsHeld(const PathBarFieldsHeld&) = delete;
+    PathBarFieldsHeld& operator=(const PathBarFieldsHeld&) = delete;
+
+private:
+    IEngineDocument* mDocument;
+};
+
+}  // namespace
+
 void cCritPathTbl::CritPathTbl_Evaluate_Schedule() {
     Disp_Lines();
     mIndexed = false;
     if (!mDocument) return;
     const UInt highest = mDocument->getHighestBarId();
     if (highest == 0) return;
+    const PathBarFieldsHeld held(mDocument);
     // One mark per bar id for all networks: a bar belongs to one network only.
     std::vector<uint8_t> covered(size_t(highest) + 1, 0);
     std::vector<RetainPointer<cCritPath>> paths;
@@ -104,7 +124,7 @@ void cCritPathTbl::CritPathTbl_Evaluate_Schedule() {
     ScheduleTaskOrder order;
     order.build(mDocument);
     for (UInt bar = 1; bar != 0 && bar <= highest; ++bar) {
-        if (covered[bar] || !mDocument->isBarInUse(bar) || CritPathTbl_Vertex_UnLinked(bar)) continue;
+        if (covered[bar] || !order.isInUse(bar) || CritPathTbl_Vertex_UnLinked(bar)) continue;
         auto path = RetainPointer<cCritPath>::Adopt(new cCritPath(mDocument));
         path->setTaskOrder(&order);
         path->CritPath_Load(bar, nullptr, covered);

@@ -124,6 +124,9 @@ private:
     void beginResults();
     void computeResultOf(size_t i, const ScheduleEngineUtils::FloatDurationUnit& unit);
     void enterTaskTable();
+    // Whether entering the bar's results would write nothing, the document's fields keeping
+    // their values apart.
+    bool enteredAsStored(const TaskInfo& task, const Entry& entry, const rBarPassValues& stored) const;
     // stored: the bar's values as read before its first write, while the count of writes is
     // still unwritten.
     void calculateStartFinishMoment(const TaskInfo& task, const Entry& entry, TaskModificationSet& set,

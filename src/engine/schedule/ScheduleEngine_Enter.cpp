@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "core/log/W_Bug.h"
 #include "engine/IEngineDocument.h"
@@ -124,7 +125,29 @@ void TaskModificationSet::reportAllModified() {
     // Nothing reads the reports while a bar's values go in: one call for the bar.
     const Long count = mPendingCount;
     mPendingCount = 0;
-    if (count) mDocument->reportModifiedValues(mBar, mPending, count);
+    if (count && mSets) {
+        for (Long i = 0; i < count; ++i) mSets->add(mPending[i], mBar);
+    } else if (count) {
+        mDocument->reportModifiedValues(mBar, mPending, count);
+    }
+}
+
+ModifiedValueSets::~ModifiedValueSets() {
+    try {
+        report();
+    } catch (...) {
+        W_Bug("ModifiedValueSets: the fields of a pass left part way were not reported");
+    }
+}
+
+void ModifiedValueSets::report() {
+    for (Int field = 1; field < 64; ++field) {
+        std::vector<uint64_t>& bars = mBars[field];
+        if (bars.empty()) continue;
+        const std::vector<uint64_t> taken = std::move(bars);
+        bars.clear();
+        mDocument->reportModifiedValueBits(UInt(field), taken.data(), Long(taken.size()));
+    }
 }
 
 void TaskModificationSet::updateCalculationsForAllModified() {
@@ -360,41 +383,87 @@ void ScheduleEngine::enterTaskTable() {
         ++writes;
     }
     d->clearModifiedValuesTable();
+    // Where the document keeps its reports as a set, they are handed over field by field.
+    std::optional<ModifiedValueSets> sets;
+    if (d->isModifiedValueReportASet()) sets.emplace(d);
     rBarPassValues stored;
     // Each value read stands for its getter's until the bar's first write, or until its own
     // write where the document's fields keep their values apart (a field is written once).
     mWritesIndependent = d->isBarFieldWriteIndependent();
+    // Mostly no formula follows the fields a bar reports; only an update could change that.
+    uint64_t updating = d->getBarFieldsUpdatingCalculations();
     for (size_t i = mTaskTable.size(); i-- > 0;) {
         const TaskInfo& task = mTaskTable[i];
         const Entry& e = mEntries[mTaskTable.size() - 1 - i];
-        TaskModificationSet set(d, task.bar);
+        TaskModificationSet set(d, task.bar, sets ? &*sets : nullptr);
         BarMomentWrites moments(d, task.bar, mWritesIndependent);
         d->getBarPassValues(task.bar, stored);
-        const Long unwritten = writes;
-        auto known = [&](const rMoment& m) {
-            return mWritesIndependent || writes == unwritten ? &m : nullptr;
-        };
-        EnterMoment(moments, &IEngineDocument::getEarlyStartMoment, &IEngineDocument::setEarlyStartMoment,
-                    kEarlyStart, task.earlyStart, set, writes, nullptr, known(stored.earlyStart));
-        EnterMoment(moments, &IEngineDocument::getEarlyFinishMoment, &IEngineDocument::setEarlyFinishMoment,
-                    kEarlyFinish, task.earlyFinish, set, writes, nullptr, known(stored.earlyFinish));
-        EnterMoment(moments, &IEngineDocument::getLateStartMoment, &IEngineDocument::setLateStartMoment,
-                    kLateStart, task.lateStart, set, writes, nullptr, known(stored.lateStart));
-        EnterMoment(moments, &IEngineDocument::getLateFinishMoment, &IEngineDocument::setLateFinishMoment,
-                    kLateFinish, task.lateFinish, set, writes, nullptr, known(stored.lateFinish));
-        calculateStartFinishMoment(task, e, set, moments, stored, unwritten);
-        calculateFloatDurations(task, e, set, stored, unwritten);
+        if (mWritesIndependent && enteredAsStored(task, e, stored)) {
+            // What entering the bar does when every value is the stored one.
+            if (cAssignDB* store = d->getAssignDB()) store->performScheduleCalculations(task.bar);
+            set.addModified(kCritical);
+        } else {
+            const Long unwritten = writes;
+            auto known = [&](const rMoment& m) {
+                return mWritesIndependent || writes == unwritten ? &m : nullptr;
+            };
+            EnterMoment(moments, &IEngineDocument::getEarlyStartMoment, &IEngineDocument::setEarlyStartMoment,
+                        kEarlyStart, task.earlyStart, set, writes, nullptr, known(stored.earlyStart));
+            EnterMoment(moments, &IEngineDocument::getEarlyFinishMoment,
+                        &IEngineDocument::setEarlyFinishMoment, kEarlyFinish, task.earlyFinish, set, writes,
+                        nullptr, known(stored.earlyFinish));
+            EnterMoment(moments, &IEngineDocument::getLateStartMoment, &IEngineDocument::setLateStartMoment,
+                        kLateStart, task.lateStart, set, writes, nullptr, known(stored.lateStart));
+            EnterMoment(moments, &IEngineDocument::getLateFinishMoment, &IEngineDocument::setLateFinishMoment,
+                        kLateFinish, task.lateFinish, set, writes, nullptr, known(stored.lateFinish));
+            calculateStartFinishMoment(task, e, set, moments, stored, unwritten);
+            calculateFloatDurations(task, e, set, stored, unwritten);
+        }
         calculateLinkDurations(task);
         set.reportAllModified();
         if (!set.isEmpty()) {
             if (SummaryBarEngine* summaries = d->getSummaryBarEngine())
                 summaries->handleModifiedBar(task.bar, 0);
-            set.updateCalculationsForAllModified();
+            if (set.fields() & updating) {
+                set.updateCalculationsForAllModified();
+                updating = d->getBarFieldsUpdatingCalculations();
+            }
         }
         mTimes.reported += set.reportedCount();
     }
+    if (sets) sets->report();
     clearLinkDurationsLeftOut();
     if (cAssignDB* store = d->getAssignDB()) store->performScheduleCalculations();
+}
+
+bool ScheduleEngine::enteredAsStored(const TaskInfo& task, const Entry& e,
+                                     const rBarPassValues& stored) const {
+    // As the steps below compare where nothing is written: the scheduled moments follow the
+    // revised ones unless the bar is revised, the revised flag is worked out anew, and laying
+    // a resource-driven bar's work goes its own way. A value as stored is mostly the same bytes.
+    auto same = [](const rMoment& a, const rMoment& b) {
+        return (a.day == b.day && a.minute == b.minute) || SameMomentKey(a, b);
+    };
+    if (task.resourceDriven || !same(stored.earlyStart, task.earlyStart) ||
+        !same(stored.earlyFinish, task.earlyFinish) || !same(stored.lateStart, task.lateStart) ||
+        !same(stored.lateFinish, task.lateFinish) || !same(stored.revisedStart, e.start) ||
+        !same(stored.revisedFinish, e.finish))
+        return false;
+    const rMoment& revisedStart = stored.revisedStart;
+    const rMoment& revisedFinish = stored.revisedFinish;
+    const rMoment& schedStart = stored.scheduledStart;
+    const rMoment& schedFinish = stored.scheduledFinish;
+    const bool wasRevised = stored.revised;
+    if ((!wasRevised || schedStart.isEmpty()) && !same(schedStart, revisedStart)) return false;
+    if ((!wasRevised || schedFinish.isEmpty()) && !same(schedFinish, revisedFinish)) return false;
+    // U::Compare(a, b) != 0 of two moments that are not empty.
+    auto differs = [&](const rMoment& a, const rMoment& b) {
+        return !a.isEmpty() && !b.isEmpty() && !same(a, b);
+    };
+    const bool revised = differs(schedStart, revisedStart) || differs(schedFinish, revisedFinish);
+    return revised == wasRevised && SameDouble(stored.startFloat, e.startFloat) &&
+           SameDouble(stored.finishFloat, e.finishFloat) && SameDouble(stored.totalFloat, e.totalFloat) &&
+           SameDouble(stored.freeFloat, e.freeFloat) && stored.critical == e.critical;
 }
 
 void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entry& e,

@@ -41,12 +41,21 @@ public:
         return fromPosition == 0 || toPosition == 0 || toPosition <= fromPosition;
     }
 
-    void build(IEngineDocument* document) { Build(document, mBars, mPosition); }
+    // Keeps the link lines it read and which ids are in use: nothing may be written while the
+    // order is used.
+    void build(IEngineDocument* document) { Build(document, mBars, mPosition, mLines, mInUse); }
     const std::vector<UInt>& getBars() const { return mBars; }
     Long positionOf(UInt bar) const { return bar < mPosition.size() ? mPosition[bar] : 0; }
     bool leavesOut(UInt from, UInt to) const { return LeavesOut(positionOf(from), positionOf(to)); }
+    // The link lines of a bar of the pass as the document gave them; null for another bar.
+    const LinkLines* linesOf(UInt bar) const { return positionOf(bar) != 0 ? &mLines[bar] : nullptr; }
+    // As the document's isBarInUse, for an id up to the highest when the order was built.
+    bool isInUse(UInt bar) const { return bar < mInUse.size() && mInUse[bar] != 0; }
 
 private:
     std::vector<UInt> mBars;
     std::vector<Long> mPosition;
+    std::vector<LinkLines> mLines;
+    // Not 0 where in use (the walk's marks).
+    std::vector<unsigned char> mInUse;
 };

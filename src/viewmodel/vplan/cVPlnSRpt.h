@@ -259,6 +259,8 @@ public:
     void addDefaultColumn(UInt file, UInt field) override;
     void addModifiedValue(UInt file, UInt field) override;
     void addModifiedValues(const Int* files, Long count, UInt field) override;
+    bool keepsModifiedValuesAsSet() const override { return true; }
+    void addModifiedValueBits(UInt file, const uint64_t* fields, Long words) override;
     void clearModifiedValuesTable() override;
     // In order, each pair once.
     const std::vector<std::pair<Long, Long>>& VPlnSRpt_ModifiedValues() const;

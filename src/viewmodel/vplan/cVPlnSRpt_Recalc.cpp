@@ -467,6 +467,21 @@ void cVPlnSRpt::addModifiedValues(const Int* files, Long count, UInt field) {
     }
 }
 
+void cVPlnSRpt::addModifiedValueBits(UInt file, const uint64_t* fields, Long words) {
+    while (words > 0 && fields[words - 1] == 0) --words;
+    Long w = 0;
+    while (w < words && fields[w] == 0) ++w;
+    if (w == words) return;
+    // The lowest value finds (or makes) the set as any report does; the rest are its words.
+    addModifiedValue(file, UInt(w * 64 + std::countr_zero(fields[w])));
+    std::vector<uint64_t>& bits = mModifiedValueBits[mLastModifiedValueBits].bits;
+    if (bits.size() < size_t(words)) bits.resize(size_t(words), 0);
+    for (; w < words; ++w) {
+        if (fields[w] & ~bits[size_t(w)]) mModifiedValuesInOrder = false;
+        bits[size_t(w)] |= fields[w];
+    }
+}
+
 void cVPlnSRpt::clearModifiedValuesTable() {
     mModifiedValueBits.clear();
     mModifiedValueSetOf.clear();

@@ -771,6 +771,53 @@ TEST(ScheduleEntry, KeptReadsEnterWhatReadingAgainEnters) {
     }
 }
 
+// A document that keeps its reports as a set gets them field by field when the pass is done:
+// on a random network, passes after edits report the same pairs, as many, and ask for the same
+// updates as bar by bar.
+TEST(ScheduleEntry, ReportsKeptAsASetAreThoseReportedBarByBar) {
+    FakeEngineDocument asSet, byBar;
+    asSet.reportsAsSet = true;
+    std::mt19937 rng(17);
+    for (FakeEngineDocument* d : {&asSet, &byBar}) {
+        d->writeIndependent = true;
+        d->projects[std::wstring()].start = At(kMon, 8);
+    }
+    constexpr UInt kBars = 60;
+    for (UInt id = 1; id <= kBars; ++id) {
+        const Double days = Double(1 + rng() % 4);
+        const UInt from = id > 1 ? UInt(1 + rng() % (id - 1)) : 0;
+        const Int type = Int(1 + rng() % 4);
+        const Long lag = rng() % 2 ? kWD : 0;
+        for (FakeEngineDocument* d : {&asSet, &byBar}) {
+            d->bar(id).revisedDuration = days;
+            if (from) d->link(from, id, type, lag);
+        }
+    }
+    ScheduleEngine asSetEngine(&asSet), byBarEngine(&byBar);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        for (FakeEngineDocument* d : {&asSet, &byBar}) {
+            d->reported.clear();
+            d->updates.clear();
+        }
+        ASSERT_TRUE(asSetEngine.calculate().ok);
+        ASSERT_TRUE(byBarEngine.calculate().ok);
+        EXPECT_EQ(asSetEngine.getLastStepTimes().reported, byBarEngine.getLastStepTimes().reported);
+        auto sorted = [](std::vector<std::pair<UInt, UInt>> pairs) {
+            std::sort(pairs.begin(), pairs.end());
+            return pairs;
+        };
+        EXPECT_EQ(sorted(asSet.reported), sorted(byBar.reported));
+        EXPECT_FALSE(asSet.reported.empty());
+        EXPECT_EQ(asSet.updates, byBar.updates);
+        for (int k = 0; k < 5; ++k) {
+            const UInt id = UInt(1 + rng() % kBars);
+            const Double days = Double(1 + rng() % 5);
+            for (FakeEngineDocument* d : {&asSet, &byBar}) d->bars[id].revisedDuration = days;
+        }
+    }
+}
+
 TEST_F(ScheduleTest, ReportsAFieldOnlyWhereItsPartChanged) {
     task(1, 1);
     run();

@@ -240,6 +240,8 @@ public:
     bool recordingReassignments = false;
     // What isBarFieldWriteIndependent says (the maps keep each field apart either way).
     bool writeIndependent = false;
+    // What isModifiedValueReportASet says (reported keeps the order the pairs come in).
+    bool reportsAsSet = false;
     SummaryBarEngine* summaryEngine = nullptr;
     // Summary-bar settings and the schedule view's columns (bar field ids in column order).
     bool scheduleViewModel = true;
@@ -393,6 +395,7 @@ public:
     void clearModifiedValuesTable() override;
     void reportModifiedValue(UInt field, UInt bar) override { reported.emplace_back(field, bar); }
     bool isBarFieldWriteIndependent() const override { return writeIndependent; }
+    bool isModifiedValueReportASet() const override { return reportsAsSet; }
     void updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) override;
     SummaryBarEngine* getSummaryBarEngine() const override { return summaryEngine; }
 

@@ -165,6 +165,32 @@ TEST(SchedSRptRecalc, ModifiedValuesReportedTogetherAsOneByOne) {
     }
 }
 
+// A field's records reported as bit words leave what the same reports one by one leave: with
+// reports one by one between them, records 0 and 65,535, first values past the direct sets,
+// empty words at the end or throughout, and reads between the rounds.
+TEST(SchedSRptRecalc, ModifiedValueBitsAsOneByOne) {
+    SchedFixture words, alone;
+    std::mt19937 rng(23);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        for (const UInt first : {44u, 29u, 2048u, 0u, 44u}) {
+            std::vector<uint64_t> bits(1024, 0);
+            for (int i = 0; i < 300; ++i) {
+                const UInt record = i == 0 ? 0 : i == 1 ? 65535 : UInt(rng() % (round == 2 ? 900 : 65536));
+                if (round == 3 || rng() % 4 == 0) {
+                    words.vm->addModifiedValue(first, record);
+                    alone.vm->addModifiedValue(first, record);
+                    continue;
+                }
+                bits[record / 64] |= uint64_t(1) << (record % 64);
+                alone.vm->addModifiedValue(first, record);
+            }
+            words.vm->addModifiedValueBits(first, bits.data(), Long(bits.size()));
+        }
+        ASSERT_EQ(words.vm->VPlnSRpt_ModifiedValues(), alone.vm->VPlnSRpt_ModifiedValues());
+    }
+}
+
 // A field that does not exist, or one that is neither a formula nor a calculated field, stores
 // nothing.
 TEST(SchedSRptRecalc, UpdatingAFieldThatIsNoCalculationStoresNothing) {
