@@ -800,6 +800,7 @@ public:
     Int setBarNumber(UInt bar, UInt field, Double v) override;
     Int setBarShortValue(UInt bar, UInt field, Int v) override;
     Int getBarShortValue(UInt bar, UInt field) const override;
+    void zeroBarShortValues(UInt bar, const UInt* fields, Long count) override;
     void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
     // Reads each value as getBarNumber and getBarMoment do, the fields looked up once.
     std::unique_ptr<IBarValueReader>

@@ -646,6 +646,31 @@ Int cVPlnDB::getBarShortValue(UInt bar, UInt field) const {
     return value;
 }
 
+void cVPlnDB::zeroBarShortValues(UInt bar, const UInt* fields, Long count) {
+    for (Long i = 0; i < count; ++i) {
+        const UInt field = fields[i];
+        // getBarShortValue of a held variable-length field, read from its held view in place.
+        if (mBarFieldHolds > 0 && field < kHeldBarFields && !mHeldBarFixed[field] &&
+            mHeldBarVar[field].field) {
+            HeldVarView& held = mHeldBarVar[field];
+            Int value = NilI;
+            if (const cIB* store = held.field->VarFld_ValBlks()) {
+                if (store != held.store || store->IB_Stamp() != held.stamp) {
+                    held.store = store;
+                    held.stamp = store->IB_Stamp();
+                    held.view = store->IB_View();
+                }
+                if (bar >= 1 && Long(bar) <= held.view.count && held.view.Len(bar) == 2)
+                    std::memcpy(&value, held.view.Blk(bar), 2);
+            }
+            if (value == 0) continue;
+        } else if (getBarShortValue(bar, field) == 0) {
+            continue;
+        }
+        setBarShortValue(bar, field, 0);
+    }
+}
+
 void cVPlnDB::getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const {
     getMoment(bar, kBarsFile, dateField, timeField, m);
 }

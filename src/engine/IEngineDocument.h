@@ -460,6 +460,11 @@ public:
     // field holds (NilI when empty or not 16-bit).
     virtual Int setBarShortValue(UInt /*bar*/, UInt /*field*/, Int /*v*/) { return -1; }
     virtual Int getBarShortValue(UInt /*bar*/, UInt /*field*/) const { return NilI; }
+    // Puts 0 into each of the bar's 16-bit fields that does not hold it already.
+    virtual void zeroBarShortValues(UInt bar, const UInt* fields, Long count) {
+        for (Long i = 0; i < count; ++i)
+            if (getBarShortValue(bar, fields[i]) != 0) setBarShortValue(bar, fields[i], 0);
+    }
     // Any moment of a bar by its date and time fields.
     virtual void getBarMoment(UInt /*bar*/, UInt /*dateField*/, UInt /*timeField*/, rMoment& m) const {
         m = rMoment{NilL, NilI};

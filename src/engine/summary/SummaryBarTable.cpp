@@ -213,8 +213,8 @@ void SummaryBarTable::finishSummaryBar(UInt bar) {
     static constexpr UInt kRecomputed[] = {62, 63};
     mDocument->updateBarCalculationValues(bar, kRecomputed, 2);
     // Written only where the bar does not hold the 0 already: an update rewrites every summary bar.
-    for (UInt field : {61u, 60u, 64u})
-        if (mDocument->getBarShortValue(bar, field) != 0) mDocument->setBarShortValue(bar, field, 0);
+    static constexpr UInt kZeroed[] = {61, 60, 64};
+    mDocument->zeroBarShortValues(bar, kZeroed, 3);
 }
 
 void SummaryBarTable::clearConstraint(UInt bar) {

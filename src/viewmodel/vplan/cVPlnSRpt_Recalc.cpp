@@ -614,8 +614,13 @@ void cVPlnSRpt::storeCalculationValuesOf(UInt rec, UInt file, const UInt* fields
                                          Long count) {
     if (tCalcDepth != 0) return updateCalculationValues(rec, file, fields, count);
     if (!VPlnDB() || !fields || count <= 0) return;
-    for (Long i = 0; i < count; ++i)
-        if (found[i]) storeCalculationValueOf(found[i], rec);
+    for (Long i = 0; i < count; ++i) {
+        if (!found[i]) continue;
+        if (cCalcNumberFld* number = PlainCalcNumber(found[i]))
+            StorePlainNumber(number, rec);
+        else
+            storeCalculationValueOf(found[i], rec);
+    }
 }
 
 bool cVPlnSRpt::calculationValuesStandAlone(UInt file, const UInt* fields, Long count) {
