@@ -701,7 +701,8 @@ void cVPlnDB::expectNewBars(Long count) {
 
 // Each store of a variable-length bar field that has a place for every bar up to the new one
 // gets room for all the bars expected at once: grown by a quarter at a time, the places of a large
-// document were copied to fresh memory several times over in an update that made many bars.
+// document were copied to fresh memory several times over in an update that made many bars. The
+// room is taken only by the stores that grow: most fields take no value of a summary bar.
 void cVPlnDB::makeRoomForNewBars(UInt record) {
     const Long want = std::min<Long>(Long(record) - 1 + mExpectedNewBars, 65535);
     mExpectedNewBars = 0;
@@ -716,7 +717,7 @@ void cVPlnDB::makeRoomForNewBars(UInt record) {
         // An empty store's first value lays places up to its bar, and it may then grow too.
         const Long blocks = store ? store->IB_Num_Blks() : -1;
         if (blocks != 0 && blocks != Long(record) - 1) return;
-        store->IB_Reserve_Blks(want);
+        store->IB_Reserve_Blks_When_Growing(want);
         mRoomMadeStores.emplace_back(store);
     });
 }

@@ -94,11 +94,12 @@ Long cIB::Blocks::Prefix(Long i) const {
 }
 
 // Appends empty blocks up to n.
-void cIB::Blocks::Grow_Empty(Long n) {
+void cIB::Blocks::Grow_Empty(Long n, Long room) {
     if (n <= Count()) return;
     Unstride();
     if (size_t(n) > slots.capacity())
-        slots.reserve(std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
+        slots.reserve(room >= n ? size_t(room)
+                                : std::max({size_t(n), slots.capacity() + slots.capacity() / 4, size_t(4)}));
     // Mostly one more: a new record's value at the end of its field's store.
     if (size_t(n) == slots.size() + 1)
         slots.push_back(Span{});
@@ -451,7 +452,7 @@ void cIB::IB_Set_NumBlks(Long n) {
         b.Clear(b.slots.back());
         b.slots.pop_back();
     }
-    b.Grow_Empty(n);
+    b.Grow_Empty(n, mRoomWhenGrowing);
 }
 
 void cIB::IB_Reserve_Blks(Long n) {
@@ -461,9 +462,18 @@ void cIB::IB_Reserve_Blks(Long n) {
     mBlks.slots.reserve(size_t(n));
 }
 
+void cIB::IB_Reserve_Blks_When_Growing(Long n) {
+    if (mBlks.Packed() || n <= 0 || size_t(n) <= mBlks.slots.capacity()) return;
+    mRoomWhenGrowing = n;
+}
+
 void cIB::IB_Give_Back_Room() {
     std::vector<Span>& slots = mBlks.slots;
-    if (mBlks.Packed() || slots.capacity() - slots.size() <= slots.size() / 4) return;
+    // Room asked for and never taken counts as taken: the places are left as IB_Reserve_Blks
+    // and this would have left them.
+    const size_t room = std::max(slots.capacity(), size_t(std::max<Long>(mRoomWhenGrowing, 0)));
+    mRoomWhenGrowing = 0;
+    if (mBlks.Packed() || room - slots.size() <= slots.size() / 4) return;
     IB_Changed();
     slots.shrink_to_fit();
 }
@@ -611,7 +621,7 @@ bool cIB::IB_Add_New_Blk(Long i, bool isString, const char* bytes, Long len) {
         return true;
     }
     // As IB_Set_NumBlks(i).
-    b.Grow_Empty(i);
+    b.Grow_Empty(i, mRoomWhenGrowing);
     if (b.Count() != i) return true;
     // The new block is empty and lies at 0: at the arena's end only while the arena holds nothing.
     if (int64_t(b.live) + size > int64_t(MaxL)) return true;

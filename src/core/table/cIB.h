@@ -49,6 +49,9 @@ public:
     // of block number (a new record's fields, in their file's order): its places then grow once
     // instead of by a quarter at every higher block. Nothing for a packed store.
     void IB_Reserve_Blks(Long n);
+    // IB_Reserve_Blks(n) put off until the store's places next have to grow: of many stores that
+    // may take new blocks, only those that do take them copy their places to the room.
+    void IB_Reserve_Blks_When_Growing(Long n);
     // Gives back the room for places beyond the blocks where it is more than a quarter of them,
     // more than growing by a quarter leaves: after room made for blocks that did not come.
     void IB_Give_Back_Room();
@@ -166,7 +169,8 @@ private:
         void Unshare();
         bool Holds(const char* p) const;
         Long Prefix(Long i) const;
-        void Grow_Empty(Long n);
+        // With room above the capacity, the places grow to it at once.
+        void Grow_Empty(Long n, Long room = 0);
         bool Reserve(int64_t need);
         void Compact_If_Sparse();
         void Compact();
@@ -175,6 +179,8 @@ private:
     };
     // Before the blocks, where the object's base leaves room, so that the store grows no bigger.
     bool mPackWhenRead = false;
+    // The room IB_Reserve_Blks_When_Growing asked for, until IB_Give_Back_Room.
+    Long mRoomWhenGrowing = 0;
     Blocks mBlks;
     uint64_t mStamp;
 
