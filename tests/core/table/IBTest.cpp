@@ -600,35 +600,6 @@ TEST(BlockStore, GrowthKeepsLittleRoomAndAReadStoreNone) {
     }
 }
 
-namespace {
-
-// A stream that loads its bytes a few at a time, as a file is read block by block: a store's
-// index or data may then lie across loads.
-class ChunkedStream : public cRWBf {
-public:
-    ChunkedStream(std::vector<char> bytes, Long chunk) : mBytes(std::move(bytes)), mChunk(chunk) {
-        INIT_NEW_RWBf(this, 512, false, MachineType_Native);
-    }
-    bool RWBf_Holds_All_Data() const override { return false; }
-    Int RWBf_Load_Blk() override {
-        if (mAt >= mBytes.size()) {
-            RWBf_Set_Last_Err(RWBf_Err_EOF);
-            return RWBf_Err_EOF;
-        }
-        const Long k = Long(std::min(mBytes.size() - mAt, size_t(mChunk)));
-        RWBf_Set_DataHdl(DATA_TO_HDL(mBytes.data(), Long(mAt), k), k);
-        mAt += size_t(k);
-        return 0;
-    }
-
-private:
-    std::vector<char> mBytes;
-    Long mChunk;
-    size_t mAt = 0;
-};
-
-}  // namespace
-
 // A store reads the same whether the stream holds its index and data whole or hands them over
 // in pieces; what follows the store is read where it starts.
 TEST(BlockStore, ReadsTheSameAcrossTheStreamsLoads) {

@@ -29,31 +29,6 @@ ImageBytes& RecDataPart(ImageBytes& b, int height, int backMode, int lineMode) {
     return b.i16(0).i16(25).i16(backMode).i16(lineMode).u8(0);
 }
 
-// A stream that loads its bytes a few at a time, as a file is read block by block: a record may
-// then lie across loads.
-class ChunkedStream : public cRWBf {
-public:
-    ChunkedStream(std::vector<char> bytes, Long chunk) : mBytes(std::move(bytes)), mChunk(chunk) {
-        INIT_NEW_RWBf(this, 512, false, MachineType_Native);
-    }
-    bool RWBf_Holds_All_Data() const override { return false; }
-    Int RWBf_Load_Blk() override {
-        if (mAt >= mBytes.size()) {
-            RWBf_Set_Last_Err(RWBf_Err_EOF);
-            return RWBf_Err_EOF;
-        }
-        const Long k = Long(std::min(mBytes.size() - mAt, size_t(mChunk)));
-        RWBf_Set_DataHdl(DATA_TO_HDL(mBytes.data(), Long(mAt), k), k);
-        mAt += size_t(k);
-        return 0;
-    }
-
-private:
-    std::vector<char> mBytes;
-    Long mChunk;
-    size_t mAt = 0;
-};
-
 std::vector<char> Stored(cActData& a) {
     auto s = RetainPointer<cRWBf>::Adopt(NewMemStream());
     EXPECT_EQ(a.Obj_ApndTo_RWBf(s.get()), 0);
