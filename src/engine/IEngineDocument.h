@@ -494,6 +494,18 @@ public:
     }
 };
 
+// Holds a document's bar fields for a pass or an update however it ends.
+class BarFieldsHeld {
+public:
+    explicit BarFieldsHeld(IEngineDocument& document) : mDocument(document) { mDocument.holdBarFields(true); }
+    ~BarFieldsHeld() { mDocument.holdBarFields(false); }
+    BarFieldsHeld(const BarFieldsHeld&) = delete;
+    BarFieldsHeld& operator=(const BarFieldsHeld&) = delete;
+
+private:
+    IEngineDocument& mDocument;
+};
+
 // The reader of a document that reads no faster than value by value.
 class GeneralBarValueReader : public IBarValueReader {
 public:

@@ -91,32 +91,15 @@ bool cCritPathTbl::CritPathTbl_Vertex_UnLinked(UInt bar) const {
     return true;
 }
 
-namespace {
-
-// The evaluation reads every bar's links and dates and changes no field: the document may look
-// its bar fields up once for all of them.
-class PathBarFieldsHeld {
-public:
-    explicit PathBarFieldsHeld(IEngineDocument* document) : mDocument(document) {
-        mDocument->holdBarFields(true);
-    }
-    ~PathBarFieldsHeld() { mDocument->holdBarFields(false); }
-    PathBarFieldsHeld(const PathBarFieldsHeld&) = delete;
-    PathBarFieldsHeld& operator=(const PathBarFieldsHeld&) = delete;
-
-private:
-    IEngineDocument* mDocument;
-};
-
-}  // namespace
-
 void cCritPathTbl::CritPathTbl_Evaluate_Schedule() {
     Disp_Lines();
     mIndexed = false;
     if (!mDocument) return;
     const UInt highest = mDocument->getHighestBarId();
     if (highest == 0) return;
-    const PathBarFieldsHeld held(mDocument);
+    // The evaluation reads every bar's links and dates and changes no field: the document may
+    // look its bar fields up once for all of them.
+    const BarFieldsHeld held(*mDocument);
     // One mark per bar id for all networks: a bar belongs to one network only.
     std::vector<uint8_t> covered(size_t(highest) + 1, 0);
     std::vector<RetainPointer<cCritPath>> paths;

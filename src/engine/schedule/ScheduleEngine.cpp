@@ -45,20 +45,6 @@ private:
     bool mWas;
 };
 
-// Holds the document's bar fields for the pass however it ends.
-class BarFieldsHeld {
-public:
-    explicit BarFieldsHeld(IEngineDocument* document) : mDocument(document) {
-        mDocument->holdBarFields(true);
-    }
-    ~BarFieldsHeld() { mDocument->holdBarFields(false); }
-    BarFieldsHeld(const BarFieldsHeld&) = delete;
-    BarFieldsHeld& operator=(const BarFieldsHeld&) = delete;
-
-private:
-    IEngineDocument* mDocument;
-};
-
 // ---- Dates laid by working-minute positions ----
 // On a plain day index a lay, a snap and the two together are each one moment of a position
 // (WrkCalDayIndex::plain), so a link and a duration on one calendar cost a few additions and
@@ -220,7 +206,7 @@ ScheduleResult ScheduleEngine::calculate() {
     mTimes = ScheduleStepTimes{};
     if (!mDocument) return result;
     OldValuesOff oldValues(mDocument);
-    BarFieldsHeld barFields(mDocument);
+    BarFieldsHeld barFields(*mDocument);
     // No calendar changes during the pass: each is resolved once for all its date walks, or
     // taken with its day index from the pass before when it holds the same days.
     WrkCalChainScope chains(mCalendarChains);

@@ -35,18 +35,6 @@ private:
     bool mWasOn;
 };
 
-// Holds the document's bar fields for the update however it ends.
-class BarFieldsHeld {
-public:
-    explicit BarFieldsHeld(IEngineDocument& document) : mDocument(document) { mDocument.holdBarFields(true); }
-    ~BarFieldsHeld() { mDocument.holdBarFields(false); }
-    BarFieldsHeld(const BarFieldsHeld&) = delete;
-    BarFieldsHeld& operator=(const BarFieldsHeld&) = delete;
-
-private:
-    IEngineDocument& mDocument;
-};
-
 }  // namespace
 
 SummaryBarEngine::SummaryBarEngine(IEngineDocument* document) : mDocument(document) {}
