@@ -144,19 +144,7 @@ Int cFixedFld::Fld_Put_Value(UInt record, const rValue& value) {
     }
     if (value.size != mValSize) return -1;
     if (record > n) {
-        const char* nil = Fld_Nil_Val_Ptr();
-        const bool nilIsEmpty = nil && FixedFld_Is_Nil(nil);
-        // The lines between stay what the run already holds there.
-        const bool known = run && nilIsEmpty && mNilFirst <= n + 1 && mNilLast >= Long(record) - 1;
-        mValTbl->Set_NumLines(record, !known, known);
-        if (mValTbl->mNumLines != Long(record)) return 0;
-        if (!known)
-            for (Long i = n + 1; i < record; ++i) mValTbl->Put_LDataPtr(i, nil);
-        mValTbl->Put_LDataPtr(record, value.bytes());
-        if (nilIsEmpty && Long(record) - 1 >= n + 1)
-            FixedFld_Set_Nil_Run(known ? mNilFirst : n + 1, Long(record) - 1);
-        else
-            FixedFld_Forget_Nil_Run();
+        FixedFld_Put_Past_End(record, value.bytes(), n, run, true);
         return 0;
     }
     // 1 <= record <= n here: what Put_LDataPtr does, a word at a time.
@@ -193,18 +181,27 @@ bool cFixedFld::FixedFld_Put_Next_Line(UInt record, const char* bytes, bool notN
     if (record == 0 || !mValTbl || Long(record) != mValTbl->mNumLines + 1 || mValTbl->mSizeLine != mValSize)
         return false;
     if (!notNil && FixedFld_Is_Nil(bytes)) return false;
-    // Fld_Put_Value's growth past the end with no lines between: its run check, its table growth
-    // (the new line is not cleared, the value fills it) and its copy of the value, and the run
-    // forgotten.
+    // Fld_Put_Value's growth with no lines between; the new line is not cleared, the value fills it.
     const Long n = mValTbl->mNumLines;
-    const bool run = FixedFld_Nil_Run_Valid();
-    const bool known =
-        run && mNilFirst <= n + 1 && mNilLast >= n && Fld_Nil_Val_Ptr() && FixedFld_Is_Nil(Fld_Nil_Val_Ptr());
-    mValTbl->Set_NumLines(Long(record), false, known);
-    if (mValTbl->mNumLines != Long(record)) return true;
-    StoreLine(mValTbl->L_Ptr(record), bytes, mValSize);
-    FixedFld_Forget_Nil_Run();
+    FixedFld_Put_Past_End(record, bytes, n, FixedFld_Nil_Run_Valid(), false);
     return true;
+}
+
+void cFixedFld::FixedFld_Put_Past_End(UInt record, const char* bytes, Long n, bool run, bool clears) {
+    const char* nil = Fld_Nil_Val_Ptr();
+    const bool nilIsEmpty = nil && FixedFld_Is_Nil(nil);
+    // The lines between stay what the run already holds there.
+    const bool known = run && nilIsEmpty && mNilFirst <= n + 1 && mNilLast >= Long(record) - 1;
+    mValTbl->Set_NumLines(record, clears && !known, known);
+    if (mValTbl->mNumLines != Long(record)) return;
+    if (!known)
+        for (Long i = n + 1; i < record; ++i) mValTbl->Put_LDataPtr(i, nil);
+    // What Put_LDataPtr does, a word at a time.
+    StoreLine(mValTbl->L_Ptr(record), bytes, mValTbl->mSizeLine);
+    if (nilIsEmpty && Long(record) - 1 >= n + 1)
+        FixedFld_Set_Nil_Run(known ? mNilFirst : n + 1, Long(record) - 1);
+    else
+        FixedFld_Forget_Nil_Run();
 }
 
 void cFixedFld::FixedLFld_Compact_ValTbl() {

@@ -68,6 +68,10 @@ private:
     bool FixedFld_Nil_Run_Valid();
     void FixedFld_Forget_Nil_Run() { mNilLast = -1; }
     void FixedFld_Set_Nil_Run(Long first, Long last);
+    // A value that is not Nil written at a record past the last line n: the table grows to it,
+    // the lines between taking the Nil value. run: whether the run was valid before the write;
+    // clears: whether the table clears the lines it adds before they are written.
+    void FixedFld_Put_Past_End(UInt record, const char* bytes, Long n, bool run, bool clears);
 
     Long mNilFirst = 0;
     Long mNilLast = -1;

@@ -236,9 +236,9 @@ ScheduleResult ScheduleEngine::calculate() {
         size_t firstAlap = mTaskTable.size();
         // Each task that is ALAP or that the ALAP step moved, by position, and where its
         // predecessor links end: the step reads these of every task from the first ALAP one,
-        // and most it passes by.
-        std::vector<unsigned char> alapOrMoved(mTaskTable.size(), 0);
-        std::vector<Long> predecessorsEnd(mTaskTable.size(), 0);
+        // and most it passes by. Made at the first ALAP task: without one there is no step.
+        std::vector<unsigned char> alapOrMoved;
+        std::vector<Long> predecessorsEnd;
         const cWrkCal* lastCalendar = nullptr;
         const WrkCalDayIndex* lastIndex = nullptr;
         for (size_t i = 0; i < mTaskTable.size(); ++i) {
@@ -252,9 +252,17 @@ ScheduleResult ScheduleEngine::calculate() {
                 }
                 mPlainIndexes[i] = lastIndex;
             }
-            if (task.alap && firstAlap == mTaskTable.size()) firstAlap = i;
-            alapOrMoved[i] = task.alap;
-            predecessorsEnd[i] = task.firstPredecessor + task.predecessorCount;
+            if (task.alap && firstAlap == mTaskTable.size()) {
+                firstAlap = i;
+                alapOrMoved.assign(mTaskTable.size(), 0);
+                predecessorsEnd.assign(mTaskTable.size(), 0);
+                // A task's links follow those of the task before it.
+                if (i > 0) predecessorsEnd[i - 1] = task.firstPredecessor;
+            }
+            if (firstAlap < mTaskTable.size()) {
+                alapOrMoved[i] = task.alap;
+                predecessorsEnd[i] = task.firstPredecessor + task.predecessorCount;
+            }
             calculateEarlyDates(task);
             SourceFile& file = mFiles[size_t(task.file)];
             if (U::Compare(task.earlyFinish, file.ownFinish) > 0) file.ownFinish = task.earlyFinish;
